@@ -1,0 +1,36 @@
+// Accuracy grades by ISO 1328-1 (2013) and the working deviations, µm.
+#pragma once
+
+#include "core/per_gear.h"
+
+namespace gearcap {
+
+struct AccuracyInputs {
+    PerGear<int> IT{8, 8};
+    PerGear<double> fpT{0, 0};
+    PerGear<double> fHbetaT{0, 0};
+    PerGear<double> ffalfaT{0, 0};
+    PerGear<double> fpTact{0, 0};
+    PerGear<double> fHbetaTact{0, 0};
+    PerGear<double> ffalfaTact{0, 0};
+    // true: the deviation follows from the grade; false: the measured value is used.
+    PerGear<bool> fpTByGrade{true, true};
+    PerGear<bool> fHbetaTByGrade{true, true};
+    PerGear<bool> ffalfaTByGrade{true, true};
+
+    template <class Self, class V>
+    static void fields(Self& s, V&& v) {
+        v("IT#", s.IT);
+        v("fpT#", s.fpT);
+        v("fHbetaT#", s.fHbetaT);
+        v("ffalfaT#", s.ffalfaT);
+        v("fpT#act", s.fpTact);
+        v("fHbetaT#act", s.fHbetaTact);
+        v("ffalfaT#act", s.ffalfaTact);
+        v("fpT#ByGrade", s.fpTByGrade);
+        v("fHbetaT#ByGrade", s.fHbetaTByGrade);
+        v("ffalfaT#ByGrade", s.ffalfaTByGrade);
+    }
+};
+
+} // namespace gearcap

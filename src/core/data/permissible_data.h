@@ -1,0 +1,32 @@
+// Permissible stresses of both gears with their reference and static values on the S-N courses, MPa.
+#pragma once
+
+#include "core/per_gear.h"
+
+namespace gearcap {
+
+struct PermissibleStresses {
+    PerGear<double> SigmaFP{0, 0};
+    PerGear<double> SigmaFPref{0, 0};
+    PerGear<double> SigmaFPstat{0, 0};
+    PerGear<double> SigmaHP{0, 0};
+    PerGear<double> SigmaHPref{0, 0};
+    PerGear<double> SigmaHPstat{0, 0};
+    // Pitting permissible: stress and exponent between the knee and 10^7 cycles.
+    PerGear<double> SigmaHPpit{0, 0};
+    PerGear<double> qHpit{0, 0};
+
+    template <class Self, class V>
+    static void fields(Self& s, V&& v) {
+        v("SigmaFP#", s.SigmaFP);
+        v("SigmaFP#ref", s.SigmaFPref);
+        v("SigmaFP#stat", s.SigmaFPstat);
+        v("SigmaHP#", s.SigmaHP);
+        v("SigmaHP#ref", s.SigmaHPref);
+        v("SigmaHP#stat", s.SigmaHPstat);
+        v("SigmaHP#pit", s.SigmaHPpit);
+        v("qH#pit", s.qHpit);
+    }
+};
+
+} // namespace gearcap

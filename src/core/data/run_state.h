@@ -1,0 +1,41 @@
+// State shared by the calculation run, the main window and the result windows.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace gearcap {
+
+// The four cases of one gear pair, in the order of the static overload flags.
+enum LoadCase { PinionBending = 0, PinionContact = 1, WheelBending = 2, WheelContact = 3 };
+constexpr int kLoadCases = 4;
+
+struct RunState {
+    bool calculationValid = true;
+    bool calculationRunning = false;
+    bool inputsComplete = true;
+    int validityWarnings = 0;
+    std::array<int, kLoadCases> destructionCount{};
+    // SigmaF1 > SigmaFP1stat, SigmaH1 > SigmaHP1stat, SigmaF2 > SigmaFP2stat, SigmaH2 > SigmaHP2stat.
+    std::array<bool, kLoadCases> staticOverload{};
+    // "PO" pinion bending, "PD" pinion contact, "KO" wheel bending, "KD" wheel contact.
+    std::string decisiveCase = "PO";
+    bool loadingGuard = false;
+
+    template <class Self, class V>
+    static void fields(Self& s, V&& v) {
+        v("calculationValid", s.calculationValid);
+        v("calculationRunning", s.calculationRunning);
+        v("inputsComplete", s.inputsComplete);
+        v("validityWarnings", s.validityWarnings);
+        static constexpr const char* kCaseNames[kLoadCases] = {"F1", "H1", "F2", "H2"};
+        for (int c = 0; c < kLoadCases; ++c) {
+            v(std::string("destructionCount") + kCaseNames[c], s.destructionCount[c]);
+            v(std::string("staticOverload") + kCaseNames[c], s.staticOverload[c]);
+        }
+        v("decisiveCase", s.decisiveCase);
+        v("loadingGuard", s.loadingGuard);
+    }
+};
+
+} // namespace gearcap

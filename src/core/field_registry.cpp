@@ -1,0 +1,19 @@
+// The union of the dialogs' field tables.
+#include "core/field_registry.h"
+
+#include "geometry/geometry_fields.h"
+
+namespace gearcap {
+
+std::vector<FieldTable> allFieldTables() {
+    return {geometryFields()};
+}
+
+const FieldRule* findFieldRule(std::string_view symbol) {
+    for (FieldTable table : allFieldTables())
+        for (const FieldRule& rule : table)
+            if (rule.symbol == symbol) return &rule;
+    return nullptr;
+}
+
+} // namespace gearcap

@@ -1,0 +1,30 @@
+// Number texts of the dialogs, the reports and the data file; always "." as the decimal separator,
+// independent of the system locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gearcap {
+
+// Fixed point with `decimals` decimals, rounded, right-aligned to at least `width` characters and
+// never cut; no decimal point when `decimals` is 0 (the w:d form).
+std::string fixed(double value, int width, int decimals);
+
+// Scientific with one digit before the point and at most `maxDecimals` after it, trailing zeros and
+// a bare point dropped, then "E", the exponent sign and the exponent without leading zeros:
+// "#.###E+0;" is maxDecimals 3, "#.#E+0;" is 1, "##E+0;" is 0 (60 000 000 gives "6E+7").
+std::string scientific(double value, int maxDecimals);
+
+// Load cycles: above 99999 as "#.###E+0;", from 10 to 99999 as 5:0, below 10 as 5:1.
+std::string formatCycles(double cycles);
+
+// The 23-character real of the data file: sign or blank, d.dddddddddddddd, "E", sign, four digits
+// (20 is " 2.00000000000000E+0001").
+std::string dataFileReal(double value);
+
+// A real number typed into a dialog field (blanks around it allowed); nothing when it is not one.
+std::optional<double> parseReal(std::string_view text);
+
+} // namespace gearcap

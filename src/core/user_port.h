@@ -1,0 +1,45 @@
+// The one way the core speaks to the user: messages, the Resume/New entry question, dialogs to open.
+#pragma once
+
+#include <string_view>
+
+namespace gearcap {
+
+// Captions of the modal message boxes.
+enum class Caption { None, Error, Warning, Info, SavingData, LoadingData };
+
+// The caption text of a message box, e.g. "  Error !".
+std::string_view captionText(Caption caption);
+
+// Input dialogs that the core may ask to open after a failed check.
+enum class DialogId {
+    Geometry,
+    Dimensions,
+    Accuracy,
+    Materials,
+    Loading,
+    Spectrum,
+    OtherFactors,
+    KHbeta,
+    KHbetaMethodC,
+    ServiceLife,
+};
+
+// Commands of the main window that a check may move the keyboard focus to.
+enum class MainCommand { Load };
+
+class UserPort {
+public:
+    virtual ~UserPort() = default;
+
+    // A modal box with the text and one OK button; "\r" in the text is a line break.
+    virtual void message(std::string_view text, Caption caption = Caption::None) = 0;
+    // The confirmation dialog: true for "Resume", false for "New entry".
+    virtual bool confirm(std::string_view text) = 0;
+    // Opens an input dialog modally, with the keyboard focus on the field named by its symbol if given.
+    virtual void openDialog(DialogId dialog, std::string_view focusField = {}) = 0;
+    // Moves the keyboard focus to a command of the main window.
+    virtual void focusMainCommand(MainCommand command) = 0;
+};
+
+} // namespace gearcap

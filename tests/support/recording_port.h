@@ -1,0 +1,60 @@
+// A user port for tests: records every message, question and dialog, and answers the
+// Resume/New entry question from a script.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/user_port.h"
+
+namespace gearcap::testing {
+
+class RecordingPort : public UserPort {
+public:
+    struct Message {
+        std::string text;
+        Caption caption;
+    };
+    struct OpenedDialog {
+        DialogId dialog;
+        std::string focusField;
+    };
+
+    std::vector<Message> messages;
+    std::vector<std::string> questions;
+    std::vector<OpenedDialog> dialogs;
+    std::vector<MainCommand> focusedCommands;
+    // Answers to the next questions, true for "Resume"; "New entry" once they run out.
+    std::deque<bool> answers;
+
+    void message(std::string_view text, Caption caption) override {
+        messages.push_back({std::string(text), caption});
+    }
+    bool confirm(std::string_view text) override {
+        questions.emplace_back(text);
+        if (answers.empty()) return false;
+        bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void openDialog(DialogId dialog, std::string_view focusField) override {
+        dialogs.push_back({dialog, std::string(focusField)});
+    }
+    void focusMainCommand(MainCommand command) override { focusedCommands.push_back(command); }
+
+    // The texts of all messages, in order.
+    std::vector<std::string> messageTexts() const {
+        std::vector<std::string> texts;
+        for (const Message& m : messages) texts.push_back(m.text);
+        return texts;
+    }
+    void clear() {
+        messages.clear();
+        questions.clear();
+        dialogs.clear();
+        focusedCommands.clear();
+    }
+};
+
+} // namespace gearcap::testing
