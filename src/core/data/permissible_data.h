@@ -15,6 +15,14 @@ struct PermissibleStresses {
     // Pitting permissible: stress and exponent between the knee and 10^7 cycles.
     PerGear<double> SigmaHPpit{0, 0};
     PerGear<double> qHpit{0, 0};
+    // Factors at the required life, shown in the main window's result columns.
+    PerGear<double> YdeltarelT{1.0, 1.0};
+    PerGear<double> YRrelT{1.0, 1.0};
+    PerGear<double> YX{1.0, 1.0};
+    PerGear<double> ZL{1.0, 1.0};
+    PerGear<double> ZR{1.0, 1.0};
+    PerGear<double> ZV{1.0, 1.0};
+    PerGear<double> ZW{1.0, 1.0};
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -26,6 +34,13 @@ struct PermissibleStresses {
         v("SigmaHP#stat", s.SigmaHPstat);
         v("SigmaHP#pit", s.SigmaHPpit);
         v("qH#pit", s.qHpit);
+        v("YdeltarelT#", s.YdeltarelT);
+        v("YRrelT#", s.YRrelT);
+        v("YX#", s.YX);
+        v("ZL#", s.ZL);
+        v("ZR#", s.ZR);
+        v("ZV#", s.ZV);
+        v("ZW#", s.ZW);
     }
 };
 
