@@ -1,18 +1,140 @@
-// Involute geometry of the pair.
+// Involute geometry of the pair: working pressure angle, diameters, dedendums and tip thicknesses.
 #include "geometry/involute_geometry.h"
 
 #include <cmath>
+#include <string>
+
+#include "core/number_text.h"
 
 namespace gearcap {
 
-double guardedTan(double angle, UserPort&) { return std::tan(angle); }
-double guardedArccos(double x, UserPort&) { return std::acos(x); }
-double guardedArcsin(double x, UserPort&) { return std::asin(x); }
-double involute(double alpha) { return std::tan(alpha) - alpha; }
-double solveInvolute(double) { return 0; }
-void workingAngle(GearPair&, UserPort&) {}
-void fullGeometry(GearPair&, UserPort&) {}
-void cutterGeometry(GearPair&, UserPort&) {}
-void virtualNumbersOfTeeth(GearPair&) {}
+namespace {
+
+// a = (z1 + z2) mn / (2 cos Beta), negative for internal gearing.
+double referenceCentreDistance(const GearPair& g) { return (g.z[1] + g.z[2]) * g.mn / (2 * std::cos(g.Beta)); }
+
+// Normal tooth thickness at the tip circle: da (st / d + inv(Alfat) - inv(alpha_a)) cos beta_a.
+double tipThickness(const GearPair& g, UserPort& ui, int gear) {
+    const double Alfaa = guardedArccos(g.db[gear] / g.da[gear], ui);
+    const double Betaa = std::atan(guardedTan(g.Beta, ui) * g.da[gear] / g.d[gear]);
+    const double stOverD = (kPi / 2 + 2 * g.x[gear] * guardedTan(g.Alfan, ui)) * g.mn / std::cos(g.Beta) / g.d[gear];
+    return (Alfaa + guardedTan(g.Alfat, ui) + stOverD - g.Alfat - guardedTan(Alfaa, ui)) * g.da[gear] *
+           std::cos(Betaa);
+}
+
+} // namespace
+
+void transversePressureAngle(GearPair& g, UserPort& ui) {
+    g.Alfat = std::atan(guardedTan(g.Alfan, ui) / std::cos(g.Beta));
+    g.invAlfat = involute(g.Alfat);
+}
+
+double criticalShiftSum(const GearPair& g, UserPort& ui, double zSum) {
+    return -zSum * g.invAlfat / (2 * guardedTan(g.Alfan, ui));
+}
+
+bool shiftSumPossible(const GearPair& g, double xs) {
+    return internalGearing(g) ? xs < g.xlim : xs > g.xlim;
+}
+
+void workingAngle(GearPair& g, UserPort& ui) {
+    transversePressureAngle(g, ui);
+    const double zSum = g.z[1] + g.z[2];
+    g.invAlfawt = guardedTan(g.Alfan, ui) * 2 * g.xs / zSum + g.invAlfat;
+    g.xlim = criticalShiftSum(g, ui, zSum);
+    if (shiftSumPossible(g, g.x[1] + g.x[2])) {
+        g.Alfawt = solveInvolute(g.invAlfawt);
+    } else {
+        ui.message("There is no solution - the sum of shifting coefficients x1+x2 is less than critical  " +
+                   fixed(g.xlim, 7, 5).substr(0, 10));
+    }
+    g.aw = referenceCentreDistance(g) * std::cos(g.Alfat) / std::cos(g.Alfawt);
+    g.awGiven = false;
+}
+
+void fullGeometry(GearPair& g, UserPort& ui) {
+    transversePressureAngle(g, ui);
+    g.Betab = guardedArcsin(std::sin(g.Beta) * std::cos(g.Alfan), ui);
+
+    g.a = referenceCentreDistance(g);
+    for (int gear : {1, 2}) {
+        g.d[gear] = g.mn * g.z[gear] / std::cos(g.Beta);
+        g.db[gear] = g.d[gear] * std::cos(g.Alfat);
+        g.dw[gear] = g.d[gear] * std::cos(g.Alfat) / std::cos(g.Alfawt);
+    }
+    g.xs = g.x[1] + g.x[2];
+
+    // Each gear's dedendum is cut by the mating gear's basic rack (ISO 53 profile pairing).
+    for (int gear : {1, 2}) {
+        const int mate = otherGear(gear);
+        g.hf[gear] = g.mn * (g.haPStar[mate] + g.caPStar[mate] - g.x[gear]);
+        g.df[gear] = g.d[gear] - 2 * g.hf[gear];
+        g.hFfPStar[gear] = g.haPStar[mate] + g.caPStar[mate] - (1 - std::sin(g.Alfan)) * g.RofPStar[gear];
+    }
+    // The annulus is cut by a pinion-type cutter whose root radius does not enter its dedendum.
+    if (internalGearing(g)) g.hFfPStar[2] = g.haPStar[1] + g.caPStar[1];
+    for (int gear : {1, 2}) g.hFfP[gear] = g.hFfPStar[gear] * g.mn;
+
+    if (internalGearing(g)) {
+        cutterGeometry(g, ui);
+        g.df[2] = 2 * g.a0 - g.da0;
+    }
+
+    // Constant tip clearance caP* mn at the working centre distance.
+    for (int gear : {1, 2})
+        if (!g.daGiven[gear]) g.da[gear] = 2 * (g.aw - g.caPStar[gear] * g.mn) - g.df[otherGear(gear)];
+
+    for (int gear : {1, 2}) g.san[gear] = tipThickness(g, ui, gear);
+}
+
+void cutterGeometry(GearPair& g, UserPort& ui) {
+    transversePressureAngle(g, ui);
+    g.d0 = g.mn * g.z0 / std::cos(g.Beta);
+    g.db0 = g.d0 * std::cos(g.Alfat);
+    g.da0 = (g.z0 / (2 * std::cos(g.Beta)) + g.x0 + g.hFfPStar[2]) * 2 * g.mn;
+
+    const double zSum = g.z0 + g.z[2];
+    const double invAlfaw0 = guardedTan(g.Alfan, ui) * 2 * (g.x0 + g.x[2]) / zSum + g.invAlfat;
+    if (!(invAlfaw0 > 0)) return;
+    g.Alfaw0 = solveInvolute(invAlfaw0);
+    g.a0 = zSum * g.mn / (2 * std::cos(g.Beta)) * std::cos(g.Alfat) / std::cos(g.Alfaw0);
+}
+
+double cutterTeethForAnnulus(double z2, double z0) {
+    const double teeth = std::abs(z2);
+    if (teeth > z0 || teeth >= 50) return z0;
+    // Later rows override earlier ones: the smallest bound that still holds wins.
+    struct Row {
+        double below;
+        double cutter;
+    };
+    constexpr Row kRows[] = {{50, 30}, {45, 25}, {40, 23}, {35, 20}, {30, 18}, {25, 15}, {20, 13}, {18, 10}};
+    double cutter = z0;
+    for (const Row& row : kRows)
+        if (teeth < row.below) cutter = row.cutter;
+    if (teeth < 15) cutter = teeth - 2;
+    return cutter;
+}
+
+void virtualNumbersOfTeeth(GearPair& g) {
+    const double factor = std::pow(std::cos(g.Betab), 2) * std::cos(g.Beta);
+    for (int gear : {1, 2}) g.zn[gear] = g.z[gear] / factor;
+}
+
+double largestRootRadius(const GearPair& g, UserPort& ui, int gear) {
+    const int mate = otherGear(gear);
+    return (kPi / 4 - guardedTan(g.Alfan, ui) * (g.haPStar[mate] + g.caPStar[mate])) * std::cos(g.Alfan) /
+           (1 - std::sin(g.Alfan));
+}
+
+void limitRootRadius(GearPair& g, UserPort& ui, int gear) {
+    const double largest = largestRootRadius(g, ui, gear);
+    if (g.RofPStar[gear] > largest + 0.001) {
+        const std::string who = gear == 1 ? "Pinion" : "Wheel";
+        ui.message(who + " root rounding radius (proportion size) must be from 0 to " + fixed(largest, 6, 4) + "\r",
+                   Caption::Warning);
+    }
+    if (g.RofPStar[gear] > largest) g.RofPStar[gear] = largest;
+}
 
 } // namespace gearcap
