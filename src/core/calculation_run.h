@@ -26,10 +26,11 @@ void checkDimensions(GearPair& g, UserPort& ui);
 // Ftjm, FtF, FtH and the equivalent forces of both gears.
 void nominalForces(GearPair& g, UserPort& ui);
 // xE1, xE2 from the span measurements.
-void generatingShiftCoefficients(GearPair& g);
-// Contact stresses, permissible contact stresses and SH1, SH2.
+void generatingShiftCoefficients(GearPair& g, UserPort& ui);
+// Contact stresses, permissible contact stresses and SH1, SH2. Callable on its own: it first
+// recomputes the face widths, nominal forces and contact ratios.
 void contactStresses(GearPair& g, UserPort& ui);
-// Root stresses, permissible bending stresses and SF1, SF2.
+// Root stresses, permissible bending stresses and SF1, SF2. Callable on its own like contactStresses.
 void bendingStresses(GearPair& g, UserPort& ui);
 // The four static overload flags.
 void staticOverloadFlags(GearPair& g);

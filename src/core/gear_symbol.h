@@ -1,0 +1,17 @@
+// Data-set symbols of per-gear fields: "#" in a field's symbol stands for the gear number.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gearcap {
+
+// The symbol of `gear` (1 or 2) from a pattern such as "SigmaH0#" (gives "SigmaH01", "SigmaH02").
+inline std::string gearSymbol(std::string_view pattern, int gear) {
+    std::string symbol(pattern);
+    auto hash = symbol.find('#');
+    if (hash != std::string::npos) symbol.replace(hash, 1, std::to_string(gear));
+    return symbol;
+}
+
+} // namespace gearcap
