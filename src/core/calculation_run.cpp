@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "core/gear_symbol.h"
-#include "core/generating_shift.h"
 #include "core/run_stop.h"
 #include "core/validity.h"
 #include "factors/level_factors.h"
 #include "factors/load_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
+#include "geometry/generating_shift.h"
 #include "loading/spectrum_evaluation.h"
 #include "strength/contact_factors.h"
 #include "strength/permissible_stresses.h"
