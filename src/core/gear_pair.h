@@ -16,6 +16,7 @@
 #include "core/data/run_state.h"
 #include "core/data/service_life_data.h"
 #include "core/data/spectrum_data.h"
+#include "core/data/strength_data.h"
 #include "core/data/stress_data.h"
 
 namespace gearcap {
@@ -41,7 +42,9 @@ struct GearPair : MethodSwitches,
                   RunState,
                   StressResults,
                   LevelStresses,
-                  PermissibleStresses {
+                  PermissibleStresses,
+                  BendingFactorResults,
+                  ContactFactorResults {
     // Visits every field as v(symbol, value); "#" in a symbol stands for the gear number of a PerGear.
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -67,6 +70,8 @@ struct GearPair : MethodSwitches,
         StressResults::fields(s, v);
         LevelStresses::fields(s, v);
         PermissibleStresses::fields(s, v);
+        BendingFactorResults::fields(s, v);
+        ContactFactorResults::fields(s, v);
     }
 };
 

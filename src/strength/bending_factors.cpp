@@ -1,8 +1,48 @@
-// Bending factors: until computed here, the run keeps the values the data set holds.
+// The sequence of the bending factors, the helix angle factor and the deep tooth factor.
 #include "strength/bending_factors.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/angles.h"
+#include "strength/form_factor.h"
+#include "strength/rim_thickness_factor.h"
+#include "strength/stress_correction.h"
 
 namespace gearcap {
 
-void bendingFactors(GearPair&, UserPort&) {}
+void bendingFactors(GearPair& g, UserPort& ui) {
+    for (int gear : {1, 2}) {
+        formFactor(g, ui, gear);
+        if (!g.calculationValid) return;
+    }
+    for (int gear : {1, 2}) {
+        if (g.directYS[gear]) continue;
+        stressCorrectionFactor(g, ui, gear);
+        if (!g.calculationValid) return;
+    }
+    for (int gear : {1, 2}) {
+        if (g.directYSg[gear]) continue;
+        notchStressCorrectionFactor(g, ui, gear);
+        if (!g.calculationValid) return;
+    }
+    rimThicknessFactors(g);
+    g.Ybeta = helixAngleFactor(g.Beta, g.Epsilonbeta);
+    g.YDT = deepToothFactor(g.IT[1], g.IT[2], g.Epsilonalfan);
+}
+
+double helixAngleFactor(double Beta, double Epsilonbeta) {
+    // 1 - Epsilonbeta * Beta / 120° with both limited (ISO 6336-3, 7.6); the cube uses the full Beta.
+    const double epsilon = std::min(Epsilonbeta, 1.0);
+    const double beta = std::min(Beta, kPi / 6);
+    return (1 - epsilon * beta * 3 / (2 * kPi)) / std::pow(std::cos(Beta), 3);
+}
+
+double deepToothFactor(int IT1, int IT2, double Epsilonalfan) {
+    if (IT1 > 4 || IT2 > 4) return 1.0;
+    if (Epsilonalfan > 2.5) return 0.7;
+    if (Epsilonalfan > 2.05) return 2.366 - 0.666 * Epsilonalfan;
+    return 1.0;
+}
 
 } // namespace gearcap

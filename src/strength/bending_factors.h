@@ -6,8 +6,15 @@
 
 namespace gearcap {
 
-// YF1, YF2, then YS1, YS2, YSg1, YSg2, YB1, YB2, Ybeta and YDT; returns early when a step
-// clears calculationValid.
+// The factors of the nominal root stress in the order of the run: YF1, YF2, YS1, YS2 (unless entered
+// directly), YSg1, YSg2 (unless entered directly), YB1, YB2, Ybeta and YDT. Returns as soon as a step
+// has cleared calculationValid; the caller then stops the run.
 void bendingFactors(GearPair& g, UserPort& ui);
+
+// Helix angle factor Ybeta from Beta (rad) and Epsilonbeta.
+double helixAngleFactor(double Beta, double Epsilonbeta);
+
+// Deep tooth factor YDT: below 1 only for a high contact ratio with both gears of grade 4 or finer.
+double deepToothFactor(int IT1, int IT2, double Epsilonalfan);
 
 } // namespace gearcap

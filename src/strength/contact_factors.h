@@ -6,7 +6,16 @@
 
 namespace gearcap {
 
-// The single pair factors ZB, ZD, the helix factor Zbeta, then ZE, ZH and Zepsilon.
+// The factors of the contact stress in the order of the run: ZB, ZD (each unless entered directly),
+// Zbeta, then ZE, ZH and Zepsilon. When tan Alfawt, the materials or Epsilonalfa give no usable
+// factor it says so, clears calculationValid and returns; the caller then stops the run.
 void contactFactors(GearPair& g, UserPort& ui);
+
+// ZE, ZH and Zepsilon alone (after the contact ratios, and on every spectrum level); clears
+// calculationValid as contactFactors does.
+void basicContactFactors(GearPair& g, UserPort& ui);
+
+// Contact ratio factor Zepsilon from Epsilonalfa and Epsilonbeta.
+double contactRatioFactor(double Epsilonalfa, double Epsilonbeta);
 
 } // namespace gearcap

@@ -1,0 +1,42 @@
+// The scan-and-bisect root search.
+#include "strength/bracket_search.h"
+
+#include <cmath>
+
+namespace gearcap {
+
+namespace {
+
+// Halving a bracket of any scan step this often takes it far below the spacing of doubles.
+constexpr int kMaxBisections = 200;
+
+int signOf(double value) { return value >= 0 ? 1 : -1; }
+
+} // namespace
+
+std::optional<double> firstRoot(const std::function<double(double)>& F, const BracketSearch& search) {
+    double a = search.start;
+    double b = a + search.step;
+    bool bisecting = false;
+    int bisections = 0;
+    while (true) {
+        if (signOf(F(a)) != signOf(F(b))) {
+            b = (a + b) / 2;
+            bisecting = true;
+        } else if (bisecting) {
+            // The root lies between the last two midpoints.
+            const double width = b - a;
+            a = b;
+            b += width / 2;
+        } else {
+            a = b;
+            b += search.step;
+            if (b > search.bound) return std::nullopt;
+            continue;
+        }
+        if (std::abs(F(b)) < search.tolerance) return b;
+        if (++bisections > kMaxBisections) return std::nullopt;
+    }
+}
+
+} // namespace gearcap

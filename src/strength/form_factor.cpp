@@ -1,0 +1,151 @@
+// Tooth form factor YF by ISO 6336-3 method B.
+#include "strength/form_factor.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "core/number_text.h"
+#include "geometry/involute_geometry.h"
+#include "strength/calculation_stop.h"
+#include "strength/sharp_cutter_fillet.h"
+#include "strength/teta_search.h"
+
+namespace gearcap {
+
+namespace {
+
+// Below this root radius coefficient the annulus counts as cut by a sharp-cornered cutter.
+constexpr double kSharpCutterRadius = 1e-5;
+
+// The basic rack that generates a gear and the constants of its critical section: the 30° tangent
+// of an external tooth (T = pi/3), the 60° tangent of an annulus tooth (T = pi/6).
+struct GeneratingRack {
+    double hfP;    // dedendum coefficient: the mating gear's addendum plus the clearance at its tip
+    double rho;    // root radius coefficient; for the annulus that of the rack equivalent to the cutter
+    double T;
+    double k;      // factor of the fillet term in sFn
+    double kPrime; // factor of the fillet term in hFe
+};
+
+std::optional<GeneratingRack> generatingRack(GearPair& g, UserPort& ui, int gear) {
+    const int mate = otherGear(gear);
+    const double hfP = g.haPStar[mate] + g.caPStar[mate];
+    if (gear == 1 || !internalGearing(g)) return GeneratingRack{hfP, g.RofPStar[gear], kPi / 3, std::sqrt(3.0), 1.0};
+    const auto rho = equivalentRackRootRadius(g);
+    if (!rho) {
+        const double base = g.x0 + g.haPStar[1] + g.caPStar[1] - g.RofPStar[2];
+        stopCalculation(g, ui,
+                        "The root radius of the rack equivalent to the Fellow cutter can not be calculated:\r"
+                        "x0 + ha1* + c1* - rof2* = " + fixed(base, 1, 3) + " is negative.\r\r"
+                        "Therefore the factor YF2 can not be calculated. Change the Fellow cutter "
+                        "shift x0 or the basic rack.",
+                        DialogId::Geometry, "x0");
+        return std::nullopt;
+    }
+    return GeneratingRack{hfP, *rho, kPi / 6, 1.0, std::sqrt(3.0)};
+}
+
+// Stops the run at the first quantity that is not a finite number; true when all are.
+bool finiteSection(GearPair& g, UserPort& ui, int gear,
+                   std::initializer_list<std::pair<const char*, double>> quantities) {
+    for (const auto& [name, value] : quantities) {
+        if (std::isfinite(value)) continue;
+        const std::string index = std::to_string(gear);
+        stopCalculation(g, ui,
+                        "Impossible gearing parameters: " + (name + index) +
+                            " of the critical root section is not a finite number.\r\r"
+                            "Therefore the factor YF" + index + " can not be calculated. Change gears geometry.",
+                        DialogId::Geometry);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+double formFactorContactRatioFactor(double Epsilonbeta, double Epsilonalfan) {
+    double fepsilon = 1.0;
+    if (Epsilonbeta < 1e-6) fepsilon = Epsilonalfan < 2 ? 1.0 : 0.7;
+    if (Epsilonbeta > 0 && Epsilonbeta < 1) {
+        fepsilon = Epsilonalfan < 2 ? std::sqrt(1 - Epsilonbeta + Epsilonbeta / Epsilonalfan)
+                                    : std::sqrt((1 - Epsilonbeta) / 2 + Epsilonbeta / Epsilonalfan);
+    }
+    if (Epsilonbeta >= 1) fepsilon = 1 / std::sqrt(Epsilonalfan);
+    return fepsilon;
+}
+
+std::optional<double> equivalentRackRootRadius(const GearPair& g) {
+    const double base = g.x0 + g.haPStar[1] + g.caPStar[1] - g.RofPStar[2];
+    if (base < 0) return std::nullopt;
+    return g.RofPStar[2] + std::pow(base, 1.95) / (3.156 * std::pow(1.036, g.z0));
+}
+
+void formFactor(GearPair& g, UserPort& ui, int gear) {
+    if (gear == 1) g.fepsilon = formFactorContactRatioFactor(g.Epsilonbeta, g.Epsilonalfan);
+    const auto rack = generatingRack(g, ui, gear);
+    if (!rack) return;
+    const double mn = g.mn;
+    const double alfan = g.Alfan;
+    const double zn = g.zn[gear];
+    const double x = g.xE[gear];
+    const double rho = rack->rho;
+
+    // E takes the tool's own root radius, also for the annulus.
+    const double E = kPi / 4 * mn - std::tan(alfan) * rack->hfP * mn + g.spr[gear] / std::cos(alfan) -
+                     (1 - std::sin(alfan)) * mn * g.RofPStar[gear] / std::cos(alfan);
+    g.G = rho - rack->hfP + x;
+    g.H = 2 / zn * (kPi / 2 - E / mn) - rack->T;
+    if (!tetaSearch(g, ui, gear, zn)) {
+        g.roF[gear] = g.RofPStar[gear] * mn;
+        g.hFe[gear] = 2 * mn;
+        // The run goes on only with a form factor the user entered in the dialog just opened: a
+        // factor left from another geometry would be shown as if it were computed.
+        g.calculationValid = g.directYF[gear];
+        return;
+    }
+    const double teta = g.Teta;
+    const double fillet = g.G / std::cos(teta) - rho;
+
+    RootSection section;
+    section.sFn = mn * (zn * std::sin(rack->T - teta) + rack->k * fillet);
+    section.roF = mn * rho + 2 * g.G * g.G * mn /
+                                 (std::cos(teta) * (std::abs(zn) * std::pow(std::cos(teta), 2) - 2 * g.G));
+
+    // Outer point of single tooth contact on the virtual gear.
+    const double z = g.z[gear];
+    const double dn = mn * zn;
+    const double dbn = dn * std::cos(alfan);
+    const double dan = dn + g.daEffective[gear] - g.d[gear];
+    const double rollLength = std::sqrt(dan * dan / 4 - dbn * dbn / 4) -
+                              kPi * g.d[gear] * std::cos(g.Beta) * std::cos(alfan) * (g.Epsilonalfan - 1) /
+                                  std::abs(z);
+    const double den = 2 * std::copysign(1.0, z) * std::sqrt(rollLength * rollLength + dbn * dbn / 4);
+    if (!finiteSection(g, ui, gear, {{"den", den}})) return;
+    const double alfaen = guardedArccos(dbn / den, ui);
+    const double gamae = (kPi / 2 + 2 * x * std::tan(alfan)) / zn + involute(alfan) - involute(alfaen);
+    const double alfaFen = alfaen - gamae;
+    section.hFe = mn / 2 *
+                  ((std::cos(gamae) - std::sin(gamae) * std::tan(alfaFen)) * den / mn -
+                   zn * std::cos(rack->T - teta) - rack->kPrime * fillet);
+
+    if (gear == 2 && internalGearing(g) && g.RofPStar[2] < kSharpCutterRadius) {
+        sharpCutterFillet(g, ui, section);
+    }
+    if (!finiteSection(g, ui, gear, {{"sFn", section.sFn}, {"roF", section.roF}, {"hFe", section.hFe}})) {
+        return;
+    }
+    g.sFn[gear] = section.sFn;
+    g.roF[gear] = section.roF;
+    g.hFe[gear] = section.hFe;
+    g.den[gear] = den;
+    g.Alfaen[gear] = alfaen;
+    g.Gamae[gear] = gamae;
+    g.AlfaFen[gear] = alfaFen;
+    if (g.directYF[gear]) return;
+    const double YF = 6 * (section.hFe / mn) * std::cos(alfaFen) /
+                      (std::pow(section.sFn / mn, 2) * std::cos(alfan)) * g.fepsilon;
+    if (finiteSection(g, ui, gear, {{"YF", YF}})) g.YF[gear] = YF;
+}
+
+} // namespace gearcap

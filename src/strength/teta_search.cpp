@@ -1,0 +1,46 @@
+// The Teta search of the tooth form factor.
+#include "strength/teta_search.h"
+
+#include <cmath>
+#include <string>
+
+#include "strength/bracket_search.h"
+
+namespace gearcap {
+
+namespace {
+
+constexpr BracketSearch kTetaScan{-0.08, 0.1, 1.5, 1e-6};
+// A negative root is kept only when the scan just above it finds nothing further right.
+constexpr double kRescanOffset = 0.001;
+
+} // namespace
+
+std::optional<double> tetaRoot(double G, double H, double zn) {
+    const auto F = [&](double teta) { return 2 * G / zn * std::tan(teta) - H - teta; };
+    std::optional<double> teta;
+    BracketSearch scan = kTetaScan;
+    // Every rescan starts at least kRescanOffset to the right of the last root, so the negative
+    // roots of -0.08 ... 0 are passed in a bounded number of rescans.
+    for (auto root = firstRoot(F, scan); root; root = firstRoot(F, scan)) {
+        teta = root;
+        if (*root >= 0) break;
+        scan.start = *root + kRescanOffset;
+    }
+    return teta;
+}
+
+bool tetaSearch(GearPair& g, UserPort& ui, int gear, double zn) {
+    if (const auto teta = tetaRoot(g.G, g.H, zn)) {
+        g.Teta = *teta;
+        return true;
+    }
+    ui.message("It is impossible to calculate the auxiliary angle Teta (see formula 29, part 3).\r\r"
+               "Therefore the factor YF" +
+               std::to_string(gear) + ". can not be calculated. Enter this factor directly.");
+    ui.openDialog(DialogId::OtherFactors);
+    g.calculationValid = false;
+    return false;
+}
+
+} // namespace gearcap

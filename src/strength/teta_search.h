@@ -1,0 +1,19 @@
+// The auxiliary angle Teta of the critical root section (ISO 6336-3, formula 29).
+#pragma once
+
+#include <optional>
+
+#include "core/gear_pair.h"
+#include "core/user_port.h"
+
+namespace gearcap {
+
+// The root of (2 G / zn) tan Teta - H - Teta = 0 in -0.08 ... 1.5 rad: the first non-negative root,
+// else the last negative one; none when the scan finds no root.
+std::optional<double> tetaRoot(double G, double H, double zn);
+
+// Teta of `gear` from g.G and g.H. When there is no root it tells the user that YF1 (YF2) must be
+// entered, opens the Other factors dialog, clears calculationValid and returns false.
+bool tetaSearch(GearPair& g, UserPort& ui, int gear, double zn);
+
+} // namespace gearcap
