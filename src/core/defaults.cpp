@@ -37,11 +37,13 @@ void resetToDefaults(GearPair& g, UserPort& ui) {
 
     resetGroup<GeometryInputs>(g);
     g.a = 120;
-    g.u = 2;
+    g.xs = 0;
     if (internalGearing(g)) {
         g.RofPStar[2] = 0;
         g.z[2] = -40;
     }
+    // 2, and -2 for the annulus: the contact stress formulas rely on the sign.
+    g.u = g.z[2] / g.z[1];
     for (int gear : {1, 2}) g.zn[gear] = g.z[gear] / std::pow(std::cos(g.Beta), 3);
 
     resetGroup<DimensionInputs>(g);

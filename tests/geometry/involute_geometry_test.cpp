@@ -53,6 +53,23 @@ TEST_F(PairGeometry, DefaultExternalPair) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The reset brings the shift sum back with the shifts, so that the default pair follows.
+TEST_F(PairGeometry, ResetAfterAShiftedPairGivesTheDefaultPair) {
+    start(kExternalGearing);
+    g.x[1] = 0.5;
+    recompute();
+    g.gearingType = kInternalGearing;
+    resetToDefaults(g, ui);
+    EXPECT_EQ(g.xs, 0);
+    EXPECT_NEAR(g.aw, -40, 1e-8);
+    EXPECT_EQ(g.u, -2);
+    g.gearingType = kExternalGearing;
+    resetToDefaults(g, ui);
+    EXPECT_NEAR(g.aw, 120, 1e-8);
+    EXPECT_NEAR(g.da[1], 88, 1e-8);
+    EXPECT_EQ(g.u, 2);
+}
+
 // The annulus z2 = -40 is cut by the cutter z0 = 25: hFfP2* = 1.25, da0 = (12.5 + 1.25) 2 mn = 110,
 // Alfaw0 = Alfat, a0 = (25 - 40) mn / 2 = -30, df2 = 2 a0 - da0 = -170.
 TEST_F(PairGeometry, DefaultInternalPairTakesTheRootOfTheAnnulusFromTheCutter) {
