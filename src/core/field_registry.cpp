@@ -1,12 +1,13 @@
 // The union of the dialogs' field tables.
 #include "core/field_registry.h"
 
+#include "geometry/dimension_fields.h"
 #include "geometry/geometry_fields.h"
 
 namespace gearcap {
 
 std::vector<FieldTable> allFieldTables() {
-    return {geometryFields()};
+    return {geometryFields(), dimensionFields()};
 }
 
 const FieldRule* findFieldRule(std::string_view symbol) {

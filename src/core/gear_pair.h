@@ -39,6 +39,7 @@ struct GearPair : MethodSwitches,
                   FactorInputs,
                   StrengthFactors,
                   NotchInputs,
+                  NotchWindowState,
                   RunState,
                   StressResults,
                   LevelStresses,
@@ -66,6 +67,7 @@ struct GearPair : MethodSwitches,
         FactorInputs::fields(s, v);
         StrengthFactors::fields(s, v);
         NotchInputs::fields(s, v);
+        NotchWindowState::fields(s, v);
         RunState::fields(s, v);
         StressResults::fields(s, v);
         LevelStresses::fields(s, v);

@@ -1,8 +1,78 @@
-// Contact ratios: until computed here, the run keeps the values the data set holds.
+// Contact ratios with the undercut check.
 #include "geometry/contact_ratios.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/involute_geometry.h"
+#include "geometry/undercut_solver.h"
 
 namespace gearcap {
 
-void contactRatios(GearPair&, UserPort&) {}
+namespace {
+
+// The dedendum of the basic rack that cuts `gear`: the mating rack's addendum and tip clearance,
+// less the root rounding of its own rack.
+void rackDedendum(GearPair& g, int gear) {
+    const int mate = otherGear(gear);
+    g.hFfPStar[gear] = g.haPStar[mate] + g.caPStar[mate] - (1 - std::sin(g.Alfan)) * g.RofPStar[gear];
+    g.hFfP[gear] = g.hFfPStar[gear] * g.mn;
+}
+
+// An undercut flank cannot carry below its undercut point, so the mate's tip that counts is the
+// one whose contact ends there: the point on the line of action at tan Alfau · db / 2 from the
+// undercut gear's tangent point. The annulus keeps its negative sign and may only grow in size.
+void limitMateTip(GearPair& g, UserPort& ui, int gear) {
+    const int mate = otherGear(gear);
+    const double lineOfAction = guardedTan(g.Alfawt, ui) * (g.db[1] + g.db[2]);
+    const double alongMate = lineOfAction - guardedTan(g.Alfau[gear], ui) * g.db[gear];
+    const double limit = std::sqrt(alongMate * alongMate + g.db[mate] * g.db[mate]);
+    g.daEffective[mate] = std::min(std::copysign(limit, g.db[mate]), g.da[mate]);
+}
+
+// Epsilonalfa of ISO 6336-2; kept as it is when a tip lies inside its base circle. The annulus's
+// negative base diameter gives its roll length the negative sign of internal gearing.
+void transverseContactRatio(GearPair& g) {
+    if (g.daEffective[1] < g.db[1] || std::abs(g.daEffective[2]) < std::abs(g.db[2])) return;
+    auto rollDiameter = [&g](int gear) {
+        const double da = g.daEffective[gear];
+        const double db = g.db[gear];
+        return std::copysign(std::sqrt(da * da - db * db), db);
+    };
+    const double pbt = kPi * g.mn * std::cos(g.Alfat) / std::cos(g.Beta);
+    g.Epsilonalfa = ((rollDiameter(1) + rollDiameter(2)) / 2 - g.aw * std::sin(g.Alfawt)) / pbt;
+}
+
+} // namespace
+
+void undercutCheck(GearPair& g, UserPort& ui) {
+    for (int gear : {1, 2}) {
+        rackDedendum(g, gear);
+        const double sinAlfat = std::sin(g.Alfat);
+        g.xmin[gear] = g.hFfP[gear] / g.mn - sinAlfat * sinAlfat * (g.z[gear] / 2) / std::cos(g.Beta);
+        g.undercut[gear] = g.xmin[gear] > g.x[gear];
+    }
+    // An annulus cut by a pinion-type cutter has no rack undercut.
+    if (internalGearing(g)) g.undercut[2] = false;
+    for (int gear : {1, 2}) {
+        if (!g.undercut[gear]) continue;
+        const double depth = std::abs(g.xmin[gear] - g.x[gear]);
+        const UndercutPoint point = newtonUndercut(g, ui, gear, undercutStart(depth));
+        g.du[gear] = point.u * g.db[gear];
+        g.Alfau[gear] = guardedArccos(g.db[gear] / g.du[gear], ui);
+    }
+}
+
+void contactRatios(GearPair& g, UserPort& ui) {
+    undercutCheck(g, ui);
+    for (int gear : {1, 2}) g.daEffective[gear] = g.da[gear];
+    for (int gear : {1, 2})
+        if (g.undercut[gear]) limitMateTip(g, ui, gear);
+    transverseContactRatio(g);
+    g.Epsilonbeta = std::sin(g.Beta) * g.doubleHelical * g.b / (kPi * g.mn);
+    g.Epsilongama = g.Epsilonalfa + g.Epsilonbeta;
+    const double cosBetab = std::cos(g.Betab);
+    g.Epsilonalfan = g.Epsilonalfa / (cosBetab * cosBetab);
+}
 
 } // namespace gearcap

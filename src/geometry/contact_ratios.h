@@ -6,7 +6,11 @@
 
 namespace gearcap {
 
-// Epsilonalfa, Epsilonbeta, Epsilongama, Epsilonalfan and the effective tip diameters.
+// hFfP1*, hFfP2*, xmin1, xmin2, the undercut flags and, for an undercut gear, du and Alfau.
+void undercutCheck(GearPair& g, UserPort& ui);
+
+// The undercut check, the effective tip diameters da1eff, da2eff and Epsilonalfa, Epsilonbeta,
+// Epsilongama, Epsilonalfan. Reads the common face width b of faceWidths.
 void contactRatios(GearPair& g, UserPort& ui);
 
 } // namespace gearcap

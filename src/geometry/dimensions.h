@@ -1,4 +1,4 @@
-// Face widths, moments of inertia and mesh stiffness of the pair (ISO 6336-1).
+// Face widths, moments of inertia, tooth heights and mesh stiffness of the pair (ISO 6336-1).
 #pragma once
 
 #include "core/gear_pair.h"
@@ -6,9 +6,17 @@
 
 namespace gearcap {
 
-// b, bwF1, bwF2 from the face widths, the wheel offset and the helix share.
+// b, bwF1, bwF2 and bmin from the face widths b1, b2, the wheel offset db and mn.
 void faceWidths(GearPair& g);
-// c', cgamaalfa, cgamabeta.
+// J1, J2 of the gear bodies in kg·mm² (for the reduced mass); nothing while J is entered directly.
+void inertia(GearPair& g);
+// ht1, ht2 from the effective tip diameters, the minimum rim thicknesses sR1min, sR2min and the
+// rim-too-thin flags. Reads the contact ratios' effective tip diameters.
+void toothHeightsAndRimMinimums(GearPair& g);
+// Contact ratios, then c' (unless entered directly), cgamaalfa and cgamabeta by ISO 6336-1
+// method B. A common face width that is not positive stops with a message (calculationValid).
 void meshStiffness(GearPair& g, UserPort& ui);
+// The single stiffness formula holds: Beta <= 45°, x1 >= x2, -0.5 <= x1 + x2 <= 2, Epsilonalfa >= 1.2.
+bool stiffnessFormulaApplies(const GearPair& g);
 
 } // namespace gearcap

@@ -45,7 +45,8 @@ struct DimensionInputs {
 struct DimensionResults {
     double b = 0; // common face width
     PerGear<double> bwF{0, 0};
-    PerGear<double> ht{0, 0};
+    double bmin = 0; // the smaller of bwF1, bwF2
+    PerGear<double> ht{0, 0}; // tooth heights from the effective tip diameters
     PerGear<double> sRmin{0, 0}; // minimum rim thicknesses; 1.125 mn after a reset
     PerGear<bool> sRTooSmall{false, false};
     double cgamaalfa = 0;
@@ -55,6 +56,7 @@ struct DimensionResults {
     static void fields(Self& s, V&& v) {
         v("b", s.b);
         v("bwF#", s.bwF);
+        v("bmin", s.bmin);
         v("ht#", s.ht);
         v("sR#min", s.sRmin);
         v("sR#TooSmall", s.sRTooSmall);

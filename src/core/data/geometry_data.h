@@ -110,13 +110,17 @@ struct GeometryResults {
     }
 };
 
-// Contact ratios and the effective tip diameters.
+// Contact ratios, the undercut check and the effective tip diameters.
 struct ContactRatios {
     double Epsilonalfa = 0;
     double Epsilonbeta = 0;
     double Epsilongama = 0;
     double Epsilonalfan = 0;
-    PerGear<double> daEffective{0, 0};
+    PerGear<double> xmin{0, 0}; // smallest profile shift coefficient without undercut
+    PerGear<bool> undercut{false, false};
+    PerGear<double> du{0, 0};    // diameter of the undercut point (only when undercut)
+    PerGear<double> Alfau{0, 0}; // pressure angle at the undercut point
+    PerGear<double> daEffective{0, 0}; // da1eff, da2eff: tip diameters that count for the contact
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -124,7 +128,11 @@ struct ContactRatios {
         v("Epsilonbeta", s.Epsilonbeta);
         v("Epsilongama", s.Epsilongama);
         v("Epsilonalfan", s.Epsilonalfan);
-        v("da#Effective", s.daEffective);
+        v("xmin#", s.xmin);
+        v("undercut#", s.undercut);
+        v("du#", s.du);
+        v("Alfau#", s.Alfau);
+        v("da#eff", s.daEffective);
     }
 };
 

@@ -16,4 +16,18 @@ struct NotchInputs {
     }
 };
 
+// The grinding notch window: the edge radius of the grinding disk typed there and the gear it serves.
+struct NotchWindowState {
+    double rhoa0g = 0; // mm
+    int notchGear = 1; // 1 pinion, 2 wheel, set by the dialog that opens the window
+    bool notchEntered = false;
+
+    template <class Self, class V>
+    static void fields(Self& s, V&& v) {
+        v("rhoa0g", s.rhoa0g);
+        v("notchGear", s.notchGear);
+        v("notchEntered", s.notchEntered);
+    }
+};
+
 } // namespace gearcap

@@ -1,0 +1,25 @@
+// The table of standard normal modules (ČSN 01 4608) shown by the module table window.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gearcap {
+
+constexpr std::string_view kModuleTableCaption = "Tablle of modules [mm]  by ČSN 01 4608";
+constexpr std::string_view kModuleColumnHeading = "Row  1    Row  2";
+constexpr int kModuleColumnPairs = 4;
+
+// One line of a column pair: a Row 1 value with "--" for Row 2, or "--" with a Row 2 value.
+struct ModuleLine {
+    std::string_view row1;
+    std::string_view row2;
+};
+
+// The lines of column pair `pair` (0..3, one decade group each), Row 1 and Row 2 values
+// alternating, with decimal commas as printed.
+std::vector<ModuleLine> moduleTableLines(int pair);
+
+} // namespace gearcap
