@@ -3,11 +3,12 @@
 
 #include "geometry/dimension_fields.h"
 #include "geometry/geometry_fields.h"
+#include "geometry/grinding_notch.h"
 
 namespace gearcap {
 
 std::vector<FieldTable> allFieldTables() {
-    return {geometryFields(), dimensionFields()};
+    return {geometryFields(), dimensionFields(), notchFields()};
 }
 
 const FieldRule* findFieldRule(std::string_view symbol) {

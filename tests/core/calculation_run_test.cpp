@@ -167,7 +167,8 @@ TEST(RunCalculation, SpectrumFormsTheTotalFactorsOfEveryLevelBeforeTheDriver) {
 
 TEST(RunCalculation, TotalContactRatioBelowOneStopsAndOpensTheGeometry) {
     GearPair g = runnablePair();
-    g.Epsilongama = 0.99;
+    g.da = {84, 164}; // Epsilonalfa = 0.885
+    g.daEffective = g.da;
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Stopped);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Factor Epsilongama < 1. Change gears geometry."});
@@ -179,7 +180,8 @@ TEST(RunCalculation, TotalContactRatioBelowOneStopsAndOpensTheGeometry) {
 
 TEST(RunCalculation, VirtualContactRatioOfTwoAndAHalfWarnsAndGoesOn) {
     GearPair g = runnablePair();
-    g.Epsilonalfan = 2.5;
+    g.da = {96, 170.988}; // Epsilonalfa = Epsilonalfan = 2.5005
+    g.daEffective = g.da;
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Results);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Factor Epsilonalfan >= 2.5 - calculation is invalid.\r"
