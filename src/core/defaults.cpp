@@ -5,6 +5,7 @@
 
 #include "factors/accuracy.h"
 #include "geometry/involute_geometry.h"
+#include "materials/material_dialog_state.h"
 
 namespace gearcap {
 
@@ -67,6 +68,7 @@ void programStart(GearPair& g, UserPort& ui) {
     g.gearingType = kExternalGearing;
     resetToDefaults(g, ui);
     spectrumDialogStart(g);
+    materialDialogStart(g);
     updateDeviations(g);
 }
 

@@ -4,11 +4,12 @@
 #include "geometry/dimension_fields.h"
 #include "geometry/geometry_fields.h"
 #include "geometry/grinding_notch.h"
+#include "materials/material_fields.h"
 
 namespace gearcap {
 
 std::vector<FieldTable> allFieldTables() {
-    return {geometryFields(), dimensionFields(), notchFields()};
+    return {geometryFields(), dimensionFields(), notchFields(), materialFields()};
 }
 
 const FieldRule* findFieldRule(std::string_view symbol) {

@@ -15,7 +15,7 @@ struct MaterialInputs {
     PerGear<std::string> hardnessUnit{"HV", "HV"};
     PerGear<std::string> materialForm{"wrought", "wrought"};
     PerGear<std::string> materialName{"Case-hardened steel", "Case-hardened steel"};
-    PerGear<std::string> materialDesignation{};
+    PerGear<std::string> materialDesignation{}; // the dialog's remark ("Rem.")
     PerGear<double> hardness{660, 660};
     PerGear<double> coreHardness{330, 330};
     PerGear<double> SigmaHlim{1500, 1500};
@@ -33,6 +33,7 @@ struct MaterialInputs {
     PerGear<double> qH_{32.60122926, 32.60122926}; // beyond the knee, Haibach
     PerGear<double> qF_{49.91250338, 49.91250338};
     PerGear<bool> pittingAllowed{false, false};
+    PerGear<double> YST{2.0, 2.0}; // stress correction factor of the test gear (ISO 6336-5)
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -60,6 +61,7 @@ struct MaterialInputs {
         v("qH_#", s.qH_);
         v("qF_#", s.qF_);
         v("pittingAllowed#", s.pittingAllowed);
+        v("YST#", s.YST);
     }
 };
 
@@ -69,7 +71,6 @@ struct MaterialStartValues {
     PerGear<double> YNstat{2.5, 2.5};
     PerGear<double> NHst{1e5, 1e5};
     PerGear<double> NFst{1e3, 1e3};
-    PerGear<std::string> materialRemark{"14 220", "14 220"};
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -77,7 +78,6 @@ struct MaterialStartValues {
         v("YN#stat", s.YNstat);
         v("NHst#", s.NHst);
         v("NFst#", s.NFst);
-        v("materialRemark#", s.materialRemark);
     }
 };
 

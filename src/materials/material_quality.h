@@ -1,0 +1,17 @@
+// The quality grade check boxes ML, MQ, ME of ISO 6336-5 and the quality text they form.
+#pragma once
+
+#include <string_view>
+
+#include "core/gear_pair.h"
+
+namespace gearcap {
+
+// Whether the box of `grade` ("ML", "MQ" or "ME") shows ticked for the gear's quality text.
+bool qualityTicked(const GearPair& g, int gear, std::string_view grade);
+
+// Ticking or unticking a box. Only ML, MQ, ME, "ML, MQ" and "MQ, ME" can be formed: ticking ML
+// beside ME (or ME beside ML) is undone and returns false; with no box left, ML is ticked.
+bool tickQuality(GearPair& g, int gear, std::string_view grade, bool ticked);
+
+} // namespace gearcap
