@@ -5,7 +5,9 @@
 
 namespace gearcap {
 
-void geometryDialogShown(GearPair& g) { g.serviceLifeOn = false; }
+void geometryDialogShown(GearPair& g) {
+    g.serviceLifeOn = false;
+}
 
 void toothHeightsAndMinimumRims(GearPair& g) {
     for (int gear : {1, 2}) {
@@ -16,7 +18,8 @@ void toothHeightsAndMinimumRims(GearPair& g) {
 }
 
 void geometryDialogOk(GearPair& g, UserPort&) {
-    for (int gear : {1, 2}) g.xE[gear] = generatingShiftCoefficient(g, gear);
+    for (int gear : {1, 2})
+        g.xE[gear] = generatingShiftCoefficient(g, gear);
     toothHeightsAndMinimumRims(g);
 }
 

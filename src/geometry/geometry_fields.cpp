@@ -34,21 +34,27 @@ Accept acceptNumber(GearPair& g, UserPort& ui, std::string_view text, double& sl
     return Accept::ok();
 }
 
-bool nonNegative(const GearPair&, double value, int) { return value >= 0; }
+bool nonNegative(const GearPair&, double value, int) {
+    return value >= 0;
+}
 
 // The annulus has negative diameters.
 bool tipDiameterSign(const GearPair& g, double value, int gear) {
     return gear == 2 && internalGearing(g) ? value < 0 : value > 0;
 }
 
-void rackChanged(GearPair& g, UserPort& ui, int) { recomputeRack(g, ui); }
+void rackChanged(GearPair& g, UserPort& ui, int) {
+    recomputeRack(g, ui);
+}
 
 void rootRadiusChanged(GearPair& g, UserPort& ui, int gear) {
     limitRootRadius(g, ui, gear);
     fullGeometry(g, ui);
 }
 
-void tipDiameterGiven(GearPair& g, UserPort&, int gear) { g.daGiven[gear] = true; }
+void tipDiameterGiven(GearPair& g, UserPort&, int gear) {
+    g.daGiven[gear] = true;
+}
 
 // Rules of the per-gear number fields, indexed by gear - 1.
 constexpr NumberRule kAddendum[] = {
@@ -58,13 +64,16 @@ constexpr NumberRule kTipClearance[] = {
     {nonNegative, "Invalid input of the pinion tip clearance (proportion height) c1*", rackChanged},
     {nonNegative, "Invalid input of the wheel tip clearance (proportion height) c2*", rackChanged}};
 constexpr NumberRule kRootRadius[] = {
-    {nonNegative, "Invalid input of the pinion root rounding radius (proportion size) rof1*", rootRadiusChanged},
-    {nonNegative, "Invalid input of the wheel root rounding radius (proportion size) rof2*", rootRadiusChanged}};
+    {nonNegative, "Invalid input of the pinion root rounding radius (proportion size) rof1*",
+     rootRadiusChanged},
+    {nonNegative, "Invalid input of the wheel root rounding radius (proportion size) rof2*",
+     rootRadiusChanged}};
 constexpr NumberRule kTipDiameter[] = {
     {tipDiameterSign, "Invalid input of the pinion tip diameter da1", tipDiameterGiven},
     {tipDiameterSign, "Invalid input of the wheel tip diameter da2", tipDiameterGiven}};
-constexpr NumberRule kProtuberance[] = {{nonNegative, "Invalid input of the pinion protuberance size", nullptr},
-                                        {nonNegative, "Invalid input of the wheel protuberance size", nullptr}};
+constexpr NumberRule kProtuberance[] = {
+    {nonNegative, "Invalid input of the pinion protuberance size", nullptr},
+    {nonNegative, "Invalid input of the wheel protuberance size", nullptr}};
 constexpr NumberRule kTipRelief[] = {{nonNegative, "Invalid input of the tip relief", nullptr},
                                      {nonNegative, "Invalid input of the tip relief", nullptr}};
 constexpr NumberRule kRootRelief[] = {{nonNegative, "Invalid input of the root relief", nullptr},
@@ -77,13 +86,11 @@ Accept acceptPerGear(GearPair& g, UserPort& ui, std::string_view text) {
     return acceptNumber(g, ui, text, (g.*member)[gear], rules[gear - 1], gear);
 }
 
-template <auto member, int gear>
-double perGearValue(const GearPair& g) {
+template <auto member, int gear> double perGearValue(const GearPair& g) {
     return (g.*member)[gear];
 }
 
-template <auto member>
-double scalarValue(const GearPair& g) {
+template <auto member> double scalarValue(const GearPair& g) {
     return g.*member;
 }
 
@@ -141,7 +148,9 @@ Accept acceptModule(GearPair& g, UserPort& ui, std::string_view text) {
 Accept acceptHelixAngle(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
     const bool valid = value && *value >= 0;
-    if (!valid) ui.message("Invalid input of the helix angle beta at reference cylinder. \rIt must be given in decimal form.");
+    if (!valid)
+        ui.message("Invalid input of the helix angle beta at reference cylinder. \rIt must be given in "
+                   "decimal form.");
     if (!value) return Accept::refused();
     g.Beta = degToRad(*value);
     recomputePair(g, ui);
@@ -154,7 +163,8 @@ Accept acceptPressureAngle(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
     if (value) g.Alfan = *value;
     if (!value || *value < 1 || *value > 50) {
-        ui.message("Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal form.");
+        ui.message(
+            "Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal form.");
         return Accept::refused();
     }
     g.Alfan = degToRad(*value);
@@ -164,8 +174,7 @@ Accept acceptPressureAngle(GearPair& g, UserPort& ui, std::string_view text) {
 
 // Fields 6, 7: a shift coefficient. With a given centre distance the mate takes up the rest of the
 // shift sum; otherwise the sum must lie on the possible side of xlim.
-template <int gear>
-Accept acceptShift(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptShift(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
     if (!value) {
         ui.message(gear == 1 ? "Invalid input of the shifting coefficient x1"
@@ -210,7 +219,8 @@ Accept acceptCutterTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     if (*value < 4) return cutterRefusal(ui, "Teeth number for the Fellow cutter must be greater than 3");
     if (*value >= std::abs(g.z[2]))
         return cutterRefusal(
-            ui, "Teeth number for the Fellow cutter must be less than teeth number of wheel (at least about 1)");
+            ui,
+            "Teeth number for the Fellow cutter must be less than teeth number of wheel (at least about 1)");
     if (!cutterShiftSumPossible(g, ui)) return cutterRefusal(ui, kCutterShiftSumMessage);
     recomputePair(g, ui);
     return Accept::ok();
@@ -222,7 +232,8 @@ Accept acceptCutterShift(GearPair& g, UserPort& ui, std::string_view text) {
     if (!value) return cutterRefusal(ui, "Invalid number format, repeat the input");
     g.x0 = *value;
     if (*value < -2 || *value > 3)
-        return cutterRefusal(ui, "Addendum modification coefficient of the Fellow cutter must lay from -2 to 3");
+        return cutterRefusal(ui,
+                             "Addendum modification coefficient of the Fellow cutter must lay from -2 to 3");
     if (!cutterShiftSumPossible(g, ui)) return cutterRefusal(ui, kCutterShiftSumMessage);
     recomputePair(g, ui);
     return Accept::ok();
@@ -230,8 +241,7 @@ Accept acceptCutterShift(GearPair& g, UserPort& ui, std::string_view text) {
 
 // Fields 27, 28: the number of measured teeth, a whole number 0..127 (used when above 1). A refused
 // text is not stored: the count is held as an integer.
-template <int gear>
-Accept acceptMeasuredTeeth(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptMeasuredTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
     if (!value || *value != std::floor(*value) || *value < 0 || *value > 127) {
         ui.message("Invalid input - number of measured teeth must be greater than 1");
@@ -241,8 +251,7 @@ Accept acceptMeasuredTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <int gear>
-double measuredTeeth(const GearPair& g) {
+template <int gear> double measuredTeeth(const GearPair& g) {
     return g.zW[gear];
 }
 
@@ -253,7 +262,9 @@ Accept acceptDoubleHelical(GearPair& g, UserPort&, std::string_view text) {
     return Accept::ok();
 }
 
-double doubleHelicalTicked(const GearPair& g) { return g.doubleHelical <= 0.6 ? 1 : 0; }
+double doubleHelicalTicked(const GearPair& g) {
+    return g.doubleHelical <= 0.6 ? 1 : 0;
+}
 
 using GI = GeometryInputs;
 
@@ -262,7 +273,10 @@ constexpr FieldRule kGeometryFields[] = {
     {.symbol = "z2", .format = {4, 1}, .accept = acceptWheelTeeth, .value = perGearValue<&GI::z, 2>},
     {.symbol = "mn", .format = {5, 3}, .accept = acceptModule, .value = scalarValue<&GI::mn>},
     {.symbol = "Beta", .format = {6, 4, true}, .accept = acceptHelixAngle, .value = scalarValue<&GI::Beta>},
-    {.symbol = "Alfan", .format = {6, 3, true}, .accept = acceptPressureAngle, .value = scalarValue<&GI::Alfan>},
+    {.symbol = "Alfan",
+     .format = {6, 3, true},
+     .accept = acceptPressureAngle,
+     .value = scalarValue<&GI::Alfan>},
     {.symbol = "x1", .format = {6, 4}, .accept = acceptShift<1>, .value = perGearValue<&GI::x, 1>},
     {.symbol = "x2", .format = {6, 4}, .accept = acceptShift<2>, .value = perGearValue<&GI::x, 2>},
     {.symbol = "aw", .format = {7, 3}, .accept = acceptCentreDistance, .value = scalarValue<&GI::aw>},
@@ -324,8 +338,14 @@ constexpr FieldRule kGeometryFields[] = {
      .format = {2, 0},
      .accept = acceptPerGear<&GI::cf, 2, kRootRelief>,
      .value = perGearValue<&GI::cf, 2>},
-    {.symbol = "Wk1", .format = {6, 3}, .accept = acceptPerGear<&GI::Wk, 1, kSpan>, .value = perGearValue<&GI::Wk, 1>},
-    {.symbol = "Wk2", .format = {6, 3}, .accept = acceptPerGear<&GI::Wk, 2, kSpan>, .value = perGearValue<&GI::Wk, 2>},
+    {.symbol = "Wk1",
+     .format = {6, 3},
+     .accept = acceptPerGear<&GI::Wk, 1, kSpan>,
+     .value = perGearValue<&GI::Wk, 1>},
+    {.symbol = "Wk2",
+     .format = {6, 3},
+     .accept = acceptPerGear<&GI::Wk, 2, kSpan>,
+     .value = perGearValue<&GI::Wk, 2>},
     {.symbol = "zW1", .format = {2, 0}, .accept = acceptMeasuredTeeth<1>, .value = measuredTeeth<1>},
     {.symbol = "zW2", .format = {2, 0}, .accept = acceptMeasuredTeeth<2>, .value = measuredTeeth<2>},
     {.symbol = "doubleHelical",
@@ -336,6 +356,8 @@ constexpr FieldRule kGeometryFields[] = {
 
 } // namespace
 
-FieldTable geometryFields() { return kGeometryFields; }
+FieldTable geometryFields() {
+    return kGeometryFields;
+}
 
 } // namespace gearcap

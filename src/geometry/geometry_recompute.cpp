@@ -6,7 +6,8 @@
 namespace gearcap {
 
 void clearGivenTipDiameters(GearPair& g) {
-    for (int gear : {1, 2}) g.daGiven[gear] = false;
+    for (int gear : {1, 2})
+        g.daGiven[gear] = false;
 }
 
 void recomputePair(GearPair& g, UserPort& ui) {

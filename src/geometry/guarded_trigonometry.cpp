@@ -10,10 +10,14 @@ namespace gearcap {
 namespace {
 
 // NaN is outside the range as well.
-bool withinUnitRange(double x) { return x >= -1 && x <= 1; }
+bool withinUnitRange(double x) {
+    return x >= -1 && x <= 1;
+}
 
 // arctan(x / sqrt(1 - x^2)) for |x| < 1: the arcsine without the end points.
-double innerArcsin(double x) { return std::atan(x / std::sqrt(1 - x * x)); }
+double innerArcsin(double x) {
+    return std::atan(x / std::sqrt(1 - x * x));
+}
 
 } // namespace
 

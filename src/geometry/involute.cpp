@@ -5,7 +5,9 @@
 
 namespace gearcap {
 
-double involute(double alpha) { return std::tan(alpha) - alpha; }
+double involute(double alpha) {
+    return std::tan(alpha) - alpha;
+}
 
 double solveInvolute(double target) {
     constexpr double kScanIntervalsPerRad = 10; // steps of 0.1 rad, counted so that 1.5 is met exactly

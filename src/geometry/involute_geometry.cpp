@@ -11,13 +11,16 @@ namespace gearcap {
 namespace {
 
 // a = (z1 + z2) mn / (2 cos Beta), negative for internal gearing.
-double referenceCentreDistance(const GearPair& g) { return (g.z[1] + g.z[2]) * g.mn / (2 * std::cos(g.Beta)); }
+double referenceCentreDistance(const GearPair& g) {
+    return (g.z[1] + g.z[2]) * g.mn / (2 * std::cos(g.Beta));
+}
 
 // Normal tooth thickness at the tip circle: da (st / d + inv(Alfat) - inv(alpha_a)) cos beta_a.
 double tipThickness(const GearPair& g, UserPort& ui, int gear) {
     const double Alfaa = guardedArccos(g.db[gear] / g.da[gear], ui);
     const double Betaa = std::atan(guardedTan(g.Beta, ui) * g.da[gear] / g.d[gear]);
-    const double stOverD = (kPi / 2 + 2 * g.x[gear] * guardedTan(g.Alfan, ui)) * g.mn / std::cos(g.Beta) / g.d[gear];
+    const double stOverD =
+        (kPi / 2 + 2 * g.x[gear] * guardedTan(g.Alfan, ui)) * g.mn / std::cos(g.Beta) / g.d[gear];
     return (Alfaa + guardedTan(g.Alfat, ui) + stOverD - g.Alfat - guardedTan(Alfaa, ui)) * g.da[gear] *
            std::cos(Betaa);
 }
@@ -40,10 +43,12 @@ bool shiftSumPossible(const GearPair& g, double xs) {
 void workingAngle(GearPair& g, UserPort& ui) {
     transversePressureAngle(g, ui);
     const double zSum = g.z[1] + g.z[2];
-    g.invAlfawt = guardedTan(g.Alfan, ui) * 2 * g.xs / zSum + g.invAlfat;
+    const double invAlfawt = guardedTan(g.Alfan, ui) * 2 * g.xs / zSum + g.invAlfat;
     g.xlim = criticalShiftSum(g, ui, zSum);
-    if (shiftSumPossible(g, g.x[1] + g.x[2])) {
-        g.Alfawt = solveInvolute(g.invAlfawt);
+    // An annulus of as many teeth as the pinion (zSum = 0) has no working angle either.
+    if (shiftSumPossible(g, g.x[1] + g.x[2]) && std::isfinite(invAlfawt)) {
+        g.invAlfawt = invAlfawt;
+        g.Alfawt = solveInvolute(invAlfawt);
     } else {
         ui.message("There is no solution - the sum of shifting coefficients x1+x2 is less than critical  " +
                    fixed(g.xlim, 7, 5).substr(0, 10));
@@ -73,7 +78,8 @@ void fullGeometry(GearPair& g, UserPort& ui) {
     }
     // The annulus is cut by a pinion-type cutter whose root radius does not enter its dedendum.
     if (internalGearing(g)) g.hFfPStar[2] = g.haPStar[1] + g.caPStar[1];
-    for (int gear : {1, 2}) g.hFfP[gear] = g.hFfPStar[gear] * g.mn;
+    for (int gear : {1, 2})
+        g.hFfP[gear] = g.hFfPStar[gear] * g.mn;
 
     if (internalGearing(g)) {
         cutterGeometry(g, ui);
@@ -84,7 +90,8 @@ void fullGeometry(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2})
         if (!g.daGiven[gear]) g.da[gear] = 2 * (g.aw - g.caPStar[gear] * g.mn) - g.df[otherGear(gear)];
 
-    for (int gear : {1, 2}) g.san[gear] = tipThickness(g, ui, gear);
+    for (int gear : {1, 2})
+        g.san[gear] = tipThickness(g, ui, gear);
 }
 
 void cutterGeometry(GearPair& g, UserPort& ui) {
@@ -118,7 +125,8 @@ double cutterTeethForAnnulus(double z2, double z0) {
 
 void virtualNumbersOfTeeth(GearPair& g) {
     const double factor = std::pow(std::cos(g.Betab), 2) * std::cos(g.Beta);
-    for (int gear : {1, 2}) g.zn[gear] = g.z[gear] / factor;
+    for (int gear : {1, 2})
+        g.zn[gear] = g.z[gear] / factor;
 }
 
 double largestRootRadius(const GearPair& g, UserPort& ui, int gear) {
@@ -131,7 +139,8 @@ void limitRootRadius(GearPair& g, UserPort& ui, int gear) {
     const double largest = largestRootRadius(g, ui, gear);
     if (g.RofPStar[gear] > largest + 0.001) {
         const std::string who = gear == 1 ? "Pinion" : "Wheel";
-        ui.message(who + " root rounding radius (proportion size) must be from 0 to " + fixed(largest, 6, 4) + "\r",
+        ui.message(who + " root rounding radius (proportion size) must be from 0 to " + fixed(largest, 6, 4) +
+                       "\r",
                    Caption::Warning);
     }
     if (g.RofPStar[gear] > largest) g.RofPStar[gear] = largest;

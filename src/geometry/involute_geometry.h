@@ -21,7 +21,7 @@ double criticalShiftSum(const GearPair& g, UserPort& ui, double zSum);
 bool shiftSumPossible(const GearPair& g, double xs);
 
 // Alfawt and aw from the shift sum xs; sets xlim and clears awGiven. A shift sum on the wrong side
-// of xlim is reported and keeps Alfawt.
+// of xlim is reported and keeps Alfawt and inv(Alfawt).
 void workingAngle(GearPair& g, UserPort& ui);
 
 // Every derived quantity of the pair from its inputs, Alfawt and aw; then the tip thicknesses.

@@ -14,7 +14,7 @@ namespace gearcap {
 namespace {
 
 class CentreDistanceField : public ::testing::Test {
-protected:
+  protected:
     void start(int gearingType) {
         g.gearingType = gearingType;
         resetToDefaults(g, ui);
@@ -125,7 +125,8 @@ struct RefusedCase {
     const char* text;
 };
 
-class RefusedCentreDistance : public CentreDistanceField, public ::testing::WithParamInterface<RefusedCase> {};
+class RefusedCentreDistance : public CentreDistanceField,
+                              public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedCentreDistance, ShowsTheInvalidInputMessage) {
     start(GetParam().gearingType);

@@ -11,7 +11,7 @@ namespace gearcap {
 namespace {
 
 class GeometryDialog : public ::testing::Test {
-protected:
+  protected:
     void start(int gearingType) {
         g.gearingType = gearingType;
         resetToDefaults(g, ui);
@@ -46,8 +46,9 @@ TEST_P(SpanMeasurement, GivesTheGeneratingShift) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpanMeasurement,
     ::testing::Values(SpanCase{"Pinion", kExternalGearing, 1, 31.462605847916826, 3, 0.3},
-                      SpanCase{"ExternalWheel", kExternalGearing, 2, 31.462605847916826 + 20 * 4 *
-                                   0.9396926207859084 * 0.014904383867336446, 3, 0.3},
+                      SpanCase{"ExternalWheel", kExternalGearing, 2,
+                               31.462605847916826 + 20 * 4 * 0.9396926207859084 * 0.014904383867336446, 3,
+                               0.3},
                       SpanCase{"Annulus", kInternalGearing, 2, 66.64054564673646, 5, 0.2},
                       SpanCase{"SpanOfPointOneIsNotGiven", kExternalGearing, 1, 0.1, 3, -0.111},
                       SpanCase{"OneMeasuredToothIsNotUsed", kExternalGearing, 2, 31.46, 1, -0.111},

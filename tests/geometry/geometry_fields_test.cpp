@@ -2,6 +2,8 @@
 // refusal, what stays stored, where the focus goes, and the geometry that follows.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <type_traits>
 
 #include "core/defaults.h"
 #include "core/field_registry.h"
@@ -20,7 +22,7 @@ const FieldRule& rule(std::string_view symbol) {
 }
 
 class GeometryFields : public ::testing::Test {
-protected:
+  protected:
     void start(int gearingType) {
         g.gearingType = gearingType;
         resetToDefaults(g, ui);
@@ -68,42 +70,102 @@ constexpr Caption kNone = Caption::None;
 constexpr Caption kError = Caption::Error;
 constexpr const char* kNoMessage = "";
 
-double z1(const GearPair& g) { return g.z[1]; }
-double z2(const GearPair& g) { return g.z[2]; }
-double z0(const GearPair& g) { return g.z0; }
-double mn(const GearPair& g) { return g.mn; }
-double Beta(const GearPair& g) { return g.Beta; }
-double Alfan(const GearPair& g) { return g.Alfan; }
-double x1(const GearPair& g) { return g.x[1]; }
-double x2(const GearPair& g) { return g.x[2]; }
-double x0(const GearPair& g) { return g.x0; }
-double haP1(const GearPair& g) { return g.haPStar[1]; }
-double haP2(const GearPair& g) { return g.haPStar[2]; }
-double caP1(const GearPair& g) { return g.caPStar[1]; }
-double caP2(const GearPair& g) { return g.caPStar[2]; }
-double RofP1(const GearPair& g) { return g.RofPStar[1]; }
-double RofP2(const GearPair& g) { return g.RofPStar[2]; }
-double da1(const GearPair& g) { return g.da[1]; }
-double da2(const GearPair& g) { return g.da[2]; }
-double da1Given(const GearPair& g) { return g.daGiven[1]; }
-double spr1(const GearPair& g) { return g.spr[1]; }
-double spr2(const GearPair& g) { return g.spr[2]; }
-double ca1(const GearPair& g) { return g.ca[1]; }
-double ca2(const GearPair& g) { return g.ca[2]; }
-double cf1(const GearPair& g) { return g.cf[1]; }
-double cf2(const GearPair& g) { return g.cf[2]; }
-double Wk1(const GearPair& g) { return g.Wk[1]; }
-double Wk2(const GearPair& g) { return g.Wk[2]; }
-double zW1(const GearPair& g) { return g.zW[1]; }
-double zW2(const GearPair& g) { return g.zW[2]; }
-double doubleHelical(const GearPair& g) { return g.doubleHelical; }
+double z1(const GearPair& g) {
+    return g.z[1];
+}
+double z2(const GearPair& g) {
+    return g.z[2];
+}
+double z0(const GearPair& g) {
+    return g.z0;
+}
+double mn(const GearPair& g) {
+    return g.mn;
+}
+double Beta(const GearPair& g) {
+    return g.Beta;
+}
+double Alfan(const GearPair& g) {
+    return g.Alfan;
+}
+double x1(const GearPair& g) {
+    return g.x[1];
+}
+double x2(const GearPair& g) {
+    return g.x[2];
+}
+double x0(const GearPair& g) {
+    return g.x0;
+}
+double haP1(const GearPair& g) {
+    return g.haPStar[1];
+}
+double haP2(const GearPair& g) {
+    return g.haPStar[2];
+}
+double caP1(const GearPair& g) {
+    return g.caPStar[1];
+}
+double caP2(const GearPair& g) {
+    return g.caPStar[2];
+}
+double RofP1(const GearPair& g) {
+    return g.RofPStar[1];
+}
+double RofP2(const GearPair& g) {
+    return g.RofPStar[2];
+}
+double da1(const GearPair& g) {
+    return g.da[1];
+}
+double da2(const GearPair& g) {
+    return g.da[2];
+}
+double da1Given(const GearPair& g) {
+    return g.daGiven[1];
+}
+double spr1(const GearPair& g) {
+    return g.spr[1];
+}
+double spr2(const GearPair& g) {
+    return g.spr[2];
+}
+double ca1(const GearPair& g) {
+    return g.ca[1];
+}
+double ca2(const GearPair& g) {
+    return g.ca[2];
+}
+double cf1(const GearPair& g) {
+    return g.cf[1];
+}
+double cf2(const GearPair& g) {
+    return g.cf[2];
+}
+double Wk1(const GearPair& g) {
+    return g.Wk[1];
+}
+double Wk2(const GearPair& g) {
+    return g.Wk[2];
+}
+double zW1(const GearPair& g) {
+    return g.zW[1];
+}
+double zW2(const GearPair& g) {
+    return g.zW[2];
+}
+double doubleHelical(const GearPair& g) {
+    return g.doubleHelical;
+}
 
 constexpr const char* kZ1 = "Invalid input of the number of teeth of the pinion z1";
 constexpr const char* kZ2 = "Invalid input of the number of teeth of the wheel z2";
-constexpr const char* kBeta = "Invalid input of the helix angle beta at reference cylinder. \rIt must be given in "
-                              "decimal form.";
-constexpr const char* kAlfan = "Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal "
-                               "form.";
+constexpr const char* kBeta =
+    "Invalid input of the helix angle beta at reference cylinder. \rIt must be given in "
+    "decimal form.";
+constexpr const char* kAlfan =
+    "Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal "
+    "form.";
 constexpr const char* kZW = "Invalid input - number of measured teeth must be greater than 1";
 constexpr const char* kArccos = "Invalid argument for arccosinus, impossible gearing parameters";
 constexpr const char* kCutterSum =
@@ -117,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"PinionTeethThreeStays", kExt, "z1", "3", false, kZ1, kNone, z1, 3},
         FieldCase{"PinionTeethNotANumber", kExt, "z1", "2o", false, kZ1, kNone, z1, 20},
         FieldCase{"WheelTeeth", kExt, "z2", "55", true, kNoMessage, kNone, z2, 55},
-        FieldCase{"WheelTeethThreeStays", kExt, "z2", "3", false, "Wheel teeth number must be greater than 3", kNone,
-                  z2, 3},
+        FieldCase{"WheelTeethThreeStays", kExt, "z2", "3", false, "Wheel teeth number must be greater than 3",
+                  kNone, z2, 3},
         FieldCase{"WheelTeethNegativeExternal", kExt, "z2", "-40", false,
                   "Wheel teeth number must be greater than 3", kNone, z2, -40},
         FieldCase{"WheelTeethZeroStays", kExt, "z2", "0", false, kZ2, kNone, z2, 0},
@@ -133,27 +195,32 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"AnnulusTakesASmallerCutter", kInt, "z2", "-24", true, kArccos, kError, z0, 15},
         FieldCase{"AnnulusKeepsTheCutter", kInt, "z2", "-26", true, kArccos, kError, z0, 25},
         FieldCase{"Module", kExt, "mn", "5", true, kNoMessage, kNone, mn, 5},
-        FieldCase{"ModuleZeroStays", kExt, "mn", "0", false, "Normal module must be greater than 0", kNone, mn, 0},
-        FieldCase{"ModuleNegativeStays", kExt, "mn", "-2", false, "Normal module must be greater than 0", kNone, mn,
-                  -2},
-        FieldCase{"ModuleVersionText", kExt, "mn", "lll", true, "Free version - march 2026", Caption::Info, mn, 4},
+        FieldCase{"ModuleZeroStays", kExt, "mn", "0", false, "Normal module must be greater than 0", kNone,
+                  mn, 0},
+        FieldCase{"ModuleNegativeStays", kExt, "mn", "-2", false, "Normal module must be greater than 0",
+                  kNone, mn, -2},
+        FieldCase{"ModuleVersionText", kExt, "mn", "lll", true, "Free version - march 2026", Caption::Info,
+                  mn, 4},
         FieldCase{"HelixAngle", kExt, "Beta", "15", true, kNoMessage, kNone, Beta, 15 * kPi / 180},
-        FieldCase{"HelixAngleNegativeIsTakenOver", kExt, "Beta", "-5", false, kBeta, kNone, Beta, -5 * kPi / 180},
+        FieldCase{"HelixAngleNegativeIsTakenOver", kExt, "Beta", "-5", false, kBeta, kNone, Beta,
+                  -5 * kPi / 180},
         FieldCase{"HelixAngleNotANumber", kExt, "Beta", "15,5", false, kBeta, kNone, Beta, 0},
         FieldCase{"PressureAngle", kExt, "Alfan", "25", true, kNoMessage, kNone, Alfan, 25 * kPi / 180},
         FieldCase{"PressureAngleOne", kExt, "Alfan", "1", true, kNoMessage, kNone, Alfan, kPi / 180},
         FieldCase{"PressureAngleFifty", kExt, "Alfan", "50", true, kNoMessage, kNone, Alfan, 50 * kPi / 180},
-        FieldCase{"PressureAngleTooLargeStaysInDegrees", kExt, "Alfan", "60", false, kAlfan, kNone, Alfan, 60},
-        FieldCase{"PressureAngleTooSmallStaysInDegrees", kExt, "Alfan", "0.5", false, kAlfan, kNone, Alfan, 0.5},
+        FieldCase{"PressureAngleTooLargeStaysInDegrees", kExt, "Alfan", "60", false, kAlfan, kNone, Alfan,
+                  60},
+        FieldCase{"PressureAngleTooSmallStaysInDegrees", kExt, "Alfan", "0.5", false, kAlfan, kNone, Alfan,
+                  0.5},
         FieldCase{"PinionShift", kExt, "x1", "0.5", true, kNoMessage, kNone, x1, 0.5},
-        FieldCase{"PinionShiftNotANumber", kExt, "x1", "a", false, "Invalid input of the shifting coefficient x1",
-                  kNone, x1, 0},
+        FieldCase{"PinionShiftNotANumber", kExt, "x1", "a", false,
+                  "Invalid input of the shifting coefficient x1", kNone, x1, 0},
         FieldCase{"PinionShiftBelowCriticalStays", kExt, "x1", "-1.3", false,
                   "Impossible sum of shifting coefficients x1+x2  (xlim = -1.22848)", kNone, x1, -1.3},
         FieldCase{"WheelShiftBelowCriticalStays", kExt, "x2", "-1.23", false,
                   "Impossible sum of shifting coefficients x1+x2  (xlim = -1.22848)", kNone, x2, -1.23},
-        FieldCase{"WheelShiftNotANumber", kExt, "x2", "", false, "Invalid input of the shifting coefficient x2", kNone,
-                  x2, 0},
+        FieldCase{"WheelShiftNotANumber", kExt, "x2", "", false,
+                  "Invalid input of the shifting coefficient x2", kNone, x2, 0},
         FieldCase{"AnnulusShiftAboveCritical", kInt, "x2", "0.5", false,
                   "Impossible sum of shifting coefficients x1+x2  (xlim =  0.40949)", kNone, x2, 0.5},
         FieldCase{"AnnulusShiftBelowCritical", kInt, "x2", "-0.5", true, kNoMessage, kNone, x2, -0.5},
@@ -169,18 +236,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "Invalid input of the wheel tip clearance (proportion height) c2*", kNone, caP2, 0.25},
         FieldCase{"PinionRootRadiusDefault", kExt, "RofP1*", "0.38", true, kNoMessage, kNone, RofP1, 0.38},
         FieldCase{"PinionRootRadiusClamped", kExt, "RofP1*", "0.5", true,
-                  "Pinion root rounding radius (proportion size) must be from 0 to 0.4719\r", Caption::Warning, RofP1,
-                  0.47191061582906163},
+                  "Pinion root rounding radius (proportion size) must be from 0 to 0.4719\r",
+                  Caption::Warning, RofP1, 0.47191061582906163},
         FieldCase{"PinionRootRadiusNegative", kExt, "RofP1*", "-0.1", false,
-                  "Invalid input of the pinion root rounding radius (proportion size) rof1*", kNone, RofP1, -0.1},
+                  "Invalid input of the pinion root rounding radius (proportion size) rof1*", kNone, RofP1,
+                  -0.1},
         FieldCase{"WheelRootRadiusClamped", kExt, "RofP2*", "0.6", true,
-                  "Wheel root rounding radius (proportion size) must be from 0 to 0.4719\r", Caption::Warning, RofP2,
-                  0.47191061582906163},
+                  "Wheel root rounding radius (proportion size) must be from 0 to 0.4719\r", Caption::Warning,
+                  RofP2, 0.47191061582906163},
         FieldCase{"WheelRootRadiusNegative", kInt, "RofP2*", "-0.2", false,
-                  "Invalid input of the wheel root rounding radius (proportion size) rof2*", kNone, RofP2, -0.2},
+                  "Invalid input of the wheel root rounding radius (proportion size) rof2*", kNone, RofP2,
+                  -0.2},
         FieldCase{"PinionTipDiameterGiven", kExt, "da1", "87.5", true, kNoMessage, kNone, da1Given, 1},
-        FieldCase{"PinionTipDiameterZeroStays", kExt, "da1", "0", false, "Invalid input of the pinion tip diameter da1",
-                  kNone, da1, 0},
+        FieldCase{"PinionTipDiameterZeroStays", kExt, "da1", "0", false,
+                  "Invalid input of the pinion tip diameter da1", kNone, da1, 0},
         FieldCase{"PinionTipDiameterRefusedIsNotGiven", kExt, "da1", "-88", false,
                   "Invalid input of the pinion tip diameter da1", kNone, da1Given, 0},
         FieldCase{"WheelTipDiameterNegativeExternal", kExt, "da2", "-168", false,
@@ -194,52 +263,58 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"WheelProtuberanceNegative", kExt, "spr2", "-1", false,
                   "Invalid input of the wheel protuberance size", kNone, spr2, -1},
         FieldCase{"CutterTeeth", kInt, "z0", "30", true, kNoMessage, kNone, z0, 30},
-        FieldCase{"CutterTeethNotANumber", kInt, "z0", "2x", false, "Invalid number format, repeat the input", kError,
-                  z0, 25},
+        FieldCase{"CutterTeethNotANumber", kInt, "z0", "2x", false, "Invalid number format, repeat the input",
+                  kError, z0, 25},
         FieldCase{"CutterTeethThreeStays", kInt, "z0", "3", false,
                   "Teeth number for the Fellow cutter must be greater than 3", kError, z0, 3},
-        FieldCase{"CutterTeethOfTheAnnulus", kInt, "z0", "40", false,
-                  "Teeth number for the Fellow cutter must be less than teeth number of wheel (at least about 1)",
-                  kError, z0, 40},
+        FieldCase{
+            "CutterTeethOfTheAnnulus", kInt, "z0", "40", false,
+            "Teeth number for the Fellow cutter must be less than teeth number of wheel (at least about 1)",
+            kError, z0, 40},
         FieldCase{"CutterShift", kInt, "x0", "0.3", true, kNoMessage, kNone, x0, 0.3},
         FieldCase{"CutterShiftLowest", kInt, "x0", "-2", true, kNoMessage, kNone, x0, -2},
-        FieldCase{"CutterShiftNotANumber", kInt, "x0", "-", false, "Invalid number format, repeat the input", kError,
-                  x0, 0},
+        FieldCase{"CutterShiftNotANumber", kInt, "x0", "-", false, "Invalid number format, repeat the input",
+                  kError, x0, 0},
         FieldCase{"CutterShiftTooLargeStays", kInt, "x0", "3.5", false,
-                  "Addendum modification coefficient of the Fellow cutter must lay from -2 to 3", kError, x0, 3.5},
+                  "Addendum modification coefficient of the Fellow cutter must lay from -2 to 3", kError, x0,
+                  3.5},
         FieldCase{"CutterShiftTooSmall", kInt, "x0", "-2.01", false,
-                  "Addendum modification coefficient of the Fellow cutter must lay from -2 to 3", kError, x0, -2.01},
+                  "Addendum modification coefficient of the Fellow cutter must lay from -2 to 3", kError, x0,
+                  -2.01},
         // x0lim = 15 inv 20 deg / (2 tan 20 deg) = 0.307121 for z0 = 25 and z2 = -40.
         FieldCase{"CutterShiftAboveItsCriticalSum", kInt, "x0", "0.31", false, kCutterSum, kError, x0, 0.31},
-        FieldCase{"CutterShiftJustBelowItsCriticalSum", kInt, "x0", "0.3071", true, kNoMessage, kNone, x0, 0.3071},
+        FieldCase{"CutterShiftJustBelowItsCriticalSum", kInt, "x0", "0.3071", true, kNoMessage, kNone, x0,
+                  0.3071},
         FieldCase{"PinionTipRelief", kExt, "ca1", "12", true, kNoMessage, kNone, ca1, 12},
-        FieldCase{"PinionTipReliefNegative", kExt, "ca1", "-1", false, "Invalid input of the tip relief", kNone, ca1,
-                  -1},
-        FieldCase{"WheelTipReliefNegative", kExt, "ca2", "-3", false, "Invalid input of the tip relief", kNone, ca2,
-                  -3},
-        FieldCase{"PinionRootReliefNegative", kExt, "cf1", "-1", false, "Invalid input of the root relief", kNone, cf1,
-                  -1},
+        FieldCase{"PinionTipReliefNegative", kExt, "ca1", "-1", false, "Invalid input of the tip relief",
+                  kNone, ca1, -1},
+        FieldCase{"WheelTipReliefNegative", kExt, "ca2", "-3", false, "Invalid input of the tip relief",
+                  kNone, ca2, -3},
+        FieldCase{"PinionRootReliefNegative", kExt, "cf1", "-1", false, "Invalid input of the root relief",
+                  kNone, cf1, -1},
         FieldCase{"WheelRootRelief", kExt, "cf2", "8", true, kNoMessage, kNone, cf2, 8},
         FieldCase{"PinionSpan", kExt, "Wk1", "31.46", true, kNoMessage, kNone, Wk1, 31.46},
-        FieldCase{"PinionSpanNegative", kExt, "Wk1", "-1", false, "Invalid input of pinion span measurement", kNone,
-                  Wk1, -1},
-        FieldCase{"WheelSpanNotANumber", kExt, "Wk2", "z", false, "Invalid input of wheel span measurement", kNone,
-                  Wk2, 0},
+        FieldCase{"PinionSpanNegative", kExt, "Wk1", "-1", false, "Invalid input of pinion span measurement",
+                  kNone, Wk1, -1},
+        FieldCase{"WheelSpanNotANumber", kExt, "Wk2", "z", false, "Invalid input of wheel span measurement",
+                  kNone, Wk2, 0},
         FieldCase{"PinionMeasuredTeeth", kExt, "zW1", "3", true, kNoMessage, kNone, zW1, 3},
         FieldCase{"PinionMeasuredTeethZero", kExt, "zW1", "0", true, kNoMessage, kNone, zW1, 0},
         FieldCase{"WheelMeasuredTeethLargest", kExt, "zW2", "127", true, kNoMessage, kNone, zW2, 127},
         FieldCase{"WheelMeasuredTeethTooMany", kExt, "zW2", "128", false, kZW, kNone, zW2, 0},
         FieldCase{"WheelMeasuredTeethNegative", kExt, "zW2", "-1", false, kZW, kNone, zW2, 0},
         FieldCase{"PinionMeasuredTeethNotWhole", kExt, "zW1", "2.5", false, kZW, kNone, zW1, 0},
-        FieldCase{"DoubleHelicalTicked", kExt, "doubleHelical", "1", true, kNoMessage, kNone, doubleHelical, 0.5},
-        FieldCase{"DoubleHelicalCleared", kExt, "doubleHelical", "0", true, kNoMessage, kNone, doubleHelical, 1.0}),
+        FieldCase{"DoubleHelicalTicked", kExt, "doubleHelical", "1", true, kNoMessage, kNone, doubleHelical,
+                  0.5},
+        FieldCase{"DoubleHelicalCleared", kExt, "doubleHelical", "0", true, kNoMessage, kNone, doubleHelical,
+                  1.0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeometryFieldTable, HoldsEveryFieldOfTheDialogOnceAndIsRegistered) {
-    const char* const kSymbols[] = {"z1",     "z2",     "mn",  "Beta", "Alfan", "x1",  "x2",  "aw",
-                                    "haP1*",  "haP2*",  "caP1*", "caP2*", "RofP1*", "RofP2*", "da1", "da2",
-                                    "spr1",   "spr2",   "z0",  "x0",   "ca1",   "ca2", "cf1", "cf2",
-                                    "Wk1",    "Wk2",    "zW1", "zW2",  "doubleHelical"};
+    const char* const kSymbols[] = {
+        "z1",    "z2",    "mn",     "Beta",   "Alfan", "x1",  "x2",   "aw",   "haP1*",        "haP2*",
+        "caP1*", "caP2*", "RofP1*", "RofP2*", "da1",   "da2", "spr1", "spr2", "z0",           "x0",
+        "ca1",   "ca2",   "cf1",    "cf2",    "Wk1",   "Wk2", "zW1",  "zW2",  "doubleHelical"};
     ASSERT_EQ(geometryFields().size(), std::size(kSymbols));
     for (std::size_t i = 0; i < std::size(kSymbols); ++i) {
         EXPECT_EQ(geometryFields()[i].symbol, kSymbols[i]);
@@ -251,10 +326,11 @@ TEST(GeometryFieldTable, HoldsEveryFieldOfTheDialogOnceAndIsRegistered) {
 TEST_F(GeometryFields, ShowTheDefaultsInTheirFormats) {
     start(kExternalGearing);
     const std::pair<const char*, const char*> kShown[] = {
-        {"z1", "20.0"},  {"mn", "4.000"},   {"Beta", "0.0000"}, {"Alfan", "20.000"}, {"x1", "0.0000"},
-        {"aw", "120.000"}, {"haP2*", "1.000"}, {"RofP1*", "0.380"}, {"da2", "168.000"}, {"z0", "25"},
-        {"ca1", " 0"},   {"Wk2", " 0.000"}, {"zW1", " 0"},      {"doubleHelical", "0"}};
-    for (auto [symbol, text] : kShown) EXPECT_EQ(fieldText(rule(symbol), g), text) << symbol;
+        {"z1", "20.0"},    {"mn", "4.000"},    {"Beta", "0.0000"},  {"Alfan", "20.000"},   {"x1", "0.0000"},
+        {"aw", "120.000"}, {"haP2*", "1.000"}, {"RofP1*", "0.380"}, {"da2", "168.000"},    {"z0", "25"},
+        {"ca1", " 0"},     {"Wk2", " 0.000"},  {"zW1", " 0"},       {"doubleHelical", "0"}};
+    for (auto [symbol, text] : kShown)
+        EXPECT_EQ(fieldText(rule(symbol), g), text) << symbol;
     g.doubleHelical = 0.6;
     EXPECT_EQ(fieldText(rule("doubleHelical"), g), "1");
 }
@@ -358,6 +434,48 @@ TEST_F(GeometryFields, TipDiameterIsNotRecomputed) {
     ASSERT_TRUE(enter("da1", "87.5").accepted);
     EXPECT_EQ(g.san[1], san);
 }
+
+// Entries that the fields accept, however odd the pair they make: every geometry value stays a
+// number (impossible steps are reported by the guarded functions instead).
+struct ExtremeCase {
+    const char* name;
+    int gearingType;
+    const char* symbol;
+    const char* text;
+};
+
+class ExtremeEntry : public GeometryFields, public ::testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(ExtremeEntry, LeavesEveryGeometryValueFinite) {
+    start(GetParam().gearingType);
+    ASSERT_TRUE(enter(GetParam().symbol, GetParam().text).accepted);
+    std::string notFinite;
+    auto check = [&](std::string_view symbol, const auto& value) {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, double>) {
+            if (!std::isfinite(value)) notFinite += std::string(symbol) + " ";
+        } else if constexpr (std::is_same_v<Value, PerGear<double>>) {
+            for (int gear : {1, 2})
+                if (!std::isfinite(value[gear]))
+                    notFinite += std::string(symbol) + std::to_string(gear) + " ";
+        }
+    };
+    GeometryInputs::fields(static_cast<const GeometryInputs&>(g), check);
+    GeometryResults::fields(static_cast<const GeometryResults&>(g), check);
+    EXPECT_EQ(notFinite, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeEntry,
+                         ::testing::Values(ExtremeCase{"HelixOfNinetyDegrees", kExt, "Beta", "90"},
+                                           ExtremeCase{"HelixBeyondNinetyDegrees", kExt, "Beta", "135"},
+                                           ExtremeCase{"HugeShift", kExt, "x1", "5000"},
+                                           ExtremeCase{"AnnulusOfThePinionTeeth", kInt, "z2", "-20"},
+                                           ExtremeCase{"AnnulusSmallerThanThePinion", kInt, "z2", "-10"},
+                                           ExtremeCase{"HugeCentreDistance", kExt, "aw", "1e9"},
+                                           ExtremeCase{"TinyModule", kExt, "mn", "1e-9"},
+                                           ExtremeCase{"TinyTipDiameter", kExt, "da1", "1e-9"},
+                                           ExtremeCase{"SmallestCutter", kInt, "z0", "4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace gearcap

@@ -11,7 +11,7 @@ namespace gearcap {
 namespace {
 
 class PairGeometry : public ::testing::Test {
-protected:
+  protected:
     void start(int gearingType) {
         programStart(g, ui);
         if (gearingType == kInternalGearing) {
@@ -149,8 +149,9 @@ TEST_F(PairGeometry, ShiftSumBelowTheCriticalSumHasNoWorkingAngle) {
     g.xs = -1.3;
     workingAngle(g, ui);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              "There is no solution - the sum of shifting coefficients x1+x2 is less than critical  -1.22848");
+    EXPECT_EQ(
+        ui.messages[0].text,
+        "There is no solution - the sum of shifting coefficients x1+x2 is less than critical  -1.22848");
     EXPECT_EQ(g.Alfawt, Alfawt);
     EXPECT_NEAR(g.aw, 120, 1e-8);
     EXPECT_FALSE(g.awGiven);
@@ -166,8 +167,9 @@ TEST_F(PairGeometry, CriticalSumOfAHugePairIsCutToTenCharacters) {
     workingAngle(g, ui);
     // xlim = -100000 inv 20 deg / (2 tan 20 deg) = -2047.47290...
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              "There is no solution - the sum of shifting coefficients x1+x2 is less than critical  -2047.4729");
+    EXPECT_EQ(
+        ui.messages[0].text,
+        "There is no solution - the sum of shifting coefficients x1+x2 is less than critical  -2047.4729");
 }
 
 TEST_F(PairGeometry, InternalShiftSumAboveTheCriticalSumHasNoWorkingAngle) {
@@ -193,20 +195,20 @@ TEST_P(CutterTeeth, FollowTheAnnulusWhenTheCutterIsNotSmaller) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CutterTeeth,
-                         ::testing::Values(CutterCase{-40, 25, 25},   // annulus larger than the cutter
-                                           CutterCase{-26, 25, 25},   //
-                                           CutterCase{-25, 25, 18},   // |z2| = z0: < 30 wins
-                                           CutterCase{-24, 25, 15},   // < 25
-                                           CutterCase{-20, 25, 15},   // 20 is not below 20
-                                           CutterCase{-19, 25, 13},   // < 20
-                                           CutterCase{-17, 25, 10},   // < 18
-                                           CutterCase{-14, 25, 12},   // < 15: |z2| - 2
-                                           CutterCase{-6, 25, 4},     //
-                                           CutterCase{-48, 60, 30},   // < 50
-                                           CutterCase{-44, 60, 25},   // < 45
-                                           CutterCase{-39, 40, 23},   // < 40
-                                           CutterCase{-34, 40, 20},   // < 35
-                                           CutterCase{-50, 60, 60},   // from 50 on z0 is kept
+                         ::testing::Values(CutterCase{-40, 25, 25}, // annulus larger than the cutter
+                                           CutterCase{-26, 25, 25}, //
+                                           CutterCase{-25, 25, 18}, // |z2| = z0: < 30 wins
+                                           CutterCase{-24, 25, 15}, // < 25
+                                           CutterCase{-20, 25, 15}, // 20 is not below 20
+                                           CutterCase{-19, 25, 13}, // < 20
+                                           CutterCase{-17, 25, 10}, // < 18
+                                           CutterCase{-14, 25, 12}, // < 15: |z2| - 2
+                                           CutterCase{-6, 25, 4},   //
+                                           CutterCase{-48, 60, 30}, // < 50
+                                           CutterCase{-44, 60, 25}, // < 45
+                                           CutterCase{-39, 40, 23}, // < 40
+                                           CutterCase{-34, 40, 20}, // < 35
+                                           CutterCase{-50, 60, 60}, // from 50 on z0 is kept
                                            CutterCase{-80, 90, 90}));
 
 // rho_max = (pi/4 - tan 20 deg 1.25) cos 20 deg / (1 - sin 20 deg) = 0.471911.
@@ -216,7 +218,8 @@ TEST_F(PairGeometry, RootRadiusAboveTheLargestIsWarnedAndClamped) {
     g.RofPStar[1] = 0.5;
     limitRootRadius(g, ui, 1);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Pinion root rounding radius (proportion size) must be from 0 to 0.4719\r");
+    EXPECT_EQ(ui.messages[0].text,
+              "Pinion root rounding radius (proportion size) must be from 0 to 0.4719\r");
     EXPECT_EQ(ui.messages[0].caption, Caption::Warning);
     EXPECT_NEAR(g.RofPStar[1], 0.47191061582906163, 1e-14);
 }
