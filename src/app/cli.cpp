@@ -1,8 +1,183 @@
-// gearcap-cli.
+// gearcap-cli: starts from the defaults, applies the inputs of the command line through the dialogs'
+// field rules, runs the Calculation command and prints the results.
 #include "app/cli.h"
+
+#include <functional>
+#include <iostream>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/cli_port.h"
+#include "core/calculation_run.h"
+#include "core/defaults.h"
+#include "core/field_listing.h"
+#include "core/field_registry.h"
 
 namespace gearcap {
 
-int runCli(int, char**) { return 0; }
+namespace {
+
+constexpr int kValid = 0;
+constexpr int kStopped = 1;
+constexpr int kBadUsage = 2;
+
+// One input of the command line, applied to the data set in command-line order; false when refused.
+using InputStep = std::function<bool(GearPair& g, UserPort& ui)>;
+
+// What the command line asks for.
+struct Plan {
+    bool help = false;
+    bool internal = false;
+    bool resume = false;
+    bool dump = false;
+    std::vector<InputStep> inputs;
+};
+
+// An option: its name, the argument it takes (empty: none), its help text and how it enters the plan.
+// A new option (a data file to load, a base name to save under) is one more row here.
+struct Option {
+    std::string_view name;
+    std::string_view argument;
+    std::string_view help;
+    // Records the option; false for an argument it cannot take (the message is on stderr).
+    bool (*record)(Plan& plan, std::string_view argument);
+};
+
+bool recordSet(Plan& plan, std::string_view argument) {
+    const auto equals = argument.find('=');
+    if (equals == std::string_view::npos || equals == 0) {
+        std::cerr << "gearcap-cli: --set takes SYMBOL=VALUE, not \"" << argument << "\"\n";
+        return false;
+    }
+    const std::string symbol(argument.substr(0, equals));
+    const std::string value(argument.substr(equals + 1));
+    if (!findFieldRule(symbol)) {
+        std::cerr << "gearcap-cli: no input field has the symbol \"" << symbol << "\"\n";
+        return false;
+    }
+    plan.inputs.push_back([symbol, value](GearPair& g, UserPort& ui) {
+        return findFieldRule(symbol)->accept(g, ui, value).accepted;
+    });
+    return true;
+}
+
+bool recordInternal(Plan& plan, std::string_view) { return plan.internal = true; }
+bool recordDump(Plan& plan, std::string_view) { return plan.dump = true; }
+bool recordHelp(Plan& plan, std::string_view) { return plan.help = true; }
+
+bool recordAnswer(Plan& plan, std::string_view argument) {
+    if (argument != "resume" && argument != "new") {
+        std::cerr << "gearcap-cli: --answer takes resume or new, not \"" << argument << "\"\n";
+        return false;
+    }
+    plan.resume = argument == "resume";
+    return true;
+}
+
+constexpr Option kOptions[] = {
+    {"--set", "SYMBOL=VALUE",
+     "accept VALUE into the input SYMBOL through the rule of the dialog field that edits it (angles in "
+     "degrees, check boxes 1 or 0, choices by item number); repeatable, applied in order",
+     recordSet},
+    {"--internal", "", "start from the defaults of internal gearing", recordInternal},
+    {"--answer", "resume|new", "the answer to the Resume/New entry question of the rim checks (default new)",
+     recordAnswer},
+    {"--dump", "",
+     "print every field of the data set instead of the result columns: inputs, switches, intermediate "
+     "values and results; booleans 0/1, texts as stored, SYMBOL1/SYMBOL2 per gear, SYMBOL(i) per level",
+     recordDump},
+    {"--help", "", "print this text", recordHelp},
+};
+
+const Option* findOption(std::string_view name) {
+    for (const Option& option : kOptions)
+        if (option.name == name) return &option;
+    return nullptr;
+}
+
+void printHelp(std::ostream& out) {
+    out << "Usage: gearcap-cli [OPTION]...\n"
+           "Calculates the load capacity of the cylindrical gear pair by ISO 6336 (2019): starts from the\n"
+           "defaults, applies the options, runs the Calculation command and prints the results.\n\n";
+    for (const Option& option : kOptions) {
+        std::string head = "  " + std::string(option.name);
+        if (!option.argument.empty()) head += " " + std::string(option.argument);
+        out << head << "\n      " << option.help << "\n";
+    }
+    out << "\nEvery message of the calculation goes to stderr, one per line (\"\\r\" in a message is a line\n"
+           "break); dialogs the calculation would open are noted there in brackets.\n"
+           "stdout: the fields of the main window's BENDING and CONTACT result columns as \"SYMBOL VALUE\"\n"
+           "lines, reals with 17 significant digits (after a valid run only), or the whole data set with --dump.\n\n"
+           "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
+           "value is not a finite number, named on stderr), 2 for bad usage or a refused value.\n";
+}
+
+// Reads the command line into `plan`; false for bad usage (the message is on stderr).
+bool parse(std::span<char*> arguments, Plan& plan) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        const Option* option = findOption(name);
+        if (!option) {
+            std::cerr << "gearcap-cli: unknown option \"" << name << "\"\n";
+            return false;
+        }
+        std::string_view argument;
+        if (!option->argument.empty()) {
+            if (i + 1 == arguments.size()) {
+                std::cerr << "gearcap-cli: " << name << " needs " << option->argument << "\n";
+                return false;
+            }
+            argument = arguments[++i];
+        }
+        if (!option->record(plan, argument)) return false;
+    }
+    return true;
+}
+
+// The gearing choice of the main window for internal gearing: the reset, and KHbeta back to its
+// direct input of 1.3.
+void chooseInternalGearing(GearPair& g, UserPort& ui) {
+    g.gearingType = kInternalGearing;
+    resetToDefaults(g, ui);
+    g.KHbetaGiven = true;
+    g.KHbeta = 1.3;
+}
+
+int reportNotFinite(const std::vector<std::string>& symbols, int status) {
+    for (const std::string& symbol : symbols) std::cerr << "gearcap-cli: " << symbol << " is not a finite number\n";
+    return symbols.empty() ? status : kStopped;
+}
+
+} // namespace
+
+int runCli(int argc, char** argv) {
+    Plan plan;
+    if (!parse(std::span<char*>(argv + 1, argc > 1 ? argc - 1 : 0), plan)) {
+        std::cerr << "Try gearcap-cli --help\n";
+        return kBadUsage;
+    }
+    if (plan.help) {
+        printHelp(std::cout);
+        return kValid;
+    }
+    CliPort ui(std::cerr, plan.resume);
+    GearPair g;
+    programStart(g, ui);
+    if (plan.internal) chooseInternalGearing(g, ui);
+    for (const InputStep& input : plan.inputs)
+        if (!input(g, ui)) return kBadUsage;
+
+    const RunOutcome outcome = runCalculation(g, ui);
+    if (outcome == RunOutcome::Schematization)
+        std::cerr << "[approximate spectrum method: only the schematization results, no stresses]\n";
+    const bool valid = g.calculationValid && outcome != RunOutcome::Incomplete;
+    std::vector<std::string> notFinite;
+    if (plan.dump)
+        notFinite = listAllFields(g, std::cout);
+    else if (outcome == RunOutcome::Results)
+        notFinite = listResultColumns(g, std::cout);
+    return reportNotFinite(notFinite, valid ? kValid : kStopped);
+}
 
 } // namespace gearcap

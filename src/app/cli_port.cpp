@@ -1,0 +1,50 @@
+// The user port of gearcap-cli.
+#include "app/cli_port.h"
+
+#include <string>
+
+namespace gearcap {
+
+namespace {
+
+// One message per line; "\r" inside a message is a line break.
+void writeText(std::ostream& out, std::string_view text) {
+    std::string lines(text);
+    for (char& c : lines)
+        if (c == '\r') c = '\n';
+    out << lines << '\n';
+}
+
+std::string_view dialogName(DialogId dialog) {
+    switch (dialog) {
+    case DialogId::Geometry: return "Geometry";
+    case DialogId::Dimensions: return "Dimensions";
+    case DialogId::Accuracy: return "Accuracy";
+    case DialogId::Materials: return "Materials";
+    case DialogId::Loading: return "Loading";
+    case DialogId::Spectrum: return "Spectrum";
+    case DialogId::OtherFactors: return "Other factors";
+    case DialogId::KHbeta: return "KHbeta";
+    case DialogId::KHbetaMethodC: return "KHbeta method C";
+    case DialogId::ServiceLife: return "Service life";
+    }
+    return "?";
+}
+
+} // namespace
+
+void CliPort::message(std::string_view text, Caption) { writeText(err_, text); }
+
+bool CliPort::confirm(std::string_view text) {
+    writeText(err_, text);
+    err_ << (resume_ ? "[Resume]" : "[New entry]") << '\n';
+    return resume_;
+}
+
+void CliPort::openDialog(DialogId dialog, std::string_view focusField) {
+    err_ << "[dialog " << dialogName(dialog);
+    if (!focusField.empty()) err_ << ", field " << focusField;
+    err_ << "]\n";
+}
+
+} // namespace gearcap

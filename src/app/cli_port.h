@@ -1,0 +1,25 @@
+// The user port of gearcap-cli: every message on stderr, the Resume/New entry question answered
+// from the command line, dialogs only noted.
+#pragma once
+
+#include <ostream>
+
+#include "core/user_port.h"
+
+namespace gearcap {
+
+class CliPort : public UserPort {
+public:
+    CliPort(std::ostream& err, bool resume) : err_(err), resume_(resume) {}
+
+    void message(std::string_view text, Caption caption) override;
+    bool confirm(std::string_view text) override;
+    void openDialog(DialogId dialog, std::string_view focusField) override;
+    void focusMainCommand(MainCommand) override {}
+
+private:
+    std::ostream& err_;
+    bool resume_;
+};
+
+} // namespace gearcap

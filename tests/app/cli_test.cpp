@@ -1,0 +1,146 @@
+// gearcap-cli driven as a script drives it: options, stdout, stderr and the exit status.
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+
+    bool outHas(const std::string& line) const { return ("\n" + out).find("\n" + line + "\n") != std::string::npos; }
+    bool errHas(const std::string& text) const { return err.find(text) != std::string::npos; }
+    // The value printed for `symbol`, or NaN when there is no such line.
+    double value(const std::string& symbol) const {
+        const std::string key = "\n" + symbol + " ";
+        const auto at = ("\n" + out).find(key);
+        if (at == std::string::npos) return std::nan("");
+        return std::stod(out.substr(at + key.size() - 1));
+    }
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+CliRun runCli(const std::vector<std::string>& arguments) {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    const std::string base = ::testing::TempDir() + "gearcap_cli_" + name;
+    std::string command = std::string("'") + GEARCAP_CLI + "'";
+    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    command += " >'" + base + ".out' 2>'" + base + ".err'";
+    CliRun run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = slurp(base + ".out");
+    run.err = slurp(base + ".err");
+    std::remove((base + ".out").c_str());
+    std::remove((base + ".err").c_str());
+    return run;
+}
+
+TEST(Cli, HelpTellsEveryOptionAndTheExitStatus) {
+    const CliRun run = runCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const char* text : {"--set SYMBOL=VALUE", "--internal", "--answer resume|new", "--dump", "--help",
+                             "17 significant digits", "stderr", "Exit status: 0", "1 when it stopped",
+                             "2 for bad usage or a refused value"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    EXPECT_TRUE(run.err.empty());
+}
+
+TEST(Cli, DumpShowsTheDefaultsAndTheirGeometry) {
+    const CliRun run = runCli({"--dump"});
+    for (const char* line : {"gearingType 1", "z1 20", "z2 40", "mn 4", "Alfan 0.3490658503988659", "x1 0",
+                             "haibach 1", "loadAsForce 0", "KHbetaMethod primo", "Tjm 2500", "a 120", "u 2",
+                             "d1 80", "d2 160", "df1 70", "df2 150", "spectrumY(1) 4000", "levelSpeed(5) 1000",
+                             "levelSpeed(6) 0", "materialType1 Eh", "materialName2 Case-hardened steel"})
+        EXPECT_TRUE(run.outHas(line)) << line;
+    EXPECT_NEAR(run.value("aw"), 120, 1e-7);
+    EXPECT_NEAR(run.value("da1"), 88, 1e-7);
+    EXPECT_NEAR(run.value("da2"), 168, 1e-7);
+}
+
+TEST(Cli, InternalStartsFromTheDefaultsOfInternalGearing) {
+    const CliRun run = runCli({"--internal", "--dump"});
+    for (const char* line : {"gearingType 2", "z2 -40", "RofP2* 0", "RofP1* 0.38", "KHbeta 1.3", "KHbetaGiven 1",
+                             "d2 -160", "mn 4"})
+        EXPECT_TRUE(run.outHas(line)) << line;
+}
+
+TEST(Cli, SetAcceptsValuesInOrderThroughTheFieldRules) {
+    const CliRun run = runCli({"--set", "z1=21", "--set", "z1=22", "--set", "Alfan=25", "--dump"});
+    EXPECT_TRUE(run.outHas("z1 22"));
+    EXPECT_TRUE(run.outHas("d1 88")); // 22 * 4, the geometry follows the field
+    EXPECT_NEAR(run.value("Alfan"), 0.43633231299858238, 1e-15); // 25 degrees
+}
+
+TEST(Cli, RefusedValueShowsTheRulesMessageAndExitsTwo) {
+    const CliRun run = runCli({"--set", "mn=0", "--set", "z1=30"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Normal module must be greater than 0\n");
+    EXPECT_TRUE(run.out.empty());
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+class CliUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsage, ExitsTwoWithAMessage) {
+    const CliRun run = runCli(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.errHas(GetParam().message)) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsage,
+    ::testing::Values(UsageCase{"UnknownOption", {"--frobnicate"}, "unknown option \"--frobnicate\""},
+                      UsageCase{"SetWithoutArgument", {"--set"}, "--set needs SYMBOL=VALUE"},
+                      UsageCase{"SetWithoutEquals", {"--set", "z1"}, "--set takes SYMBOL=VALUE"},
+                      UsageCase{"UnknownSymbol", {"--set", "zz9=1"}, "no input field has the symbol \"zz9\""},
+                      UsageCase{"AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Module 40: ht1 = 2.25 * 40 = 90 mm, so sr1 / ht1 = 35 / 90 asks Resume or New entry.
+const char* const kSr1Question = "Calculation by ISO is invalid - size of sr1 in insufficient.\n";
+
+TEST(Cli, AnswerNewIsTheDefaultAndStopsTheRun) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--set", "mn=40"}, std::vector<std::string>{"--set", "mn=40", "--answer", "new"}}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.errHas(std::string(kSr1Question) + "\n              Ratio sr1 / ht1 must be greater than 0.5\n"))
+            << run.err;
+        EXPECT_TRUE(run.errHas("[New entry]\n[dialog Dimensions]\n"));
+        EXPECT_FALSE(run.errHas("sr2"));
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST(Cli, AnswerResumeGoesOn) {
+    const CliRun run = runCli({"--answer", "resume", "--set", "mn=40"});
+    EXPECT_TRUE(run.errHas(kSr1Question));
+    EXPECT_TRUE(run.errHas("[Resume]\n"));
+    EXPECT_FALSE(run.errHas("[dialog Dimensions]"));
+}
+
+} // namespace
