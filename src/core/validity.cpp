@@ -5,4 +5,6 @@ namespace gearcap {
 
 void checkValidity(GearPair& g) { g.validityWarnings = 0; }
 
+std::vector<std::string> validityTexts(const GearPair&) { return {}; }
+
 } // namespace gearcap

@@ -17,6 +17,8 @@ struct AccuracyInputs {
     PerGear<bool> fpTByGrade{true, true};
     PerGear<bool> fHbetaTByGrade{true, true};
     PerGear<bool> ffalfaTByGrade{true, true};
+    // Base pitch deviations fpb = fpT cos(Alfat), recomputed with the working deviations.
+    PerGear<double> fpb{0, 0};
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -30,6 +32,7 @@ struct AccuracyInputs {
         v("fpT#ByGrade", s.fpTByGrade);
         v("fHbetaT#ByGrade", s.fHbetaTByGrade);
         v("ffalfaT#ByGrade", s.ffalfaTByGrade);
+        v("fpb#", s.fpb);
     }
 };
 

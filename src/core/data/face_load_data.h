@@ -8,6 +8,9 @@ namespace gearcap {
 
 constexpr int kMethodCInputs = 7;
 
+// The entries of methodCEntered: the five deviations of variant "c", then the two modification sizes.
+enum MethodCInput { kFshEntered, kFmaEntered, kFsh2Entered, kFcaEntered, kFbeEntered, kCbetaEntered, kCIIIEntered };
+
 struct FaceLoadInputs {
     double KHbeta = 1.0;
     bool KHbetaGiven = true;

@@ -21,6 +21,9 @@ struct RunState {
     // "PO" pinion bending, "PD" pinion contact, "KO" wheel bending, "KD" wheel contact.
     std::string decisiveCase = "PO";
     bool loadingGuard = false;
+    // A data file was just loaded: its service life results survive the next activation of the
+    // service life dialog.
+    bool dataJustLoaded = false;
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -35,6 +38,7 @@ struct RunState {
         }
         v("decisiveCase", s.decisiveCase);
         v("loadingGuard", s.loadingGuard);
+        v("dataJustLoaded", s.dataJustLoaded);
     }
 };
 

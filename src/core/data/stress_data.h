@@ -57,6 +57,12 @@ struct LevelStresses {
     PerGear<Levels<double, RisingOrder>> levelDH{};
     PerGear<Levels<double, RisingOrder>> levelNF{};
     PerGear<Levels<double, RisingOrder>> levelNH{};
+    // Equivalent stresses of the precise methods (MPa) and the application factors of the
+    // approximate methods (ISO 6336-6).
+    PerGear<double> SigmaFekv{0, 0};
+    PerGear<double> SigmaHekv{0, 0};
+    PerGear<double> KaFekv{0, 0};
+    PerGear<double> KaHekv{0, 0};
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -68,6 +74,10 @@ struct LevelStresses {
         v("DH#", s.levelDH);
         v("NF#", s.levelNF);
         v("NH#", s.levelNH);
+        v("SigmaF#ekv", s.SigmaFekv);
+        v("SigmaH#ekv", s.SigmaHekv);
+        v("KaF#ekv", s.KaFekv);
+        v("KaH#ekv", s.KaHekv);
     }
 };
 

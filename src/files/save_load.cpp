@@ -1,0 +1,95 @@
+// Save data and Load data.
+#include "files/save_load.h"
+
+#include <cmath>
+#include <system_error>
+#include <utility>
+
+#include "files/data_file.h"
+#include "files/file_output.h"
+#include "files/input_report.h"
+#include "files/results_report.h"
+#include "geometry/dimensions.h"
+#include "geometry/involute_geometry.h"
+
+namespace gearcap {
+
+namespace {
+
+std::string fullName(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    return (error ? path : full).string();
+}
+
+// The material kind that a type code selects (ISO 6336-5); -1 for a code without a kind of its own.
+int materialKindOf(const std::string& type) {
+    static constexpr std::pair<std::string_view, int> kKinds[] = {
+        {"St", 0}, {"GTS", 1}, {"GGGp", 2}, {"GGGf", 3}, {"GG", 4},   {"V", 5},
+        {"Eh", 6}, {"IF", 7},  {"NT", 8},   {"NV", 9},   {"NVc", 10}, {"0", 11}};
+    for (const auto& [code, kind] : kKinds)
+        if (code == type) return kind;
+    return -1;
+}
+
+// Tooth heights and the minimum rim thicknesses, as the geometry dialog's OK sets them.
+void toothHeightsAndRimLimits(GearPair& g) {
+    for (int gear : {1, 2})
+        g.ht[gear] = (g.da[gear] - g.df[gear]) / 2;
+    g.sRmin[1] = 0.5 * g.ht[1];
+    g.sRmin[2] = internalGearing(g) ? 1.75 * g.mn : 0.5 * g.ht[2];
+}
+
+void loadInOtherForm(GearPair& g) {
+    if (g.loadAsForce) {
+        g.Tjm = g.Ftjm * g.d[1] / 2000;
+    } else if (g.d[1] != 0) {
+        g.Ftjm = 2000 * g.Tjm / g.d[1];
+    }
+}
+
+} // namespace
+
+SaveNames saveNames(const std::filesystem::path& chosen) {
+    auto withExtension = [&](const char* extension) {
+        std::filesystem::path name = chosen;
+        return name.replace_extension(extension);
+    };
+    return {withExtension(".VST"), withExtension(".PEV"), withExtension(".VYS")};
+}
+
+bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp) {
+    const SaveNames names = saveNames(chosen);
+    bool saved =
+        replaceFile(names.inputReport, inputReportBytes(g, fullName(chosen), stamp)) &&
+        replaceFile(names.dataFile, dataFileBytes(g)) &&
+        replaceFile(names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp));
+    if (!saved) ui.message(kCannotSaveMessage, Caption::SavingData);
+    return saved;
+}
+
+bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path) {
+    if (!readDataFile(path, g)) {
+        ui.message(kCannotLoadMessage, Caption::LoadingData);
+        return false;
+    }
+    refreshAfterLoad(g, ui);
+    return true;
+}
+
+void refreshAfterLoad(GearPair& g, UserPort& ui) {
+    fullGeometry(g, ui);
+    if (g.aw != 0) g.Alfawt = guardedArccos(std::cos(g.Alfat) * g.a / g.aw, ui);
+    virtualNumbersOfTeeth(g);
+    if (g.z[1] != 0) g.u = g.z[2] / g.z[1];
+    toothHeightsAndRimLimits(g);
+    faceWidths(g);
+    if (g.fZCa < 0.1) g.fZCa = 1.0;
+    if (g.loadInputMethod == kOneLevelLoading) loadInOtherForm(g);
+    for (int gear : {1, 2})
+        if (int kind = materialKindOf(g.materialType[gear]); kind >= 0) g.materialKind[gear] = kind;
+    if (g.serviceLifeOn) g.dataJustLoaded = true;
+    if (g.loadInputMethod == kSpectrumLoading) ui.openDialog(DialogId::Spectrum);
+}
+
+} // namespace gearcap

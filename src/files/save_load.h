@@ -1,0 +1,44 @@
+// The main window's "Save data" and "Load data" commands, after the file dialogs chose a name.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "core/gear_pair.h"
+#include "core/user_port.h"
+#include "files/report_stamp.h"
+
+namespace gearcap {
+
+// The three files of one save under the base of the chosen name.
+struct SaveNames {
+    std::filesystem::path inputReport;   // .VST
+    std::filesystem::path dataFile;      // .PEV
+    std::filesystem::path resultsReport; // .VYS
+};
+
+// The chosen name with its extension replaced (appended when it has none). The chosen file itself
+// is never created, emptied or removed.
+SaveNames saveNames(const std::filesystem::path& chosen);
+
+// Writes the input report, the data file and the results report under the base of `chosen`; each
+// file replaces an earlier one only when written completely. A failure shows "The file can not be
+// saved." (caption "Saving data") and ends the command; files already written stay. True when all
+// three were written.
+bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp);
+
+// Reads the data file at `path`. The data set takes the file's values only when the whole file was
+// read; otherwise it stays as it was and the loading message (caption "Loading data") is shown.
+// After a successful read the refresh steps run. The caller hides the results before.
+bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path);
+
+// The steps that bring derived values in line with loaded inputs (also run when the open dialog
+// was cancelled): geometry, tooth heights, rim limits, face widths, fZCa, the load in its other
+// form, the material kinds; a spectrum opens the spectrum dialog.
+void refreshAfterLoad(GearPair& g, UserPort& ui);
+
+inline constexpr std::string_view kCannotSaveMessage = "The file can not be saved.";
+inline constexpr std::string_view kCannotLoadMessage =
+    "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r ";
+
+} // namespace gearcap

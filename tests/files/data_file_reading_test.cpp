@@ -1,0 +1,268 @@
+// Reading a data file: the rules that set values while reading, and the files that are refused.
+#include <gtest/gtest.h>
+
+#include "files/data_file.h"
+#include "files/data_file_support.h"
+#include "files/data_set_values.h"
+#include "files/save_load.h"
+
+namespace gearcap {
+namespace {
+
+using testing::inputValues;
+using testing::joinLines;
+using testing::lineIndex;
+using testing::startedProgram;
+
+std::vector<std::string> fileLines(const GearPair& g) {
+    return splitLines(dataFileBytes(g));
+}
+
+GearPair loadedAsWritten(const GearPair& written) {
+    GearPair loaded = startedProgram();
+    EXPECT_TRUE(readDataFileBytes(dataFileBytes(written), loaded));
+    return loaded;
+}
+
+GearPair spectrumDataSet(int levels) {
+    GearPair g = startedProgram();
+    g.loadInputMethod = kSpectrumLoading;
+    g.p = levels;
+    for (int level = 1; level <= levels; ++level) {
+        g.spectrumY[level] = 5000 - 100 * level;
+        g.spectrumX[level] = 1000 * level;
+        g.levelSpeed[level] = 1000;
+    }
+    return g;
+}
+
+TEST(DataFileReading, OneLevelSetsASingleLevel) {
+    GearPair loaded = startedProgram();
+    ASSERT_EQ(loaded.p, 5);
+    ASSERT_TRUE(readDataFileBytes(dataFileBytes(startedProgram()), loaded));
+    EXPECT_EQ(loaded.p, 1);
+}
+
+struct SpectrumLifeCase {
+    const char* name;
+    bool cumulativeX;
+    bool lifeInCycles;
+    double NL1, NL2, NL1h, NL2h;
+};
+
+// Levels of 1000, 2000, 3000 cycles or hours; z1 = 20, |z2| = 40.
+const SpectrumLifeCase kSpectrumLifeCases[] = {
+    {"CumulativeCycles", true, true, 3000, 1500, 1000, 1000},
+    {"ClassCycles", false, true, 6000, 3000, 1000, 1000},
+    {"CumulativeHours", true, false, 3000, 3000, 3000, 3000},
+    {"ClassHours", false, false, 6000, 6000, 6000, 6000},
+};
+
+class SpectrumLife : public ::testing::TestWithParam<SpectrumLifeCase> {};
+
+TEST_P(SpectrumLife, RequiredLifeFollowsFromTheTimeAxis) {
+    const SpectrumLifeCase& c = GetParam();
+    GearPair written = spectrumDataSet(3);
+    written.cumulativeX = c.cumulativeX;
+    written.lifeInCycles = c.lifeInCycles;
+    GearPair loaded = startedProgram();
+    loaded.NLh = {1000, 1000};
+    ASSERT_TRUE(readDataFileBytes(dataFileBytes(written), loaded));
+    EXPECT_DOUBLE_EQ(loaded.NL[1], c.NL1);
+    EXPECT_DOUBLE_EQ(loaded.NL[2], c.NL2);
+    EXPECT_DOUBLE_EQ(loaded.NLh[1], c.NL1h);
+    EXPECT_DOUBLE_EQ(loaded.NLh[2], c.NL2h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Axes, SpectrumLife, ::testing::ValuesIn(kSpectrumLifeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFileReading, TheOtherViscosityFollowsByTheLinearRule) {
+    GearPair at40 = startedProgram();
+    at40.nu40 = 100;
+    GearPair loaded = startedProgram();
+    ASSERT_TRUE(readDataFileBytes(dataFileBytes(at40), loaded));
+    EXPECT_NEAR(loaded.nu50, (100 + 9.3480569) / 1.82411, 1e-12);
+
+    GearPair at50 = startedProgram();
+    at50.viscosityAt50 = true;
+    at50.nu50 = 100;
+    ASSERT_TRUE(readDataFileBytes(dataFileBytes(at50), loaded));
+    EXPECT_NEAR(loaded.nu40, 100 * 1.82411 - 9.3480569, 1e-12);
+}
+
+TEST(DataFileReading, LevelFactorsAsEnteredGiveTheLevelProducts) {
+    GearPair written = spectrumDataSet(2);
+    written.KHbetaLevel[2] = 1.5;
+    written.KHalfaLevel[2] = 1.2;
+    written.KvLevel[2] = 1.1;
+    written.KFbetaLevel[2] = 1.4;
+    written.KFalfaLevel[2] = 1.25;
+    GearPair loaded = startedProgram();
+    ASSERT_TRUE(readDataFileBytes(dataFileBytes(written), loaded));
+    EXPECT_NEAR(loaded.KHLevel[2], 1.5 * 1.2 * 1.1, 1e-12);
+    EXPECT_NEAR(loaded.KFLevel[2], 1.4 * 1.25 * 1.1, 1e-12);
+}
+
+TEST(DataFileReading, AnUnsetHelixShareBecomesSingleHelical) {
+    GearPair written = startedProgram();
+    written.doubleHelical = 0.05;
+    GearPair loaded = startedProgram();
+    ASSERT_TRUE(readDataFileBytes(dataFileBytes(written), loaded));
+    EXPECT_EQ(loaded.doubleHelical, 1.0);
+}
+
+TEST(DataFileReading, ContactPatternFileKeepsEveryLaterValueInItsPlace) {
+    GearPair written = startedProgram();
+    written.KHbetaMethod = "bcal";
+    written.bcal = 40;
+    written.KHbeta = 3.0; // 2 b / bcal with b = 60 (ISO 6336-1, contact pattern)
+    written.tg = {0.15, 0.25};
+    written.spr = {0.04, 0.05};
+    const auto lines = fileLines(written);
+    const int method = lineIndex(lines, "bcal");
+    ASSERT_GE(method, 0);
+    EXPECT_EQ(lines[static_cast<std::size_t>(method + 1)], "40.0");
+    GearPair loaded = startedProgram();
+    ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded));
+    EXPECT_EQ(loaded.KHbetaMethod, "bcal");
+    EXPECT_EQ(loaded.bcal, 40);
+    EXPECT_EQ(loaded.KHbeta, 3.0);
+    EXPECT_TRUE(loaded.KHbetaGiven);
+    EXPECT_EQ(loaded.tg[2], 0.25);
+    EXPECT_EQ(loaded.spr[1], 0.04);
+    EXPECT_EQ(loaded.spr[2], 0.05);
+}
+
+TEST(DataFileReading, LineFeedOnlyFileReadsAsTheCarriageReturnFile) {
+    GearPair written = spectrumDataSet(4);
+    written.mn = 6;
+    const auto lines = fileLines(written);
+    GearPair fromCrLf = startedProgram();
+    GearPair fromLf = startedProgram();
+    ASSERT_TRUE(readDataFileBytes(joinLines(lines), fromCrLf));
+    ASSERT_TRUE(readDataFileBytes(joinLines(lines, "\n"), fromLf));
+    EXPECT_EQ(inputValues(fromLf), inputValues(fromCrLf));
+    EXPECT_EQ(fromLf.mn, 6);
+}
+
+TEST(DataFileReading, AShortSwitchLineReadsItsMissingSwitchesAsOff) {
+    GearPair written = startedProgram();
+    written.cumulativeX = written.fullPinion = written.isoMred = written.KHbetaGiven = false;
+    written.haibach = written.noLevelFactors = false;
+    written.fpTByGrade = written.fHbetaTByGrade = written.ffalfaTByGrade = {false, false};
+    auto lines = fileLines(written);
+    ASSERT_EQ(lines[1].find_last_of('1'), 8u);
+    lines[1].resize(9);
+    GearPair loaded = startedProgram();
+    ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded));
+    EXPECT_EQ(inputValues(loaded), inputValues(loadedAsWritten(written)));
+}
+
+TEST(DataFileReading, ARealThatIsNoNumberKeepsItsValueAndTheReadingGoesOn) {
+    GearPair written = startedProgram();
+    written.spr = {0.5, 0.6};
+    auto lines = fileLines(written);
+    lines[4] = "four"; // mn
+    GearPair loaded = startedProgram();
+    loaded.mn = 3;
+    ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded));
+    EXPECT_EQ(loaded.mn, 3);
+    EXPECT_EQ(loaded.spr[2], 0.6);
+}
+
+// A file and the change that makes it unusable.
+struct RefusedCase {
+    const char* name;
+    GearPair (*dataSet)();
+    const char* find; // the line to change (its first occurrence after `after`), or the switch line
+    const char* after;
+    const char* replacement;
+};
+
+GearPair defaults() {
+    return startedProgram();
+}
+GearPair spectrum() {
+    return spectrumDataSet(5);
+}
+GearPair methodC() {
+    GearPair g = startedProgram();
+    g.KHbetaMethod = "ISO_C";
+    g.KHbetaGiven = false;
+    g.helixModification = 4;
+    g.contactPosition = "b";
+    g.arrangement = "c";
+    return g;
+}
+
+constexpr const char* kSwitches = "";
+
+const RefusedCase kRefusedCases[] = {
+    {"TextFileWithALetterInLine2", defaults, kSwitches, "", "Notes on the gear pair"},
+    {"GearingType3", defaults, kSwitches, "",
+     "3100040110001000010001111111001000100000000000000000000000000000000000000001"},
+    {"LoadInputMethod0", defaults, kSwitches, "",
+     "1000040110001000010001111111001000100000000000000000000000000000000000000001"},
+    {"SpectrumMethod5", defaults, kSwitches, "",
+     "1100050110001000010001111111001000100000000000000000000000000000000000000001"},
+    {"SwitchLineTooShortForItsDigits", defaults, kSwitches, "", "11000"},
+    {"LevelCount21", spectrum, " 5", "", " 21"},
+    {"LevelCount0", spectrum, " 5", "", " 0"},
+    {"LevelCountNoNumber", spectrum, " 5", "", " five"},
+    {"Grade12", defaults, "8 8", "", "12 8"},
+    {"Grade0", defaults, "8 8", "", "8 0"},
+    {"OneGradeOnly", defaults, "8 8", "", "8"},
+    {"MaterialTypeUnknown", defaults, "Eh", "", "Steel"},
+    {"FaceLoadMethodUnknown", defaults, "primo", "", "direct"},
+    {"HelixModification7", methodC, "4", "ISO_C", "7"},
+    {"MethodCVariantD", methodC, "a", "ISO_C", "d"},
+    {"ContactPositionG", methodC, "b", "ISO_C", "g"},
+    {"ArrangementF", methodC, "c", "ISO_C", "f"},
+    {"MeasuredTeeth128", defaults, "0", "primo", "128"},
+    {"MeasuredTeethNegative", defaults, "0", "primo", "-1"},
+};
+
+class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedFile, IsRefusedAndTheDataSetStaysAsItWas) {
+    const RefusedCase& c = GetParam();
+    auto lines = fileLines(c.dataSet());
+    const int from = *c.after ? lineIndex(lines, c.after) + 1 : 0;
+    const int at = *c.find ? lineIndex(lines, c.find, from) : 1;
+    ASSERT_GT(at, 0);
+    lines[static_cast<std::size_t>(at)] = c.replacement;
+    testing::TemporaryDirectory folder;
+    testing::writeBytes(folder / "bad.PEV", joinLines(lines));
+
+    GearPair g = startedProgram();
+    g.mn = 7;
+    g.loadInputMethod = kEquivalentLoadInput;
+    const auto before = inputValues(g);
+    testing::RecordingPort ui;
+    EXPECT_FALSE(loadData(g, ui, folder / "bad.PEV"));
+    EXPECT_EQ(inputValues(g), before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r ");
+    EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedFile, ::testing::ValuesIn(kRefusedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class TruncatedFile : public ::testing::TestWithParam<GearPair (*)()> {};
+
+TEST_P(TruncatedFile, EveryFileThatEndsEarlyIsRefused) {
+    const auto lines = fileLines(GetParam()());
+    for (std::size_t kept = 0; kept < lines.size(); ++kept) {
+        const std::vector<std::string> head(lines.begin(), lines.begin() + static_cast<long>(kept));
+        GearPair reading = startedProgram();
+        EXPECT_FALSE(readDataFileBytes(joinLines(head), reading)) << kept << " lines";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, TruncatedFile, ::testing::Values(defaults, spectrum, methodC));
+
+} // namespace
+} // namespace gearcap

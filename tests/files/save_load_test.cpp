@@ -1,0 +1,190 @@
+// Save data and Load data: the three file names, files left alone, safe replacement, messages and
+// the refresh after loading.
+#include <gtest/gtest.h>
+
+#include "files/data_file.h"
+#include "files/data_file_support.h"
+#include "files/data_set_values.h"
+#include "files/save_load.h"
+
+namespace gearcap {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::inputValues;
+using testing::readBytes;
+using testing::startedProgram;
+using testing::TemporaryDirectory;
+using testing::writeBytes;
+
+const ReportStamp kStamp{"10:20:30", "22.12.2026"};
+
+struct NameCase {
+    const char* chosen;
+    const char* vst;
+    const char* pev;
+    const char* vys;
+};
+
+const NameCase kNameCases[] = {
+    {"gear.txt", "gear.VST", "gear.PEV", "gear.VYS"},
+    {"gear", "gear.VST", "gear.PEV", "gear.VYS"},
+    {"gear.PEV", "gear.VST", "gear.PEV", "gear.VYS"},
+    {"pair.v2/gear", "pair.v2/gear.VST", "pair.v2/gear.PEV", "pair.v2/gear.VYS"},
+    {"gear.old.txt", "gear.old.VST", "gear.old.PEV", "gear.old.VYS"},
+};
+
+class SaveNamesOf : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(SaveNamesOf, ReplaceOrAppendTheExtension) {
+    const SaveNames names = saveNames(GetParam().chosen);
+    EXPECT_EQ(names.inputReport, fs::path(GetParam().vst));
+    EXPECT_EQ(names.dataFile, fs::path(GetParam().pev));
+    EXPECT_EQ(names.resultsReport, fs::path(GetParam().vys));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chosen, SaveNamesOf, ::testing::ValuesIn(kNameCases));
+
+std::vector<std::string> entries(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SaveData, WritesTheThreeFilesAndCreatesNoChosenFile) {
+    TemporaryDirectory folder;
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_TRUE(saveData(g, ui, folder / "gear.txt", kStamp));
+    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST", "gear.VYS"}));
+    EXPECT_EQ(readBytes(folder / "gear.PEV"), dataFileBytes(g));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(SaveData, LeavesAnExistingFileOfTheChosenNameUntouched) {
+    TemporaryDirectory folder;
+    for (const char* name : {"notes.txt", "gear.txt"}) {
+        writeBytes(folder / name, "my own notes\n");
+        GearPair g = startedProgram();
+        testing::RecordingPort ui;
+        EXPECT_TRUE(saveData(g, ui, folder / name, kStamp));
+        EXPECT_EQ(readBytes(folder / name), "my own notes\n") << name;
+    }
+}
+
+TEST(SaveData, TheChosenDataFileIsWrittenAnew) {
+    TemporaryDirectory folder;
+    writeBytes(folder / "gear.PEV", "an earlier file");
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_TRUE(saveData(g, ui, folder / "gear.PEV", kStamp));
+    EXPECT_EQ(readBytes(folder / "gear.PEV"), dataFileBytes(g));
+}
+
+TEST(SaveData, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
+    TemporaryDirectory folder;
+    writeBytes(folder / "gear.PEV", "an earlier file");
+    fs::create_directory(folder / "gear.PEV.tmp~"); // the temporary file cannot be made
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp));
+    EXPECT_EQ(readBytes(folder / "gear.PEV"), "an earlier file");
+    EXPECT_TRUE(fs::exists(folder / "gear.VST")); // written before the failure, and kept
+    EXPECT_FALSE(fs::exists(folder / "gear.VYS"));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The file can not be saved.");
+    EXPECT_EQ(ui.messages[0].caption, Caption::SavingData);
+}
+
+TEST(SaveData, IntoAMissingFolderSaysItCannotSave) {
+    TemporaryDirectory folder;
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_FALSE(saveData(g, ui, folder / "missing" / "gear", kStamp));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, Caption::SavingData);
+}
+
+TEST(LoadData, AMissingFileIsRefusedWithTheLoadingMessage) {
+    TemporaryDirectory folder;
+    GearPair g = startedProgram();
+    const auto before = inputValues(g);
+    testing::RecordingPort ui;
+    EXPECT_FALSE(loadData(g, ui, folder / "none.PEV"));
+    EXPECT_EQ(inputValues(g), before);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData);
+}
+
+// Saves `written` and loads it into a fresh program whose pinion diameter is that of the default
+// pair (d1 = z1 mn = 80 mm), as the geometry gives it.
+GearPair savedAndLoaded(GearPair written, testing::RecordingPort& ui) {
+    TemporaryDirectory folder;
+    EXPECT_TRUE(saveData(written, ui, folder / "gear", kStamp));
+    GearPair loaded = startedProgram();
+    loaded.d[1] = 80;
+    EXPECT_TRUE(loadData(loaded, ui, folder / "gear.PEV"));
+    return loaded;
+}
+
+TEST(LoadData, ATorqueFileReloadsTjmAndRecomputesFtjm) {
+    GearPair written = startedProgram();
+    written.Tjm = 1500;
+    written.Ftjm = 1;
+    testing::RecordingPort ui;
+    const GearPair loaded = savedAndLoaded(written, ui);
+    EXPECT_EQ(loaded.Tjm, 1500);
+    EXPECT_DOUBLE_EQ(loaded.Ftjm, 2000 * 1500 / 80.0);
+}
+
+TEST(LoadData, AForceFileReloadsFtjmAndRecomputesTjm) {
+    GearPair written = startedProgram();
+    written.loadAsForce = true;
+    written.Ftjm = 40000;
+    testing::RecordingPort ui;
+    const GearPair loaded = savedAndLoaded(written, ui);
+    EXPECT_EQ(loaded.Ftjm, 40000);
+    EXPECT_DOUBLE_EQ(loaded.Tjm, 40000 * 80 / 2000.0);
+}
+
+TEST(LoadData, MaterialKindsFollowFromTheTypeCodes) {
+    GearPair written = startedProgram();
+    written.materialType = {"GG", "0"};
+    written.materialKind = {0, 0};
+    testing::RecordingPort ui;
+    const GearPair loaded = savedAndLoaded(written, ui);
+    EXPECT_EQ(loaded.materialKind[1], 4);
+    EXPECT_EQ(loaded.materialKind[2], 11);
+}
+
+TEST(LoadData, AnUnsetTipReliefFactorBecomesOne) {
+    GearPair written = startedProgram();
+    written.fZCa = 0.05;
+    testing::RecordingPort ui;
+    EXPECT_EQ(savedAndLoaded(written, ui).fZCa, 1.0);
+}
+
+TEST(LoadData, ASpectrumWithServiceLifeOpensTheSpectrumDialogAndKeepsItsResults) {
+    GearPair written = startedProgram();
+    written.loadInputMethod = kSpectrumLoading;
+    written.serviceLifeOn = true;
+    written.LF = {1e15, 2e7};
+    testing::RecordingPort ui;
+    const GearPair loaded = savedAndLoaded(written, ui);
+    EXPECT_TRUE(loaded.dataJustLoaded);
+    EXPECT_EQ(loaded.LF[2], 2e7);
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].dialog, DialogId::Spectrum);
+}
+
+TEST(LoadData, OneLevelOpensNoDialog) {
+    testing::RecordingPort ui;
+    savedAndLoaded(startedProgram(), ui);
+    EXPECT_TRUE(ui.dialogs.empty());
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+} // namespace
+} // namespace gearcap
