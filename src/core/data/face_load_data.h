@@ -9,7 +9,15 @@ namespace gearcap {
 constexpr int kMethodCInputs = 7;
 
 // The entries of methodCEntered: the five deviations of variant "c", then the two modification sizes.
-enum MethodCInput { kFshEntered, kFmaEntered, kFsh2Entered, kFcaEntered, kFbeEntered, kCbetaEntered, kCIIIEntered };
+enum MethodCInput {
+    kFshEntered,
+    kFmaEntered,
+    kFsh2Entered,
+    kFcaEntered,
+    kFbeEntered,
+    kCbetaEntered,
+    kCIIIEntered,
+};
 
 struct FaceLoadInputs {
     double KHbeta = 1.0;
