@@ -54,7 +54,11 @@ TEST(DataFile, EveryLineEndsWithCarriageReturnAndLineFeed) {
 
 TEST(DataFile, DefaultDataSetMatchesTheReviewedGoldenFile) {
     GearPair g = startedProgram();
-    // Fixed here so that the file does not depend on the deviation tables of ISO 1328-1.
+    // Fixed here so that the file depends on neither the geometry's solver, the deviation tables of
+    // ISO 1328-1 nor the material dialog's start values.
+    g.aw = 120;
+    g.da = {88, 168};
+    g.materialDesignation = {"", ""};
     g.fpb = {17.9, 18.8};
     g.fHbetaT = {15, 16};
     g.ffalfaT = {13, 14.5};
