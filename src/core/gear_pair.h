@@ -8,6 +8,7 @@
 #include "core/data/face_load_data.h"
 #include "core/data/factor_data.h"
 #include "core/data/geometry_data.h"
+#include "core/data/load_factor_data.h"
 #include "core/data/loading_data.h"
 #include "core/data/material_data.h"
 #include "core/data/method_switches.h"
@@ -45,7 +46,8 @@ struct GearPair : MethodSwitches,
                   LevelStresses,
                   PermissibleStresses,
                   BendingFactorResults,
-                  ContactFactorResults {
+                  ContactFactorResults,
+                  LoadFactorResults {
     // Visits every field as v(symbol, value); "#" in a symbol stands for the gear number of a PerGear.
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -74,6 +76,7 @@ struct GearPair : MethodSwitches,
         PermissibleStresses::fields(s, v);
         BendingFactorResults::fields(s, v);
         ContactFactorResults::fields(s, v);
+        LoadFactorResults::fields(s, v);
     }
 };
 

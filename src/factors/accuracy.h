@@ -1,11 +1,34 @@
-// Accuracy grades by ISO 1328-1 (2013): the working deviations of both gears.
+// Accuracy grades by ISO 1328-1 (2013): the working deviations of both gears and the check of the
+// standard's range of validity.
 #pragma once
 
 #include "core/gear_pair.h"
+#include "core/user_port.h"
 
 namespace gearcap {
 
-// fpT, fHbetaT, ffalfaT of both gears from their grades or measured values.
+// fpT, ffalfaT, fHbetaT of both gears from their grades (rounded) or their measured values, and
+// the base pitch deviations fpb1, fpb2.
 void updateDeviations(GearPair& g);
+// fHbetaT1, fHbetaT2 alone, from the grades or the measured values.
+void updateHelixSlopeDeviations(GearPair& g);
+// The rounded helix slope tolerance of `grade` with the common face width b and the diameter of `gear`.
+double helixSlopeByGrade(const GearPair& g, int grade, int gear);
+
+// Which deviations a range check is for.
+enum class Iso1328Kind {
+    PitchAndProfile, // "fp+ffalfa"
+    HelixSlope,      // "fHbeta"
+};
+
+// Tells the user which deviations by grade lie outside the range of ISO 1328-1 and opens the
+// accuracy dialog at the measured value to enter instead. Changes no value.
+void checkIso1328Range(GearPair& g, UserPort& ui, Iso1328Kind kind);
+
+// The main window's Accuracy command: the range checks, then the dialog.
+void accuracyCommand(GearPair& g, UserPort& ui);
+
+// "&Reset" of the accuracy dialog: every deviation by grade again, no measured values.
+void resetMeasuredDeviations(GearPair& g);
 
 } // namespace gearcap

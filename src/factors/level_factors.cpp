@@ -7,6 +7,5 @@ void KvOfLevelB(GearPair&, UserPort&, int) {}
 void KvOfLevelC(GearPair&, UserPort&, int) {}
 void KHbetaOfLevel(GearPair&, UserPort&, int) {}
 void TransverseFactorsOfLevel(GearPair&, UserPort&, int) {}
-void KFbetaOfLevels(GearPair&) {}
 
 } // namespace gearcap

@@ -3,6 +3,7 @@
 
 #include "core/gear_pair.h"
 #include "core/user_port.h"
+#include "factors/face_load_factor.h"
 
 namespace gearcap {
 
@@ -10,7 +11,5 @@ void KvOfLevelB(GearPair& g, UserPort& ui, int level);
 void KvOfLevelC(GearPair& g, UserPort& ui, int level);
 void KHbetaOfLevel(GearPair& g, UserPort& ui, int level);
 void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level);
-// KFbeta(i) of every level from KHbeta(i).
-void KFbetaOfLevels(GearPair& g);
 
 } // namespace gearcap

@@ -7,9 +7,10 @@ namespace gearcap {
 
 struct AccuracyInputs {
     PerGear<int> IT{8, 8};
-    PerGear<double> fpT{0, 0};
-    PerGear<double> fHbetaT{0, 0};
-    PerGear<double> ffalfaT{0, 0};
+    // Working deviations; these are the values by grade 8 of the default pair until first computed.
+    PerGear<double> fpT{19.0, 19.0};
+    PerGear<double> fHbetaT{20.0, 21.0};
+    PerGear<double> ffalfaT{20.0, 20.0};
     PerGear<double> fpTact{0, 0};
     PerGear<double> fHbetaTact{0, 0};
     PerGear<double> ffalfaTact{0, 0};

@@ -7,6 +7,16 @@
 namespace gearcap {
 
 constexpr int kMethodCInputs = 7;
+// Which method C input each of the entered switches belongs to.
+enum MethodCInput {
+    kCbetaEntered = 0,
+    kCIIIEntered = 1,
+    kFshEntered = 2,
+    kFmaEntered = 3,
+    kFsh2Entered = 4,
+    kFcaEntered = 5,
+    kFbeEntered = 6,
+};
 
 // The entries of methodCEntered: the five deviations of variant "c", then the two modification sizes.
 enum MethodCInput {
@@ -30,6 +40,7 @@ struct FaceLoadInputs {
     double s1 = 50;
     double l1 = 200;
     double dsh1 = 70;
+    bool shrinkFit = true; // "Shrink fitted pinion"
     int helixModification = 1; // ISO 6336-1, tab. 8
     double cbeta = 0;          // µm
     double cIII = 0;           // cI(II), µm
@@ -40,6 +51,7 @@ struct FaceLoadInputs {
     double fca = 0;
     double fbe = 0;
     std::array<bool, kMethodCInputs> methodCEntered{};
+    int kinematicArrangement = 0; // 1..7 after ČSN 01 4686 part 4, 0 = none picked
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -53,6 +65,7 @@ struct FaceLoadInputs {
         v("s1", s.s1);
         v("l1", s.l1);
         v("dsh1", s.dsh1);
+        v("shrinkFit", s.shrinkFit);
         v("helixModification", s.helixModification);
         v("cbeta", s.cbeta);
         v("cI(II)", s.cIII);
@@ -63,6 +76,7 @@ struct FaceLoadInputs {
         v("fca", s.fca);
         v("fbe", s.fbe);
         for (int i = 0; i < kMethodCInputs; ++i) v(methodCEnteredName(i), s.methodCEntered[i]);
+        v("kinematicArrangement", s.kinematicArrangement);
     }
 
 private:

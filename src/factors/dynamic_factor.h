@@ -1,0 +1,34 @@
+// Dynamic factor Kv of ISO 6336-1: method B (clause 6.5, resonance ratio and the four speed
+// ranges) and method C (clause 6.4, K1..K3 table).
+#pragma once
+
+#include "core/gear_pair.h"
+#include "core/user_port.h"
+
+namespace gearcap {
+
+// Kv of the pair by method B, with mred, the stiffness, Cv1..Cv7, Bp, Bf, Bk, nE1 and NS; may
+// clear calculationValid when the reduced mass or Kv cannot be computed.
+void KvMethodB(GearPair& g, UserPort& ui);
+// Kv of the pair by method C, with v, vzu and K1..K3; may clear calculationValid.
+void KvMethodC(GearPair& g, UserPort& ui);
+
+// Reduced mass mred of the pair per unit face width, kg/mm (ISO 6336-1 eq. 30, or from J1, J2).
+void reducedMass(GearPair& g);
+// Cv1..Cv7 and Bp, Bf, Bk for the running-in of spectrum level `level` (1 for the pair) and the
+// line load w = F / b (N/mm).
+void KvCoefficientsB(GearPair& g, UserPort& ui, int level, double w);
+// The lower limit NS of the main resonance range for the line load w (N/mm).
+double mainResonanceLimit(double w);
+// Kv by method B at resonance ratio N, from the coefficients and NS in the data set, unlimited.
+double KvOfResonanceRatio(const GearPair& g, double N);
+// The upper limit 2 outside the main and intermediate ranges.
+double KvUpperLimitB(double Kv, double N, double NS);
+
+// K1, K2, K3 from the grades and vzu, by the helical or the spur column.
+void KvFactorsC(GearPair& g, bool helical);
+// Kv by method C for pitch line velocity v (m/s) and line load w (N/mm, at least 100), with the
+// spur/helical blend for 0 < Epsilonbeta < 1; sets vzu and K1..K3; before the lower limit.
+double KvOfVelocityC(GearPair& g, double v, double w);
+
+} // namespace gearcap

@@ -1,0 +1,23 @@
+// Face load factors KHbeta and KFbeta (ISO 6336-1 clause 7, ISO 6336-3 eq. for NF): KHbeta given
+// directly, from the contact pattern length or from the kinematic arrangement; KFbeta from KHbeta.
+#pragma once
+
+#include "core/gear_pair.h"
+
+namespace gearcap {
+
+// KHbeta from the contact pattern length bcal and the common face width b.
+void KHbetaFromBcal(GearPair& g);
+// KHbeta from the kinematic arrangement 1..7 (after ČSN 01 4686 part 4); 0 leaves it unchanged.
+void KHbetaFromArrangement(GearPair& g);
+// KHbeta as a given value: the levels and the equivalent load take it too.
+void copyGivenKHbeta(GearPair& g);
+
+// The exponent NF of KFbeta = KHbeta^NF from the face width to tooth height ratios.
+void computeNF(GearPair& g);
+// NF and KFbeta of the pair, unless KFbeta is entered directly.
+void KFbetaFromKHbeta(GearPair& g);
+// The face widths, then NF and KFbeta(i) = KHbeta(i)^NF of levels 1..p, unless KFbeta is entered directly.
+void KFbetaOfLevels(GearPair& g);
+
+} // namespace gearcap

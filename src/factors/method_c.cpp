@@ -1,0 +1,134 @@
+// KHbeta by ISO 6336-1 method C.
+#include "factors/method_c.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "factors/accuracy.h"
+#include "factors/dynamic_factor.h"
+#include "factors/finite_guard.h"
+#include "factors/running_in.h"
+#include "geometry/dimensions.h"
+
+namespace gearcap {
+
+namespace {
+
+double square(double x) { return x * x; }
+
+// K' of ISO 6336-1 table 14 for one arrangement letter: with and without the stiffening shrink fit.
+struct ArrangementConstant {
+    char letter;
+    double stiffened;
+    double plain;
+};
+
+constexpr ArrangementConstant kArrangementConstants[] = {
+    {'a', 0.48, 0.8}, {'b', -0.48, -0.8}, {'c', 1.33, 1.33}, {'d', -0.36, -0.6}, {'e', -0.6, -1.0},
+};
+
+// |K'| l1 s1 / d1^2 (d1 / dsh1)^4: the share of the shaft bending in the pinion deformation.
+double shaftBendingShare(const GearPair& g) {
+    return std::fabs(g.Kprime) * g.l1 * g.s1 / square(g.d[1]) * std::pow(g.d[1] / g.dsh1, 4);
+}
+
+std::string contactInfluenceOf(const GearPair& g) {
+    const std::string& p = g.contactPosition;
+    if (p == "b" || p == "e") return "additive";
+    if (p == "c") return shaftBendingShare(g) > 1.0 ? "compensatory" : "additive";
+    if (p == "d") return 1.0 - 0.3 > shaftBendingShare(g) ? "compensatory" : "additive";
+    return "compensatory";
+}
+
+double combinedHelixDeviation(const GearPair& g) { return std::hypot(g.fHbetaT[1], g.fHbetaT[2]); }
+
+// B1, B2 of ISO 6336-1 table 15 by the helix modification code; code 3 keeps the previous values.
+void helixModificationFactors(GearPair& g) {
+    switch (g.helixModification) {
+    case 1: g.B1 = 1, g.B2 = 1; break;
+    case 2:
+        g.fma = combinedHelixDeviation(g);
+        g.B1 = 1.2 * g.fma >= g.cbeta ? 1.0 : 0.5;
+        g.B2 = 0.5;
+        break;
+    case 4: g.B1 = 0.1, g.B2 = 1; break;
+    case 5: g.B1 = 0.1, g.B2 = 0.5; break;
+    case 6: g.B1 = 0.7, g.B2 = 0.7; break;
+    default: break;
+    }
+}
+
+// The component of the mesh misalignment due to the deformation of pinion and shaft, µm.
+double pinionDeformation(const GearPair& g, double Fm) {
+    const double E = g.Kprime * g.l1 * g.s1 / square(g.d[1]) * std::pow(g.d[1] / g.dsh1, 4);
+    if (g.doubleHelical == 0.5)
+        return (std::fabs(E + 1.5 - 0.3) + 0.3) * 0.046 * (Fm / g.b) * square(0.5 * g.b / g.d[1]);
+    return (std::fabs(E + 1.0 - 0.3) + 0.3) * 0.023 * (Fm / g.b) * square(g.b / g.d[1]);
+}
+
+// Fbetax of variant "a", its minimum, and the variants "b" and "c".
+double initialMisalignment(const GearPair& g, double Fm) {
+    double Fbetax = g.contactInfluence == "additive" ? 1.33 * g.B1 * g.fsh + g.B2 * g.fma
+                                                     : std::fabs(1.33 * g.B1 * g.fsh - g.fHbeta5);
+    const double minimum = std::max(0.005 * Fm / g.b, 0.5 * g.fHbetaT[1]);
+    Fbetax = std::max(Fbetax, minimum);
+    if (g.methodCVariant == "b") return minimum;
+    if (g.methodCVariant == "c" && (g.fsh2 > 0 || g.fca > 0 || g.fbe > 0)) {
+        const double manufacturing = std::fabs(g.fma) >= std::fabs(g.fHbeta5) ? g.fma : g.fHbeta5;
+        return 1.33 * g.B1 * g.fsh + g.fsh2 + manufacturing + g.fca + g.fbe;
+    }
+    return Fbetax;
+}
+
+// The run computes Kv for the pair only for one level of load or an approximate spectrum method.
+bool pairKvNeeded(const GearPair& g) {
+    return (g.loadInputMethod == kOneLevelLoading || g.spectrumMethod <= 2) && !g.directKv;
+}
+
+} // namespace
+
+bool shaftStiffened(const GearPair& g) { return g.d[1] / g.dsh1 >= 1.15 && g.shrinkFit; }
+
+void methodCDeviations(GearPair& g) {
+    updateHelixSlopeDeviations(g);
+    g.fHbeta5 = helixSlopeByGrade(g, 5, 1);
+}
+
+void arrangementFactors(GearPair& g) {
+    const bool stiffened = shaftStiffened(g);
+    for (const ArrangementConstant& c : kArrangementConstants)
+        if (g.arrangement.size() == 1 && g.arrangement[0] == c.letter) g.Kprime = stiffened ? c.stiffened : c.plain;
+    g.contactInfluence = contactInfluenceOf(g);
+    helixModificationFactors(g);
+}
+
+double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm) {
+    if (!g.methodCEntered[kFshEntered]) g.fsh = pinionDeformation(g, Fm);
+    if (!g.methodCEntered[kFmaEntered]) g.fma = combinedHelixDeviation(g);
+    g.Fbetax = initialMisalignment(g, Fm);
+    runningInHelix(g, level);
+    g.Fbetay = g.Fbetax - g.ybetaPair;
+    meshStiffness(g, ui);
+    // The line load on one helix of a double helical gear.
+    const double lineLoad = Fm / (g.doubleHelical * g.b);
+    const double M = g.Fbetay * g.cgamabeta / (2 * lineLoad);
+    const double KHbeta = M >= 1 ? std::sqrt(2 * g.Fbetay * g.cgamabeta / lineLoad) : M + 1;
+    return std::max(KHbeta, 1.0);
+}
+
+void KHbetaMethodC(GearPair& g, UserPort& ui) {
+    checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
+    methodCDeviations(g);
+    arrangementFactors(g);
+    if (pairKvNeeded(g)) {
+        if (g.kvByIsoC)
+            KvMethodC(g, ui);
+        else
+            KvMethodB(g, ui);
+    }
+    g.Fm = g.Ftjm * g.KA * g.Kv;
+    const double KHbeta = KHbetaOfForce(g, ui, kPinionSpeedLevel, g.Fm);
+    if (finiteOrStop(g, ui, KHbeta, "The face load factor KHbeta")) g.KHbeta = KHbeta;
+}
+
+} // namespace gearcap

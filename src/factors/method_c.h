@@ -1,0 +1,26 @@
+// Face load factor KHbeta by ISO 6336-1 method C (clause 7.6): equivalent misalignment from the
+// deformation of pinion and shaft, the manufacturing misalignment, helix modifications and
+// running-in.
+#pragma once
+
+#include "core/gear_pair.h"
+#include "core/user_port.h"
+
+namespace gearcap {
+
+// KHbeta of the pair by method C, with the range check of the helix slope deviations, fHbeta5,
+// the arrangement factors and Kv first when the run computes it; may clear calculationValid.
+void KHbetaMethodC(GearPair& g, UserPort& ui);
+
+// fHbetaT1, fHbetaT2 from the grades or the measured values and fHbeta5 (grade 5 of the pinion).
+void methodCDeviations(GearPair& g);
+// K' (ISO 6336-1 table 14), the contact influence and B1, B2 (table 15).
+void arrangementFactors(GearPair& g);
+// KHbeta by method C for the mean force Fm (N) at spectrum level `level` (kPinionSpeedLevel for the
+// pair): fsh, fma, Fbetax, ybeta, Fbetay with the stiffness; at least 1.
+double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm);
+
+// The shrink fit stiffens the pinion shaft (ISO 6336-1 table 14).
+bool shaftStiffened(const GearPair& g);
+
+} // namespace gearcap

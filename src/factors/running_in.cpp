@@ -1,0 +1,100 @@
+// Running-in allowances of ISO 6336-1 by material group and pitch line velocity: yalfa from the
+// governing pitch or profile deviation, ybeta from the initial equivalent misalignment.
+#include "factors/running_in.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "core/angles.h"
+#include "factors/accuracy.h"
+
+namespace gearcap {
+
+namespace {
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// One material group's running-in: allowance = factor * deviation (/ SigmaHlim for steels), with
+// upper limits for v <= 5, 5 < v <= 10 and v > 10 m/s (divided by SigmaHlim for steels too).
+struct RunningInGroup {
+    std::vector<std::string_view> materialCodes;
+    bool perSigmaHlim;
+    double factor;
+    double limitSlow;
+    double limitMedium;
+    double limitFast;
+};
+
+using RunningInTable = std::vector<RunningInGroup>;
+
+const RunningInTable& deviationRunningIn() {
+    static const RunningInTable table = {
+        {{"St", "V", "GGGp", "GGGb", "GTS"}, true, 160, kNoLimit, 12800, 6400},
+        {{"GG", "GGGf"}, false, 0.275, kNoLimit, 22, 11},
+        {{"Eh", "IF", "NT", "NV", "NVc"}, false, 0.075, 3, 3, 3},
+    };
+    return table;
+}
+
+const RunningInTable& helixRunningIn() {
+    static const RunningInTable table = {
+        {{"St", "V", "GGGp", "GGGb", "GTS"}, true, 320, kNoLimit, 25600, 12800},
+        {{"GG", "GGGf"}, false, 0.55, kNoLimit, 45, 22},
+        {{"Eh", "IF", "NT", "NV", "NVc"}, false, 0.15, 6, 6, 6},
+    };
+    return table;
+}
+
+// The allowance of `gear` for deviation f at velocity v; a material outside the table keeps `previous`.
+double runningInAllowance(const RunningInTable& table, const GearPair& g, int gear, double f, double v,
+                          double previous) {
+    for (const RunningInGroup& group : table) {
+        if (std::find(group.materialCodes.begin(), group.materialCodes.end(), g.materialType[gear]) ==
+            group.materialCodes.end())
+            continue;
+        const double scale = group.perSigmaHlim ? 1 / g.SigmaHlim[gear] : 1.0;
+        const double limit = v <= 5 ? group.limitSlow : v <= 10 ? group.limitMedium : group.limitFast;
+        return std::min(group.factor * f * scale, limit * scale);
+    }
+    return previous;
+}
+
+// Of two deviations the one of larger magnitude, with its sign; the second on a tie.
+double largerMagnitude(double first, double second) {
+    return std::fabs(first) > std::fabs(second) ? first : second;
+}
+
+} // namespace
+
+double pitchLineVelocity(const GearPair& g, int level) {
+    const bool levelSpeed = g.loadInputMethod == kSpectrumLoading && level >= 1 && level <= kMaxLevels;
+    const double n = levelSpeed ? g.levelSpeed[level] : g.n1;
+    return g.d[1] * kPi * n / 60000;
+}
+
+void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level) {
+    g.v = pitchLineVelocity(g, level);
+    updateDeviations(g);
+    checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
+    if (kind == GoverningDeviation::Pitch) {
+        g.fpbPair = largerMagnitude(g.fpb[1], g.fpb[2]);
+    } else {
+        g.fpbPair = largerMagnitude(g.ffalfaT[1], g.ffalfaT[2]);
+        g.ffalfa = g.fpbPair;
+    }
+    for (int gear : {1, 2})
+        g.yalfa[gear] = runningInAllowance(deviationRunningIn(), g, gear, g.fpbPair, g.v, g.yalfa[gear]);
+    g.yalfaPair = (g.yalfa[1] + g.yalfa[2]) / 2;
+}
+
+void runningInHelix(GearPair& g, int level) {
+    g.v = pitchLineVelocity(g, level);
+    for (int gear : {1, 2})
+        g.ybeta[gear] = runningInAllowance(helixRunningIn(), g, gear, g.Fbetax, g.v, g.ybeta[gear]);
+    g.ybetaPair = (g.ybeta[1] + g.ybeta[2]) / 2;
+}
+
+} // namespace gearcap

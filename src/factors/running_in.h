@@ -1,0 +1,30 @@
+// Pitch line velocity and the running-in allowances of ISO 6336-1: yalfa (clause 7.5, from the
+// pitch or profile deviation) and ybeta (clause 7.6.4, from the initial equivalent misalignment).
+#pragma once
+
+#include "core/gear_pair.h"
+#include "core/user_port.h"
+
+namespace gearcap {
+
+// Which deviation governs the running-in allowance yalfa.
+enum class GoverningDeviation {
+    Pitch,   // "Roztec": fpb1, fpb2
+    Profile, // "Profil": ffalfaT1, ffalfaT2
+};
+
+// Level number that stands for the pinion speed n1 in the running-in of the helix.
+constexpr int kPinionSpeedLevel = 22;
+
+// v = d1 pi n / 60000, n being the speed of `level` for a load spectrum, else n1 (m/s).
+double pitchLineVelocity(const GearPair& g, int level);
+
+// v, the working deviations with their range check, the governing deviation fpb (and ffalfa for
+// the profile) and the running-in allowances yalfa1, yalfa2, yalfa for spectrum level `level`
+// (1 when there is no spectrum).
+void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level);
+
+// v and the running-in allowances ybeta1, ybeta2, ybeta from Fbetax; `level` above 20 means n1.
+void runningInHelix(GearPair& g, int level);
+
+} // namespace gearcap

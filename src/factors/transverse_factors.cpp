@@ -1,0 +1,58 @@
+// Transverse load factors KHalfa and KFalfa (ISO 6336-1 method B).
+#include "factors/transverse_factors.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "factors/accuracy.h"
+#include "factors/finite_guard.h"
+#include "factors/running_in.h"
+#include "geometry/dimensions.h"
+
+namespace gearcap {
+
+namespace {
+
+// The pitch governs unless the profile form deviation is larger (signed comparison, pitch on a tie).
+GoverningDeviation governingDeviation(const GearPair& g) {
+    const double P = std::max(g.fpb[1], g.fpb[2]);
+    const double Q = std::max(g.ffalfaT[1], g.ffalfaT[2]);
+    return P >= Q ? GoverningDeviation::Pitch : GoverningDeviation::Profile;
+}
+
+// The pair's factors stay 1 or as entered for a spectrum or an equivalent load, and when both are given.
+bool pairFactorsComputed(const GearPair& g) {
+    if (g.loadInputMethod != kOneLevelLoading) return false;
+    return !(g.directKHalfa && g.directKFalfa);
+}
+
+} // namespace
+
+TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int level, double FtH) {
+    prepareRunningIn(g, ui, governingDeviation(g), level);
+    const double X = g.cgamaalfa * (g.fpbPair - g.yalfaPair) / (FtH / g.b);
+    const double eg = g.Epsilongama;
+    const double F = eg <= 2 ? eg / 2 * (0.9 + 0.4 * X) : 0.9 + 0.4 * std::sqrt(2 * (eg - 1) / eg) * X;
+    const double KHalfa = std::min(F, eg / (g.Epsilonalfa * g.Zepsilon * g.Zepsilon));
+    const double KFalfa = std::min(F, eg / (0.25 * g.Epsilonalfa + 0.75));
+    return {std::max(KHalfa, 1.0), std::max(KFalfa, 1.0)};
+}
+
+void transverseFactors(GearPair& g, UserPort& ui) {
+    meshStiffness(g, ui);
+    updateDeviations(g);
+    checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
+    if (!g.directKFalfa) g.KFalfa = 1;
+    if (!g.directKHalfa) g.KHalfa = 1;
+    if (!pairFactorsComputed(g)) {
+        prepareRunningIn(g, ui, governingDeviation(g), 1);
+        return;
+    }
+    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
+    if (!g.directKHalfa && finiteOrStop(g, ui, values.KHalfa, "The transverse load factor KHalfa"))
+        g.KHalfa = values.KHalfa;
+    if (!g.directKFalfa && finiteOrStop(g, ui, values.KFalfa, "The transverse load factor KFalfa"))
+        g.KFalfa = values.KFalfa;
+}
+
+} // namespace gearcap

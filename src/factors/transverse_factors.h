@@ -1,0 +1,21 @@
+// Transverse load factors KHalfa and KFalfa by ISO 6336-1 method B (clause 8.3) with the limits.
+#pragma once
+
+#include "core/gear_pair.h"
+#include "core/user_port.h"
+
+namespace gearcap {
+
+// KHalfa, KFalfa of the pair, each unless entered directly; may clear calculationValid.
+void transverseFactors(GearPair& g, UserPort& ui);
+
+struct TransverseFactorValues {
+    double KHalfa;
+    double KFalfa;
+};
+
+// The governing deviation with its running-in at spectrum level `level`, then KHalfa and KFalfa
+// for the force FtH = F KA Kv KHbeta (N), both limited to [1, their contact ratio limit].
+TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int level, double FtH);
+
+} // namespace gearcap
