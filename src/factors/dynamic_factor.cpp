@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/angles.h"
-#include "factors/finite_guard.h"
+#include "core/run_stop.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
 
@@ -88,7 +88,7 @@ double KvUpperLimitB(double Kv, double N, double NS) { return (N < NS || N >= 1.
 
 void KvMethodB(GearPair& g, UserPort& ui) {
     reducedMass(g);
-    if (!finiteOrStop(g, ui, g.mred > 0 ? g.mred : NAN, "The reduced mass mred")) return;
+    if (!finiteOrStop(g, ui, g.mred > 0 ? g.mred : std::nan(""), "mred")) return;
     meshStiffness(g, ui);
     const double w = g.Ftjm * g.KA / g.b;
     KvCoefficientsB(g, ui, 1, w);
@@ -97,7 +97,7 @@ void KvMethodB(GearPair& g, UserPort& ui) {
     g.NS = mainResonanceLimit(w);
     if (g.directKv) return;
     const double Kv = KvUpperLimitB(std::max(KvOfResonanceRatio(g, N), 1.0), N, g.NS);
-    if (finiteOrStop(g, ui, Kv, "The dynamic factor Kv")) g.Kv = Kv;
+    if (finiteOrStop(g, ui, Kv, "Kv")) g.Kv = Kv;
 }
 
 void KvFactorsC(GearPair& g, bool helical) {
@@ -124,7 +124,7 @@ void KvMethodC(GearPair& g, UserPort& ui) {
     // Method C has no upper limit.
     const double Kv = std::max(KvOfVelocityC(g, g.d[1] * kPi * g.n1 / 60000, lineLoadC(g)), 1.0);
     if (g.directKv) return;
-    if (finiteOrStop(g, ui, Kv, "The dynamic factor Kv")) g.Kv = Kv;
+    if (finiteOrStop(g, ui, Kv, "Kv")) g.Kv = Kv;
 }
 
 } // namespace gearcap

@@ -6,7 +6,7 @@
 
 #include "factors/accuracy.h"
 #include "factors/dynamic_factor.h"
-#include "factors/finite_guard.h"
+#include "core/run_stop.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
 
@@ -111,8 +111,12 @@ double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm) {
     meshStiffness(g, ui);
     // The line load on one helix of a double helical gear.
     const double lineLoad = Fm / (g.doubleHelical * g.b);
-    const double M = g.Fbetay * g.cgamabeta / (2 * lineLoad);
-    const double KHbeta = M >= 1 ? std::sqrt(2 * g.Fbetay * g.cgamabeta / lineLoad) : M + 1;
+    return KHbetaOfMisalignment(g.Fbetay, g.cgamabeta, lineLoad);
+}
+
+double KHbetaOfMisalignment(double Fbetay, double cgamabeta, double lineLoad) {
+    const double M = Fbetay * cgamabeta / (2 * lineLoad);
+    const double KHbeta = M >= 1 ? std::sqrt(2 * Fbetay * cgamabeta / lineLoad) : M + 1;
     return std::max(KHbeta, 1.0);
 }
 
@@ -128,7 +132,7 @@ void KHbetaMethodC(GearPair& g, UserPort& ui) {
     }
     g.Fm = g.Ftjm * g.KA * g.Kv;
     const double KHbeta = KHbetaOfForce(g, ui, kPinionSpeedLevel, g.Fm);
-    if (finiteOrStop(g, ui, KHbeta, "The face load factor KHbeta")) g.KHbeta = KHbeta;
+    if (finiteOrStop(g, ui, KHbeta, "KHbeta")) g.KHbeta = KHbeta;
 }
 
 } // namespace gearcap

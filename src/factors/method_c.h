@@ -20,6 +20,10 @@ void arrangementFactors(GearPair& g);
 // pair): fsh, fma, Fbetax, ybeta, Fbetay with the stiffness; at least 1.
 double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm);
 
+// KHbeta from the effective equivalent misalignment Fbetay (µm), the mesh stiffness cgamabeta and
+// the line load of one helix (N/mm), ISO 6336-1 eqs. 41 and 42; at least 1.
+double KHbetaOfMisalignment(double Fbetay, double cgamabeta, double lineLoad);
+
 // The shrink fit stiffens the pinion shaft (ISO 6336-1 table 14).
 bool shaftStiffened(const GearPair& g);
 

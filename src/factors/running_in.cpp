@@ -48,26 +48,25 @@ const RunningInTable& helixRunningIn() {
     return table;
 }
 
-// The allowance of `gear` for deviation f at velocity v; a material outside the table keeps `previous`.
-double runningInAllowance(const RunningInTable& table, const GearPair& g, int gear, double f, double v,
-                          double previous) {
-    for (const RunningInGroup& group : table) {
-        if (std::find(group.materialCodes.begin(), group.materialCodes.end(), g.materialType[gear]) ==
-            group.materialCodes.end())
-            continue;
-        const double scale = group.perSigmaHlim ? 1 / g.SigmaHlim[gear] : 1.0;
-        const double limit = v <= 5 ? group.limitSlow : v <= 10 ? group.limitMedium : group.limitFast;
-        return std::min(group.factor * f * scale, limit * scale);
-    }
-    return previous;
-}
-
 // Of two deviations the one of larger magnitude, with its sign; the second on a tie.
 double largerMagnitude(double first, double second) {
     return std::fabs(first) > std::fabs(second) ? first : second;
 }
 
 } // namespace
+
+double runningInAllowance(RunningIn kind, std::string_view materialCode, double SigmaHlim, double f, double v,
+                          double previous) {
+    for (const RunningInGroup& group : kind == RunningIn::Deviation ? deviationRunningIn() : helixRunningIn()) {
+        if (std::find(group.materialCodes.begin(), group.materialCodes.end(), materialCode) ==
+            group.materialCodes.end())
+            continue;
+        const double scale = group.perSigmaHlim ? 1 / SigmaHlim : 1.0;
+        const double limit = v <= 5 ? group.limitSlow : v <= 10 ? group.limitMedium : group.limitFast;
+        return std::min(group.factor * f * scale, limit * scale);
+    }
+    return previous;
+}
 
 double pitchLineVelocity(const GearPair& g, int level) {
     const bool levelSpeed = g.loadInputMethod == kSpectrumLoading && level >= 1 && level <= kMaxLevels;
@@ -86,14 +85,16 @@ void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int le
         g.ffalfa = g.fpbPair;
     }
     for (int gear : {1, 2})
-        g.yalfa[gear] = runningInAllowance(deviationRunningIn(), g, gear, g.fpbPair, g.v, g.yalfa[gear]);
+        g.yalfa[gear] = runningInAllowance(RunningIn::Deviation, g.materialType[gear], g.SigmaHlim[gear], g.fpbPair,
+                                           g.v, g.yalfa[gear]);
     g.yalfaPair = (g.yalfa[1] + g.yalfa[2]) / 2;
 }
 
 void runningInHelix(GearPair& g, int level) {
     g.v = pitchLineVelocity(g, level);
     for (int gear : {1, 2})
-        g.ybeta[gear] = runningInAllowance(helixRunningIn(), g, gear, g.Fbetax, g.v, g.ybeta[gear]);
+        g.ybeta[gear] = runningInAllowance(RunningIn::Helix, g.materialType[gear], g.SigmaHlim[gear], g.Fbetax, g.v,
+                                           g.ybeta[gear]);
     g.ybetaPair = (g.ybeta[1] + g.ybeta[2]) / 2;
 }
 

@@ -2,6 +2,8 @@
 // pitch or profile deviation) and ybeta (clause 7.6.4, from the initial equivalent misalignment).
 #pragma once
 
+#include <string_view>
+
 #include "core/gear_pair.h"
 #include "core/user_port.h"
 
@@ -12,6 +14,14 @@ enum class GoverningDeviation {
     Pitch,   // "Roztec": fpb1, fpb2
     Profile, // "Profil": ffalfaT1, ffalfaT2
 };
+
+// Which running-in allowance: yalfa from a pitch or profile deviation, ybeta from Fbetax.
+enum class RunningIn { Deviation, Helix };
+
+// The running-in allowance of a gear of material code `materialCode` for deviation f (µm) at pitch
+// line velocity v (m/s); a material outside the groups of ISO 6336-1 keeps `previous`.
+double runningInAllowance(RunningIn kind, std::string_view materialCode, double SigmaHlim, double f, double v,
+                          double previous);
 
 // Level number that stands for the pinion speed n1 in the running-in of the helix.
 constexpr int kPinionSpeedLevel = 22;

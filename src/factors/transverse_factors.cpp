@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "factors/accuracy.h"
-#include "factors/finite_guard.h"
+#include "core/run_stop.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
 
@@ -49,9 +49,9 @@ void transverseFactors(GearPair& g, UserPort& ui) {
         return;
     }
     const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
-    if (!g.directKHalfa && finiteOrStop(g, ui, values.KHalfa, "The transverse load factor KHalfa"))
+    if (!g.directKHalfa && finiteOrStop(g, ui, values.KHalfa, "KHalfa"))
         g.KHalfa = values.KHalfa;
-    if (!g.directKFalfa && finiteOrStop(g, ui, values.KFalfa, "The transverse load factor KFalfa"))
+    if (!g.directKFalfa && finiteOrStop(g, ui, values.KFalfa, "KFalfa"))
         g.KFalfa = values.KFalfa;
 }
 

@@ -149,6 +149,7 @@ TEST(RunCalculation, SpectrumFormsTheTotalFactorsOfEveryLevelBeforeTheDriver) {
     GearPair g = runnablePair();
     spectrumWithEquivalentLoads(g);
     g.p = 3;
+    g.directKFbeta = true; // keeps the level values of KFbeta as stored
     for (int i = 1; i <= 4; ++i) {
         g.KvLevel[i] = 1.1;
         g.KHbetaLevel[i] = 1.5;
