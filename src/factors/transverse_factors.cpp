@@ -29,6 +29,8 @@ bool pairFactorsComputed(const GearPair& g) {
 } // namespace
 
 TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int level, double FtH) {
+    updateDeviations(g);
+    checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
     prepareRunningIn(g, ui, governingDeviation(g), level);
     const double X = g.cgamaalfa * (g.fpbPair - g.yalfaPair) / (FtH / g.b);
     const double eg = g.Epsilongama;
@@ -40,15 +42,10 @@ TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int l
 
 void transverseFactors(GearPair& g, UserPort& ui) {
     meshStiffness(g, ui);
-    updateDeviations(g);
-    checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
+    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
     if (!g.directKFalfa) g.KFalfa = 1;
     if (!g.directKHalfa) g.KHalfa = 1;
-    if (!pairFactorsComputed(g)) {
-        prepareRunningIn(g, ui, governingDeviation(g), 1);
-        return;
-    }
-    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
+    if (!pairFactorsComputed(g)) return;
     if (!g.directKHalfa && finiteOrStop(g, ui, values.KHalfa, "KHalfa"))
         g.KHalfa = values.KHalfa;
     if (!g.directKFalfa && finiteOrStop(g, ui, values.KFalfa, "KFalfa"))
