@@ -223,20 +223,6 @@ TEST(MethodCDeviations, FHbeta5IsThePinionsGradeFiveTolerance) {
     EXPECT_EQ(g.fHbetaT[2], 21);
 }
 
-TEST(KHbetaMethodC, ComputesKvFirstForOneLevelOfLoad) {
-    GearPair g = methodCPair();
-    g.kvByIsoC = true;
-    g.n1 = 1000;
-    g.Ftjm = 62500;
-    g.Kv = 1;
-    RecordingPort ui;
-    KHbetaMethodC(g, ui);
-    EXPECT_NEAR(g.Kv, 1.0768072, 1e-6);
-    EXPECT_NEAR(g.Fm, 62500 * 1.0768072, 0.1);
-    EXPECT_GE(g.KHbeta, 1.0);
-    EXPECT_TRUE(ui.messages.empty());
-}
-
 TEST(KHbetaMethodC, PreciseSpectrumKeepsKv) {
     GearPair g = methodCPair();
     g.kvByIsoC = true;

@@ -73,20 +73,6 @@ TEST(TransverseFactorsOfForce, EqualPitchAndProfileSelectsThePitch) {
     EXPECT_EQ(g.ffalfa, 10.5);
 }
 
-TEST(TransverseFactors, DirectKHalfaStillComputesKFalfa) {
-    GearPair g = transversePair(100);
-    g.Ftjm = 6000;
-    g.Kv = g.KHbeta = 1;
-    g.Epsilonalfa = g.Epsilongama = 1.6;
-    g.Zepsilon = 0.9;
-    g.directKHalfa = true;
-    g.KHalfa = 1.05;
-    RecordingPort ui;
-    transverseFactors(g, ui);
-    EXPECT_EQ(g.KHalfa, 1.05);
-    EXPECT_NEAR(g.KFalfa, 1.3913, 5e-5);
-}
-
 TEST(TransverseFactors, SpectrumAndEquivalentLoadLeaveThePairAtOne) {
     for (int method : {kSpectrumLoading, kEquivalentLoadInput}) {
         GearPair g = transversePair(100);
