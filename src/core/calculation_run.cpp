@@ -124,7 +124,7 @@ void calculationDriver(GearPair& g, UserPort& ui) {
         ui.message("Factor Epsilonalfan >= 2.5 - calculation is invalid.\r        But it is possible to resume.");
 
     meshStiffness(g, ui);
-    contactFactors(g, ui);
+    basicContactFactors(g, ui);
     if (factorsOfThePair(g) && !g.directKv) {
         if (g.kvByIsoC)
             KvMethodC(g, ui);

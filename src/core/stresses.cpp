@@ -65,6 +65,7 @@ bool safetyFactors(GearPair& g, UserPort& ui, PerGear<double>& S, const PerGear<
 void contactStresses(GearPair& g, UserPort& ui) {
     if (!refreshForcesAndContact(g, ui)) return;
     contactFactors(g, ui);
+    if (!g.calculationValid) return;
     if (preciseSpectrum(g)) {
         // The factors at the equivalent load, so that the main window shows what the stresses used.
         g.KHbeta = g.KHbetaekv;

@@ -10,7 +10,9 @@ namespace {
 // Halving a bracket of any scan step this often takes it far below the spacing of doubles.
 constexpr int kMaxBisections = 200;
 
-int signOf(double value) { return value >= 0 ? 1 : -1; }
+int signOf(double value) {
+    return value >= 0 ? 1 : -1;
+}
 
 } // namespace
 

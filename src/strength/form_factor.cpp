@@ -6,8 +6,9 @@
 #include <utility>
 
 #include "core/number_text.h"
-#include "geometry/involute_geometry.h"
-#include "strength/calculation_stop.h"
+#include "core/run_stop.h"
+#include "geometry/guarded_trigonometry.h"
+#include "geometry/involute.h"
 #include "strength/sharp_cutter_fillet.h"
 #include "strength/teta_search.h"
 
@@ -21,8 +22,8 @@ constexpr double kSharpCutterRadius = 1e-5;
 // The basic rack that generates a gear and the constants of its critical section: the 30° tangent
 // of an external tooth (T = pi/3), the 60° tangent of an annulus tooth (T = pi/6).
 struct GeneratingRack {
-    double hfP;    // dedendum coefficient: the mating gear's addendum plus the clearance at its tip
-    double rho;    // root radius coefficient; for the annulus that of the rack equivalent to the cutter
+    double hfP; // dedendum coefficient: the mating gear's addendum plus the clearance at its tip
+    double rho; // root radius coefficient; for the annulus that of the rack equivalent to the cutter
     double T;
     double k;      // factor of the fillet term in sFn
     double kPrime; // factor of the fillet term in hFe
@@ -31,16 +32,20 @@ struct GeneratingRack {
 std::optional<GeneratingRack> generatingRack(GearPair& g, UserPort& ui, int gear) {
     const int mate = otherGear(gear);
     const double hfP = g.haPStar[mate] + g.caPStar[mate];
-    if (gear == 1 || !internalGearing(g)) return GeneratingRack{hfP, g.RofPStar[gear], kPi / 3, std::sqrt(3.0), 1.0};
+    if (gear == 1 || !internalGearing(g))
+        return GeneratingRack{hfP, g.RofPStar[gear], kPi / 3, std::sqrt(3.0), 1.0};
     const auto rho = equivalentRackRootRadius(g);
     if (!rho) {
         const double base = g.x0 + g.haPStar[1] + g.caPStar[1] - g.RofPStar[2];
-        stopCalculation(g, ui,
-                        "The root radius of the rack equivalent to the Fellow cutter can not be calculated:\r"
-                        "x0 + ha1* + c1* - rof2* = " + fixed(base, 1, 3) + " is negative.\r\r"
-                        "Therefore the factor YF2 can not be calculated. Change the Fellow cutter "
-                        "shift x0 or the basic rack.",
-                        DialogId::Geometry, "x0");
+        stopRun(g, ui,
+                "The root radius of the rack equivalent to the Fellow cutter can not be calculated:\r"
+                "x0 + ha1* + c1* - rof2* = " +
+                    fixed(base, 1, 3) +
+                    " is negative.\r\r"
+                    "Therefore the factor YF2 can not be calculated. Change the Fellow cutter "
+                    "shift x0 or the basic rack.",
+                Caption::Error);
+        ui.openDialog(DialogId::Geometry, "x0");
         return std::nullopt;
     }
     return GeneratingRack{hfP, *rho, kPi / 6, 1.0, std::sqrt(3.0)};
@@ -52,11 +57,13 @@ bool finiteSection(GearPair& g, UserPort& ui, int gear,
     for (const auto& [name, value] : quantities) {
         if (std::isfinite(value)) continue;
         const std::string index = std::to_string(gear);
-        stopCalculation(g, ui,
-                        "Impossible gearing parameters: " + (name + index) +
-                            " of the critical root section is not a finite number.\r\r"
-                            "Therefore the factor YF" + index + " can not be calculated. Change gears geometry.",
-                        DialogId::Geometry);
+        stopRun(g, ui,
+                "Impossible gearing parameters: " + (name + index) +
+                    " of the critical root section is not a finite number.\r\r"
+                    "Therefore the factor YF" +
+                    index + " can not be calculated. Change gears geometry.",
+                Caption::Error);
+        ui.openDialog(DialogId::Geometry);
         return false;
     }
     return true;
@@ -117,9 +124,9 @@ void formFactor(GearPair& g, UserPort& ui, int gear) {
     const double dn = mn * zn;
     const double dbn = dn * std::cos(alfan);
     const double dan = dn + g.daEffective[gear] - g.d[gear];
-    const double rollLength = std::sqrt(dan * dan / 4 - dbn * dbn / 4) -
-                              kPi * g.d[gear] * std::cos(g.Beta) * std::cos(alfan) * (g.Epsilonalfan - 1) /
-                                  std::abs(z);
+    const double rollLength =
+        std::sqrt(dan * dan / 4 - dbn * dbn / 4) -
+        kPi * g.d[gear] * std::cos(g.Beta) * std::cos(alfan) * (g.Epsilonalfan - 1) / std::abs(z);
     const double den = 2 * std::copysign(1.0, z) * std::sqrt(rollLength * rollLength + dbn * dbn / 4);
     if (!finiteSection(g, ui, gear, {{"den", den}})) return;
     const double alfaen = guardedArccos(dbn / den, ui);

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/involute_geometry.h"
+#include "geometry/guarded_trigonometry.h"
+#include "geometry/involute.h"
 #include "strength/bracket_search.h"
 
 namespace gearcap {
@@ -27,8 +28,7 @@ struct CutterMesh {
 CutterMesh cutterMesh(const GearPair& g, UserPort& ui) {
     const double u = g.z[2] / g.z0;
     const double alfaa0 = guardedArccos(g.db0 / g.da0, ui);
-    const double c1 =
-        (kPi / 2 - 2 * g.x0 * std::tan(g.Alfan)) / g.z0 - involute(g.Alfat) + involute(alfaa0);
+    const double c1 = (kPi / 2 - 2 * g.x0 * std::tan(g.Alfan)) / g.z0 - involute(g.Alfat) + involute(alfaa0);
     const double dw2 = g.d[2] * std::cos(g.Alfat) / std::cos(g.Alfaw0);
     const double psi = std::atan(std::tan(k60Degrees) / std::cos(g.Beta));
     return {u, c1, dw2, dw2 / u, psi};
@@ -37,8 +37,8 @@ CutterMesh cutterMesh(const GearPair& g, UserPort& ui) {
 // Load direction angle at the outer point of single contact of the annulus, from its diameter den.
 double loadDirectionAngle(const GearPair& g, UserPort& ui, double den) {
     const double alfaen = guardedArccos(g.db[2] / den, ui);
-    const double gamae = (kPi / 2 + 2 * g.x[2] * std::tan(g.Alfan)) / g.z[2] + involute(g.Alfat) -
-                         involute(alfaen);
+    const double gamae =
+        (kPi / 2 + 2 * g.x[2] * std::tan(g.Alfan)) / g.z[2] + involute(g.Alfat) - involute(alfaen);
     return alfaen - gamae;
 }
 
@@ -48,16 +48,15 @@ std::optional<double> rollAngle(const GearPair& g, const CutterMesh& m) {
     const double ra0 = g.da0 / 2;
     const auto F = [&](double phi) {
         const double cornerAngle = m.u * phi - m.c1;
-        return std::atan((std::cos(cornerAngle) * ra0 - m.dw0 / 2) / (std::sin(cornerAngle) * ra0)) -
-               phi - m.psi;
+        return std::atan((std::cos(cornerAngle) * ra0 - m.dw0 / 2) / (std::sin(cornerAngle) * ra0)) - phi -
+               m.psi;
     };
     const double start = m.dw0 >= g.da0 ? 0.9 * m.c1 / m.u : -0.2;
     return firstRoot(F, {start, 0.001, 0.3, 1e-7});
 }
 
 // The section at the point of the fillet traced by the tip corner at the roll angle phi.
-void tracedSection(const GearPair& g, UserPort& ui, const CutterMesh& m, double phi,
-                   RootSection& section) {
+void tracedSection(const GearPair& g, UserPort& ui, const CutterMesh& m, double phi, RootSection& section) {
     const double ra0 = g.da0 / 2;
     const double cornerAngle = m.u * phi - m.c1;
     double r = std::sqrt(std::max(0.0, ra0 * ra0 + m.dw0 * m.dw0 / 4 - ra0 * m.dw0 * std::cos(cornerAngle)));
@@ -78,8 +77,8 @@ void tracedSection(const GearPair& g, UserPort& ui, const CutterMesh& m, double 
 // sFn and hFe approximated at the root circle when the fillet gives no roll angle.
 void rootCircleSection(const GearPair& g, UserPort& ui, RootSection& section) {
     const double alfaf = guardedArccos(g.db[2] / g.df[2], ui);
-    const double psif = (kPi - 4 * g.x[2] * std::tan(g.Alfan)) / (2 * std::abs(g.z[2])) +
-                        involute(g.Alfat) - involute(alfaf);
+    const double psif =
+        (kPi - 4 * g.x[2] * std::tan(g.Alfan)) / (2 * std::abs(g.z[2])) + involute(g.Alfat) - involute(alfaf);
     const double betaf = std::atan(std::tan(g.Beta) * g.df[2] / g.d[2]);
     section.sFn = std::cos(betaf) * (kPi * g.df[2] / g.z[2] - std::abs(g.df[2]) * psif);
     const double rb2 = g.db[2] / 2;

@@ -10,7 +10,9 @@ namespace gearcap {
 
 namespace {
 
-std::string gearName(int gear) { return gear == 1 ? "pinion" : "wheel"; }
+std::string gearName(int gear) {
+    return gear == 1 ? "pinion" : "wheel";
+}
 
 // A factor that can not be formed: the message, the Other factors dialog, and the run goes on only
 // when the user has entered the factor there (`direct` is read after the dialog has closed).

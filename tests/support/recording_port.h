@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     std::vector<MainCommand> focusedCommands;
     // Answers to the next questions, true for "Resume"; "New entry" once they run out.
     std::deque<bool> answers;
+    // What the user does in a dialog while it is open (e.g. enters a factor directly); may be empty.
+    std::function<void(DialogId)> inDialog;
 
     void message(std::string_view text, Caption caption) override {
         messages.push_back({std::string(text), caption});
@@ -40,6 +43,7 @@ public:
     }
     void openDialog(DialogId dialog, std::string_view focusField) override {
         dialogs.push_back({dialog, std::string(focusField)});
+        if (inDialog) inDialog(dialog);
     }
     void focusMainCommand(MainCommand command) override { focusedCommands.push_back(command); }
 

@@ -20,8 +20,7 @@ struct BendingFactorResults {
     double G = 0;
     double H = 0;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("sFn#", s.sFn);
         v("roF#", s.roF);
         v("hFe#", s.hFe);
@@ -40,10 +39,7 @@ struct BendingFactorResults {
 struct ContactFactorResults {
     PerGear<double> M{1.0, 1.0};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
-        v("M#", s.M);
-    }
+    template <class Self, class V> static void fields(Self& s, V&& v) { v("M#", s.M); }
 };
 
 } // namespace gearcap
