@@ -37,8 +37,8 @@ const SectionCase kSectionCases[] = {
      0.597741},
     // z0 = 10, x0 = -1: no roll angle up to 0.3 rad, sFn and hFe from the root circle df2 = -168.775,
     // roF2 of the rack equivalent to the cutter (rho = 0.0149).
-    {"InternalWheelRootCircleFallback", [] { return internalPair(2.048302, 10, -1); }, 2, 10.590861,
-     0.588713, 4.716327, 0.709313},
+    {"InternalWheelRootCircleFallback", [] { return internalPair(2.048302, 10, -1); }, 2, 10.590861, 0.588713,
+     4.716327, 0.709313},
     // RofP2* = 0.2: equivalent rack radius 0.2 + 1.05^1.95 / (3.156 * 1.036^25) = 0.34394.
     {"InternalWheelRoundedCutter",
      [] {
@@ -49,7 +49,9 @@ const SectionCase kSectionCases[] = {
      2, 10.402547, 1.663974, 4.518090, 0.700284},
 };
 
-void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CriticalSection : public ::testing::TestWithParam<SectionCase> {};
 
@@ -58,7 +60,8 @@ TEST_P(CriticalSection, MatchesTheHandCalculation) {
     GearPair g = c.pair();
     RecordingPort ui;
     // In the order of the run: the pinion's step gives fepsilon for both.
-    for (int gear = 1; gear <= c.gear; ++gear) formFactor(g, ui, gear);
+    for (int gear = 1; gear <= c.gear; ++gear)
+        formFactor(g, ui, gear);
     EXPECT_TRUE(g.calculationValid);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_NEAR(g.sFn[c.gear], c.sFn, kSectionTolerance);
@@ -101,16 +104,18 @@ const ContactRatioCase kContactRatioCases[] = {
     {"FullOverlap", 1.4, 1.6, 1 / std::sqrt(1.6)},
 };
 
-void PrintTo(const ContactRatioCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ContactRatioCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class ContactRatioFactor : public ::testing::TestWithParam<ContactRatioCase> {};
+class FepsilonRule : public ::testing::TestWithParam<ContactRatioCase> {};
 
-TEST_P(ContactRatioFactor, FollowsTheOverlapRules) {
+TEST_P(FepsilonRule, FollowsTheOverlapRules) {
     const ContactRatioCase& c = GetParam();
     EXPECT_DOUBLE_EQ(formFactorContactRatioFactor(c.Epsilonbeta, c.Epsilonalfan), c.fepsilon);
 }
 
-INSTANTIATE_TEST_SUITE_P(FormFactor, ContactRatioFactor, ::testing::ValuesIn(kContactRatioCases),
+INSTANTIATE_TEST_SUITE_P(FormFactor, FepsilonRule, ::testing::ValuesIn(kContactRatioCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormFactor, PinionStepSetsFepsilonAndTheWheelStepUsesIt) {
@@ -138,7 +143,9 @@ const TetaCase kTetaCases[] = {
     {"NoRootInTheScannedRange", 0, -2, 20, std::nullopt},
 };
 
-void PrintTo(const TetaCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TetaCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TetaRoot : public ::testing::TestWithParam<TetaCase> {};
 
@@ -156,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(FormFactor, TetaRoot, ::testing::ValuesIn(kTetaCases),
 
 // x = 3 (pinion) and 4 (wheel) give F > 0.17 all over -0.08 ... 1.5 rad.
 class TetaFailure : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     GearPair pairWithoutTeta() {
         GearPair g = externalPair();
         const int gear = GetParam();
@@ -233,9 +240,10 @@ TEST(FormFactor, TipInsideTheBaseCircleStopsTheRunInsteadOfGivingNaN) {
     formFactor(g, ui, 1);
     EXPECT_FALSE(g.calculationValid);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Impossible gearing parameters: den1 of the critical root section is not a "
-                                   "finite number.\r\rTherefore the factor YF1 can not be calculated. Change "
-                                   "gears geometry.");
+    EXPECT_EQ(ui.messages[0].text,
+              "Impossible gearing parameters: den1 of the critical root section is not a "
+              "finite number.\r\rTherefore the factor YF1 can not be calculated. Change "
+              "gears geometry.");
     EXPECT_EQ(g.YF[1], 1.8);
     EXPECT_TRUE(std::isfinite(g.hFe[1]));
 }
