@@ -7,17 +7,6 @@
 namespace gearcap {
 
 constexpr int kMethodCInputs = 7;
-// Which method C input each of the entered switches belongs to.
-enum MethodCInput {
-    kCbetaEntered = 0,
-    kCIIIEntered = 1,
-    kFshEntered = 2,
-    kFmaEntered = 3,
-    kFsh2Entered = 4,
-    kFcaEntered = 5,
-    kFbeEntered = 6,
-};
-
 // The entries of methodCEntered: the five deviations of variant "c", then the two modification sizes.
 enum MethodCInput {
     kFshEntered,

@@ -9,7 +9,6 @@ namespace gearcap {
 
 struct LoadFactorResults {
     // Deviations and running-in (ISO 1328-1, ISO 6336-1 clause 6.5.9), µm.
-    PerGear<double> fpb{0, 0}; // base pitch deviations fpb1, fpb2
     double fpbPair = 0;        // fpb: the governing deviation of the pair, with its sign
     double ffalfa = 0;         // governing profile form deviation
     double v = 0;              // pitch line velocity, m/s
@@ -40,7 +39,6 @@ struct LoadFactorResults {
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
-        v("fpb#", s.fpb);
         v("fpb", s.fpbPair);
         v("ffalfa", s.ffalfa);
         v("v", s.v);
