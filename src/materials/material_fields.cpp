@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/gear_symbol.h"
 #include "core/number_text.h"
 #include "materials/hardness_scale.h"
 #include "materials/material_class.h"
@@ -246,9 +247,7 @@ struct MaterialTable {
     std::deque<std::string> symbols;
 
     void add(std::string_view pattern, int gear, FieldRule rule, Enabled isEnabled = always) {
-        std::string symbol(pattern);
-        symbol.replace(symbol.find('#'), 1, std::to_string(gear));
-        symbols.push_back(std::move(symbol));
+        symbols.push_back(gearSymbol(pattern, gear));
         rule.symbol = symbols.back();
         rules.push_back(rule);
         enabled.push_back(isEnabled);
@@ -329,7 +328,7 @@ Accept acceptMaterialDialog(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2}) {
         if (needsYieldLimit(g.materialType[gear]) && g.Re[gear] < 1e-5) {
             ui.message(yieldMissingMessage(gear));
-            return Accept::refusedFocus("Re" + std::to_string(gear));
+            return Accept::refusedFocus(gearSymbol("Re#", gear));
         }
     }
     for (int gear : {1, 2}) normalizeHardness(g, gear);

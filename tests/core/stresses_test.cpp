@@ -142,7 +142,8 @@ TEST(Stresses, ZeroStressStopsTheRunInsteadOfAnInfiniteSafetyFactor) {
 
 TEST(Stresses, ReferenceStressOfZeroStopsTheRunNamingTheDamage) {
     GearPair g = pairWithEnteredFactors();
-    g.SigmaFPref[2] = 0;
+    g.directYdeltarelTref[2] = true; // a reference factor of 0 gives SigmaFP2ref = 0
+    g.YdeltarelTref[2] = 0;
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Stopped);
     EXPECT_EQ(ui.messageTexts(),

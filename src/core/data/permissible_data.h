@@ -23,6 +23,24 @@ struct PermissibleStresses {
     PerGear<double> ZR{1.0, 1.0};
     PerGear<double> ZV{1.0, 1.0};
     PerGear<double> ZW{1.0, 1.0};
+    // Working values of the bending course (ISO 6336-3): notch-sensitive layer ρ′ in mm, relative
+    // stress gradient χ*, and the cycles where the finite-life line reaches the static limit.
+    PerGear<double> rhoPrime{0, 0};
+    PerGear<double> chiStar{0, 0};
+    PerGear<double> NFstat{0, 0};
+    // Working values of the contact course (ISO 6336-2): the constants of ZL, ZV, ZR, the velocity
+    // at the working pitch circle in m/s, the reduced radius of curvature in mm, the relative
+    // roughness Rz10 in µm, and the cycles where the finite-life line reaches the static limit.
+    PerGear<double> CZL{0, 0};
+    PerGear<double> CZV{0, 0};
+    PerGear<double> CZR{0, 0};
+    double vw = 0;
+    double rhored = 0;
+    double Rz10 = 0;
+    PerGear<double> NHstat{0, 0};
+    // Equivalent cycles of the bending and contact cases of a spectrum (ISO 6336-6).
+    PerGear<double> NFekv{0, 0};
+    PerGear<double> NHekv{0, 0};
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -41,6 +59,18 @@ struct PermissibleStresses {
         v("ZR#", s.ZR);
         v("ZV#", s.ZV);
         v("ZW#", s.ZW);
+        v("ro'#", s.rhoPrime);
+        v("chi*#", s.chiStar);
+        v("NF#stat", s.NFstat);
+        v("CZL#", s.CZL);
+        v("CZV#", s.CZV);
+        v("CZR#", s.CZR);
+        v("vw", s.vw);
+        v("rored", s.rhored);
+        v("Rz10", s.Rz10);
+        v("NH#stat", s.NHstat);
+        v("NF#ekv", s.NFekv);
+        v("NH#ekv", s.NHekv);
     }
 };
 

@@ -1,0 +1,30 @@
+// Load cycles and the factors at the required life.
+#include "strength/life_cycles.h"
+
+#include <cmath>
+
+namespace gearcap {
+
+void requiredCyclesFromHours(GearPair& g) {
+    if (g.loadInputMethod == kSpectrumLoading || g.lifeInCycles) return;
+    g.NL[1] = g.NLh[1] * 60 * g.n1;
+    g.NL[2] = g.NL[1] * g.z[1] / std::abs(g.z[2]);
+}
+
+double bendingCycles(const GearPair& g, int gear) {
+    return g.loadInputMethod == kSpectrumLoading ? g.NFekv[gear] : g.NL[gear];
+}
+
+double contactCycles(const GearPair& g, int gear) {
+    return g.loadInputMethod == kSpectrumLoading ? g.NHekv[gear] : g.NL[gear];
+}
+
+double factorAtLife(double Ys, double Yr, double N, double Nst, double Nlim) {
+    if (N >= Nlim) return Yr;
+    if (N <= Nst) return Ys;
+    if (Yr == Ys) return Yr;
+    const double k = std::log(Nlim / Nst) / std::log(Yr / Ys);
+    return Yr * std::pow(N / Nlim, 1 / k);
+}
+
+} // namespace gearcap

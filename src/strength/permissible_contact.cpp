@@ -1,0 +1,117 @@
+// Permissible contact stress with its S-N course (ISO 6336-2, ISO 6336-5).
+#include <cmath>
+
+#include "core/angles.h"
+#include "core/gear_symbol.h"
+#include "core/run_stop.h"
+#include "materials/sn_class_parameters.h"
+#include "strength/contact_influence_factors.h"
+#include "strength/life_cycles.h"
+#include "strength/permissible_stresses.h"
+#include "strength/work_hardening.h"
+
+namespace gearcap {
+
+namespace {
+
+// Velocity at the working pitch circle (m/s), the reduced curvature and relative roughness of the
+// flanks.
+void contactConditions(GearPair& g) {
+    g.vw = g.dw[1] * kPi * g.n1 / 60000;
+    g.rhored = reducedCurvatureRadius(g);
+    const double Rz = (g.RzH[1] + g.RzH[2]) / 2;
+    g.Rz10 = Rz * std::cbrt(10 / g.rhored);
+}
+
+// ZNstat by class, CZL, CZV, CZR and the reference factors ZL, ZV, ZR; directly entered ones stay.
+void referenceFactors(GearPair& g, int gear) {
+    if (std::optional<double> ZNstat = staticContactLifeFactor(g, gear)) g.ZNstat[gear] = *ZNstat;
+    g.CZL[gear] = lubricantConstant(g.SigmaHlim[gear]);
+    g.CZV[gear] = g.CZL[gear] + 0.02;
+    g.CZR[gear] = roughnessConstant(g.SigmaHlim[gear]);
+    if (!g.directZLref[gear]) g.ZLref[gear] = lubricantFactor(g.CZL[gear], g);
+    if (!g.directZVref[gear]) g.ZVref[gear] = velocityFactor(g.CZV[gear], g.vw);
+    if (!g.directZRref[gear]) g.ZRref[gear] = roughnessFactor(g.CZR[gear], g.Rz10);
+}
+
+// The factors at the required life, for the report; their static values are 1 (ZW2: ZW2stat).
+void factorsAtLife(GearPair& g, int gear) {
+    const double N = contactCycles(g, gear);
+    const double Nst = g.NHst[gear];
+    const double Nlim = g.NHlim[gear];
+    g.ZL[gear] = factorAtLife(1, g.ZLref[gear], N, Nst, Nlim);
+    g.ZV[gear] = factorAtLife(1, g.ZVref[gear], N, Nst, Nlim);
+    g.ZR[gear] = factorAtLife(1, g.ZRref[gear], N, Nst, Nlim);
+    g.ZW[gear] = gear == 2 ? factorAtLife(g.ZW2stat, g.ZW2ref, N, Nst, Nlim) : 1;
+}
+
+void stressLimits(GearPair& g, int gear) {
+    const double ZWstat = gear == 2 ? g.ZW2stat : 1;
+    const double ZWref = gear == 2 ? g.ZW2ref : 1;
+    g.SigmaHPstat[gear] = g.SigmaHlim[gear] * g.ZNstat[gear] * ZWstat;
+    g.SigmaHPref[gear] = g.SigmaHlim[gear] * g.ZLref[gear] * g.ZVref[gear] * g.ZRref[gear] * ZWref;
+}
+
+bool staticAboveReference(GearPair& g, UserPort& ui) {
+    for (int gear : {1, 2}) {
+        if (g.SigmaHPstat[gear] > g.SigmaHPref[gear]) continue;
+        stopRun(g, ui,
+                gear == 1 ? "Reference stress limit SigmaHP1ref can not be greater than the static stress limit SigmaHP1stat"
+                          : "Reference stress limit SigmaHP2ref can not be greater than the static stress limit SigmaHP2stat");
+        return false;
+    }
+    return true;
+}
+
+// SigmaHP at the gear's cycles: static limit, the finite-life line through the static point and the
+// knee (with pitting permissible bent at 10^7 cycles), beyond the knee horizontal or, with
+// Haibach, falling to 0.85·SigmaHPref at 10^10 cycles.
+double permissibleAt(GearPair& g, int gear, double N) {
+    const double stat = g.SigmaHPstat[gear];
+    const double ref = g.SigmaHPref[gear];
+    const double Nst = g.NHst[gear];
+    const double Nlim = g.NHlim[gear];
+    if (N <= Nst) return stat;
+    if (N < Nlim && g.pittingAllowed[gear]) {
+        if (N <= kPittingKnee) return g.SigmaHPpit[gear] * std::pow(kPittingKnee / N, 1 / g.qH[gear]);
+        return ref * std::pow(Nlim / N, 1 / g.qHpit[gear]);
+    }
+    if (N < Nlim) {
+        const double k = std::log(Nlim / Nst) / std::log(ref / stat);
+        return ref * std::pow(N / Nlim, 1 / k);
+    }
+    if (g.spectrumMethod != 4) return ref;
+    g.qH_[gear] = haibachExponent(Nlim);
+    return ref * std::pow(Nlim / N, 1 / g.qH_[gear]);
+}
+
+bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
+    const double stat = g.SigmaHPstat[gear];
+    const double ref = g.SigmaHPref[gear];
+    g.NHstat[gear] = g.NHlim[gear] * std::pow(ref / stat, g.qH[gear]);
+    if (g.pittingAllowed[gear]) g.SigmaHPpit[gear] = (ref + stat) / 2;
+    g.SigmaHP[gear] = permissibleAt(g, gear, contactCycles(g, gear));
+    g.ZN[gear] = g.SigmaHP[gear] / ref;
+    // A spectrum whose highest level reaches the static limit is held at it.
+    if (g.loadInputMethod == kSpectrumLoading && g.levelSigmaH[gear][g.p] >= stat) g.SigmaHP[gear] = stat;
+    return finiteOrStop(g, ui, g.ZN[gear], gearSymbol("ZN#", gear)) &&
+           finiteOrStop(g, ui, g.SigmaHP[gear], gearSymbol("SigmaHP#", gear));
+}
+
+} // namespace
+
+void permissibleContactStresses(GearPair& g, UserPort& ui) {
+    requiredCyclesFromHours(g);
+    contactConditions(g);
+    for (int gear : {1, 2}) referenceFactors(g, gear);
+    workHardeningFactors(g);
+    for (int gear : {1, 2}) {
+        factorsAtLife(g, gear);
+        stressLimits(g, gear);
+    }
+    if (!staticAboveReference(g, ui)) return;
+    for (int gear : {1, 2})
+        if (!permissibleAtLife(g, ui, gear)) return;
+}
+
+} // namespace gearcap
