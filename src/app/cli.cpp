@@ -105,6 +105,9 @@ void printHelp(std::ostream& out) {
         if (!option.argument.empty()) head += " " + std::string(option.argument);
         out << head << "\n      " << option.help << "\n";
     }
+    out << "\nMaterials: --set materialLine1=16 picks line 16 (1..35) of the ISO 6336-5 material table for the\n"
+           "pinion (materialLine2 for the wheel); --set materialKind1=N chooses kind N (0..11, 11 other material)\n"
+           "of the material list with its typical values.\n";
     out << "\nEvery message of the calculation goes to stderr, one per line (\"\\r\" in a message is a line\n"
            "break); dialogs the calculation would open are noted there in brackets.\n"
            "stdout: the fields of the main window's BENDING and CONTACT result columns as \"SYMBOL VALUE\"\n"

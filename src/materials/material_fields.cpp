@@ -333,7 +333,10 @@ Accept acceptMaterialDialog(GearPair& g, UserPort& ui) {
     }
     for (int gear : {1, 2}) normalizeHardness(g, gear);
     if (g.spectrumMethod <= 2) {
-        for (int gear : {1, 2}) g.FtFe[gear] = g.FtHe[gear] = g.TFe[gear] = g.THe[gear] = 0;
+        for (int gear : {1, 2}) {
+            g.FtFe[gear] = g.FtHe[gear] = g.TFe[gear] = g.THe[gear] = 0;
+            g.SigmaFekv[gear] = g.SigmaHekv[gear] = g.KaFekv[gear] = g.KaHekv[gear] = 0;
+        }
     }
     return Accept::ok();
 }

@@ -14,9 +14,10 @@ namespace gearcap {
 
 namespace {
 
-// Velocity at the working pitch circle (m/s), the reduced curvature and relative roughness of the
-// flanks.
+// Pitch line velocities at the reference and working pitch circles (m/s), the reduced curvature and
+// the relative roughness of the flanks.
 void contactConditions(GearPair& g) {
+    g.v = g.d[1] * kPi * g.n1 / 60000;
     g.vw = g.dw[1] * kPi * g.n1 / 60000;
     g.rhored = reducedCurvatureRadius(g);
     const double Rz = (g.RzH[1] + g.RzH[2]) / 2;

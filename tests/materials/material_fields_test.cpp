@@ -284,6 +284,8 @@ TEST_F(MaterialDialog, OkAsksForTheMissingYieldLimitOfAThroughHardenedPinion) {
 TEST_F(MaterialDialog, OkWithAnApproximateMethodClearsTheEquivalentLoads) {
     g.FtFe[1] = 1000;
     g.THe[2] = 50;
+    g.KaHekv[1] = 1.2;
+    g.SigmaFekv[2] = 300;
     g.spectrumMethod = 3;
     EXPECT_TRUE(acceptMaterialDialog(g, ui).accepted);
     EXPECT_EQ(g.FtFe[1], 1000);
@@ -291,6 +293,8 @@ TEST_F(MaterialDialog, OkWithAnApproximateMethodClearsTheEquivalentLoads) {
     EXPECT_TRUE(acceptMaterialDialog(g, ui).accepted);
     EXPECT_EQ(g.FtFe[1], 0);
     EXPECT_EQ(g.THe[2], 0);
+    EXPECT_EQ(g.KaHekv[1], 0);
+    EXPECT_EQ(g.SigmaFekv[2], 0);
 }
 
 TEST_F(MaterialDialog, ProgramStartSetsTheDialogsStartValues) {

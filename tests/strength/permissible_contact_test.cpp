@@ -51,6 +51,7 @@ TEST_F(PermissibleContact, DefaultCaseHardenedPairByHand) {
     // vw = 80·π·1000/60000; ZV = 0.93 + 2·0.07/√(0.8 + 32/vw)
     const double vw = 80 * kPi / 60;
     EXPECT_NEAR(g.vw, vw, 1e-9);
+    EXPECT_NEAR(g.v, vw, 1e-9); // d1 = dw1 without profile shift
     EXPECT_NEAR(g.ZVref[2], 0.93 + 0.14 / std::sqrt(0.8 + 32 / vw), 1e-12);
     // ρ1 = tan 20°·40 cos 20°, ρ2 = 2ρ1, ρred = 2ρ1/3; Rz10 = 4.8·(10/ρred)^(1/3); ZR = (3/Rz10)^0.08
     const double rho1 = 40 * std::sin(degToRad(20));

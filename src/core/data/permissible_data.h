@@ -38,9 +38,6 @@ struct PermissibleStresses {
     double rhored = 0;
     double Rz10 = 0;
     PerGear<double> NHstat{0, 0};
-    // Equivalent cycles of the bending and contact cases of a spectrum (ISO 6336-6).
-    PerGear<double> NFekv{0, 0};
-    PerGear<double> NHekv{0, 0};
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -69,8 +66,6 @@ struct PermissibleStresses {
         v("rored", s.rhored);
         v("Rz10", s.Rz10);
         v("NH#stat", s.NHstat);
-        v("NF#ekv", s.NFekv);
-        v("NH#ekv", s.NHekv);
     }
 };
 

@@ -63,6 +63,10 @@ struct LevelStresses {
     PerGear<double> SigmaHekv{0, 0};
     PerGear<double> KaFekv{0, 0};
     PerGear<double> KaHekv{0, 0};
+    // Equivalent cycles of the bending and contact cases of a spectrum: the cycles of the permissible
+    // stresses (ISO 6336-6).
+    PerGear<double> NFekv{0, 0};
+    PerGear<double> NHekv{0, 0};
 
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -78,6 +82,8 @@ struct LevelStresses {
         v("SigmaH#ekv", s.SigmaHekv);
         v("KaF#ekv", s.KaFekv);
         v("KaH#ekv", s.KaHekv);
+        v("NF#ekv", s.NFekv);
+        v("NH#ekv", s.NHekv);
     }
 };
 
