@@ -190,21 +190,6 @@ void addContact(TextLines& out, const GearPair& g) {
     out.blank();
 }
 
-// One validity message: its lines but the last (the closing rule), a blank line and 40 underscores.
-void addValidityMessage(TextLines& out, std::string_view message) {
-    std::vector<std::string_view> pieces;
-    while (static_cast<int>(pieces.size()) < kMaxMessagePieces - 1) {
-        const std::size_t lineBreak = message.find('\r');
-        if (lineBreak == std::string_view::npos) break;
-        pieces.push_back(message.substr(0, lineBreak));
-        message.remove_prefix(lineBreak + 1);
-    }
-    for (std::string_view piece : pieces)
-        out.add(S(piece));
-    out.blank();
-    out.add(std::string(40, '_'));
-}
-
 void addValidity(TextLines& out, const GearPair& g) {
     out.add("    Validity restrictions for the calculation by ISO 6336");
     out.add(std::string(61, '-'));
@@ -213,11 +198,11 @@ void addValidity(TextLines& out, const GearPair& g) {
         out.add("   Gears are error-free at the input according ISO 6336");
         return;
     }
+    // The first validityWarnings raised texts; a missing one prints as an empty message.
     const std::vector<std::string> texts = validityTexts(g);
-    for (int k = 0; k < g.validityWarnings; ++k)
-        addValidityMessage(out, static_cast<std::size_t>(k) < texts.size()
-                                    ? texts[static_cast<std::size_t>(k)]
-                                    : std::string());
+    for (std::size_t k = 0; k < static_cast<std::size_t>(g.validityWarnings); ++k)
+        for (std::string& line : validityMessageLines(k < texts.size() ? texts[k] : std::string()))
+            out.add(std::move(line));
 }
 
 void addFullForm(TextLines& out, const GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
@@ -234,6 +219,19 @@ void addFullForm(TextLines& out, const GearPair& g, std::string_view fileName, c
 }
 
 } // namespace
+
+std::vector<std::string> validityMessageLines(std::string_view message) {
+    std::vector<std::string> lines;
+    while (static_cast<int>(lines.size()) < kMaxMessagePieces - 1) {
+        const std::size_t lineBreak = message.find('\r');
+        if (lineBreak == std::string_view::npos) break;
+        lines.emplace_back(message.substr(0, lineBreak));
+        message.remove_prefix(lineBreak + 1);
+    }
+    lines.emplace_back();
+    lines.emplace_back(40, '_');
+    return lines;
+}
 
 std::string resultsReportBytes(const GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
     TextLines out;

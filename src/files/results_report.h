@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/gear_pair.h"
 #include "files/report_stamp.h"
@@ -12,5 +13,9 @@ namespace gearcap {
 // The report's bytes (Windows-1252, CR LF): the approximate form for spectrumMethod 1 and 2, else
 // the full form. `fileName` is the full path of the report file.
 std::string resultsReportBytes(const GearPair& g, std::string_view fileName, const ReportStamp& stamp);
+
+// The report lines of one validity message: its lines but the last (at most five; the last is the
+// message's closing rule), then a blank line and a line of 40 underscores.
+std::vector<std::string> validityMessageLines(std::string_view message);
 
 } // namespace gearcap
