@@ -29,6 +29,7 @@ using Hook = void (*)(GearPair& g, int gear);
 using Enabled = bool (*)(const GearPair& g, int gear);
 
 bool always(const GearPair&, int) { return true; }
+void nothingElse(GearPair&, int) {}
 
 // The value ranges of the edit fields.
 enum class Range {
@@ -76,7 +77,7 @@ Accept acceptNumber(GearPair& g, UserPort& ui, std::string_view text) {
         return Accept::refused();
     }
     (g.*member)[gear] = *value;
-    if constexpr (after != nullptr) after(g, gear);
+    after(g, gear);
     return Accept::ok();
 }
 
@@ -90,7 +91,7 @@ std::string shownText(const GearPair& g) {
     return generalNumber((g.*member)[gear]);
 }
 
-template <int gear, auto member, Range range = Range::Positive, Hook after = nullptr, Enabled enabled = always>
+template <int gear, auto member, Range range = Range::Positive, Hook after = nothingElse, Enabled enabled = always>
 FieldRule number() {
     return {{}, FieldKind::Edit, Format{1, 0}, &acceptNumber<gear, member, range, after, enabled>,
             &shownNumber<gear, member>, &shownText<gear, member>};
@@ -264,9 +265,9 @@ void addGear(MaterialTable& t) {
     t.add("SigmaFlim#", gear, number<gear, &M::SigmaFlim, Range::Positive, &otherMaterialStaticFactor>());
     t.add("hardness#", gear, number<gear, &M::hardness>());
     t.add("coreHardness#", gear,
-          number<gear, &M::coreHardness, Range::Positive, nullptr, &coreHardnessEnabled>(), &coreHardnessEnabled);
+          number<gear, &M::coreHardness, Range::Positive, &nothingElse, &coreHardnessEnabled>(), &coreHardnessEnabled);
     t.add("Rm#", gear, number<gear, &M::Rm, Range::Positive, &otherMaterialStaticFactor>());
-    t.add("Re#", gear, number<gear, &M::Re, Range::YieldLimit, nullptr, &yieldLimitVisible>(), &yieldLimitVisible);
+    t.add("Re#", gear, number<gear, &M::Re, Range::YieldLimit, &nothingElse, &yieldLimitVisible>(), &yieldLimitVisible);
     t.add("RzH#", gear, number<gear, &M::RzH>());
     t.add("RzF#", gear, number<gear, &M::RzF>());
     t.add("E#", gear, number<gear, &M::E>());

@@ -6,7 +6,6 @@
 #include "materials/material_class.h"
 #include "materials/sn_class_parameters.h"
 #include "strength/bending_relative_factors.h"
-#include "strength/calculation_stop.h"
 #include "strength/life_cycles.h"
 #include "strength/permissible_stresses.h"
 
@@ -19,8 +18,8 @@ namespace {
 bool yieldLimitGiven(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2}) {
         if (!needsYieldLimit(g.materialType[gear]) || g.Re[gear] > 0) continue;
-        stopCalculation(g, ui, gear == 1 ? "Pinion material yield limit is missing" : "Wheel material yield limit is missing",
-                        DialogId::Materials, gearSymbol("Re#", gear));
+        stopRun(g, ui, gear == 1 ? "Pinion material yield limit is missing" : "Wheel material yield limit is missing");
+        ui.openDialog(DialogId::Materials, gearSymbol("Re#", gear));
         return false;
     }
     return true;
