@@ -69,6 +69,69 @@ bool finiteSection(GearPair& g, UserPort& ui, int gear,
     return true;
 }
 
+// E, G, H and the Teta search. Without Teta the substitutes roF = RofP*·mn and hFe = 2·mn are set;
+// the run goes on only with a form factor the user entered in the dialog the search opened, since a
+// factor left from another geometry would be shown as if it were computed.
+bool auxiliaryAngle(GearPair& g, UserPort& ui, int gear, const GeneratingRack& rack) {
+    const double mn = g.mn;
+    const double alfan = g.Alfan;
+    // E takes the tool's own root radius, also for the annulus.
+    const double E = kPi / 4 * mn - std::tan(alfan) * rack.hfP * mn + g.spr[gear] / std::cos(alfan) -
+                     (1 - std::sin(alfan)) * mn * g.RofPStar[gear] / std::cos(alfan);
+    g.G = rack.rho - rack.hfP + g.xE[gear];
+    g.H = 2 / g.zn[gear] * (kPi / 2 - E / mn) - rack.T;
+    if (tetaSearch(g, ui, gear, g.zn[gear])) return true;
+    g.roF[gear] = g.RofPStar[gear] * mn;
+    g.hFe[gear] = 2 * mn;
+    g.calculationValid = g.directYF[gear];
+    return false;
+}
+
+// The outer point of single tooth contact on the virtual gear, where the load acts.
+struct OuterPoint {
+    double den;     // its diameter
+    double Alfaen;  // its pressure angle
+    double Gamae;   // angle of the half tooth thickness there
+    double AlfaFen; // load direction angle
+};
+
+std::optional<OuterPoint> outerPointOfSingleContact(GearPair& g, UserPort& ui, int gear) {
+    const double mn = g.mn;
+    const double alfan = g.Alfan;
+    const double zn = g.zn[gear];
+    const double z = g.z[gear];
+    const double dn = mn * zn;
+    const double dbn = dn * std::cos(alfan);
+    const double dan = dn + g.daEffective[gear] - g.d[gear];
+    const double rollLength =
+        std::sqrt(dan * dan / 4 - dbn * dbn / 4) -
+        kPi * g.d[gear] * std::cos(g.Beta) * std::cos(alfan) * (g.Epsilonalfan - 1) / std::abs(z);
+    // Negative for the annulus, as its diameters are.
+    const double den = 2 * std::copysign(1.0, z) * std::sqrt(rollLength * rollLength + dbn * dbn / 4);
+    if (!finiteSection(g, ui, gear, {{"den", den}})) return std::nullopt;
+    const double alfaen = guardedArccos(dbn / den, ui);
+    const double gamae =
+        (kPi / 2 + 2 * g.xE[gear] * std::tan(alfan)) / zn + involute(alfan) - involute(alfaen);
+    return OuterPoint{den, alfaen, gamae, alfaen - gamae};
+}
+
+// sFn, roF and hFe of the section where the tangent at T touches the root fillet, at Teta.
+RootSection criticalSection(const GearPair& g, int gear, const GeneratingRack& rack, const OuterPoint& p) {
+    const double mn = g.mn;
+    const double zn = g.zn[gear];
+    const double teta = g.Teta;
+    const double fillet = g.G / std::cos(teta) - rack.rho;
+    RootSection section;
+    section.sFn = mn * (zn * std::sin(rack.T - teta) + rack.k * fillet);
+    section.roF =
+        mn * rack.rho +
+        2 * g.G * g.G * mn / (std::cos(teta) * (std::abs(zn) * std::pow(std::cos(teta), 2) - 2 * g.G));
+    section.hFe = mn / 2 *
+                  ((std::cos(p.Gamae) - std::sin(p.Gamae) * std::tan(p.AlfaFen)) * p.den / mn -
+                   zn * std::cos(rack.T - teta) - rack.kPrime * fillet);
+    return section;
+}
+
 } // namespace
 
 double formFactorContactRatioFactor(double Epsilonbeta, double Epsilonalfan) {
@@ -91,51 +154,10 @@ std::optional<double> equivalentRackRootRadius(const GearPair& g) {
 void formFactor(GearPair& g, UserPort& ui, int gear) {
     if (gear == 1) g.fepsilon = formFactorContactRatioFactor(g.Epsilonbeta, g.Epsilonalfan);
     const auto rack = generatingRack(g, ui, gear);
-    if (!rack) return;
-    const double mn = g.mn;
-    const double alfan = g.Alfan;
-    const double zn = g.zn[gear];
-    const double x = g.xE[gear];
-    const double rho = rack->rho;
-
-    // E takes the tool's own root radius, also for the annulus.
-    const double E = kPi / 4 * mn - std::tan(alfan) * rack->hfP * mn + g.spr[gear] / std::cos(alfan) -
-                     (1 - std::sin(alfan)) * mn * g.RofPStar[gear] / std::cos(alfan);
-    g.G = rho - rack->hfP + x;
-    g.H = 2 / zn * (kPi / 2 - E / mn) - rack->T;
-    if (!tetaSearch(g, ui, gear, zn)) {
-        g.roF[gear] = g.RofPStar[gear] * mn;
-        g.hFe[gear] = 2 * mn;
-        // The run goes on only with a form factor the user entered in the dialog just opened: a
-        // factor left from another geometry would be shown as if it were computed.
-        g.calculationValid = g.directYF[gear];
-        return;
-    }
-    const double teta = g.Teta;
-    const double fillet = g.G / std::cos(teta) - rho;
-
-    RootSection section;
-    section.sFn = mn * (zn * std::sin(rack->T - teta) + rack->k * fillet);
-    section.roF = mn * rho + 2 * g.G * g.G * mn /
-                                 (std::cos(teta) * (std::abs(zn) * std::pow(std::cos(teta), 2) - 2 * g.G));
-
-    // Outer point of single tooth contact on the virtual gear.
-    const double z = g.z[gear];
-    const double dn = mn * zn;
-    const double dbn = dn * std::cos(alfan);
-    const double dan = dn + g.daEffective[gear] - g.d[gear];
-    const double rollLength =
-        std::sqrt(dan * dan / 4 - dbn * dbn / 4) -
-        kPi * g.d[gear] * std::cos(g.Beta) * std::cos(alfan) * (g.Epsilonalfan - 1) / std::abs(z);
-    const double den = 2 * std::copysign(1.0, z) * std::sqrt(rollLength * rollLength + dbn * dbn / 4);
-    if (!finiteSection(g, ui, gear, {{"den", den}})) return;
-    const double alfaen = guardedArccos(dbn / den, ui);
-    const double gamae = (kPi / 2 + 2 * x * std::tan(alfan)) / zn + involute(alfan) - involute(alfaen);
-    const double alfaFen = alfaen - gamae;
-    section.hFe = mn / 2 *
-                  ((std::cos(gamae) - std::sin(gamae) * std::tan(alfaFen)) * den / mn -
-                   zn * std::cos(rack->T - teta) - rack->kPrime * fillet);
-
+    if (!rack || !auxiliaryAngle(g, ui, gear, *rack)) return;
+    const auto point = outerPointOfSingleContact(g, ui, gear);
+    if (!point) return;
+    RootSection section = criticalSection(g, gear, *rack, *point);
     if (gear == 2 && internalGearing(g) && g.RofPStar[2] < kSharpCutterRadius) {
         sharpCutterFillet(g, ui, section);
     }
@@ -145,13 +167,13 @@ void formFactor(GearPair& g, UserPort& ui, int gear) {
     g.sFn[gear] = section.sFn;
     g.roF[gear] = section.roF;
     g.hFe[gear] = section.hFe;
-    g.den[gear] = den;
-    g.Alfaen[gear] = alfaen;
-    g.Gamae[gear] = gamae;
-    g.AlfaFen[gear] = alfaFen;
+    g.den[gear] = point->den;
+    g.Alfaen[gear] = point->Alfaen;
+    g.Gamae[gear] = point->Gamae;
+    g.AlfaFen[gear] = point->AlfaFen;
     if (g.directYF[gear]) return;
-    const double YF = 6 * (section.hFe / mn) * std::cos(alfaFen) /
-                      (std::pow(section.sFn / mn, 2) * std::cos(alfan)) * g.fepsilon;
+    const double YF = 6 * (section.hFe / g.mn) * std::cos(point->AlfaFen) /
+                      (std::pow(section.sFn / g.mn, 2) * std::cos(g.Alfan)) * g.fepsilon;
     if (finiteSection(g, ui, gear, {{"YF", YF}})) g.YF[gear] = YF;
 }
 

@@ -15,8 +15,8 @@ namespace {
 constexpr double k60Degrees = kPi / 3;
 
 // The generating mesh of the cutter and the annulus: ratio u = z2 / z0 (negative), the angle c1 of
-// the cutter's tip corner, the working pitch diameters and the 30° tangent angle in the transverse
-// section.
+// the cutter's tip corner, the working pitch diameters and the angle psi of the 60° tangent of the
+// annulus in the transverse section.
 struct CutterMesh {
     double u;
     double c1;
@@ -42,7 +42,7 @@ double loadDirectionAngle(const GearPair& g, UserPort& ui, double den) {
     return alfaen - gamae;
 }
 
-// The roll angle of the cutter at which the 30° tangent touches the traced fillet; none when there
+// The roll angle of the cutter at which the 60° tangent touches the traced fillet; none when there
 // is no root up to 0.3 rad.
 std::optional<double> rollAngle(const GearPair& g, const CutterMesh& m) {
     const double ra0 = g.da0 / 2;
