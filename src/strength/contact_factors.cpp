@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "core/run_stop.h"
 #include "geometry/guarded_trigonometry.h"
 #include "geometry/involute.h"
+#include "strength/calculation_stop.h"
 #include "strength/single_pair_factors.h"
 
 namespace gearcap {
@@ -19,11 +19,10 @@ namespace {
 std::optional<double> workingAngleTangent(GearPair& g, UserPort& ui) {
     const double tanAlfawt = guardedTan(g.Alfawt, ui);
     if (std::isfinite(tanAlfawt) && tanAlfawt > 0) return tanAlfawt;
-    stopRun(g, ui,
-            "The working pressure angle Alfawt = " + fixed(radToDeg(g.Alfawt), 1, 4) +
-                " deg gives no zone factor ZH.\r\rChange gears geometry.",
-            Caption::Error);
-    ui.openDialog(DialogId::Geometry);
+    stopCalculation(g, ui,
+                    "The working pressure angle Alfawt = " + fixed(radToDeg(g.Alfawt), 1, 4) +
+                        " deg gives no zone factor ZH.\r\rChange gears geometry.",
+                    DialogId::Geometry);
     return std::nullopt;
 }
 
@@ -31,11 +30,10 @@ std::optional<double> workingAngleTangent(GearPair& g, UserPort& ui) {
 bool elasticityFactor(GearPair& g, UserPort& ui) {
     const double compliance = (1 - g.Ny[1] * g.Ny[1]) / g.E[1] + (1 - g.Ny[2] * g.Ny[2]) / g.E[2];
     if (!(compliance > 0) || !std::isfinite(compliance)) {
-        stopRun(g, ui,
-                "The elasticity factor ZE can not be calculated: (1 - Ny1^2)/E1 + (1 - Ny2^2)/E2 "
-                "must be greater than 0.\r\rChange the material parameters.",
-                Caption::Error);
-        ui.openDialog(DialogId::Materials);
+        stopCalculation(g, ui,
+                        "The elasticity factor ZE can not be calculated: (1 - Ny1^2)/E1 + (1 - Ny2^2)/E2 "
+                        "must be greater than 0.\r\rChange the material parameters.",
+                        DialogId::Materials);
         return false;
     }
     g.ZE = std::sqrt(1 / (kPi * compliance));
@@ -46,11 +44,10 @@ void basicFactors(GearPair& g, UserPort& ui, double tanAlfawt) {
     if (!elasticityFactor(g, ui)) return;
     g.ZH = std::sqrt(2 * std::cos(g.Betab) / tanAlfawt) / std::cos(g.Alfat);
     if (!(g.Epsilonalfa > 0)) {
-        stopRun(g, ui,
-                "The contact ratio factor Zepsilon can not be calculated: Epsilonalfa = " +
-                    fixed(g.Epsilonalfa, 1, 3) + " must be greater than 0.\r\rChange gears geometry.",
-                Caption::Error);
-        ui.openDialog(DialogId::Geometry);
+        stopCalculation(g, ui,
+                        "The contact ratio factor Zepsilon can not be calculated: Epsilonalfa = " +
+                            fixed(g.Epsilonalfa, 1, 3) + " must be greater than 0.\r\rChange gears geometry.",
+                        DialogId::Geometry);
         return;
     }
     g.Zepsilon = contactRatioFactor(g.Epsilonalfa, g.Epsilonbeta);

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "core/number_text.h"
-#include "core/run_stop.h"
 #include "geometry/guarded_trigonometry.h"
 #include "geometry/involute.h"
+#include "strength/calculation_stop.h"
 #include "strength/sharp_cutter_fillet.h"
 #include "strength/teta_search.h"
 
@@ -37,15 +37,14 @@ std::optional<GeneratingRack> generatingRack(GearPair& g, UserPort& ui, int gear
     const auto rho = equivalentRackRootRadius(g);
     if (!rho) {
         const double base = g.x0 + g.haPStar[1] + g.caPStar[1] - g.RofPStar[2];
-        stopRun(g, ui,
-                "The root radius of the rack equivalent to the Fellow cutter can not be calculated:\r"
-                "x0 + ha1* + c1* - rof2* = " +
-                    fixed(base, 1, 3) +
-                    " is negative.\r\r"
-                    "Therefore the factor YF2 can not be calculated. Change the Fellow cutter "
-                    "shift x0 or the basic rack.",
-                Caption::Error);
-        ui.openDialog(DialogId::Geometry, "x0");
+        stopCalculation(g, ui,
+                        "The root radius of the rack equivalent to the Fellow cutter can not be calculated:\r"
+                        "x0 + ha1* + c1* - rof2* = " +
+                            fixed(base, 1, 3) +
+                            " is negative.\r\r"
+                            "Therefore the factor YF2 can not be calculated. Change the Fellow cutter "
+                            "shift x0 or the basic rack.",
+                        DialogId::Geometry, "x0");
         return std::nullopt;
     }
     return GeneratingRack{hfP, *rho, kPi / 6, 1.0, std::sqrt(3.0)};
@@ -57,13 +56,12 @@ bool finiteSection(GearPair& g, UserPort& ui, int gear,
     for (const auto& [name, value] : quantities) {
         if (std::isfinite(value)) continue;
         const std::string index = std::to_string(gear);
-        stopRun(g, ui,
-                "Impossible gearing parameters: " + (name + index) +
-                    " of the critical root section is not a finite number.\r\r"
-                    "Therefore the factor YF" +
-                    index + " can not be calculated. Change gears geometry.",
-                Caption::Error);
-        ui.openDialog(DialogId::Geometry);
+        stopCalculation(g, ui,
+                        "Impossible gearing parameters: " + (name + index) +
+                            " of the critical root section is not a finite number.\r\r"
+                            "Therefore the factor YF" +
+                            index + " can not be calculated. Change gears geometry.",
+                        DialogId::Geometry);
         return false;
     }
     return true;
