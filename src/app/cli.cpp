@@ -13,6 +13,8 @@
 #include "core/defaults.h"
 #include "core/field_listing.h"
 #include "core/field_registry.h"
+#include "files/results_report.h"
+#include "files/save_load.h"
 
 namespace gearcap {
 
@@ -31,6 +33,8 @@ struct Plan {
     bool internal = false;
     bool resume = false;
     bool dump = false;
+    bool report = false;
+    std::string saveBase; // empty: no Save data
     std::vector<InputStep> inputs;
 };
 
@@ -62,6 +66,18 @@ bool recordSet(Plan& plan, std::string_view argument) {
     return true;
 }
 
+bool recordLoad(Plan& plan, std::string_view argument) {
+    const std::string path(argument);
+    plan.inputs.push_back([path](GearPair& g, UserPort& ui) { return loadData(g, ui, path); });
+    return true;
+}
+
+bool recordSave(Plan& plan, std::string_view argument) {
+    plan.saveBase = argument;
+    return true;
+}
+
+bool recordReport(Plan& plan, std::string_view) { return plan.report = true; }
 bool recordInternal(Plan& plan, std::string_view) { return plan.internal = true; }
 bool recordDump(Plan& plan, std::string_view) { return plan.dump = true; }
 bool recordHelp(Plan& plan, std::string_view) { return plan.help = true; }
@@ -81,6 +97,18 @@ constexpr Option kOptions[] = {
      "degrees, check boxes 1 or 0, choices by item number); repeatable, applied in order",
      recordSet},
     {"--internal", "", "start from the defaults of internal gearing", recordInternal},
+    {"--load", "FILE.PEV",
+     "read the data file as Load data does (then the refresh steps); in order with --set; a file that "
+     "cannot be used gives the loading message and exit status 2",
+     recordLoad},
+    {"--save", "BASE",
+     "after a valid calculation write BASE.VST, BASE.PEV and BASE.VYS as Save data does (the extension "
+     "of BASE is replaced; a file named BASE itself is left alone); a failed save exits 1",
+     recordSave},
+    {"--report", "",
+     "print the results report instead of the result columns, as the .VYS file holds it (Windows-1252, "
+     "CR LF; its file name line reads \"-\")",
+     recordReport},
     {"--answer", "resume|new", "the answer to the Resume/New entry question of the rim checks (default new)",
      recordAnswer},
     {"--dump", "",
@@ -174,9 +202,17 @@ int runCli(int argc, char** argv) {
     const RunOutcome outcome = runCalculation(g, ui);
     if (outcome == RunOutcome::Schematization)
         std::cerr << "[approximate spectrum method: only the schematization results, no stresses]\n";
-    const bool valid = g.calculationValid && outcome != RunOutcome::Incomplete;
+    bool valid = g.calculationValid && outcome != RunOutcome::Incomplete;
+    if (!plan.saveBase.empty()) {
+        if (!valid)
+            std::cerr << "gearcap-cli: no valid calculation, nothing saved\n";
+        else if (!saveData(g, ui, plan.saveBase, currentStamp()))
+            valid = false;
+    }
     std::vector<std::string> notFinite;
-    if (plan.dump)
+    if (plan.report && valid)
+        std::cout << resultsReportBytes(g, "-", currentStamp());
+    else if (plan.dump)
         notFinite = listAllFields(g, std::cout);
     else if (outcome == RunOutcome::Results)
         notFinite = listResultColumns(g, std::cout);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -141,6 +142,59 @@ TEST(Cli, AnswerResumeGoesOn) {
     EXPECT_TRUE(run.errHas(kSr1Question));
     EXPECT_TRUE(run.errHas("[Resume]\n"));
     EXPECT_FALSE(run.errHas("[dialog Dimensions]"));
+}
+
+// A folder of its own for the files of one test.
+std::string testFolder() {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string folder = ::testing::TempDir() + "gearcap_cli_files_" + name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+bool exists(const std::string& path) { return std::ifstream(path).good(); }
+
+TEST(Cli, SaveWritesTheThreeFilesAndLoadStartsFromThem) {
+    const std::string folder = testFolder();
+    const CliRun save = runCli({"--set", "mn=5", "--save", folder + "/pair.txt"});
+    EXPECT_EQ(save.status, 0) << save.err;
+    for (const char* extension : {".VST", ".PEV", ".VYS"})
+        EXPECT_TRUE(exists(folder + "/pair" + extension)) << extension;
+    EXPECT_FALSE(exists(folder + "/pair.txt"));
+    EXPECT_EQ(slurp(folder + "/pair.PEV").substr(0, 69),
+              "This file is designated for data loading, IT MUST NOT BE CHANGED !!\r\n");
+
+    const CliRun load = runCli({"--load", folder + "/pair.PEV", "--dump"});
+    EXPECT_EQ(load.status, 0) << load.err;
+    EXPECT_TRUE(load.outHas("mn 5"));
+    EXPECT_TRUE(load.outHas("d1 100")); // the geometry follows the loaded module: 20 * 5
+}
+
+TEST(Cli, LoadRefusesAFileThatIsNoDataFile) {
+    const std::string folder = testFolder();
+    std::ofstream(folder + "/notes.txt") << "Notes on the gear pair\nnot a switch line\n";
+    const CliRun run = runCli({"--load", folder + "/notes.txt", "--set", "z1=30"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.errHas("This file can not be used for loading data.\n\nFile typically has a file extension PEV."))
+        << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+TEST(Cli, SaveAfterAStoppedRunWritesNothing) {
+    const std::string folder = testFolder();
+    const CliRun run = runCli({"--set", "mn=40", "--save", folder + "/pair"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.errHas("no valid calculation, nothing saved"));
+    EXPECT_FALSE(exists(folder + "/pair.PEV"));
+}
+
+TEST(Cli, ReportPrintsTheResultsReport) {
+    const CliRun run = runCli({"--report"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(" Results of the gears load capacity calculation by ISO 6336\r\n", 0), 0u);
+    EXPECT_NE(run.out.find("\r\nFile name - -\r\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\r\n                     BENDING  \r\n"), std::string::npos);
 }
 
 } // namespace
