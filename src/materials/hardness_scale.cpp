@@ -30,7 +30,9 @@ double toRockwell(double H, std::string_view from) {
     return H;
 }
 
-double notNegative(double hardness) { return hardness > 0 ? hardness : 0; }
+double notNegative(double hardness) {
+    return hardness > 0 ? hardness : 0;
+}
 
 void convertGear(GearPair& g, int gear, std::string_view to) {
     const std::string from = g.hardnessUnit[gear];

@@ -16,14 +16,22 @@ inline bool materialIn(std::string_view abbreviation, std::initializer_list<std:
 
 // Normalized, through-hardened and malleable or nodular materials: static bending life factor 2.5,
 // static point at 10^4 cycles.
-inline bool bendingClassA(std::string_view m) { return materialIn(m, {"St", "V", "GGGp", "GGGb", "GTS"}); }
+inline bool bendingClassA(std::string_view m) {
+    return materialIn(m, {"St", "V", "GGGp", "GGGb", "GTS"});
+}
 // Case-hardened and flame or induction hardened steels.
-inline bool bendingClassB(std::string_view m) { return materialIn(m, {"Eh", "IF"}); }
+inline bool bendingClassB(std::string_view m) {
+    return materialIn(m, {"Eh", "IF"});
+}
 // Grey and ferritic nodular cast iron, nitrided steels.
-inline bool bendingClassC(std::string_view m) { return materialIn(m, {"GG", "GGGf", "NT", "NV"}); }
+inline bool bendingClassC(std::string_view m) {
+    return materialIn(m, {"GG", "GGGf", "NT", "NV"});
+}
 
 // Surface-hardened steels (case, flame or induction hardened, nitrided, nitrocarburized).
-inline bool surfaceHardened(std::string_view m) { return materialIn(m, {"Eh", "IF", "NT", "NV", "NVc"}); }
+inline bool surfaceHardened(std::string_view m) {
+    return materialIn(m, {"Eh", "IF", "NT", "NV", "NVc"});
+}
 
 // The kinds whose hardness is held in Brinell.
 inline bool brinellMaterial(std::string_view m) {
@@ -31,7 +39,9 @@ inline bool brinellMaterial(std::string_view m) {
 }
 
 // The kinds for which the yield limit Re is needed (relative notch sensitivity, ISO 6336-3).
-inline bool needsYieldLimit(std::string_view m) { return materialIn(m, {"St", "V", "GGGp", "GGGb", "GTS"}); }
+inline bool needsYieldLimit(std::string_view m) {
+    return materialIn(m, {"St", "V", "GGGp", "GGGb", "GTS"});
+}
 
 // The kinds with a finite-life contact course to 5·10^7 cycles and a static contact life factor 1.6.
 inline bool contactLongKnee(std::string_view m) {

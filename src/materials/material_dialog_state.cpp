@@ -8,23 +8,35 @@ namespace gearcap {
 
 namespace {
 
-bool otherMaterial(const GearPair& g, int gear) { return g.materialType[gear] == "0"; }
+bool otherMaterial(const GearPair& g, int gear) {
+    return g.materialType[gear] == "0";
+}
 
 } // namespace
 
-bool coreHardnessEnabled(const GearPair& g, int gear) { return g.materialType[gear] == "Eh"; }
+bool coreHardnessEnabled(const GearPair& g, int gear) {
+    return g.materialType[gear] == "Eh";
+}
 
 bool yieldLimitVisible(const GearPair& g, int gear) {
     return needsYieldLimit(g.materialType[gear]) || otherMaterial(g, gear);
 }
 
-bool courseFieldsEnabled(const GearPair& g, int gear) { return otherMaterial(g, gear); }
+bool courseFieldsEnabled(const GearPair& g, int gear) {
+    return otherMaterial(g, gear);
+}
 
-bool qualityVisible(const GearPair& g, int gear) { return !otherMaterial(g, gear); }
+bool qualityVisible(const GearPair& g, int gear) {
+    return !otherMaterial(g, gear);
+}
 
-bool formEnabled(const GearPair& g, int gear) { return materialIn(g.materialType[gear], {"0", "IF", "St", "V"}); }
+bool formEnabled(const GearPair& g, int gear) {
+    return materialIn(g.materialType[gear], {"0", "IF", "St", "V"});
+}
 
-bool pittingSwitchVisible(const GearPair& g, int gear) { return contactLongKnee(g.materialType[gear]); }
+bool pittingSwitchVisible(const GearPair& g, int gear) {
+    return contactLongKnee(g.materialType[gear]);
+}
 
 std::string hardnessLabel(const GearPair& g, int gear) {
     const std::string& unit = g.hardnessUnit[gear];
@@ -36,7 +48,9 @@ std::string yieldLimitLabel(const GearPair& g, int gear) {
     return (g.Re[gear] > 650 ? "0,2-" : "e") + std::to_string(gear);
 }
 
-void materialDialogShown(GearPair& g) { g.serviceLifeOn = false; }
+void materialDialogShown(GearPair& g) {
+    g.serviceLifeOn = false;
+}
 
 void materialDialogStart(GearPair& g) {
     for (int gear : {1, 2}) {

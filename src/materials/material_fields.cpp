@@ -28,7 +28,9 @@ constexpr std::string_view kInvalidInput = "Invalid input";
 using Hook = void (*)(GearPair& g, int gear);
 using Enabled = bool (*)(const GearPair& g, int gear);
 
-bool always(const GearPair&, int) { return true; }
+bool always(const GearPair&, int) {
+    return true;
+}
 void nothingElse(GearPair&, int) {}
 
 // The value ranges of the edit fields.
@@ -42,8 +44,8 @@ enum class Range {
 // Numbers as the dialog redisplays them: up to 15 significant digits, no trailing zeros.
 std::string generalNumber(double value) {
     std::array<char, 64> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                std::chars_format::general, 15);
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 15);
     return std::string(buffer.data(), result.ptr);
 }
 
@@ -54,10 +56,13 @@ std::string_view yieldMessage(int gear) {
 
 bool inRange(Range range, double value) {
     switch (range) {
-    case Range::Poisson: return value > 0 && value <= 1;
-    case Range::Knee: return value > 0 && value < kHaibachEnd;
+    case Range::Poisson:
+        return value > 0 && value <= 1;
+    case Range::Knee:
+        return value > 0 && value < kHaibachEnd;
     case Range::Positive:
-    case Range::YieldLimit: return value > 0;
+    case Range::YieldLimit:
+        return value > 0;
     }
     return false;
 }
@@ -81,20 +86,23 @@ Accept acceptNumber(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <int gear, auto member>
-double shownNumber(const GearPair& g) {
+template <int gear, auto member> double shownNumber(const GearPair& g) {
     return (g.*member)[gear];
 }
 
-template <int gear, auto member>
-std::string shownText(const GearPair& g) {
+template <int gear, auto member> std::string shownText(const GearPair& g) {
     return generalNumber((g.*member)[gear]);
 }
 
-template <int gear, auto member, Range range = Range::Positive, Hook after = nothingElse, Enabled enabled = always>
+template <int gear, auto member, Range range = Range::Positive, Hook after = nothingElse,
+          Enabled enabled = always>
 FieldRule number() {
-    return {{}, FieldKind::Edit, Format{1, 0}, &acceptNumber<gear, member, range, after, enabled>,
-            &shownNumber<gear, member>, &shownText<gear, member>};
+    return {{},
+            FieldKind::Edit,
+            Format{1, 0},
+            &acceptNumber<gear, member, range, after, enabled>,
+            &shownNumber<gear, member>,
+            &shownText<gear, member>};
 }
 
 // The static bending life factor of another material follows its strength and bending limit.
@@ -112,14 +120,12 @@ void bendingKneeEdited(GearPair& g, int gear) {
     g.qF_[gear] = haibachExponent(g.NFlim[gear]);
 }
 
-template <int gear>
-Accept acceptDesignation(GearPair& g, UserPort&, std::string_view text) {
+template <int gear> Accept acceptDesignation(GearPair& g, UserPort&, std::string_view text) {
     g.materialDesignation[gear] = text;
     return Accept::ok();
 }
 
-template <int gear>
-std::string shownDesignation(const GearPair& g) {
+template <int gear> std::string shownDesignation(const GearPair& g) {
     return g.materialDesignation[gear];
 }
 
@@ -131,8 +137,7 @@ std::optional<int> itemNumber(std::string_view text, int first, int last) {
     return static_cast<int>(*value);
 }
 
-template <int gear>
-Accept acceptKind(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptKind(GearPair& g, UserPort& ui, std::string_view text) {
     std::optional<int> kind = itemNumber(text, 0, kOtherMaterialKind);
     if (!kind) {
         ui.message(kInvalidInput);
@@ -142,13 +147,11 @@ Accept acceptKind(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <int gear>
-double shownKind(const GearPair& g) {
+template <int gear> double shownKind(const GearPair& g) {
     return g.materialKind[gear];
 }
 
-template <int gear>
-std::string shownKindText(const GearPair& g) {
+template <int gear> std::string shownKindText(const GearPair& g) {
     std::span<const MaterialKind> kinds = materialKinds();
     int kind = g.materialKind[gear];
     return kind >= 0 && kind < static_cast<int>(kinds.size()) ? std::string(kinds[kind].item) : std::string();
@@ -156,8 +159,7 @@ std::string shownKindText(const GearPair& g) {
 
 constexpr std::array<std::string_view, 3> kScales{"HWB", "HV", "HRC"};
 
-template <int gear>
-Accept acceptScale(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptScale(GearPair& g, UserPort& ui, std::string_view text) {
     std::optional<int> item = itemNumber(text, 1, 3);
     if (!item) {
         ui.message(kInvalidInput);
@@ -166,15 +168,13 @@ Accept acceptScale(GearPair& g, UserPort& ui, std::string_view text) {
     return changeHardnessScale(g, gear, kScales[*item - 1]) ? Accept::ok() : Accept::refused();
 }
 
-template <int gear>
-double shownScale(const GearPair& g) {
+template <int gear> double shownScale(const GearPair& g) {
     for (int item = 1; item <= 3; ++item)
         if (g.hardnessUnit[gear] == kScales[item - 1]) return item;
     return 1;
 }
 
-template <int gear>
-Accept acceptForm(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptForm(GearPair& g, UserPort& ui, std::string_view text) {
     if (!formEnabled(g, gear)) return Accept::refused();
     std::optional<int> item = itemNumber(text, 1, 2);
     if (!item) {
@@ -186,8 +186,7 @@ Accept acceptForm(GearPair& g, UserPort& ui, std::string_view text) {
 }
 
 // "both" (flame or induction hardened lines of the table) shows as wrought.
-template <int gear>
-double shownForm(const GearPair& g) {
+template <int gear> double shownForm(const GearPair& g) {
     return g.materialForm[gear] == "cast" ? 2 : 1;
 }
 
@@ -202,8 +201,7 @@ Accept acceptQuality(GearPair& g, UserPort& ui, std::string_view text) {
     return tickQuality(g, gear, *grade, *ticked == 1) ? Accept::ok() : Accept::refused();
 }
 
-template <int gear, const std::string_view* grade>
-double shownQuality(const GearPair& g) {
+template <int gear, const std::string_view* grade> double shownQuality(const GearPair& g) {
     return qualityTicked(g, gear, *grade) ? 1 : 0;
 }
 
@@ -211,8 +209,7 @@ constexpr std::string_view kML = "ML";
 constexpr std::string_view kMQ = "MQ";
 constexpr std::string_view kME = "ME";
 
-template <int gear>
-Accept acceptPitting(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptPitting(GearPair& g, UserPort& ui, std::string_view text) {
     if (!pittingSwitchVisible(g, gear)) return Accept::refused();
     std::optional<int> ticked = itemNumber(text, 0, 1);
     if (!ticked) {
@@ -223,13 +220,11 @@ Accept acceptPitting(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <int gear>
-double shownPitting(const GearPair& g) {
+template <int gear> double shownPitting(const GearPair& g) {
     return g.pittingAllowed[gear] ? 1 : 0;
 }
 
-template <int gear>
-Accept acceptLine(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptLine(GearPair& g, UserPort& ui, std::string_view text) {
     std::optional<int> line = itemNumber(text, 1, kMaterialLines);
     if (!line) {
         ui.message(kInvalidInput);
@@ -239,7 +234,9 @@ Accept acceptLine(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-double noLine(const GearPair&) { return 0; }
+double noLine(const GearPair&) {
+    return 0;
+}
 
 struct MaterialTable {
     std::vector<FieldRule> rules;
@@ -256,26 +253,28 @@ struct MaterialTable {
     }
 };
 
-template <int gear>
-void addGear(MaterialTable& t) {
+template <int gear> void addGear(MaterialTable& t) {
     using M = MaterialInputs;
-    t.add("materialKind#", gear, {{}, FieldKind::Choice, {}, &acceptKind<gear>, &shownKind<gear>, &shownKindText<gear>});
+    t.add("materialKind#", gear,
+          {{}, FieldKind::Choice, {}, &acceptKind<gear>, &shownKind<gear>, &shownKindText<gear>});
     t.add("materialLine#", gear, {{}, FieldKind::Choice, {}, &acceptLine<gear>, &noLine, nullptr});
     t.add("SigmaHlim#", gear, number<gear, &M::SigmaHlim>());
     t.add("SigmaFlim#", gear, number<gear, &M::SigmaFlim, Range::Positive, &otherMaterialStaticFactor>());
     t.add("hardness#", gear, number<gear, &M::hardness>());
     t.add("coreHardness#", gear,
-          number<gear, &M::coreHardness, Range::Positive, &nothingElse, &coreHardnessEnabled>(), &coreHardnessEnabled);
+          number<gear, &M::coreHardness, Range::Positive, &nothingElse, &coreHardnessEnabled>(),
+          &coreHardnessEnabled);
     t.add("Rm#", gear, number<gear, &M::Rm, Range::Positive, &otherMaterialStaticFactor>());
-    t.add("Re#", gear, number<gear, &M::Re, Range::YieldLimit, &nothingElse, &yieldLimitVisible>(), &yieldLimitVisible);
+    t.add("Re#", gear, number<gear, &M::Re, Range::YieldLimit, &nothingElse, &yieldLimitVisible>(),
+          &yieldLimitVisible);
     t.add("RzH#", gear, number<gear, &M::RzH>());
     t.add("RzF#", gear, number<gear, &M::RzF>());
     t.add("E#", gear, number<gear, &M::E>());
     t.add("Ny#", gear, number<gear, &M::Ny, Range::Poisson>());
-    t.add("NHlim#", gear,
-          number<gear, &M::NHlim, Range::Knee, &contactKneeEdited, &courseFieldsEnabled>(), &courseFieldsEnabled);
-    t.add("NFlim#", gear,
-          number<gear, &M::NFlim, Range::Knee, &bendingKneeEdited, &courseFieldsEnabled>(), &courseFieldsEnabled);
+    t.add("NHlim#", gear, number<gear, &M::NHlim, Range::Knee, &contactKneeEdited, &courseFieldsEnabled>(),
+          &courseFieldsEnabled);
+    t.add("NFlim#", gear, number<gear, &M::NFlim, Range::Knee, &bendingKneeEdited, &courseFieldsEnabled>(),
+          &courseFieldsEnabled);
     t.add("qH#", gear,
           number<gear, &M::qH, Range::Positive, &recomputeContactStaticPoint, &courseFieldsEnabled>(),
           &courseFieldsEnabled);
@@ -288,16 +287,20 @@ void addGear(MaterialTable& t) {
     t.add("materialDesignation#", gear,
           {{}, FieldKind::Edit, {}, &acceptDesignation<gear>, nullptr, &shownDesignation<gear>});
     t.add("hardnessUnit#", gear, {{}, FieldKind::Choice, {}, &acceptScale<gear>, &shownScale<gear>, nullptr});
-    t.add("materialForm#", gear,
-          {{}, FieldKind::Choice, {}, &acceptForm<gear>, &shownForm<gear>, nullptr}, &formEnabled);
+    t.add("materialForm#", gear, {{}, FieldKind::Choice, {}, &acceptForm<gear>, &shownForm<gear>, nullptr},
+          &formEnabled);
     t.add("qualityML#", gear,
-          {{}, FieldKind::Check, {}, &acceptQuality<gear, &kML>, &shownQuality<gear, &kML>, nullptr}, &qualityVisible);
+          {{}, FieldKind::Check, {}, &acceptQuality<gear, &kML>, &shownQuality<gear, &kML>, nullptr},
+          &qualityVisible);
     t.add("qualityMQ#", gear,
-          {{}, FieldKind::Check, {}, &acceptQuality<gear, &kMQ>, &shownQuality<gear, &kMQ>, nullptr}, &qualityVisible);
+          {{}, FieldKind::Check, {}, &acceptQuality<gear, &kMQ>, &shownQuality<gear, &kMQ>, nullptr},
+          &qualityVisible);
     t.add("qualityME#", gear,
-          {{}, FieldKind::Check, {}, &acceptQuality<gear, &kME>, &shownQuality<gear, &kME>, nullptr}, &qualityVisible);
+          {{}, FieldKind::Check, {}, &acceptQuality<gear, &kME>, &shownQuality<gear, &kME>, nullptr},
+          &qualityVisible);
     t.add("pittingAllowed#", gear,
-          {{}, FieldKind::Check, {}, &acceptPitting<gear>, &shownPitting<gear>, nullptr}, &pittingSwitchVisible);
+          {{}, FieldKind::Check, {}, &acceptPitting<gear>, &shownPitting<gear>, nullptr},
+          &pittingSwitchVisible);
 }
 
 const MaterialTable& table() {
@@ -316,7 +319,9 @@ std::string_view yieldMissingMessage(int gear) {
 
 } // namespace
 
-FieldTable materialFields() { return table().rules; }
+FieldTable materialFields() {
+    return table().rules;
+}
 
 bool materialFieldEnabled(const GearPair& g, std::string_view symbol) {
     const MaterialTable& t = table();
@@ -332,7 +337,8 @@ Accept acceptMaterialDialog(GearPair& g, UserPort& ui) {
             return Accept::refusedFocus(gearSymbol("Re#", gear));
         }
     }
-    for (int gear : {1, 2}) normalizeHardness(g, gear);
+    for (int gear : {1, 2})
+        normalizeHardness(g, gear);
     if (g.spectrumMethod <= 2) {
         for (int gear : {1, 2}) {
             g.FtFe[gear] = g.FtHe[gear] = g.TFe[gear] = g.THe[gear] = 0;

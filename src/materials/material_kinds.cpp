@@ -67,13 +67,16 @@ void resetMaterialDependentFactors(GearPair& g, int gear) {
     g.YdeltarelTst[gear] = g.YdeltarelTref[gear] = g.YRrelTref[gear] = g.YXref[gear] = 1;
     if (gear != 2) return;
     // The wheel's choice also returns the contact factors of both gears to 1.
-    for (int each : {1, 2}) g.ZLref[each] = g.ZVref[each] = g.ZRref[each] = 1;
+    for (int each : {1, 2})
+        g.ZLref[each] = g.ZVref[each] = g.ZRref[each] = 1;
     g.ZW2ref = g.ZW2stat = 1;
 }
 
 } // namespace
 
-std::span<const MaterialKind> materialKinds() { return kKinds; }
+std::span<const MaterialKind> materialKinds() {
+    return kKinds;
+}
 
 int materialKindIndex(std::string_view abbreviation) {
     for (int kind = 0; kind < static_cast<int>(kKinds.size()); ++kind)

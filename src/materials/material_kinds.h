@@ -28,7 +28,7 @@ struct MaterialKind {
     std::string_view item;         // the text of the list
     std::string_view abbreviation; // the material class code of the S-N courses
     std::string_view className;
-    const KindDefaults* defaults;  // null for "Other material", which keeps its values
+    const KindDefaults* defaults; // null for "Other material", which keeps its values
 };
 
 // The twelve kinds, indexed by materialKind (0..11).

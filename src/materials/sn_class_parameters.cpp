@@ -13,10 +13,14 @@ namespace {
 constexpr double kBendingKnee = 3e6;
 
 // Static point of the bending course: 10^4 cycles for class A, 10^3 otherwise.
-double bendingStaticPoint(std::string_view m) { return bendingClassA(m) ? 1e4 : 1e3; }
+double bendingStaticPoint(std::string_view m) {
+    return bendingClassA(m) ? 1e4 : 1e3;
+}
 
 // Knee of the contact course: 5·10^7 for the steels and malleable or nodular irons, 2·10^6 else.
-double contactKnee(std::string_view m) { return contactLongKnee(m) ? 5e7 : 2e6; }
+double contactKnee(std::string_view m) {
+    return contactLongKnee(m) ? 5e7 : 2e6;
+}
 
 void applyBendingClass(GearPair& g, int gear) {
     g.NFst[gear] = bendingStaticPoint(g.materialType[gear]);
@@ -47,7 +51,9 @@ void applyPittingCourse(GearPair& g, int gear) {
 
 } // namespace
 
-double haibachExponent(double Nlim) { return std::log(Nlim / kHaibachEnd) / std::log(0.85); }
+double haibachExponent(double Nlim) {
+    return std::log(Nlim / kHaibachEnd) / std::log(0.85);
+}
 
 double staticBendingLifeFactor(const GearPair& g, int gear) {
     const std::string& m = g.materialType[gear];

@@ -8,8 +8,8 @@
 
 namespace gearcap {
 
-constexpr double kHaibachEnd = 1e10;   // the Haibach course falls to 0.85 here
-constexpr double kPittingKnee = 1e7;   // second bend of the course with pitting permissible
+constexpr double kHaibachEnd = 1e10; // the Haibach course falls to 0.85 here
+constexpr double kPittingKnee = 1e7; // second bend of the course with pitting permissible
 
 // Exponent beyond the knee Nlim for Haibach's hypothesis: the life factor is 0.85 at 10^10 cycles.
 double haibachExponent(double Nlim);

@@ -39,7 +39,9 @@ double notchLayerThickness(const GearPair& g, int gear) {
     return std::max(rhoPrime, 0.0);
 }
 
-double relativeStressGradient(const GearPair& g, int gear) { return 0.2 * (1 + 2 * g.qs[gear]); }
+double relativeStressGradient(const GearPair& g, int gear) {
+    return 0.2 * (1 + 2 * g.qs[gear]);
+}
 
 double notchSensitivityReference(double rhoPrime, double chiStar) {
     return (1 + std::sqrt(rhoPrime * chiStar)) / (1 + std::sqrt(1.2 * rhoPrime));

@@ -32,7 +32,9 @@ double velocityFactor(double CZV, double vw) {
     return std::clamp(ZV, 0.9, 1.15);
 }
 
-double roughnessFactor(double CZR, double Rz10) { return std::clamp(std::pow(3 / Rz10, CZR), 0.75, 1.15); }
+double roughnessFactor(double CZR, double Rz10) {
+    return std::clamp(std::pow(3 / Rz10, CZR), 0.75, 1.15);
+}
 
 double reducedCurvatureRadius(const GearPair& g) {
     const double rho1 = std::tan(g.Alfawt) * g.db[1] / 2;

@@ -6,6 +6,7 @@
 #include "materials/material_class.h"
 #include "materials/sn_class_parameters.h"
 #include "strength/bending_relative_factors.h"
+#include "strength/calculation_stop.h"
 #include "strength/life_cycles.h"
 #include "strength/permissible_stresses.h"
 
@@ -18,8 +19,10 @@ namespace {
 bool yieldLimitGiven(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2}) {
         if (!needsYieldLimit(g.materialType[gear]) || g.Re[gear] > 0) continue;
-        stopRun(g, ui, gear == 1 ? "Pinion material yield limit is missing" : "Wheel material yield limit is missing");
-        ui.openDialog(DialogId::Materials, gearSymbol("Re#", gear));
+        stopCalculation(g, ui,
+                        gear == 1 ? "Pinion material yield limit is missing"
+                                  : "Wheel material yield limit is missing",
+                        DialogId::Materials, gearSymbol("Re#", gear));
         return false;
     }
     return true;
@@ -57,8 +60,10 @@ bool staticAboveReference(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2}) {
         if (g.SigmaFPstat[gear] > g.SigmaFPref[gear]) continue;
         stopRun(g, ui,
-                gear == 1 ? "Reference stress limit SigmaFP1ref can not be greater than the static stress limit SigmaFP1stat"
-                          : "Reference stress limit SigmaFP2ref can not be greater than the static stress limit SigmaFP2stat");
+                gear == 1 ? "Reference stress limit SigmaFP1ref can not be greater than the static stress "
+                            "limit SigmaFP1stat"
+                          : "Reference stress limit SigmaFP2ref can not be greater than the static stress "
+                            "limit SigmaFP2stat");
         return false;
     }
     return true;
@@ -101,7 +106,8 @@ void permissibleBendingStresses(GearPair& g, UserPort& ui) {
         stressLimits(g, gear);
     }
     if (!staticAboveReference(g, ui)) return;
-    for (int gear : {1, 2}) g.NFstat[gear] = g.NFlim[gear] * std::pow(g.SigmaFPref[gear] / g.SigmaFPstat[gear], g.qF[gear]);
+    for (int gear : {1, 2})
+        g.NFstat[gear] = g.NFlim[gear] * std::pow(g.SigmaFPref[gear] / g.SigmaFPstat[gear], g.qF[gear]);
     for (int gear : {1, 2})
         if (!permissibleAtLife(g, ui, gear)) return;
 }

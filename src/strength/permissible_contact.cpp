@@ -57,8 +57,10 @@ bool staticAboveReference(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2}) {
         if (g.SigmaHPstat[gear] > g.SigmaHPref[gear]) continue;
         stopRun(g, ui,
-                gear == 1 ? "Reference stress limit SigmaHP1ref can not be greater than the static stress limit SigmaHP1stat"
-                          : "Reference stress limit SigmaHP2ref can not be greater than the static stress limit SigmaHP2stat");
+                gear == 1 ? "Reference stress limit SigmaHP1ref can not be greater than the static stress "
+                            "limit SigmaHP1stat"
+                          : "Reference stress limit SigmaHP2ref can not be greater than the static stress "
+                            "limit SigmaHP2stat");
         return false;
     }
     return true;
@@ -104,7 +106,8 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
 void permissibleContactStresses(GearPair& g, UserPort& ui) {
     requiredCyclesFromHours(g);
     contactConditions(g);
-    for (int gear : {1, 2}) referenceFactors(g, gear);
+    for (int gear : {1, 2})
+        referenceFactors(g, gear);
     workHardeningFactors(g);
     for (int gear : {1, 2}) {
         factorsAtLife(g, gear);

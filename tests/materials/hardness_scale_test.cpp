@@ -3,8 +3,8 @@
 
 #include "core/defaults.h"
 #include "materials/hardness_scale.h"
-#include "materials/material_kinds.h"
 #include "materials/material_dialog_state.h"
+#include "materials/material_kinds.h"
 #include "support/recording_port.h"
 
 namespace gearcap {
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
 
 class HardnessScale : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { programStart(g, ui); }
     testing::RecordingPort ui;
     GearPair g;

@@ -14,7 +14,7 @@ namespace gearcap {
 namespace {
 
 class MaterialDialog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { programStart(g, ui); }
 
     Accept set(std::string_view symbol, std::string_view text) {
@@ -36,11 +36,11 @@ struct RefusalCase {
 TEST_F(MaterialDialog, InvalidNumbersAreRefusedAndTheLastValueKept) {
     chooseMaterialKind(g, 1, kOtherMaterialKind); // every field of the pinion enabled
     const RefusalCase cases[] = {
-        {"SigmaHlim1", "0"},   {"SigmaHlim2", "-1500"}, {"SigmaFlim1", "abc"}, {"hardness1", ""},
-        {"coreHardness2", "0"}, {"Rm1", "-1"},          {"Re1", "0"},          {"RzH1", "0"},
-        {"RzF2", "-20"},       {"E1", "1e5x"},          {"Ny1", "0"},          {"Ny2", "1.5"},
-        {"NHlim1", "0"},       {"NHlim1", "1e10"},      {"NFlim1", "2e10"},    {"qH1", "0"},
-        {"qF1", "-8"},         {"qH_2", "0"},           {"qF_1", "x"},         {"ro_steel2", "0"},
+        {"SigmaHlim1", "0"},    {"SigmaHlim2", "-1500"}, {"SigmaFlim1", "abc"}, {"hardness1", ""},
+        {"coreHardness2", "0"}, {"Rm1", "-1"},           {"Re1", "0"},          {"RzH1", "0"},
+        {"RzF2", "-20"},        {"E1", "1e5x"},          {"Ny1", "0"},          {"Ny2", "1.5"},
+        {"NHlim1", "0"},        {"NHlim1", "1e10"},      {"NFlim1", "2e10"},    {"qH1", "0"},
+        {"qF1", "-8"},          {"qH_2", "0"},           {"qF_1", "x"},         {"ro_steel2", "0"},
     };
     for (const RefusalCase& c : cases) {
         ui.clear();
@@ -193,13 +193,10 @@ TEST_F(MaterialDialog, QualityBoxesFormOnlyNeighbouringGrades) {
     };
     g.qualityGrade[1] = "ML";
     const QualityCase steps[] = {
-        {"qualityME1", "1", false, "ML"},     // ML and ME cannot go together
-        {"qualityMQ1", "1", true, "ML, MQ"},
-        {"qualityML1", "0", true, "MQ"},
-        {"qualityME1", "1", true, "MQ, ME"},
-        {"qualityML1", "1", false, "MQ, ME"},
-        {"qualityMQ1", "0", true, "ME"},
-        {"qualityME1", "0", true, "ML"},      // none left: ML
+        {"qualityME1", "1", false, "ML"}, // ML and ME cannot go together
+        {"qualityMQ1", "1", true, "ML, MQ"}, {"qualityML1", "0", true, "MQ"},
+        {"qualityME1", "1", true, "MQ, ME"}, {"qualityML1", "1", false, "MQ, ME"},
+        {"qualityMQ1", "0", true, "ME"},     {"qualityME1", "0", true, "ML"}, // none left: ML
     };
     for (const QualityCase& s : steps) {
         EXPECT_EQ(set(s.box, s.tick).accepted, s.accepted) << s.box << "=" << s.tick;

@@ -11,7 +11,7 @@ namespace gearcap {
 namespace {
 
 class MaterialTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { programStart(g, ui); }
     testing::RecordingPort ui;
     GearPair g;
@@ -46,8 +46,10 @@ TEST(MaterialTableCells, HoldTheStandardsTextsWithNumbersRightAlignedInFour) {
 }
 
 TEST(MaterialTableCells, CaptionsNameTheGear) {
-    EXPECT_EQ(materialTableCaption(1), "Choice of material properties    (ISO 6336-5, tab.1)             PINION");
-    EXPECT_EQ(materialTableCaption(2), "Choice of material properties    (ISO 6336-5, tab.1)             WHEEL");
+    EXPECT_EQ(materialTableCaption(1),
+              "Choice of material properties    (ISO 6336-5, tab.1)             PINION");
+    EXPECT_EQ(materialTableCaption(2),
+              "Choice of material properties    (ISO 6336-5, tab.1)             WHEEL");
 }
 
 TEST_F(MaterialTable, Line16ForThePinionIsAlloyedThroughHardenedSteel) {
@@ -112,14 +114,14 @@ struct LineCase {
 
 TEST_F(MaterialTable, EveryGroupOfLinesGetsItsModulusStrengthFormAndDensity) {
     const LineCase cases[] = {
-        {3, 202000, 470, "St", "cast", "ML, MQ", 7830},       // 3.402·140 − 6.274
-        {5, 173000, 452, "GTS", "cast", "ML, MQ", 7400},      // 3.402·135 − 6.274 = 452.996
-        {7, 173000, 589, "GGGp", "cast", "ML, MQ", 7150},     // 3.402·175 − 6.274
-        {17, 202000, 378, "V", "cast", "ML, MQ", 7830},       // 3.424·130 − 67.076
-        {21, 206000, 1560, "Eh", "wrought", "ML", 7830},      // 2.5·312·2.0
-        {25, 206000, 1795, "IF", "both", "MQ", 7830},         // 2.5·359·2.0
-        {28, 206000, 1344, "NT", "wrought", "MQ", 7830},      // 1.6·420·2.0
-        {34, 206000, 638, "NVc", "wrought", "MQ, ME", 7830},  // 1.1·290·2.0
+        {3, 202000, 470, "St", "cast", "ML, MQ", 7830},      // 3.402·140 − 6.274
+        {5, 173000, 452, "GTS", "cast", "ML, MQ", 7400},     // 3.402·135 − 6.274 = 452.996
+        {7, 173000, 589, "GGGp", "cast", "ML, MQ", 7150},    // 3.402·175 − 6.274
+        {17, 202000, 378, "V", "cast", "ML, MQ", 7830},      // 3.424·130 − 67.076
+        {21, 206000, 1560, "Eh", "wrought", "ML", 7830},     // 2.5·312·2.0
+        {25, 206000, 1795, "IF", "both", "MQ", 7830},        // 2.5·359·2.0
+        {28, 206000, 1344, "NT", "wrought", "MQ", 7830},     // 1.6·420·2.0
+        {34, 206000, 638, "NVc", "wrought", "MQ, ME", 7830}, // 1.1·290·2.0
     };
     for (const LineCase& c : cases) {
         pickMaterialLine(g, 1, c.line);

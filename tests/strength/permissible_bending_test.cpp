@@ -15,7 +15,7 @@ namespace gearcap {
 namespace {
 
 class PermissibleBending : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         programStart(g, ui);
         for (int gear : {1, 2}) {
@@ -77,13 +77,10 @@ TEST_P(BendingLifeFactor, FollowsTheCourse) {
 INSTANTIATE_TEST_SUITE_P(
     Ranges, BendingLifeFactor,
     ::testing::Values(
-        LifeCase{"BelowTheStaticPoint", 500, 4, 10, NAN},
-        LifeCase{"AtTheStaticPoint", 1e3, 4, 10, NAN},
+        LifeCase{"BelowTheStaticPoint", 500, 4, 10, NAN}, LifeCase{"AtTheStaticPoint", 1e3, 4, 10, NAN},
         LifeCase{"FiniteLife", 1e5, 4, 10, std::pow(30.0, 0.1)}, // (3e6/1e5)^(1/10)
-        LifeCase{"AtTheKneeMiner", 3e6, 3, 10, 1},
-        LifeCase{"BeyondTheKneeMiner", 1e9, 3, 10, 1},
-        LifeCase{"AtTheKneeHaibach", 3e6, 4, 10, 1},
-        LifeCase{"HaibachAt1e10", 1e10, 4, 10, 0.85}),
+        LifeCase{"AtTheKneeMiner", 3e6, 3, 10, 1}, LifeCase{"BeyondTheKneeMiner", 1e9, 3, 10, 1},
+        LifeCase{"AtTheKneeHaibach", 3e6, 4, 10, 1}, LifeCase{"HaibachAt1e10", 1e10, 4, 10, 0.85}),
     [](const ::testing::TestParamInfo<LifeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PermissibleBending, HaibachStoresItsExponent) {
@@ -116,8 +113,8 @@ TEST_F(PermissibleBending, StaticLimitNotAboveTheReferenceStopsTheRun) {
     permissibleBendingStresses(g, ui);
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{
-                  "Reference stress limit SigmaFP1ref can not be greater than the static stress limit SigmaFP1stat"});
+              std::vector<std::string>{"Reference stress limit SigmaFP1ref can not be greater than the "
+                                       "static stress limit SigmaFP1stat"});
 }
 
 TEST_F(PermissibleBending, TheWheelIsTestedWhenThePinionPasses) {
@@ -126,8 +123,8 @@ TEST_F(PermissibleBending, TheWheelIsTestedWhenThePinionPasses) {
     permissibleBendingStresses(g, ui);
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{
-                  "Reference stress limit SigmaFP2ref can not be greater than the static stress limit SigmaFP2stat"});
+              std::vector<std::string>{"Reference stress limit SigmaFP2ref can not be greater than the "
+                                       "static stress limit SigmaFP2stat"});
 }
 
 TEST_F(PermissibleBending, MissingYieldLimitStopsTheRunAtTheMaterialDialog) {
@@ -176,16 +173,16 @@ struct MaterialCase {
 
 TEST_F(PermissibleBending, NotchSensitivityByMaterialClass) {
     const MaterialCase cases[] = {
-        {"St", 300, 500, 0.0833, 1.2283125290710197},  // w = (200/300)^(1/4), 0.93
-        {"St", 600, 800, 0.0, 0},                       // ρ′ = 0.1997 − 0.2328 < 0: no layer
+        {"St", 300, 500, 0.0833, 1.2283125290710197}, // w = (200/300)^(1/4), 0.93
+        {"St", 600, 800, 0.0, 0},                     // ρ′ = 0.1997 − 0.2328 < 0: no layer
         {"V", 500, 800, 0.0281, 0},
-        {"V", 800, 1000, 0.0064, 1.1954348135472082},   // w = (300/800)^(1/4), 0.82
+        {"V", 800, 1000, 0.0064, 1.1954348135472082}, // w = (300/800)^(1/4), 0.82
         {"GG", 0, 300, 0.3153 - 1.93333e-5 * 300, 1},
         {"GGGf", 0, 500, 0.3095, 1},
         {"Eh", 0, 1000, 0.003, 0.44 * 2.5 + 0.12},
         {"NT", 0, 1000, 0.1005, 0.2 * 2.5 + 0.6},
         {"GTS", 300, 450, 0.0716 - 8.7e-5 * 300, 0.075 * 2.5 + 0.85},
-        {"0", 500, 1000, 0.0, 1},                       // another material: no notch support
+        {"0", 500, 1000, 0.0, 1}, // another material: no notch support
     };
     g.YS[1] = 2.5;
     for (const MaterialCase& c : cases) {
@@ -207,9 +204,9 @@ TEST_F(PermissibleBending, SurfaceAndSizeFactorsByMaterialClass) {
     };
     const Case cases[] = {
         {"V", 0.5, 4, 1.12, 1},
-        {"St", 0.5, 10, 1.07, 0.97},          // 1.03 − 0.06
-        {"GG", 0.5, 10, 1.025, 0.925},        // 1.075 − 0.15
-        {"0", 0.5, 10, 1, 0.95},              // another material: the surface-hardened course
+        {"St", 0.5, 10, 1.07, 0.97},   // 1.03 − 0.06
+        {"GG", 0.5, 10, 1.025, 0.925}, // 1.075 − 0.15
+        {"0", 0.5, 10, 1, 0.95},       // another material: the surface-hardened course
         {"St", 10, 30, 1.0009984033988903, 0.85},
         {"GG", 10, 25, 1.0006911209701776, 0.7},
         {"Eh", 10, 24, 1.674 - 0.529 * std::pow(11.0, 0.1), 0.81},

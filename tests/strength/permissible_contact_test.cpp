@@ -17,7 +17,7 @@ namespace gearcap {
 namespace {
 
 class PermissibleContact : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { programStart(g, ui); }
     testing::RecordingPort ui;
     GearPair g;
@@ -128,8 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         WorkHardeningCase{"CaseHardenedOnHardThroughHardened", "NT", 627, "V", 480, 0.5, 1, 1},
         // Rough flanks give RzH above 16, taken as 16: 1.1·(3/16)^0.15 = 0.856, limited to 1.
         WorkHardeningCase{"RoughFlanks", "Eh", 627, "V", 300, 200, 1, 1.025},
-        // Default flanks: RzH = 4.8·(10/ρred)^0.33 / (170·vw/1500)^0.33 = 6.3272 µm, ZW2ref = 1.2·(3/RzH)^0.15
-        WorkHardeningCase{"CaseHardenedOnSoftWheelWithRoughness", "Eh", 627, "V", 120, 4.8, 1.0729224922431482, 1.05},
+        // Default flanks: RzH = 4.8·(10/ρred)^0.33 / (170·vw/1500)^0.33 = 6.3272 µm, ZW2ref
+        // = 1.2·(3/RzH)^0.15
+        WorkHardeningCase{"CaseHardenedOnSoftWheelWithRoughness", "Eh", 627, "V", 120, 4.8,
+                          1.0729224922431482, 1.05},
         WorkHardeningCase{"PinionSofterThanWheel", "V", 250, "V", 300, 4.8, 1, 1},
         // A = 0.00898·1.5 − 0.00829, u′ = 2
         WorkHardeningCase{"BothThroughHardened", "V", 300, "V", 200, 4.8, 1 + (0.00898 * 1.5 - 0.00829), 1},
@@ -249,15 +251,15 @@ TEST_F(PermissibleContact, StaticLimitNotAboveTheReferenceStopsTheRun) {
     permissibleContactStresses(g, ui);
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{
-                  "Reference stress limit SigmaHP2ref can not be greater than the static stress limit SigmaHP2stat"});
+              std::vector<std::string>{"Reference stress limit SigmaHP2ref can not be greater than the "
+                                       "static stress limit SigmaHP2stat"});
     ui.clear();
     g.calculationValid = true;
     g.ZLref[1] = 1.2;
     permissibleContactStresses(g, ui);
     EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{
-                  "Reference stress limit SigmaHP1ref can not be greater than the static stress limit SigmaHP1stat"});
+              std::vector<std::string>{"Reference stress limit SigmaHP1ref can not be greater than the "
+                                       "static stress limit SigmaHP1stat"});
 }
 
 TEST_F(PermissibleContact, StaticLifeFactorFollowsTheClassAtEveryRun) {
