@@ -42,7 +42,12 @@ CliRun runCli(const std::vector<std::string>& arguments) {
         if (c == '/') c = '_';
     const std::string base = ::testing::TempDir() + "gearcap_cli_" + name;
     std::string command = std::string("'") + GEARCAP_CLI + "'";
-    for (const std::string& argument : arguments) command += " '" + argument + "'";
+    // Quoted for the shell; a quote inside an argument (the symbol c') is closed, escaped and reopened.
+    for (const std::string& argument : arguments) {
+        std::string quoted;
+        for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        command += " '" + quoted + "'";
+    }
     command += " >'" + base + ".out' 2>'" + base + ".err'";
     CliRun run;
     const int raw = std::system(command.c_str());
@@ -195,6 +200,43 @@ TEST(Cli, ReportPrintsTheResultsReport) {
     EXPECT_EQ(run.out.rfind(" Results of the gears load capacity calculation by ISO 6336\r\n", 0), 0u);
     EXPECT_NE(run.out.find("\r\nFile name - -\r\n"), std::string::npos);
     EXPECT_NE(run.out.find("\r\n                     BENDING  \r\n"), std::string::npos);
+}
+
+// The dimensions dialog's fields and boxes and the grinding notch window's edge radius.
+struct DimensionSetCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* symbol;
+    double expected;
+};
+
+class CliDimensionSet : public ::testing::TestWithParam<DimensionSetCase> {};
+
+TEST_P(CliDimensionSet, ReachesTheDataSetThroughTheDialogsRule) {
+    const DimensionSetCase& c = GetParam();
+    std::vector<std::string> arguments = c.arguments;
+    arguments.push_back("--dump");
+    const CliRun run = runCli(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NEAR(run.value(c.symbol), c.expected, 1e-4) << run.out.substr(0, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, CliDimensionSet,
+    ::testing::Values(
+        // b2 = 70 leaves the wheel 4 mm (one module) of bending width beyond the pinion.
+        DimensionSetCase{"wheelFaceWidth", {"--set", "b2=70"}, "bwF2", 64},
+        DimensionSetCase{"hollowPinion", {"--set", "fullPinion=0"}, "dh1", 52},
+        DimensionSetCase{"fullWheel", {"--set", "fullWheel=1"}, "sR2", 75},
+        DimensionSetCase{"directStiffness", {"--set", "directC=1", "--set", "c'=14"}, "c'", 14},
+        DimensionSetCase{"directInertia", {"--set", "isoMred=0", "--set", "directJ=1", "--set", "J1=900"}, "J1", 900},
+        DimensionSetCase{"notchOfThePinion", {"--set", "rhoa0g=0.5"}, "Rog1", 1.734967}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cli, RefusedWheelOffsetExitsTwo) {
+    const CliRun run = runCli({"--set", "db=60"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Gears are out.\n");
 }
 
 } // namespace
