@@ -32,6 +32,8 @@ const SectionCase kSectionCases[] = {
     // sFn1/mn = 1.945, hFe1/mn = 0.993, roF1/mn = 0.573: the known section of a 20-tooth gear.
     {"ExternalPinion", externalPair, 1, 7.778994, 2.291811, 3.971181, 1.593351},
     {"ExternalWheel", externalPair, 2, 8.520954, 2.118350, 4.180431, 1.384065},
+    // zn1 = 22.0073, G = -0.57; Epsilonbeta >= 1: fepsilon = 1 / sqrt(1.614326).
+    {"HelicalShiftedPinion", testing::helicalShiftedPair, 1, 8.520059, 1.888561, 3.736970, 0.963557},
     // RofP2* = 0: the fillet traced by the tip corner of the cutter, roll angle -0.10936 rad.
     {"InternalWheelSharpCutter", [] { return internalPair(2.150020); }, 2, 11.405697, 0.323002, 4.636154,
      0.597741},

@@ -2,13 +2,15 @@
 // out by hand for them (no undercut, so the effective tip diameters are the tip diameters).
 #pragma once
 
+#include "core/angles.h"
 #include "core/defaults.h"
 #include "geometry/involute_geometry.h"
 #include "support/recording_port.h"
 
 namespace gearcap::testing {
 
-// Spur contact ratios: Epsilonalfa = ((sqrt(da1² - db1²) ± sqrt(da2² - db2²)) / 2 - aw sin Alfawt) / pbt.
+// Contact ratios of a spur pair: Epsilonalfa = ((sqrt(da1² - db1²) ± sqrt(da2² - db2²)) / 2 - aw sin Alfawt)
+// / pbt.
 inline void spurContactRatios(GearPair& g, double Epsilonalfa) {
     g.daEffective = g.da;
     g.Epsilonalfa = Epsilonalfa;
@@ -24,6 +26,24 @@ inline GearPair externalPair() {
     GearPair g;
     programStart(g, ui);
     spurContactRatios(g, 1.635186);
+    return g;
+}
+
+// The default pair with Beta 15° and x 0.3/-0.3 (aw = a = 124.233, da 93.222/171.244): Epsilonalfa
+// 1.518836, Epsilonbeta = sin 15° * 60 / (pi * 4) = 1.235770, Epsilonalfan = Epsilonalfa / cos² Betab.
+inline GearPair helicalShiftedPair() {
+    RecordingPort ui;
+    GearPair g;
+    programStart(g, ui);
+    g.Beta = degToRad(15);
+    g.x = {0.3, -0.3};
+    workingAngle(g, ui);
+    fullGeometry(g, ui);
+    virtualNumbersOfTeeth(g);
+    spurContactRatios(g, 1.518836);
+    g.Epsilonbeta = 1.235770;
+    g.Epsilongama = g.Epsilonalfa + g.Epsilonbeta;
+    g.Epsilonalfan = 1.614326;
     return g;
 }
 

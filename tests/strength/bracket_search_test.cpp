@@ -1,0 +1,36 @@
+// The scan-and-bisect root search: roots, the scan bound and a jump that is not a root.
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "strength/bracket_search.h"
+
+namespace gearcap {
+namespace {
+
+constexpr BracketSearch kSearch{-0.08, 0.1, 1.5, 1e-6};
+
+TEST(BracketSearch, BisectsTheFirstBracketToTheTolerance) {
+    const auto root = firstRoot([](double x) { return std::cos(x) - x; }, kSearch);
+    ASSERT_TRUE(root);
+    EXPECT_NEAR(*root, 0.7390851, 1e-6); // the fixed point of cos
+}
+
+TEST(BracketSearch, TakesTheFirstOfSeveralRoots) {
+    const auto root = firstRoot([](double x) { return (x - 0.25) * (x - 1.05); }, kSearch);
+    ASSERT_TRUE(root);
+    // |F| < 1e-6 with a slope of 0.8 there.
+    EXPECT_NEAR(*root, 0.25, 1.25e-6);
+}
+
+TEST(BracketSearch, EndsAtTheScanBound) {
+    // The root at 1.48 lies beyond the last bracket that ends within 1.5 (1.32 ... 1.42).
+    EXPECT_FALSE(firstRoot([](double x) { return x - 1.48; }, kSearch));
+}
+
+TEST(BracketSearch, JumpOfSignIsNoRootAndEndsTheSearch) {
+    // Like the arctan of a quotient whose denominator passes zero: never below the tolerance.
+    EXPECT_FALSE(firstRoot([](double x) { return x < 0.35 ? -1.0 : 1.0; }, kSearch));
+}
+
+} // namespace
+} // namespace gearcap
