@@ -16,6 +16,11 @@ namespace gearcap {
 
 namespace {
 
+// x0 + haP1* + caP1* - RofP2*: the cutter's addendum less its tip radius, in modules.
+double cutterPowerBase(const GearPair& g) {
+    return g.x0 + g.haPStar[1] + g.caPStar[1] - g.RofPStar[2];
+}
+
 // Below this root radius coefficient the annulus counts as cut by a sharp-cornered cutter.
 constexpr double kSharpCutterRadius = 1e-5;
 
@@ -36,11 +41,10 @@ std::optional<GeneratingRack> generatingRack(GearPair& g, UserPort& ui, int gear
         return GeneratingRack{hfP, g.RofPStar[gear], kPi / 3, std::sqrt(3.0), 1.0};
     const auto rho = equivalentRackRootRadius(g);
     if (!rho) {
-        const double base = g.x0 + g.haPStar[1] + g.caPStar[1] - g.RofPStar[2];
         stopCalculation(g, ui,
                         "The root radius of the rack equivalent to the Fellow cutter can not be calculated:\r"
                         "x0 + ha1* + c1* - rof2* = " +
-                            fixed(base, 1, 3) +
+                            fixed(cutterPowerBase(g), 1, 3) +
                             " is negative.\r\r"
                             "Therefore the factor YF2 can not be calculated. Change the Fellow cutter "
                             "shift x0 or the basic rack.",
@@ -144,7 +148,7 @@ double formFactorContactRatioFactor(double Epsilonbeta, double Epsilonalfan) {
 }
 
 std::optional<double> equivalentRackRootRadius(const GearPair& g) {
-    const double base = g.x0 + g.haPStar[1] + g.caPStar[1] - g.RofPStar[2];
+    const double base = cutterPowerBase(g);
     if (base < 0) return std::nullopt;
     return g.RofPStar[2] + std::pow(base, 1.95) / (3.156 * std::pow(1.036, g.z0));
 }

@@ -26,7 +26,7 @@ void askForDirectFactor(GearPair& g, UserPort& ui, const std::string& text, cons
 
 void stressCorrectionFactor(GearPair& g, UserPort& ui, int gear) {
     const std::string index = std::to_string(gear);
-    // The fillet radius of an annulus cut by a sharp cutter may come out negative.
+    // The wheel's fillet radius counts by its size (the annulus formulas carry its signs).
     const double roF = gear == 2 ? std::abs(g.roF[2]) : g.roF[1];
     const double qs = g.sFn[gear] / (2 * roF);
     const double L = g.sFn[gear] / g.hFe[gear];
