@@ -65,7 +65,8 @@ void undercutCheck(GearPair& g, UserPort& ui) {
 
 void contactRatios(GearPair& g, UserPort& ui) {
     undercutCheck(g, ui);
-    for (int gear : {1, 2}) g.daEffective[gear] = g.da[gear];
+    for (int gear : {1, 2})
+        g.daEffective[gear] = g.da[gear];
     for (int gear : {1, 2})
         if (g.undercut[gear]) limitMateTip(g, ui, gear);
     transverseContactRatio(g);

@@ -19,7 +19,9 @@ constexpr std::string_view kInvalidInput = "Invalid input";
 constexpr std::string_view kNoValue = "  ---";
 constexpr Format kLength{1, 2};
 
-const char* gearName(int gear) { return gear == 1 ? "pinion" : "wheel"; }
+const char* gearName(int gear) {
+    return gear == 1 ? "pinion" : "wheel";
+}
 
 std::string doesNotFitMessage(int gear) {
     return std::string("All does not fit to the ") + gearName(gear) + " root diameter df" +
@@ -27,7 +29,9 @@ std::string doesNotFitMessage(int gear) {
 }
 
 // The root diameter the body dimensions must fit into; the annulus's is negative.
-double rootDiameter(const GearPair& g, int gear) { return std::abs(g.df[gear]); }
+double rootDiameter(const GearPair& g, int gear) {
+    return std::abs(g.df[gear]);
+}
 
 // Parses the text into `field`; "Invalid input" when it is no number or fails `valid`.
 bool storeNumber(double& field, UserPort& ui, std::string_view text, bool (*valid)(double)) {
@@ -42,9 +46,15 @@ bool storeNumber(double& field, UserPort& ui, std::string_view text, bool (*vali
     return false;
 }
 
-bool positive(double v) { return v > 0; }
-bool notNegative(double v) { return v >= 0; }
-bool anyNumber(double) { return true; }
+bool positive(double v) {
+    return v > 0;
+}
+bool notNegative(double v) {
+    return v >= 0;
+}
+bool anyNumber(double) {
+    return true;
+}
 
 // A web narrower than the teeth leaves the hub wall between bore and rim.
 void hubWallFromWeb(GearPair& g, int gear) {
@@ -52,30 +62,26 @@ void hubWallFromWeb(GearPair& g, int gear) {
         g.sd[gear] = std::max((rootDiameter(g, gear) - g.dh[gear]) / 2 - g.sR[gear], 0.0);
 }
 
-template <int gear>
-Accept acceptFaceWidth(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptFaceWidth(GearPair& g, UserPort& ui, std::string_view text) {
     if (!storeNumber(g.faceWidth[gear], ui, text, positive)) return Accept::refused();
     faceWidths(g);
     return Accept::ok();
 }
 
-template <int gear>
-Accept acceptWebWidth(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptWebWidth(GearPair& g, UserPort& ui, std::string_view text) {
     if (!storeNumber(g.bs[gear], ui, text, positive)) return Accept::refused();
     hubWallFromWeb(g, gear);
     return Accept::ok();
 }
 
-template <int gear>
-Accept acceptRim(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptRim(GearPair& g, UserPort& ui, std::string_view text) {
     if (!storeNumber(g.sR[gear], ui, text, positive)) return Accept::refused();
     g.sRTooSmall[gear] = g.sR[gear] < g.sRmin[gear];
     hubWallFromWeb(g, gear);
     return Accept::ok();
 }
 
-template <int gear>
-Accept acceptHubWall(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptHubWall(GearPair& g, UserPort& ui, std::string_view text) {
     if (!storeNumber(g.sd[gear], ui, text, notNegative)) return Accept::refused();
     if (g.sd[gear] > (rootDiameter(g, gear) - g.dh[gear]) / 2 - g.sR[gear]) {
         ui.message(doesNotFitMessage(gear));
@@ -84,8 +90,7 @@ Accept acceptHubWall(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <int gear>
-Accept acceptBore(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptBore(GearPair& g, UserPort& ui, std::string_view text) {
     if (!storeNumber(g.dh[gear], ui, text, notNegative)) return Accept::refused();
     const double df = rootDiameter(g, gear);
     if (g.dh[gear] >= df) {
@@ -109,8 +114,7 @@ Accept acceptWheelOffset(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <int gear>
-Accept acceptInertia(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptInertia(GearPair& g, UserPort& ui, std::string_view text) {
     if (text == kNoValue) return Accept::ok();
     if (!storeNumber(g.J[gear], ui, text, positive)) return Accept::refused();
     return Accept::ok();
@@ -133,7 +137,9 @@ std::optional<bool> ticked(std::string_view text) {
     return std::nullopt;
 }
 
-bool& fullGear(GearPair& g, int gear) { return gear == 1 ? g.fullPinion : g.fullWheel; }
+bool& fullGear(GearPair& g, int gear) {
+    return gear == 1 ? g.fullPinion : g.fullWheel;
+}
 
 // A solid gear: no web, hub or bore; the rim reaches the axis.
 void makeFull(GearPair& g, int gear) {
@@ -158,8 +164,7 @@ void makeHollow(GearPair& g, UserPort& ui, int gear) {
     g.bs[gear] = g.faceWidth[gear];
 }
 
-template <int gear>
-Accept acceptFullGear(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptFullGear(GearPair& g, UserPort& ui, std::string_view text) {
     const std::optional<bool> full = ticked(text);
     if (!full) {
         ui.message(kInvalidInput);
@@ -209,26 +214,51 @@ Accept acceptDirectC(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <int gear> double faceWidthValue(const GearPair& g) { return g.faceWidth[gear]; }
-template <int gear> double webWidthValue(const GearPair& g) { return g.bs[gear]; }
-template <int gear> double rimValue(const GearPair& g) { return g.sR[gear]; }
-template <int gear> double hubWallValue(const GearPair& g) { return g.sd[gear]; }
-template <int gear> double boreValue(const GearPair& g) { return g.dh[gear]; }
-template <int gear> double inertiaValue(const GearPair& g) { return g.J[gear]; }
-double wheelOffsetValue(const GearPair& g) { return g.wheelOffset; }
-double stiffnessValue(const GearPair& g) { return g.cPrime; }
-double fullPinionValue(const GearPair& g) { return g.fullPinion; }
-double fullWheelValue(const GearPair& g) { return g.fullWheel; }
-double isoMredValue(const GearPair& g) { return g.isoMred; }
-double directJValue(const GearPair& g) { return g.directJ; }
-double directCValue(const GearPair& g) { return g.directC; }
+template <int gear> double faceWidthValue(const GearPair& g) {
+    return g.faceWidth[gear];
+}
+template <int gear> double webWidthValue(const GearPair& g) {
+    return g.bs[gear];
+}
+template <int gear> double rimValue(const GearPair& g) {
+    return g.sR[gear];
+}
+template <int gear> double hubWallValue(const GearPair& g) {
+    return g.sd[gear];
+}
+template <int gear> double boreValue(const GearPair& g) {
+    return g.dh[gear];
+}
+template <int gear> double inertiaValue(const GearPair& g) {
+    return g.J[gear];
+}
+double wheelOffsetValue(const GearPair& g) {
+    return g.wheelOffset;
+}
+double stiffnessValue(const GearPair& g) {
+    return g.cPrime;
+}
+double fullPinionValue(const GearPair& g) {
+    return g.fullPinion;
+}
+double fullWheelValue(const GearPair& g) {
+    return g.fullWheel;
+}
+double isoMredValue(const GearPair& g) {
+    return g.isoMred;
+}
+double directJValue(const GearPair& g) {
+    return g.directJ;
+}
+double directCValue(const GearPair& g) {
+    return g.directC;
+}
 
 constexpr Format kInertia{1, 1};
 constexpr Format kStiffness{1, 3};
 
 // The J fields show "  ---" while the ISO method gives the reduced mass.
-template <int gear>
-std::string inertiaText(const GearPair& g) {
+template <int gear> std::string inertiaText(const GearPair& g) {
     if (g.isoMred) return std::string(kNoValue);
     return fixed(g.J[gear], kInertia.width, kInertia.decimals);
 }
@@ -263,6 +293,8 @@ constexpr std::array kRules{
 
 } // namespace
 
-FieldTable dimensionFields() { return kRules; }
+FieldTable dimensionFields() {
+    return kRules;
+}
 
 } // namespace gearcap

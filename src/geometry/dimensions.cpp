@@ -42,7 +42,9 @@ double ringMass(double rho, double w, double D, double d) {
 }
 
 // J of one ring about the axis, kg·mm².
-double ringInertia(double mass, double D, double d) { return mass * (D * D + d * d) / 8; }
+double ringInertia(double mass, double D, double d) {
+    return mass * (D * D + d * d) / 8;
+}
 
 // Teeth ring, rim, web and hub of a gear body with external teeth.
 double externalBodyInertia(const GearPair& g, int gear) {
@@ -93,11 +95,13 @@ void inertia(GearPair& g) {
 }
 
 void toothHeightsAndRimMinimums(GearPair& g) {
-    for (int gear : {1, 2}) g.ht[gear] = (g.daEffective[gear] - g.df[gear]) / 2;
+    for (int gear : {1, 2})
+        g.ht[gear] = (g.daEffective[gear] - g.df[gear]) / 2;
     g.sRmin[1] = g.ht[1] / 2;
     // ISO 6336-3 rim factor of an annulus rests on sR2 / mn, valid from 1.75.
     g.sRmin[2] = internalGearing(g) ? 1.75 * g.mn : g.ht[2] / 2;
-    for (int gear : {1, 2}) g.sRTooSmall[gear] = g.sR[gear] < g.sRmin[gear];
+    for (int gear : {1, 2})
+        g.sRTooSmall[gear] = g.sR[gear] < g.sRmin[gear];
 }
 
 } // namespace gearcap

@@ -35,7 +35,8 @@ DimensionHints dimensionHints(const GearPair& g) {
     hints.df = g.df;
     hints.impossiblePinion = impossibleBody(g, 1);
     hints.impossibleWheel = !internalGearing(g) && impossibleBody(g, 2);
-    for (int gear : {1, 2}) hints.rimInsufficient[gear] = g.sR[gear] < g.sRmin[gear];
+    for (int gear : {1, 2})
+        hints.rimInsufficient[gear] = g.sR[gear] < g.sRmin[gear];
     hints.gearsOut = g.wheelOffset >= g.faceWidth[1];
     hints.stiffnessImpossible = !g.directC && !stiffnessFormulaApplies(g);
     return hints;

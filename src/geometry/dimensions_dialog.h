@@ -13,13 +13,13 @@ void activateDimensionsDialog(GearPair& g, UserPort& ui);
 
 // The red texts of the "Hints" group.
 struct DimensionHints {
-    double sRmin = 0;            // the larger of sR1min, sR2min
-    PerGear<double> df{0, 0};    // the root diameters
-    bool impossiblePinion = false; // "Impossible pinion's dimens."
-    bool impossibleWheel = false;  // "Impossible wheel's dimens." (external gearing only)
+    double sRmin = 0;                            // the larger of sR1min, sR2min
+    PerGear<double> df{0, 0};                    // the root diameters
+    bool impossiblePinion = false;               // "Impossible pinion's dimens."
+    bool impossibleWheel = false;                // "Impossible wheel's dimens." (external gearing only)
     PerGear<bool> rimInsufficient{false, false}; // "s     is insufficient", index r1 / r2
-    bool gearsOut = false;         // "Gears are out"
-    bool stiffnessImpossible = false; // "Impossible to fix c'", the c' field then empty
+    bool gearsOut = false;                       // "Gears are out"
+    bool stiffnessImpossible = false;            // "Impossible to fix c'", the c' field then empty
 };
 DimensionHints dimensionHints(const GearPair& g);
 

@@ -13,7 +13,9 @@ namespace gearcap {
 
 namespace {
 
-bool blank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 Accept acceptEdgeRadius(GearPair& g, UserPort& ui, std::string_view text) {
     if (blank(text)) return Accept::ok();
@@ -28,9 +30,13 @@ Accept acceptEdgeRadius(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-double edgeRadiusValue(const GearPair& g) { return g.rhoa0g; }
+double edgeRadiusValue(const GearPair& g) {
+    return g.rhoa0g;
+}
 
-std::string edgeRadiusText(const GearPair& g) { return g.notchEntered ? fixed(g.rhoa0g, 4, 1) : std::string(); }
+std::string edgeRadiusText(const GearPair& g) {
+    return g.notchEntered ? fixed(g.rhoa0g, 4, 1) : std::string();
+}
 
 constexpr std::array kRules{
     FieldRule{"rhoa0g", FieldKind::Edit, {4, 1}, acceptEdgeRadius, edgeRadiusValue, edgeRadiusText},
@@ -54,8 +60,7 @@ void notchRadius(GearPair& g, UserPort& ui, int gear) {
     const int mate = otherGear(gear);
     const double G = g.rhoa0g / g.mn - (g.haPStar[mate] + g.caPStar[mate]) + g.x[gear];
     const double cosTeta = std::cos(g.Teta);
-    const double Rog =
-        2 * g.mn * G * G / (cosTeta * (g.zn[gear] * cosTeta * cosTeta - 2 * G)) + g.rhoa0g;
+    const double Rog = 2 * g.mn * G * G / (cosTeta * (g.zn[gear] * cosTeta * cosTeta - 2 * G)) + g.rhoa0g;
     if (!std::isfinite(Rog)) {
         ui.message("The radius of the grinding notch can not be calculated for this gear.");
         return;
@@ -63,7 +68,9 @@ void notchRadius(GearPair& g, UserPort& ui, int gear) {
     g.Rog[gear] = Rog;
 }
 
-bool notchFieldEnabled(const GearPair& g) { return g.tg[g.notchGear] > 0; }
+bool notchFieldEnabled(const GearPair& g) {
+    return g.tg[g.notchGear] > 0;
+}
 
 std::string notchRadiusText(const GearPair& g) {
     const double radius = g.Rog[g.notchGear];
@@ -74,6 +81,8 @@ void useNotchRadius(GearPair& g, std::string_view fieldText) {
     if (!blank(fieldText)) g.notchEntered = true;
 }
 
-FieldTable notchFields() { return kRules; }
+FieldTable notchFields() {
+    return kRules;
+}
 
 } // namespace gearcap

@@ -13,9 +13,7 @@ namespace {
 // pressure angle.
 double basicRackFactor(const GearPair& g) {
     const double f = 1 - 0.02 * (20 - radToDeg(g.Alfan));
-    auto rackTerm = [&g, f](int gear) {
-        return (1 + 0.5 * (1.2 - (g.haPStar[gear] + g.caPStar[gear]))) * f;
-    };
+    auto rackTerm = [&g, f](int gear) { return (1 + 0.5 * (1.2 - (g.haPStar[gear] + g.caPStar[gear]))) * f; };
     return (rackTerm(2) + rackTerm(1)) / 2;
 }
 
@@ -60,7 +58,8 @@ bool stiffnessFormulaApplies(const GearPair& g) {
 void meshStiffness(GearPair& g, UserPort& ui) {
     contactRatios(g, ui);
     if (!(g.b > 0)) {
-        ui.message("The common face width b is not positive (gears are out) - the mesh stiffness can not be calculated.",
+        ui.message("The common face width b is not positive (gears are out) - the mesh stiffness can not be "
+                   "calculated.",
                    Caption::Error);
         g.calculationValid = false;
         return;

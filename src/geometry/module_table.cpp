@@ -17,7 +17,7 @@ constexpr std::string_view kRow1Group1[] = {"0,05", "0,06", "0,08", "0,1", "0,12
 constexpr std::string_view kRow2Group1[] = {"0,055", "0,07", "0,09", "0,11", "0,14",
                                             "0,18",  "0,22", "0,28", "0,35", "0,45"};
 constexpr std::string_view kRow1Group2[] = {"0,5", "0,6", "0,8", "1", "1,25", "1,5", "2", "2,5", "3", "4"};
-constexpr std::string_view kRow2Group2[] = {"0,55",  "0,7",  "0,9",  "1,125", "1,375",
+constexpr std::string_view kRow2Group2[] = {"0,55", "0,7",  "0,9",  "1,125", "1,375",
                                             "1,75", "2,25", "2,75", "3,5",   "4,5"};
 constexpr std::string_view kRow1Group3[] = {"5", "6", "8", "10", "12", "16", "20", "25", "32", "40"};
 constexpr std::string_view kRow2Group3[] = {"5,5", "7", "9", "11", "14", "18", "22", "28", "36", "45"};

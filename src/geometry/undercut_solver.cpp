@@ -18,8 +18,7 @@ constexpr double kStepTolerance = 1e-11;
 Vector3 residuals(const GearPair& g, int gear, const UndercutPoint& p) {
     const double limitRatio = g.d[gear] / g.db[gear] - 2 * (g.hFfP[gear] - g.x[gear] * g.mn) / g.db[gear];
     const double s = p.phi + p.psi;
-    return {limitRatio - p.u * std::cos(g.Alfat + s),
-            p.u - p.phi / std::sin(s),
+    return {limitRatio - p.u * std::cos(g.Alfat + s), p.u - p.phi / std::sin(s),
             involute(std::acos(1 / p.u)) - p.psi};
 }
 
@@ -33,8 +32,7 @@ Matrix3 jacobian(const GearPair& g, const UndercutPoint& p) {
              {std::sqrt(p.u * p.u - 1) / p.u, 0, -1}}};
 }
 
-template <class Row>
-bool allFinite(const Row& row) {
+template <class Row> bool allFinite(const Row& row) {
     return std::all_of(row.begin(), row.end(), [](double v) { return std::isfinite(v); });
 }
 
@@ -45,7 +43,8 @@ bool allFinite(const Matrix3& m) {
 Vector3 product(const Matrix3& m, const Vector3& v) {
     Vector3 result{};
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) result[i] += m[i][j] * v[j];
+        for (int j = 0; j < 3; ++j)
+            result[i] += m[i][j] * v[j];
     return result;
 }
 

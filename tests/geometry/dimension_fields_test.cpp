@@ -64,10 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"zeroWeb", "bs2", "0", "Invalid input", [](const GearPair& g) { return g.bs[2]; }, 0},
         RefusalCase{"zeroRim", "sR1", "0", "Invalid input", [](const GearPair& g) { return g.sR[1]; }, 0},
         RefusalCase{"negativeHubWall", "sd1", "-1", "Invalid input", sd1, -1},
-        RefusalCase{"pinionHubWallTooThick", "sd1", "0.5", "All does not fit to the pinion root diameter df1.", sd1, 0.5},
-        RefusalCase{"wheelHubWallTooThick", "sd2", "21", "All does not fit to the wheel root diameter df2.", sd2, 21},
-        RefusalCase{"pinionBoreAtTheRoot", "dh1", "70", "Shaft diameter dh1 is greater than the pinion root diameter df1.", dh1, 70},
-        RefusalCase{"wheelBoreBeyondTheRoot", "dh2", "151", "Shaft diameter dh2 is greater than the wheel root diameter df2.", dh2, 151},
+        RefusalCase{"pinionHubWallTooThick", "sd1", "0.5",
+                    "All does not fit to the pinion root diameter df1.", sd1, 0.5},
+        RefusalCase{"wheelHubWallTooThick", "sd2", "21", "All does not fit to the wheel root diameter df2.",
+                    sd2, 21},
+        RefusalCase{"pinionBoreAtTheRoot", "dh1", "70",
+                    "Shaft diameter dh1 is greater than the pinion root diameter df1.", dh1, 70},
+        RefusalCase{"wheelBoreBeyondTheRoot", "dh2", "151",
+                    "Shaft diameter dh2 is greater than the wheel root diameter df2.", dh2, 151},
         RefusalCase{"negativeBore", "dh2", "-2", "Invalid input", dh2, -2},
         RefusalCase{"offsetPastThePinion", "db", "60", "Gears are out.", offset, 60},
         RefusalCase{"offsetPastTheWheel", "db", "-60", "Gears are out.", offset, -60},
@@ -127,7 +131,8 @@ TEST(DimensionFields, ABoreWithoutHubWallTakesTheRestOfTheRim) {
     g.sd[2] = 20;
     EXPECT_TRUE(enter(g, ui, "dh2", "60").accepted);
     EXPECT_EQ(g.sR[2], 50);
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"All does not fit to the wheel root diameter df2."});
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{"All does not fit to the wheel root diameter df2."});
 }
 
 TEST(DimensionFields, TheInertiaFieldsIgnoreTheirPlaceholder) {
@@ -225,25 +230,24 @@ TEST_P(DimensionHintTest, TheHintAppearsOnlyAfterItsCause) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hints, DimensionHintTest,
-    ::testing::Values(
-        HintCase{"impossiblePinion", [](GearPair& g) { g.dh[1] = 0.02; },
-                 [](const DimensionHints& h) { return h.impossiblePinion; }},
-        HintCase{"impossibleWheel", [](GearPair& g) { g.sd[2] = 1; },
-                 [](const DimensionHints& h) { return h.impossibleWheel; }},
-        HintCase{"pinionRimInsufficient", [](GearPair& g) { g.sR[1] = 4.4; },
-                 [](const DimensionHints& h) { return h.rimInsufficient[1]; }},
-        HintCase{"wheelRimInsufficient", [](GearPair& g) { g.sR[2] = 4.4; },
-                 [](const DimensionHints& h) { return h.rimInsufficient[2]; }},
-        HintCase{"gearsOut", [](GearPair& g) { g.wheelOffset = 60; },
-                 [](const DimensionHints& h) { return h.gearsOut; }},
-        HintCase{"pinionShiftBelowWheel", [](GearPair& g) { g.x[1] = -0.1; },
-                 [](const DimensionHints& h) { return h.stiffnessImpossible; }},
-        HintCase{"shiftSumAbove2", [](GearPair& g) { g.x[1] = g.x[2] = 1.01; },
-                 [](const DimensionHints& h) { return h.stiffnessImpossible; }},
-        HintCase{"helixAbove45", [](GearPair& g) { g.Beta = degToRad(45.01); },
-                 [](const DimensionHints& h) { return h.stiffnessImpossible; }},
-        HintCase{"lowContactRatio", [](GearPair& g) { g.Epsilonalfa = 1.19; },
-                 [](const DimensionHints& h) { return h.stiffnessImpossible; }}),
+    ::testing::Values(HintCase{"impossiblePinion", [](GearPair& g) { g.dh[1] = 0.02; },
+                               [](const DimensionHints& h) { return h.impossiblePinion; }},
+                      HintCase{"impossibleWheel", [](GearPair& g) { g.sd[2] = 1; },
+                               [](const DimensionHints& h) { return h.impossibleWheel; }},
+                      HintCase{"pinionRimInsufficient", [](GearPair& g) { g.sR[1] = 4.4; },
+                               [](const DimensionHints& h) { return h.rimInsufficient[1]; }},
+                      HintCase{"wheelRimInsufficient", [](GearPair& g) { g.sR[2] = 4.4; },
+                               [](const DimensionHints& h) { return h.rimInsufficient[2]; }},
+                      HintCase{"gearsOut", [](GearPair& g) { g.wheelOffset = 60; },
+                               [](const DimensionHints& h) { return h.gearsOut; }},
+                      HintCase{"pinionShiftBelowWheel", [](GearPair& g) { g.x[1] = -0.1; },
+                               [](const DimensionHints& h) { return h.stiffnessImpossible; }},
+                      HintCase{"shiftSumAbove2", [](GearPair& g) { g.x[1] = g.x[2] = 1.01; },
+                               [](const DimensionHints& h) { return h.stiffnessImpossible; }},
+                      HintCase{"helixAbove45", [](GearPair& g) { g.Beta = degToRad(45.01); },
+                               [](const DimensionHints& h) { return h.stiffnessImpossible; }},
+                      HintCase{"lowContactRatio", [](GearPair& g) { g.Epsilonalfa = 1.19; },
+                               [](const DimensionHints& h) { return h.stiffnessImpossible; }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DimensionHints, ShowTheLargerRimMinimumAndTheRootDiameters) {
@@ -312,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {"All does not fit to the pinion root diameter df1, dimensions must be adjusted."},
                true},
-        OkCase{"wheelBodyDoesNotFit", [](GearPair& g) { g.dh[2] = 41; },
+        OkCase{"wheelBodyDoesNotFit",
+               [](GearPair& g) { g.dh[2] = 41; },
                {"All does not fit to the wheel root diameter df2, dimensions must be adjusted."},
                true},
         OkCase{"bothRimsNegative",
@@ -322,7 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
                },
                {"Negative value of sr1.", "Negative value of sr2."},
                false},
-        OkCase{"refusedOffsetLeftNoOverlap", [](GearPair& g) { g.wheelOffset = 60; }, {"Gears are out."}, true}),
+        OkCase{
+            "refusedOffsetLeftNoOverlap", [](GearPair& g) { g.wheelOffset = 60; }, {"Gears are out."}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DimensionOk, AFullPinionSkipsItsFitCheck) {

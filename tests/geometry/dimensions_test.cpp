@@ -31,17 +31,17 @@ TEST_P(FaceWidthTest, OverlapAndBendingWidthsOfTheSixCases) {
 }
 
 // mn = 4 throughout.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FaceWidthTest,
-    ::testing::Values(FaceWidthCase{"defaults", 60, 60, 0, 60, 60, 60},
-                      FaceWidthCase{"widerWheel", 60, 70, 0, 60, 60, 64},
-                      FaceWidthCase{"widerWheelShifted", 60, 70, 3, 57, 60, 61},
-                      FaceWidthCase{"widerPinionWithinOffset", 62, 60, 5, 57, 61, 60},
-                      FaceWidthCase{"widerPinionBeyondOffset", 80, 60, 5, 60, 68, 60},
-                      FaceWidthCase{"negativeOffsetWiderPinion", 60, 60, -5, 55, 59, 59},
-                      FaceWidthCase{"negativeOffsetWithinWheel", 60, 63, -5, 58, 60, 62},
-                      FaceWidthCase{"negativeOffsetInsideWheel", 60, 80, -5, 60, 60, 68}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FaceWidthTest,
+                         ::testing::Values(FaceWidthCase{"defaults", 60, 60, 0, 60, 60, 60},
+                                           FaceWidthCase{"widerWheel", 60, 70, 0, 60, 60, 64},
+                                           FaceWidthCase{"widerWheelShifted", 60, 70, 3, 57, 60, 61},
+                                           FaceWidthCase{"widerPinionWithinOffset", 62, 60, 5, 57, 61, 60},
+                                           FaceWidthCase{"widerPinionBeyondOffset", 80, 60, 5, 60, 68, 60},
+                                           FaceWidthCase{"negativeOffsetWiderPinion", 60, 60, -5, 55, 59, 59},
+                                           FaceWidthCase{"negativeOffsetWithinWheel", 60, 63, -5, 58, 60, 62},
+                                           FaceWidthCase{"negativeOffsetInsideWheel", 60, 80, -5, 60, 60,
+                                                         68}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Inertia, SolidPinionAndWebbedWheelOfTheDefaultPair) {
     GearPair g = testing::defaultPair();

@@ -14,7 +14,8 @@ Matrix3 product(const Matrix3& a, const Matrix3& b) {
     Matrix3 c{};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k) c[i][j] += a[i][k] * b[k][j];
+            for (int k = 0; k < 3; ++k)
+                c[i][j] += a[i][k] * b[k][j];
     return c;
 }
 
@@ -25,7 +26,8 @@ TEST(GaussJordanInverse, PivotsPastAZeroOnTheDiagonal) {
     ASSERT_TRUE(inverse.has_value());
     const Matrix3 identity = product(a, *inverse);
     for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) EXPECT_NEAR(identity[i][j], i == j ? 1 : 0, 1e-14) << i << j;
+        for (int j = 0; j < 3; ++j)
+            EXPECT_NEAR(identity[i][j], i == j ? 1 : 0, 1e-14) << i << j;
     // Hand values by cofactors, det = -7.
     EXPECT_NEAR((*inverse)[0][1], 1, 1e-14);
     EXPECT_NEAR((*inverse)[1][0], 4.0 / 7, 1e-14);
@@ -41,10 +43,11 @@ TEST(UndercutStart, TheLastRowWhoseConditionHoldsWins) {
         double depth;
         double u0;
     };
-    const Case cases[] = {{0.9, 1.05},       {0.71, 1.02},       {0.5, 1.02},
-                          {0.31, 1.0007},    {0.12, 1.00007},    {0.05, 1.00007},
+    const Case cases[] = {{0.9, 1.05},        {0.71, 1.02},         {0.5, 1.02},
+                          {0.31, 1.0007},     {0.12, 1.00007},      {0.05, 1.00007},
                           {0.008, 1.0000007}, {0.001, 1.000000007}, {0.0001, 1.000000007}};
-    for (const Case& c : cases) EXPECT_EQ(undercutStart(c.depth).u, c.u0) << c.depth;
+    for (const Case& c : cases)
+        EXPECT_EQ(undercutStart(c.depth).u, c.u0) << c.depth;
     EXPECT_EQ(undercutStart(0.9).phi, 0.6);
     EXPECT_EQ(undercutStart(0.0005).psi, 4e-14);
 }
