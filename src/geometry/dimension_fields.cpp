@@ -114,8 +114,14 @@ Accept acceptWheelOffset(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
+// The placeholder "  ---", with or without its blanks, is no input.
+bool showsNoValue(std::string_view text) {
+    const size_t start = text.find_first_not_of(' ');
+    return start != std::string_view::npos && text.substr(start) == kNoValue.substr(2);
+}
+
 template <int gear> Accept acceptInertia(GearPair& g, UserPort& ui, std::string_view text) {
-    if (text == kNoValue) return Accept::ok();
+    if (showsNoValue(text)) return Accept::ok();
     if (!storeNumber(g.J[gear], ui, text, positive)) return Accept::refused();
     return Accept::ok();
 }

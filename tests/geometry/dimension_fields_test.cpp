@@ -140,6 +140,7 @@ TEST(DimensionFields, TheInertiaFieldsIgnoreTheirPlaceholder) {
     testing::RecordingPort ui;
     EXPECT_EQ(fieldText(*findFieldRule("J1"), g), "  ---");
     EXPECT_TRUE(enter(g, ui, "J1", "  ---").accepted);
+    EXPECT_TRUE(enter(g, ui, "J1", "---").accepted);
     EXPECT_EQ(g.J[1], 20);
     EXPECT_TRUE(ui.messages.empty());
     g.isoMred = false;
