@@ -9,7 +9,7 @@
 namespace gearcap {
 
 class CliPort : public UserPort {
-public:
+  public:
     CliPort(std::ostream& err, bool resume) : err_(err), resume_(resume) {}
 
     void message(std::string_view text, Caption caption) override;
@@ -17,7 +17,7 @@ public:
     void openDialog(DialogId dialog, std::string_view focusField) override;
     void focusMainCommand(MainCommand) override {}
 
-private:
+  private:
     std::ostream& err_;
     bool resume_;
 };

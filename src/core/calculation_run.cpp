@@ -20,7 +20,9 @@ namespace gearcap {
 namespace {
 
 // The levels 1..p of the spectrum, bounded by the arrays' size.
-int levelCount(const GearPair& g) { return std::clamp(g.p, 1, kMaxLevels); }
+int levelCount(const GearPair& g) {
+    return std::clamp(g.p, 1, kMaxLevels);
+}
 
 bool anyNotPositive(const PerGear<double>& a, const PerGear<double>& b) {
     return !(a[1] > 0 && a[2] > 0 && b[1] > 0 && b[2] > 0);
@@ -53,7 +55,8 @@ void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
             return incomplete(g, ui, "Not entered all the cycle inputs of the spectrum.");
     }
     if (g.loadInputMethod == kEquivalentLoadInput) {
-        if (g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe)) return incomplete(g, ui, "Not entered all the forces.");
+        if (g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
+            return incomplete(g, ui, "Not entered all the forces.");
         if (!g.loadAsForce && anyNotPositive(g.TFe, g.THe))
             return incomplete(g, ui, "Not entered all the torque moments.");
     }
@@ -82,7 +85,8 @@ void levelLoadFactors(GearPair& g, UserPort& ui) {
         else
             KvOfLevelB(g, ui, i);
     }
-    for (int i = 1; i <= levelCount(g); ++i) TransverseFactorsOfLevel(g, ui, i);
+    for (int i = 1; i <= levelCount(g); ++i)
+        TransverseFactorsOfLevel(g, ui, i);
 }
 
 } // namespace
@@ -121,7 +125,8 @@ void calculationDriver(GearPair& g, UserPort& ui) {
         return;
     }
     if (g.Epsilonalfan >= 2.5)
-        ui.message("Factor Epsilonalfan >= 2.5 - calculation is invalid.\r        But it is possible to resume.");
+        ui.message(
+            "Factor Epsilonalfan >= 2.5 - calculation is invalid.\r        But it is possible to resume.");
 
     meshStiffness(g, ui);
     basicContactFactors(g, ui);

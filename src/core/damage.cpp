@@ -9,7 +9,8 @@ namespace {
 
 constexpr double kPittingKnee = 1e7; // second knee of the contact course with pitting permissible
 
-// Cycles to failure at sigma on the line through (knee, sigmaKnee) with exponent e.
+// Damage of `cycles` at sigma against the cycles to failure on the line through (knee, sigmaKnee) with
+// exponent e.
 double damageOnLine(double cycles, double knee, double sigmaKnee, double sigma, double e) {
     return cycles / (knee * std::pow(sigmaKnee / sigma, e));
 }
@@ -24,10 +25,14 @@ bool pittingCourseApplies(const GearPair& g, const SNCourse& course, int gear) {
 
 const char* decisiveCaseLabel(LoadCase c) {
     switch (c) {
-    case PinionBending: return "PO";
-    case PinionContact: return "PD";
-    case WheelBending: return "KO";
-    case WheelContact: return "KD";
+    case PinionBending:
+        return "PO";
+    case PinionContact:
+        return "PD";
+    case WheelBending:
+        return "KO";
+    case WheelContact:
+        return "KD";
     }
     return "";
 }
@@ -35,7 +40,7 @@ const char* decisiveCaseLabel(LoadCase c) {
 SNCourse snCourse(const GearPair& g, int gear, StressKind kind) {
     if (kind == StressKind::Bending)
         return {g.SigmaFPref[gear], g.SigmaFPstat[gear], g.NFlim[gear], g.qF[gear], g.qF_[gear], false, 0, 0};
-    return {g.SigmaHPref[gear], g.SigmaHPstat[gear], g.NHlim[gear],  g.qH[gear],
+    return {g.SigmaHPref[gear], g.SigmaHPstat[gear],    g.NHlim[gear],      g.qH[gear],
             g.qH_[gear],        g.pittingAllowed[gear], g.SigmaHPpit[gear], g.qHpit[gear]};
 }
 
@@ -47,7 +52,8 @@ double damage(const GearPair& g, int gear, StressKind kind, double sigma, double
         return g.haibach ? damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qHaibach) : 0;
     }
     if (pittingCourseApplies(g, course, gear)) {
-        if (sigma >= course.sigmaPit) return damageOnLine(cycles, kPittingKnee, course.sigmaPit, sigma, course.q);
+        if (sigma >= course.sigmaPit)
+            return damageOnLine(cycles, kPittingKnee, course.sigmaPit, sigma, course.q);
         return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qPit);
     }
     return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.q);

@@ -35,18 +35,20 @@ bool confirmRatio(GearPair& g, UserPort& ui, double ratio, double minimum, const
 std::string rimToHeightQuestion(int gear) {
     const std::string sr = "sr" + std::to_string(gear);
     const std::string ht = "ht" + std::to_string(gear);
-    return "Calculation by ISO is invalid - size of " + sr + " in insufficient.\r\r              Ratio " + sr +
-           " / " + ht + " must be greater than 0.5\r\r                 Present ratio " + sr + " / " + ht + " = ";
+    return "Calculation by ISO is invalid - size of " + sr + " in insufficient.\r\r              Ratio " +
+           sr + " / " + ht + " must be greater than 0.5\r\r                 Present ratio " + sr + " / " +
+           ht + " = ";
 }
 
-const std::string kRimToModuleQuestion =
-    "Calculation by ISO is invalid - rim thickness sr2 is insufficient\r\r              Ratio sr2 / mn must be "
-    "greater than 1.75\r\r                 Present ratio sr2 / mn = ";
+const std::string kRimToModuleQuestion = "Calculation by ISO is invalid - rim thickness sr2 is "
+                                         "insufficient\r\r              Ratio sr2 / mn must be "
+                                         "greater than 1.75\r\r                 Present ratio sr2 / mn = ";
 
 // The rim checks that end the check at once: bore fit and a positive rim.
 bool rimsFit(GearPair& g, UserPort& ui) {
     if (!g.fullPinion && !boreFits(g, 1)) {
-        stopForDimensions(g, ui, "All does not fit to the pinion root diameter df1, dimensions must be adjusted.");
+        stopForDimensions(g, ui,
+                          "All does not fit to the pinion root diameter df1, dimensions must be adjusted.");
         return false;
     }
     g.sRTooSmall[1] = g.sR[1] < g.sRmin[1];
@@ -55,7 +57,8 @@ bool rimsFit(GearPair& g, UserPort& ui) {
         return false;
     }
     if (!internalGearing(g) && !g.fullWheel && !boreFits(g, 2)) {
-        stopForDimensions(g, ui, "All does not fit to the wheel root diameter df2, dimensions must be adjusted.");
+        stopForDimensions(g, ui,
+                          "All does not fit to the wheel root diameter df2, dimensions must be adjusted.");
         return false;
     }
     g.sRTooSmall[2] = g.sR[2] < g.sRmin[2];

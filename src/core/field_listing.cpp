@@ -14,14 +14,12 @@ namespace gearcap {
 
 namespace {
 
-template <class T>
-struct IsLevels : std::false_type {};
-template <class T, class Order>
-struct IsLevels<Levels<T, Order>> : std::true_type {};
+template <class T> struct IsLevels : std::false_type {};
+template <class T, class Order> struct IsLevels<Levels<T, Order>> : std::true_type {};
 
 // Writes "SYMBOL VALUE" lines and remembers the symbols of values that are not finite.
 class LineWriter {
-public:
+  public:
     explicit LineWriter(std::ostream& out) : out_(out) {}
 
     void real(const std::string& symbol, double value) {
@@ -31,8 +29,7 @@ public:
     void line(const std::string& symbol, const std::string& text) { out_ << symbol << ' ' << text << '\n'; }
 
     // One field of the data set, whatever its type.
-    template <class T>
-    void field(const std::string& symbol, const T& value) {
+    template <class T> void field(const std::string& symbol, const T& value) {
         if constexpr (std::is_same_v<T, double>) {
             real(symbol, value);
         } else if constexpr (std::is_same_v<T, bool>) {
@@ -45,13 +42,14 @@ public:
             for (int index = 1; index <= kMaxLevels; ++index)
                 field(symbol + "(" + std::to_string(index) + ")", value[index]);
         } else {
-            for (int gear : {1, 2}) field(gearSymbol(symbol, gear), value[gear]);
+            for (int gear : {1, 2})
+                field(gearSymbol(symbol, gear), value[gear]);
         }
     }
 
     std::vector<std::string> notFinite() const { return notFinite_; }
 
-private:
+  private:
     std::ostream& out_;
     std::vector<std::string> notFinite_;
 };
@@ -60,20 +58,23 @@ private:
 
 std::string fullPrecision(double value) {
     std::array<char, 64> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 17);
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 17);
     return std::string(buffer.data(), result.ptr);
 }
 
 std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out) {
     LineWriter writer(out);
     for (auto column : {bendingColumn(), contactColumn()})
-        for (const ResultField& field : column) writer.real(std::string(field.symbol), field.value(g));
+        for (const ResultField& field : column)
+            writer.real(std::string(field.symbol), field.value(g));
     return writer.notFinite();
 }
 
 std::vector<std::string> listAllFields(const GearPair& g, std::ostream& out) {
     LineWriter writer(out);
-    GearPair::fields(g, [&](std::string_view symbol, const auto& value) { writer.field(std::string(symbol), value); });
+    GearPair::fields(
+        g, [&](std::string_view symbol, const auto& value) { writer.field(std::string(symbol), value); });
     return writer.notFinite();
 }
 

@@ -14,9 +14,13 @@ namespace {
 constexpr double kForceInPlaceOfZero = 62500; // N
 
 // Ft = 2000 T / d1 (N, N·m, mm).
-double forceFromTorque(double T, double d1) { return 2000 * T / d1; }
+double forceFromTorque(double T, double d1) {
+    return 2000 * T / d1;
+}
 
-double orDefaultForce(double Ft) { return Ft == 0 ? kForceInPlaceOfZero : Ft; }
+double orDefaultForce(double Ft) {
+    return Ft == 0 ? kForceInPlaceOfZero : Ft;
+}
 
 void oneLevelForces(GearPair& g, UserPort& ui) {
     if (!g.loadAsForce) {

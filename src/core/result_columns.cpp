@@ -127,16 +127,23 @@ double levelOneStress(const GearPair& g, int gear, StressKind kind) {
 
 } // namespace
 
-std::span<const ResultField> bendingColumn() { return kBending; }
-std::span<const ResultField> contactColumn() { return kContact; }
+std::span<const ResultField> bendingColumn() {
+    return kBending;
+}
+std::span<const ResultField> contactColumn() {
+    return kContact;
+}
 
 bool limitExceeded(const ResultField& field, const GearPair& g) {
     switch (field.limit) {
-    case ResultLimit::None: return false;
+    case ResultLimit::None:
+        return false;
     case ResultLimit::Stress:
         return stresses(g, field.kind)[field.gear] >= permissible(g, field.kind)[field.gear];
-    case ResultLimit::SafetyFactor: return !(field.value(g) > 1);
-    case ResultLimit::MaximumStress: return g.staticOverload[loadCase(field.gear, field.kind)];
+    case ResultLimit::SafetyFactor:
+        return !(field.value(g) > 1);
+    case ResultLimit::MaximumStress:
+        return g.staticOverload[loadCase(field.gear, field.kind)];
     }
     return false;
 }
@@ -144,7 +151,7 @@ bool limitExceeded(const ResultField& field, const GearPair& g) {
 bool safetyFactorHidden(const ResultField& field, const GearPair& g) {
     if (field.limit != ResultLimit::SafetyFactor) return false;
     const double sigma = g.loadInputMethod > kOneLevelLoading ? levelOneStress(g, field.gear, field.kind)
-                                                               : stresses(g, field.kind)[field.gear];
+                                                              : stresses(g, field.kind)[field.gear];
     return sigma >= staticLimits(g, field.kind)[field.gear];
 }
 

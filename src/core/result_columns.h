@@ -23,9 +23,9 @@ enum class ResultLimit {
 struct ResultField {
     std::string_view symbol; // the data-set symbol, e.g. "SigmaF1"
     double (*value)(const GearPair& g);
-    Format format;       // stresses 6:1, factors 5:3, ZE 5:1
-    int gear;            // 1 pinion (blue), 2 wheel (green), 0 a value of the pair
-    StressKind kind;     // the column's stress kind, which the limits compare
+    Format format;   // stresses 6:1, factors 5:3, ZE 5:1
+    int gear;        // 1 pinion (blue), 2 wheel (green), 0 a value of the pair
+    StressKind kind; // the column's stress kind, which the limits compare
     ResultLimit limit;
 };
 

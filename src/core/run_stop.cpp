@@ -14,7 +14,8 @@ void stopRun(GearPair& g, UserPort& ui, std::string_view text, Caption caption) 
 bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol) {
     if (std::isfinite(value)) return true;
     stopRun(g, ui,
-            "Calculation is invalid - " + std::string(symbol) + " cannot be calculated from the present data.",
+            "Calculation is invalid - " + std::string(symbol) +
+                " cannot be calculated from the present data.",
             Caption::Error);
     return false;
 }

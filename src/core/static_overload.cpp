@@ -10,7 +10,9 @@ namespace gearcap {
 namespace {
 
 // The stresses of spectrum level 1, the highest load, count instead of the one-level stresses.
-bool levelStressesCount(const GearPair& g) { return preciseSpectrum(g) || g.serviceLifeOn; }
+bool levelStressesCount(const GearPair& g) {
+    return preciseSpectrum(g) || g.serviceLifeOn;
+}
 
 // One level of load, a direct equivalent load or an approximate spectrum method.
 bool oneLevelStressesCount(const GearPair& g) {
@@ -38,7 +40,8 @@ void staticOverloadFlags(GearPair& g) {
         for (StressKind kind : {StressKind::Bending, StressKind::Contact}) {
             bool& flag = g.staticOverload[loadCase(gear, kind)];
             if (oneLevelStressesCount(g)) flag = stress(g, gear, kind) > staticLimit(g, gear, kind);
-            if (levelStressesCount(g)) flag = flag || levelOneStress(g, gear, kind) > staticLimit(g, gear, kind);
+            if (levelStressesCount(g))
+                flag = flag || levelOneStress(g, gear, kind) > staticLimit(g, gear, kind);
         }
     }
 }

@@ -32,7 +32,8 @@ bool store(GearPair& g, UserPort& ui, double& field, double value, std::string_v
     return true;
 }
 
-bool store(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value, std::string_view pattern) {
+bool store(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
+           std::string_view pattern) {
     return store(g, ui, field[gear], value, gearSymbol(pattern, gear));
 }
 
@@ -46,7 +47,8 @@ bool oneLevelDamages(GearPair& g, UserPort& ui, StressKind kind) {
         (bending ? g.levelSigmaF : g.levelSigmaH)[gear][1] = sigma;
         (bending ? g.levelNF : g.levelNH)[gear][1] = g.NL[gear];
         PerGear<double>& D = bending ? g.DF : g.DH;
-        if (!store(g, ui, D, gear, damage(g, gear, kind, sigma, g.NL[gear]), bending ? "DF#" : "DH#")) return false;
+        if (!store(g, ui, D, gear, damage(g, gear, kind, sigma, g.NL[gear]), bending ? "DF#" : "DH#"))
+            return false;
         (bending ? g.levelDF : g.levelDH)[gear][1] = D[gear];
     }
     return true;
@@ -83,6 +85,7 @@ void contactStresses(GearPair& g, UserPort& ui) {
         if (!store(g, ui, g.SigmaH, gear, std::sqrt(g.KH) * ZBorZD[gear] * SigmaH0, "SigmaH#")) return;
     }
     permissibleContactStresses(g, ui);
+    if (!g.calculationValid) return;
     if (g.loadInputMethod != kSpectrumLoading && !oneLevelDamages(g, ui, StressKind::Contact)) return;
     staticOverloadFlags(g);
     safetyFactors(g, ui, g.SH, g.SigmaHP, g.SigmaH, "SH#");
@@ -107,6 +110,7 @@ void bendingStresses(GearPair& g, UserPort& ui) {
         if (!store(g, ui, g.SigmaF, gear, SigmaF0 * g.KF, "SigmaF#")) return;
     }
     permissibleBendingStresses(g, ui);
+    if (!g.calculationValid) return;
     if (g.loadInputMethod != kSpectrumLoading && !oneLevelDamages(g, ui, StressKind::Bending)) return;
     staticOverloadFlags(g);
     safetyFactors(g, ui, g.SF, g.SigmaFP, g.SigmaF, "SF#");

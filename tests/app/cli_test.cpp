@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,7 +18,9 @@ struct CliRun {
     std::string out;
     std::string err;
 
-    bool outHas(const std::string& line) const { return ("\n" + out).find("\n" + line + "\n") != std::string::npos; }
+    bool outHas(const std::string& line) const {
+        return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
+    }
     bool errHas(const std::string& text) const { return err.find(text) != std::string::npos; }
     // The value printed for `symbol`, or NaN when there is no such line.
     double value(const std::string& symbol) const {
@@ -71,10 +73,27 @@ TEST(Cli, HelpTellsEveryOptionAndTheExitStatus) {
 
 TEST(Cli, DumpShowsTheDefaultsAndTheirGeometry) {
     const CliRun run = runCli({"--dump"});
-    for (const char* line : {"gearingType 1", "z1 20", "z2 40", "mn 4", "Alfan 0.3490658503988659", "x1 0",
-                             "haibach 1", "loadAsForce 0", "KHbetaMethod primo", "Tjm 2500", "a 120", "u 2",
-                             "d1 80", "d2 160", "df1 70", "df2 150", "spectrumY(1) 4000", "levelSpeed(5) 1000",
-                             "levelSpeed(6) 0", "materialType1 Eh", "materialName2 Case-hardened steel"})
+    for (const char* line : {"gearingType 1",
+                             "z1 20",
+                             "z2 40",
+                             "mn 4",
+                             "Alfan 0.3490658503988659",
+                             "x1 0",
+                             "haibach 1",
+                             "loadAsForce 0",
+                             "KHbetaMethod primo",
+                             "Tjm 2500",
+                             "a 120",
+                             "u 2",
+                             "d1 80",
+                             "d2 160",
+                             "df1 70",
+                             "df2 150",
+                             "spectrumY(1) 4000",
+                             "levelSpeed(5) 1000",
+                             "levelSpeed(6) 0",
+                             "materialType1 Eh",
+                             "materialName2 Case-hardened steel"})
         EXPECT_TRUE(run.outHas(line)) << line;
     EXPECT_NEAR(run.value("aw"), 120, 1e-7);
     EXPECT_NEAR(run.value("da1"), 88, 1e-7);
@@ -83,15 +102,15 @@ TEST(Cli, DumpShowsTheDefaultsAndTheirGeometry) {
 
 TEST(Cli, InternalStartsFromTheDefaultsOfInternalGearing) {
     const CliRun run = runCli({"--internal", "--dump"});
-    for (const char* line : {"gearingType 2", "z2 -40", "RofP2* 0", "RofP1* 0.38", "KHbeta 1.3", "KHbetaGiven 1",
-                             "d2 -160", "mn 4"})
+    for (const char* line : {"gearingType 2", "z2 -40", "RofP2* 0", "RofP1* 0.38", "KHbeta 1.3",
+                             "KHbetaGiven 1", "d2 -160", "mn 4"})
         EXPECT_TRUE(run.outHas(line)) << line;
 }
 
 TEST(Cli, SetAcceptsValuesInOrderThroughTheFieldRules) {
     const CliRun run = runCli({"--set", "z1=21", "--set", "z1=22", "--set", "Alfan=25", "--dump"});
     EXPECT_TRUE(run.outHas("z1 22"));
-    EXPECT_TRUE(run.outHas("d1 88")); // 22 * 4, the geometry follows the field
+    EXPECT_TRUE(run.outHas("d1 88"));                            // 22 * 4, the geometry follows the field
     EXPECT_NEAR(run.value("Alfan"), 0.43633231299858238, 1e-15); // 25 degrees
 }
 
@@ -123,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"SetWithoutArgument", {"--set"}, "--set needs SYMBOL=VALUE"},
                       UsageCase{"SetWithoutEquals", {"--set", "z1"}, "--set takes SYMBOL=VALUE"},
                       UsageCase{"UnknownSymbol", {"--set", "zz9=1"}, "no input field has the symbol \"zz9\""},
-                      UsageCase{"AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"}),
+                      UsageCase{
+                          "AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Module 40: ht1 = 2.25 * 40 = 90 mm, so sr1 / ht1 = 35 / 90 asks Resume or New entry.
@@ -131,10 +151,12 @@ const char* const kSr1Question = "Calculation by ISO is invalid - size of sr1 in
 
 TEST(Cli, AnswerNewIsTheDefaultAndStopsTheRun) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--set", "mn=40"}, std::vector<std::string>{"--set", "mn=40", "--answer", "new"}}) {
+         {std::vector<std::string>{"--set", "mn=40"},
+          std::vector<std::string>{"--set", "mn=40", "--answer", "new"}}) {
         const CliRun run = runCli(arguments);
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.errHas(std::string(kSr1Question) + "\n              Ratio sr1 / ht1 must be greater than 0.5\n"))
+        EXPECT_TRUE(run.errHas(std::string(kSr1Question) +
+                               "\n              Ratio sr1 / ht1 must be greater than 0.5\n"))
             << run.err;
         EXPECT_TRUE(run.errHas("[New entry]\n[dialog Dimensions]\n"));
         EXPECT_FALSE(run.errHas("sr2"));

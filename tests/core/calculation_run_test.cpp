@@ -101,7 +101,8 @@ TEST_P(CheckInputs, ShowsTheFirstFailureAndMovesTheFocusToLoad) {
     EXPECT_EQ(ui.messageTexts(), c.messages);
     EXPECT_EQ(g.inputsComplete, c.messages.empty());
     EXPECT_EQ(ui.focusedCommands.size(), c.messages.size());
-    for (MainCommand command : ui.focusedCommands) EXPECT_EQ(command, MainCommand::Load);
+    for (MainCommand command : ui.focusedCommands)
+        EXPECT_EQ(command, MainCommand::Load);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CheckInputs, ::testing::ValuesIn(kInputCases),
@@ -185,8 +186,9 @@ TEST(RunCalculation, VirtualContactRatioOfTwoAndAHalfWarnsAndGoesOn) {
     g.daEffective = g.da;
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Results);
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Factor Epsilonalfan >= 2.5 - calculation is invalid.\r"
-                                                          "        But it is possible to resume."});
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{"Factor Epsilonalfan >= 2.5 - calculation is invalid.\r"
+                                       "        But it is possible to resume."});
     EXPECT_GT(g.SigmaF[1], 0);
 }
 

@@ -40,9 +40,11 @@ TEST(Damage, MinerAndHaibachOnEveryCourse) {
         for (StressKind kind : {StressKind::Bending, StressKind::Contact}) {
             for (const LevelCase& c : kLevels) {
                 g.haibach = false;
-                EXPECT_NEAR(damage(g, gear, kind, c.sigma, c.cycles), c.miner, 5e-5) << gear << " " << c.sigma;
+                EXPECT_NEAR(damage(g, gear, kind, c.sigma, c.cycles), c.miner, 5e-5)
+                    << gear << " " << c.sigma;
                 g.haibach = true;
-                EXPECT_NEAR(damage(g, gear, kind, c.sigma, c.cycles), c.haibach, 5e-5) << gear << " " << c.sigma;
+                EXPECT_NEAR(damage(g, gear, kind, c.sigma, c.cycles), c.haibach, 5e-5)
+                    << gear << " " << c.sigma;
             }
         }
     }
@@ -102,7 +104,8 @@ TEST(Damage, PittingCourseHasThreeRanges) {
             EXPECT_NEAR(damage(g, gear, StressKind::Contact, c.sigma, 6e7) / c.haibach, 1, 1e-5) << c.range;
             g.haibach = false;
             g.decisiveCase = gear == 1 ? "PD" : "KD";
-            EXPECT_NEAR(damage(g, gear, StressKind::Contact, c.sigma, 6e7), c.miner, 1e-5 * c.miner) << c.range;
+            EXPECT_NEAR(damage(g, gear, StressKind::Contact, c.sigma, 6e7), c.miner, 1e-5 * c.miner)
+                << c.range;
         }
     }
 }

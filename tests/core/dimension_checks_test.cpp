@@ -11,13 +11,15 @@ namespace {
 using testing::RecordingPort;
 using testing::runnablePair;
 
-const std::string kSr1Question = "Calculation by ISO is invalid - size of sr1 in insufficient.\r\r              "
-                                 "Ratio sr1 / ht1 must be greater than 0.5\r\r                 Present ratio sr1 / ht1 = ";
-const std::string kSr2Question = "Calculation by ISO is invalid - size of sr2 in insufficient.\r\r              "
-                                 "Ratio sr2 / ht2 must be greater than 0.5\r\r                 Present ratio sr2 / ht2 = ";
-const std::string kSr2InternalQuestion =
-    "Calculation by ISO is invalid - rim thickness sr2 is insufficient\r\r              Ratio sr2 / mn must be "
-    "greater than 1.75\r\r                 Present ratio sr2 / mn = ";
+const std::string kSr1Question =
+    "Calculation by ISO is invalid - size of sr1 in insufficient.\r\r              "
+    "Ratio sr1 / ht1 must be greater than 0.5\r\r                 Present ratio sr1 / ht1 = ";
+const std::string kSr2Question =
+    "Calculation by ISO is invalid - size of sr2 in insufficient.\r\r              "
+    "Ratio sr2 / ht2 must be greater than 0.5\r\r                 Present ratio sr2 / ht2 = ";
+const std::string kSr2InternalQuestion = "Calculation by ISO is invalid - rim thickness sr2 is "
+                                         "insufficient\r\r              Ratio sr2 / mn must be "
+                                         "greater than 1.75\r\r                 Present ratio sr2 / mn = ";
 
 struct StopCase {
     const char* name;
@@ -75,7 +77,7 @@ TEST(DimensionChecks, BoreThatJustFitsAndFullGearsPass) {
 TEST(DimensionChecks, RimRatioOfExactlyHalfAsksAndEachAnswerDecides) {
     for (bool resume : {true, false}) {
         GearPair g = runnablePair();
-        g.sR[1] = 4.5; // sr1 / ht1 = 4.5 / 9
+        g.sR[1] = 4.5;              // sr1 / ht1 = 4.5 / 9
         g.calculationValid = false; // "Resume" makes it true even after an earlier stop
         RecordingPort ui;
         ui.answers = {resume};

@@ -1,8 +1,8 @@
 // The "SYMBOL VALUE" listings of the data set that gearcap-cli prints.
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <sstream>
-#include <gtest/gtest.h>
 
 #include "core/field_listing.h"
 
@@ -28,11 +28,26 @@ TEST(FieldListing, EveryKindOfFieldHasItsForm) {
     std::ostringstream out;
     EXPECT_TRUE(listAllFields(g, out).empty());
     const std::string listing = out.str();
-    for (const char* line : {"haibach 1", "kvByIsoC 0", "KHbetaMethod primo", "z1 20", "z2 40", "mn 4",
-                             "Alfan 0.3490658503988659", "haP1* 1", "caP2* 0.25", "materialDesignation1 ",
-                             "materialDesignation2 16MnCr5 case hardened", "spectrumY(1) 7000", "spectrumY(20) 0",
-                             "Kv(3) 1", "Kv 1", "SigmaH2(20) 1234.5", "staticOverloadF1 0", "decisiveCase PO",
-                             "methodCEntered7 0", "cI(II) 0"})
+    for (const char* line : {"haibach 1",
+                             "kvByIsoC 0",
+                             "KHbetaMethod primo",
+                             "z1 20",
+                             "z2 40",
+                             "mn 4",
+                             "Alfan 0.3490658503988659",
+                             "haP1* 1",
+                             "caP2* 0.25",
+                             "materialDesignation1 ",
+                             "materialDesignation2 16MnCr5 case hardened",
+                             "spectrumY(1) 7000",
+                             "spectrumY(20) 0",
+                             "Kv(3) 1",
+                             "Kv 1",
+                             "SigmaH2(20) 1234.5",
+                             "staticOverloadF1 0",
+                             "decisiveCase PO",
+                             "methodCEntered7 0",
+                             "cI(II) 0"})
         EXPECT_TRUE(hasLine(listing, line)) << line;
     EXPECT_FALSE(hasLine(listing, "spectrumY(21) 0"));
 }

@@ -26,21 +26,33 @@ const ForceCase kForces[] = {
          g.loadAsForce = true;
          g.Ftjm = 50000;
      },
-     50000, 50000, 50000, {0, 0}, {0, 0}},
+     50000,
+     50000,
+     50000,
+     {0, 0},
+     {0, 0}},
     {"ApproximateSpectrumUsesTheNominalLoad",
      [](GearPair& g) {
          g.loadInputMethod = kSpectrumLoading;
          g.spectrumMethod = 2;
          g.Tjm = 1000;
      },
-     25000, 25000, 25000, {0, 0}, {0, 0}},
+     25000,
+     25000,
+     25000,
+     {0, 0},
+     {0, 0}},
     {"EquivalentTorquesZeroTakesTheDefaultForce",
      [](GearPair& g) {
          g.loadInputMethod = kEquivalentLoadInput;
          g.TFe = {1000, 2000};
          g.THe = {1500, 0};
      },
-     50000, 50000, 37500, {25000, 50000}, {37500, 62500}},
+     50000,
+     50000,
+     37500,
+     {25000, 50000},
+     {37500, 62500}},
     {"PreciseSpectrumForcesAllZeroTakeTheDefaultForce",
      [](GearPair& g) {
          g.loadInputMethod = kSpectrumLoading;
@@ -48,7 +60,11 @@ const ForceCase kForces[] = {
          g.FtFe = {0, 0};
          g.FtHe = {0, 0};
      },
-     62500, 62500, 62500, {62500, 62500}, {62500, 62500}},
+     62500,
+     62500,
+     62500,
+     {62500, 62500},
+     {62500, 62500}},
     {"PreciseSpectrumOneForceZero",
      [](GearPair& g) {
          g.loadInputMethod = kSpectrumLoading;
@@ -56,7 +72,11 @@ const ForceCase kForces[] = {
          g.FtFe = {40000, 0};
          g.FtHe = {70000, 65000};
      },
-     70000, 40000, 70000, {40000, 62500}, {70000, 65000}},
+     70000,
+     40000,
+     70000,
+     {40000, 62500},
+     {70000, 65000}},
 };
 
 class NominalForces : public ::testing::TestWithParam<ForceCase> {};
@@ -96,7 +116,8 @@ TEST(NominalForcesStop, TorqueOnAPinionWithoutDiameterNamesTheForce) {
     RecordingPort ui;
     nominalForces(g, ui);
     EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{"Calculation is invalid - Ftjm cannot be calculated from the present data."});
+              std::vector<std::string>{
+                  "Calculation is invalid - Ftjm cannot be calculated from the present data."});
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(g.Ftjm, 62500); // the old value stays
 }

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<std::string> symbols(std::span<const ResultField> column) {
     std::vector<std::string> result;
-    for (const ResultField& field : column) result.emplace_back(field.symbol);
+    for (const ResultField& field : column)
+        result.emplace_back(field.symbol);
     return result;
 }
 
@@ -21,22 +22,22 @@ const ResultField& find(std::string_view symbol, std::span<const ResultField> co
 
 TEST(ResultColumns, HoldTheFieldsInTheWindowsOrder) {
     EXPECT_EQ(symbols(bendingColumn()),
-              (std::vector<std::string>{"SigmaF1",      "SigmaF2",     "SigmaFP1",    "SigmaFP2",    "SF1",
-                                        "SF2",          "SigmaFP1ref", "SigmaFP2ref", "SigmaFP1stat", "SigmaFP2stat",
-                                        "SigmaF1max",   "SigmaF2max",  "KF",          "Kv",          "KFalfa",
-                                        "KFbeta",       "Epsilonalfa", "Epsilonbeta", "YDT",         "Ybeta",
-                                        "YF1",          "YF2",         "YS1",         "YS2",         "YSg1",
-                                        "YSg2",         "YB1",         "YB2",         "fepsilon",    "YN1",
-                                        "YN2",          "YdeltarelT1", "YdeltarelT2", "YRrelT1",     "YRrelT2",
-                                        "YX1",          "YX2"}));
-    EXPECT_EQ(symbols(contactColumn()),
-              (std::vector<std::string>{"SigmaH1",  "SigmaH2",     "SigmaHP1",    "SigmaHP2",     "SH1",
-                                        "SH2",      "SigmaHP1ref", "SigmaHP2ref", "SigmaHP1stat", "SigmaHP2stat",
-                                        "SigmaH1max", "SigmaH2max", "KH",         "Kv",           "KHalfa",
-                                        "KHbeta",   "KA",          "Zepsilon",    "Zbeta",        "ZE",
-                                        "ZH",       "ZB",          "ZD",          "fZCa",         "ZN1",
-                                        "ZN2",      "ZW1",         "ZW2",         "ZL1",          "ZL2",
-                                        "ZR1",      "ZR2",         "ZV1",         "ZV2"}));
+              (std::vector<std::string>{
+                  "SigmaF1",     "SigmaF2",     "SigmaFP1",     "SigmaFP2",     "SF1",         "SF2",
+                  "SigmaFP1ref", "SigmaFP2ref", "SigmaFP1stat", "SigmaFP2stat", "SigmaF1max",  "SigmaF2max",
+                  "KF",          "Kv",          "KFalfa",       "KFbeta",       "Epsilonalfa", "Epsilonbeta",
+                  "YDT",         "Ybeta",       "YF1",          "YF2",          "YS1",         "YS2",
+                  "YSg1",        "YSg2",        "YB1",          "YB2",          "fepsilon",    "YN1",
+                  "YN2",         "YdeltarelT1", "YdeltarelT2",  "YRrelT1",      "YRrelT2",     "YX1",
+                  "YX2"}));
+    EXPECT_EQ(
+        symbols(contactColumn()),
+        (std::vector<std::string>{
+            "SigmaH1",     "SigmaH2",      "SigmaHP1",     "SigmaHP2",   "SH1",        "SH2", "SigmaHP1ref",
+            "SigmaHP2ref", "SigmaHP1stat", "SigmaHP2stat", "SigmaH1max", "SigmaH2max", "KH",  "Kv",
+            "KHalfa",      "KHbeta",       "KA",           "Zepsilon",   "Zbeta",      "ZE",  "ZH",
+            "ZB",          "ZD",           "fZCa",         "ZN1",        "ZN2",        "ZW1", "ZW2",
+            "ZL1",         "ZL2",          "ZR1",          "ZR2",        "ZV1",        "ZV2"}));
 }
 
 TEST(ResultColumns, ValuesGearsAndFormats) {
@@ -51,8 +52,11 @@ TEST(ResultColumns, ValuesGearsAndFormats) {
         int gear;
         const char* text;
     };
-    const Case bending[] = {{"SigmaF1", 1, " 312.3"}, {"SigmaF2", 2, " 298.8"}, {"SF1", 1, "1.235"},
-                            {"KF", 0, "0.000"},       {"YX2", 2, "0.975"}};
+    const Case bending[] = {{"SigmaF1", 1, " 312.3"},
+                            {"SigmaF2", 2, " 298.8"},
+                            {"SF1", 1, "1.235"},
+                            {"KF", 0, "0.000"},
+                            {"YX2", 2, "0.975"}};
     const Case contact[] = {{"ZE", 0, "189.8"}, {"ZV1", 1, "0.960"}, {"ZV2", 2, "1.020"}, {"KA", 0, "1.000"}};
     for (const Case& c : bending) {
         EXPECT_EQ(find(c.symbol, bendingColumn()).gear, c.gear) << c.symbol;

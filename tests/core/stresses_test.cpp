@@ -33,8 +33,12 @@ GearPair pairWithEnteredFactors() {
     return g;
 }
 
-double contactFactorProduct(const GearPair& g) { return g.ZE * g.ZH * g.Zepsilon * g.Zbeta; }
-double bendingFactorProduct(const GearPair& g, int gear) { return g.Ybeta * g.YB[gear] * g.YDT; }
+double contactFactorProduct(const GearPair& g) {
+    return g.ZE * g.ZH * g.Zepsilon * g.Zbeta;
+}
+double bendingFactorProduct(const GearPair& g, int gear) {
+    return g.Ybeta * g.YB[gear] * g.YDT;
+}
 
 TEST(ContactStresses, OneLevelHandCalculation) {
     GearPair g = pairWithEnteredFactors();
@@ -42,10 +46,12 @@ TEST(ContactStresses, OneLevelHandCalculation) {
     ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results);
     EXPECT_DOUBLE_EQ(g.KH, 2.145); // 1.25 * 1.3 * 1.1 * 1.2
     // sqrt(62500 * 3 / (80 * 60 * 2)) = 4.4194174
-    for (int gear : {1, 2}) EXPECT_NEAR(g.SigmaH0[gear] / contactFactorProduct(g), 4.4194174, 1e-7);
+    for (int gear : {1, 2})
+        EXPECT_NEAR(g.SigmaH0[gear] / contactFactorProduct(g), 4.4194174, 1e-7);
     EXPECT_NEAR(g.SigmaH[1] / g.SigmaH0[1], 1.4645819 * 1.05, 1e-7);
     EXPECT_NEAR(g.SigmaH[2] / g.SigmaH0[2], 1.4645819, 1e-7);
-    for (int gear : {1, 2}) EXPECT_DOUBLE_EQ(g.SH[gear] * g.SigmaH[gear], g.SigmaHP[gear]);
+    for (int gear : {1, 2})
+        EXPECT_DOUBLE_EQ(g.SH[gear] * g.SigmaH[gear], g.SigmaHP[gear]);
 }
 
 TEST(ContactStresses, InternalGearingTakesTheRatioWithItsSign) {
@@ -135,8 +141,9 @@ TEST(Stresses, ZeroStressStopsTheRunInsteadOfAnInfiniteSafetyFactor) {
     g.Ftjm = 0; // the torque alone passes the input check
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Stopped);
-    EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{"Calculation is invalid - SH1 cannot be calculated from the present data."});
+    EXPECT_EQ(
+        ui.messageTexts(),
+        std::vector<std::string>{"Calculation is invalid - SH1 cannot be calculated from the present data."});
     EXPECT_FALSE(std::isinf(g.SH[1]));
 }
 
@@ -146,8 +153,9 @@ TEST(Stresses, ReferenceStressOfZeroStopsTheRunNamingTheDamage) {
     g.YdeltarelTref[2] = 0;
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Stopped);
-    EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{"Calculation is invalid - DF2 cannot be calculated from the present data."});
+    EXPECT_EQ(
+        ui.messageTexts(),
+        std::vector<std::string>{"Calculation is invalid - DF2 cannot be calculated from the present data."});
     EXPECT_TRUE(std::isfinite(g.DF[2]));
 }
 
