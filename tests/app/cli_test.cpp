@@ -1,6 +1,7 @@
 // gearcap-cli driven as a script drives it: options, stdout, stderr and the exit status.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,35 @@ TEST(Cli, RefusedValueShowsTheRulesMessageAndExitsTwo) {
     const CliRun run = runCli({"--set", "mn=0", "--set", "z1=30"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "Normal module must be greater than 0\n");
+    EXPECT_TRUE(run.out.empty());
+}
+
+TEST(Cli, ValidRunPrintsBothResultColumnsAndExitsZero) {
+    const CliRun run = runCli({});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.substr(0, 8), "SigmaF1 ");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 37 + 34); // BENDING, then CONTACT
+    for (const char* symbol : {"SF1", "SigmaFP2stat", "YX2", "SigmaH2", "SH1", "KA", "ZE", "ZV2"})
+        EXPECT_FALSE(std::isnan(run.value(symbol))) << symbol;
+    // Ft = 2000 * 2500 / 80 = 62500 N; sqrt(Ft (u + 1) / (d1 b u)) = 4.4194174 and Ft / (b mn) = 260.41667
+    // for b = 60 mm, u = 2, mn = 4.
+    const double KH = run.value("KH");
+    EXPECT_NEAR(run.value("SigmaH1"),
+                std::sqrt(KH) * run.value("ZB") * run.value("ZE") * run.value("ZH") * run.value("Zepsilon") *
+                    run.value("Zbeta") * 4.4194174,
+                1e-4);
+    EXPECT_NEAR(run.value("SigmaF2"),
+                260.41667 * run.value("YF2") * run.value("YSg2") * run.value("Ybeta") * run.value("YB2") *
+                    run.value("YDT") * run.value("KF"),
+                1e-3);
+    EXPECT_NEAR(run.value("SF1"), run.value("SigmaFP1") / run.value("SigmaF1"), 1e-12);
+    EXPECT_EQ(run.value("SigmaH2max"), run.value("SigmaH2"));
+}
+
+TEST(Cli, StoppedRunPrintsNoResultsAndExitsOne) {
+    const CliRun run = runCli({"--set", "da1=84", "--set", "da2=164"}); // Epsilonalfa below 1
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Factor Epsilongama < 1. Change gears geometry.\n[dialog Geometry]\n");
     EXPECT_TRUE(run.out.empty());
 }
 
