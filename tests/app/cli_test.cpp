@@ -1,5 +1,6 @@
 // gearcap-cli driven as a script drives it: options, stdout, stderr and the exit status.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,14 @@ struct CliRun {
     }
 };
 
+// The current test's name with the process id: several builds may run this suite at the same time.
+std::string uniqueTestName() {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    return name + "_" + std::to_string(getpid());
+}
+
 std::string slurp(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;
@@ -40,10 +49,7 @@ std::string slurp(const std::string& path) {
 }
 
 CliRun runCli(const std::vector<std::string>& arguments) {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    const std::string base = ::testing::TempDir() + "gearcap_cli_" + name;
+    const std::string base = ::testing::TempDir() + "gearcap_cli_" + uniqueTestName();
     std::string command = std::string("'") + GEARCAP_CLI + "'";
     // Quoted for the shell; a quote inside an argument (the symbol c') is closed, escaped and reopened.
     for (const std::string& argument : arguments) {
@@ -203,8 +209,7 @@ TEST(Cli, AnswerResumeGoesOn) {
 
 // A folder of its own for the files of one test.
 std::string testFolder() {
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string folder = ::testing::TempDir() + "gearcap_cli_files_" + name;
+    const std::string folder = ::testing::TempDir() + "gearcap_cli_files_" + uniqueTestName();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
