@@ -5,6 +5,7 @@
 
 #include "core/data/accuracy_data.h"
 #include "core/data/dimension_data.h"
+#include "core/data/equivalent_load_data.h"
 #include "core/data/face_load_data.h"
 #include "core/data/factor_data.h"
 #include "core/data/geometry_data.h"
@@ -47,7 +48,8 @@ struct GearPair : MethodSwitches,
                   PermissibleStresses,
                   BendingFactorResults,
                   ContactFactorResults,
-                  LoadFactorResults {
+                  LoadFactorResults,
+                  EquivalentLoadResults {
     // Visits every field as v(symbol, value); "#" in a symbol stands for the gear number of a PerGear.
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -77,6 +79,7 @@ struct GearPair : MethodSwitches,
         BendingFactorResults::fields(s, v);
         ContactFactorResults::fields(s, v);
         LoadFactorResults::fields(s, v);
+        EquivalentLoadResults::fields(s, v);
     }
 };
 
