@@ -54,10 +54,15 @@ constexpr std::array<LoadFactorIndex, 7> kLoadFactorIndices{{
 }};
 
 // The stresses whose index takes "ekv" for an equivalent load: SigmaF1 ... SigmaHP2.
-bool equivalentStress(const std::string& symbol) {
+bool equivalentStress(std::string_view symbol) {
     static const std::array<std::string_view, 8> kStresses{
         "SigmaF1", "SigmaF2", "SigmaH1", "SigmaH2", "SigmaFP1", "SigmaFP2", "SigmaHP1", "SigmaHP2"};
     return std::find(kStresses.begin(), kStresses.end(), symbol) != kStresses.end();
+}
+
+// The quantities of the pair that stand alone on their line.
+bool standsAlone(std::string_view symbol) {
+    return symbol == "fepsilon" || symbol == "KA" || symbol == "fZCa";
 }
 
 } // namespace
@@ -129,7 +134,7 @@ bool chooseHypothesis(GearPair& g, ResultsView& view, bool haibach, HypothesisOr
     return true;
 }
 
-ResultSymbol resultSymbol(const GearPair& g, const std::string& symbol) {
+ResultSymbol resultSymbol(const GearPair& g, std::string_view symbol) {
     const bool oneLevel = g.loadInputMethod == kOneLevelLoading;
     for (const LoadFactorIndex& factor : kLoadFactorIndices)
         if (symbol == factor.symbol)
@@ -139,12 +144,30 @@ ResultSymbol resultSymbol(const GearPair& g, const std::string& symbol) {
         {"Sigma", "σ"},
         {"Epsilon", "ε"},
     }};
-    ResultSymbol drawn{symbol.substr(0, 1), symbol.substr(1)};
+    ResultSymbol drawn{std::string(symbol.substr(0, 1)), std::string(symbol.substr(1))};
     for (auto [spelled, letter] : kGreekLetters)
-        if (symbol.starts_with(spelled)) drawn = {std::string(letter), symbol.substr(spelled.size())};
+        if (symbol.starts_with(spelled))
+            drawn = {std::string(letter), std::string(symbol.substr(spelled.size()))};
     drawn.index = withGreekLetters(drawn.index);
     if (!oneLevel && equivalentStress(symbol)) drawn.index += "ekv";
     return drawn;
+}
+
+std::vector<ResultLine> resultLines(std::span<const ResultField> column) {
+    std::vector<ResultLine> lines;
+    for (size_t k = 0; k < column.size(); ++k) {
+        const ResultField& field = column[k];
+        const bool pairsWithNext = !standsAlone(field.symbol) && k + 1 < column.size() &&
+                                   !standsAlone(column[k + 1].symbol) &&
+                                   (field.gear == 0 ? column[k + 1].gear == 0 : field.gear == 1);
+        if (pairsWithNext) {
+            lines.push_back({&field, &column[k + 1]});
+            ++k;
+        } else {
+            lines.push_back({&field});
+        }
+    }
+    return lines;
 }
 
 } // namespace gearcap

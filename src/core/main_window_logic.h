@@ -2,10 +2,13 @@
 // results, and the symbols of the result fields.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/calculation_run.h"
 #include "core/gear_pair.h"
+#include "core/result_columns.h"
 #include "core/user_port.h"
 
 namespace gearcap {
@@ -58,6 +61,11 @@ struct ResultSymbol {
 
 // The symbol of the result field of data-set symbol `symbol` ("SigmaF1", "KHbeta", "YRrelT2"):
 // the stresses and load factors carry the equivalent-load indices unless the load is one level.
-ResultSymbol resultSymbol(const GearPair& g, const std::string& symbol);
+ResultSymbol resultSymbol(const GearPair& g, std::string_view symbol);
+
+// The lines of a result column as the window lays them out: pinion and wheel of one quantity side
+// by side, two quantities of the pair, or one quantity alone (fepsilon, KA, fZCa).
+using ResultLine = std::vector<const ResultField*>;
+std::vector<ResultLine> resultLines(std::span<const ResultField> column);
 
 } // namespace gearcap

@@ -21,9 +21,7 @@ void GearDialog::openModal(std::string_view focus) {
 
 void GearDialog::openModeless() {
     refresh();
-    show();
-    raise();
-    activateWindow();
+    windows_.showModeless(this);
 }
 
 GearPair& GearDialog::g() { return windows_.g; }

@@ -34,9 +34,6 @@ bool HelpWindow::showContext(int context) {
     const QString path = pagePath(context);
     if (!QFile::exists(path)) return false;
     browser_->setSource(QUrl(QStringLiteral("qrc") + path));
-    show();
-    raise();
-    activateWindow();
     return true;
 }
 

@@ -15,7 +15,7 @@ class HelpWindow : public QDialog {
 public:
     explicit HelpWindow(QWidget* parent);
 
-    // Shows the page of `context`; false when there is no such page.
+    // Turns to the page of `context`; false when there is no such page.
     bool showContext(int context);
     // The page shown, as its resource path.
     QString currentPage() const;

@@ -57,8 +57,6 @@ QLabel* valueLabel() {
     return label;
 }
 
-QString symbolOf(const ResultSymbol& symbol) { return symbolText(symbol); }
-
 QString loadText(double value) { return QString::fromStdString(fixed(value, 1, 1)); }
 QString factorText(double value) { return QString::fromStdString(fixed(value, 1, 3)); }
 
@@ -73,8 +71,8 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     keepPlaceWhenHidden(validity_);
 
     auto* columns = new QHBoxLayout;
-    columns->addWidget(buildColumn(tr("BENDING"), ResultColumn::Bending));
-    columns->addWidget(buildColumn(tr("CONTACT"), ResultColumn::Contact));
+    columns->addWidget(buildColumn(tr("BENDING"), bendingColumn()));
+    columns->addWidget(buildColumn(tr("CONTACT"), contactColumn()));
 
     auto* results = new QVBoxLayout;
     auto* top = new QHBoxLayout;
@@ -178,27 +176,28 @@ QWidget* TForm1::buildCommands() {
     return panel;
 }
 
-QGroupBox* TForm1::buildColumn(const QString& title, ResultColumn column) {
+QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField> column) {
     auto* group = new QGroupBox(title);
     group->setAlignment(Qt::AlignHCenter);
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     grid->setColumnMinimumWidth(2, 18);
-    const std::vector<ResultRow> rows = resultRows(column);
+    const std::vector<ResultLine> rows = resultLines(column);
     for (size_t r = 0; r < rows.size(); ++r) {
         for (size_t k = 0; k < rows[r].size(); ++k) {
-            const ResultField& field = rows[r][k];
+            const ResultField& field = *rows[r][k];
+            const QString symbolName = QString::fromUtf8(field.symbol.data(), static_cast<qsizetype>(field.symbol.size()));
             QLabel* symbol = steadyLabel();
             symbol->setTextFormat(Qt::RichText);
             symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            symbol->setObjectName(QString::fromStdString(field.symbol) + QStringLiteral("Symbol"));
+            symbol->setObjectName(symbolName + QStringLiteral("Symbol"));
             QLabel* value = valueLabel();
-            value->setObjectName(QString::fromStdString(field.symbol));
+            value->setObjectName(symbolName);
             const int at = static_cast<int>(3 * k);
             grid->addWidget(symbol, static_cast<int>(r), at);
             grid->addWidget(value, static_cast<int>(r), at + 1);
-            results_.push_back({field, symbol, value});
+            results_.push_back({&field, symbol, value});
         }
     }
     grid->setRowStretch(static_cast<int>(rows.size()), 1);
@@ -254,10 +253,12 @@ void TForm1::connectChoices() {
     connect(isoB_, &QRadioButton::toggled, this, [this](bool on) {
         if (on && chooseKvMethod(windows_.g, view_, false)) apply(view_);
         windows_.dimensions->refresh();
+        syncChoices();
     });
     connect(isoC_, &QRadioButton::toggled, this, [this](bool on) {
         if (on && chooseKvMethod(windows_.g, view_, true)) apply(view_);
         windows_.dimensions->refresh();
+        syncChoices();
     });
     connect(miner_, &QRadioButton::toggled, this, [this](bool on) {
         if (on && chooseHypothesis(windows_.g, view_, false, HypothesisOrigin::MainWindow)) apply(view_);
@@ -359,7 +360,7 @@ void TForm1::apply(const ResultsView& view) {
     drawResults_->setVisible(view.drawResults);
     damages_->setVisible(view.damages);
     validity_->setVisible(view.validityRestrictions);
-    if (!view.validityRestrictions) windows_.validity->close();
+    if (!view.validityRestrictions && windows_.validity) windows_.validity->close();
     saveData_->setEnabled(view.saveData);
     schematization_->setVisible(view.schematization);
     serviceLifeMarker_->setVisible(view.serviceLifeMarker);
@@ -370,10 +371,9 @@ void TForm1::hideResults() { apply(hiddenResults()); }
 void TForm1::fillResults() {
     const GearPair& g = windows_.g;
     for (const ShownResult& result : results_) {
-        result.symbol->setText(symbolOf(resultSymbol(g, result.field.symbol)));
-        result.value->setText(QString::fromStdString(resultText(result.field, g)).trimmed());
-        const QColor colour = resultExceeded(result.field, g) ? kExceededColour
-                                                              : gearColour(result.field.colourGear());
+        result.symbol->setText(symbolText(resultSymbol(g, result.field->symbol)));
+        result.value->setText(QString::fromStdString(resultText(*result.field, g)).trimmed());
+        const QColor colour = limitExceeded(*result.field, g) ? kExceededColour : gearColour(result.field->gear);
         setTextColour(result.symbol, colour);
         setTextColour(result.value, colour);
     }

@@ -41,7 +41,7 @@ protected:
 
 private:
     struct ShownResult {
-        ResultField field;
+        const ResultField* field;
         QLabel* symbol;
         QLabel* value;
     };
@@ -56,7 +56,7 @@ private:
     QWidget* buildCommands();
     QGroupBox* buildChoice(const QString& title, QRadioButton*& first, const QString& firstText,
                            QRadioButton*& second, const QString& secondText);
-    QGroupBox* buildColumn(const QString& title, ResultColumn column);
+    QGroupBox* buildColumn(const QString& title, std::span<const ResultField> column);
     QGroupBox* buildSchematization();
     void buildSchematizationPair(QGridLayout* grid, int row, SchematizationPair& pair);
     QPushButton* command(const QString& text, const char* name);

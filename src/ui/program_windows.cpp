@@ -1,6 +1,8 @@
 // Creation of the program's windows: the main window, then every dialog as its child.
 #include "ui/program_windows.h"
 
+#include <QApplication>
+
 #include "ui/accuracy_dialog.h"
 #include "ui/application_factor_table.h"
 #include "ui/arrangement_scheme.h"
@@ -85,7 +87,17 @@ std::vector<QWidget*> ProgramWindows::creationOrder() const {
 }
 
 void ProgramWindows::openHelp(int context) {
-    if (!help->showContext(context)) ui.message("Error");
+    if (help->showContext(context)) showModeless(help);
+    else ui.message("Error");
+}
+
+void ProgramWindows::showModeless(QWidget* window) {
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!owner || owner == window) owner = mainWindow;
+    if (window->parentWidget() != owner) window->setParent(owner, window->windowFlags());
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace gearcap::ui

@@ -82,6 +82,9 @@ public:
     std::vector<QWidget*> creationOrder() const;
     // Opens the help page of `context`; the message "Error" when there is none.
     void openHelp(int context);
+    // Shows `window` without blocking its opener. A window opened from a modal dialog belongs to
+    // that dialog while it is open, so that it takes input.
+    void showModeless(QWidget* window);
 
 private:
     std::unique_ptr<TForm1> ownedMainWindow_;

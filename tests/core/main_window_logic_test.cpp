@@ -205,5 +205,35 @@ INSTANTIATE_TEST_SUITE_P(
                       SymbolCase{"YSg1", {"Y", "Sg1"}, {"Y", "Sg1"}}),
     [](const auto& info) { return std::string(info.param.symbol); });
 
+// The symbols of each line of a column, as the window lays them out.
+std::vector<std::vector<std::string>> lineSymbols(std::span<const ResultField> column) {
+    std::vector<std::vector<std::string>> symbols;
+    for (const ResultLine& line : resultLines(column)) {
+        symbols.emplace_back();
+        for (const ResultField* field : line) symbols.back().emplace_back(field->symbol);
+    }
+    return symbols;
+}
+
+TEST(ResultLines, PairPinionAndWheelAndLeaveTheSingleFactorsAlone) {
+    const auto bending = lineSymbols(bendingColumn());
+    ASSERT_EQ(bending.size(), 19u);
+    EXPECT_EQ(bending[0], (std::vector<std::string>{"SigmaF1", "SigmaF2"}));
+    EXPECT_EQ(bending[6], (std::vector<std::string>{"KF", "Kv"}));
+    EXPECT_EQ(bending[9], (std::vector<std::string>{"YDT", "Ybeta"}));
+    EXPECT_EQ(bending[14], (std::vector<std::string>{"fepsilon"}));
+    EXPECT_EQ(bending[18], (std::vector<std::string>{"YX1", "YX2"}));
+
+    const auto contact = lineSymbols(contactColumn());
+    ASSERT_EQ(contact.size(), 18u);
+    EXPECT_EQ(contact[7], (std::vector<std::string>{"KHalfa", "KHbeta"}));
+    EXPECT_EQ(contact[8], (std::vector<std::string>{"KA"}));
+    EXPECT_EQ(contact[9], (std::vector<std::string>{"Zepsilon", "Zbeta"}));
+    EXPECT_EQ(contact[10], (std::vector<std::string>{"ZE", "ZH"}));
+    EXPECT_EQ(contact[11], (std::vector<std::string>{"ZB", "ZD"}));
+    EXPECT_EQ(contact[12], (std::vector<std::string>{"fZCa"}));
+    EXPECT_EQ(contact[17], (std::vector<std::string>{"ZV1", "ZV2"}));
+}
+
 } // namespace
 } // namespace gearcap
