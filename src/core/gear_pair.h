@@ -5,7 +5,6 @@
 
 #include "core/data/accuracy_data.h"
 #include "core/data/dimension_data.h"
-#include "core/data/equivalent_load_data.h"
 #include "core/data/face_load_data.h"
 #include "core/data/factor_data.h"
 #include "core/data/geometry_data.h"
@@ -48,8 +47,7 @@ struct GearPair : MethodSwitches,
                   PermissibleStresses,
                   BendingFactorResults,
                   ContactFactorResults,
-                  LoadFactorResults,
-                  EquivalentLoadResults {
+                  LoadFactorResults {
     // Visits every field as v(symbol, value); "#" in a symbol stands for the gear number of a PerGear.
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -79,7 +77,6 @@ struct GearPair : MethodSwitches,
         BendingFactorResults::fields(s, v);
         ContactFactorResults::fields(s, v);
         LoadFactorResults::fields(s, v);
-        EquivalentLoadResults::fields(s, v);
     }
 };
 
