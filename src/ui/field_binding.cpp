@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
@@ -176,14 +178,19 @@ bool FieldBinding::handleKey(size_t field, QEvent* event) {
     return false;
 }
 
-bool FieldBinding::handleMousePress(QObject* watched) {
-    if (!current_ || accepting_ || !watched->isWidgetType()) return false;
-    auto* pressed = static_cast<QWidget*>(watched);
+// The press reaches the dialog's window before the application gives the focus to the control
+// under the mouse, so that a refused field can keep the focus and the press can be dropped.
+bool FieldBinding::handleMousePress(QObject* watched, QEvent* event) {
+    if (!current_ || accepting_ || watched != dialog_->windowHandle()) return false;
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    QWidget* target = dialog_->childAt(at);
+    while (target && target != dialog_ && !(target->isEnabled() && (target->focusPolicy() & Qt::ClickFocus)))
+        target = target->parentWidget();
     QWidget* edited = fields_[*current_].control;
-    if (pressed == edited || !dialog_->isAncestorOf(pressed)) return false;
+    if (!target || target == dialog_ || target == edited) return false;
     const bool leaves = std::any_of(leaveWithoutAccept_.begin(), leaveWithoutAccept_.end(),
-                                    [pressed](QWidget* control) {
-                                        return control == pressed || control->isAncestorOf(pressed);
+                                    [target](QWidget* control) {
+                                        return control == target || control->isAncestorOf(target);
                                     });
     if (leaves) {
         skipNextLeave_ = true;
@@ -197,7 +204,7 @@ bool FieldBinding::handleMousePress(QObject* watched) {
 bool FieldBinding::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: return handleMousePress(watched);
+    case QEvent::MouseButtonDblClick: return handleMousePress(watched, event);
     case QEvent::KeyPress:
     case QEvent::FocusIn:
     case QEvent::FocusOut: break;

@@ -66,7 +66,7 @@ private:
     void acceptLater(size_t field);
     void show(Field& field);
     bool handleKey(size_t field, QEvent* event);
-    bool handleMousePress(QObject* watched);
+    bool handleMousePress(QObject* watched, QEvent* event);
 
     GearPair& g_;
     UserPort& ui_;

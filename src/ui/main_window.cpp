@@ -298,9 +298,10 @@ void TForm1::openInputDialog(GearDialog* dialog) {
     syncChoices();
 }
 
-void TForm1::calculation() {
-    GearPair& g = windows_.g;
-    const RunOutcome outcome = runCalculation(g, windows_.ui);
+void TForm1::calculation() { showOutcome(runCalculation(windows_.g, windows_.ui)); }
+
+void TForm1::showOutcome(RunOutcome outcome) {
+    const GearPair& g = windows_.g;
     if (outcome == RunOutcome::Results) fillResults();
     if (outcome == RunOutcome::Schematization) fillSchematization();
     apply(viewAfterRun(g, outcome, view_));

@@ -34,6 +34,8 @@ public:
     // The commands.
     void openInputDialog(GearDialog* dialog);
     void calculation();
+    // Shows what a run that ended with `outcome` leaves in the data set.
+    void showOutcome(RunOutcome outcome);
 
 protected:
     void showEvent(QShowEvent* event) override;
