@@ -269,12 +269,16 @@ void TForm1::connectChoices() {
 }
 
 void TForm1::connectCommands() {
-    const std::vector<std::pair<QPushButton*, GearDialog*>> inputCommands{
-        {geometry_, windows_.geometry},     {materials_, windows_.materials},
-        {dimensions_, windows_.dimensions}, {khbeta_, windows_.khbeta},
-        {otherFactors_, windows_.otherFactors}, {serviceLife_, windows_.serviceLife}};
-    for (auto [button, dialog] : inputCommands)
-        connect(button, &QPushButton::clicked, this, [this, dialog = dialog] { openInputDialog(dialog); });
+    // The dialogs are created after the main window: each command finds its dialog when it runs.
+    const auto opens = [this](QPushButton* button, auto dialog) {
+        connect(button, &QPushButton::clicked, this, [this, dialog] { openInputDialog(windows_.*dialog); });
+    };
+    opens(geometry_, &ProgramWindows::geometry);
+    opens(materials_, &ProgramWindows::materials);
+    opens(dimensions_, &ProgramWindows::dimensions);
+    opens(khbeta_, &ProgramWindows::khbeta);
+    opens(otherFactors_, &ProgramWindows::otherFactors);
+    opens(serviceLife_, &ProgramWindows::serviceLife);
     connect(accuracy_, &QPushButton::clicked, this, [this] {
         updateDeviations(windows_.g);
         openInputDialog(windows_.accuracy);

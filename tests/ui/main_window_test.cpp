@@ -157,6 +157,7 @@ private slots:
     }
 
     void anApproximateSpectrumShowsTheSchematizationGroupOnly() {
+        f->g.spectrumMethod = 1;
         f->g.loadAsForce = true;
         f->g.FtFe[1] = 12345.67;
         f->g.KaFekv[2] = 1.2346;
