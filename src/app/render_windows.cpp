@@ -1,0 +1,92 @@
+// gearcap-render: paints every window of gearcap into PNG files, without a display.
+//   gearcap-render DIRECTORY
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+
+#include "core/defaults.h"
+#include "ui/confirmation_dialog.h"
+#include "ui/geometry_dialog.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/program_windows.h"
+
+namespace {
+
+// Prints what the program would say, and answers nothing, so that no window blocks the painting.
+class PrintingPort : public gearcap::UserPort {
+public:
+    void message(std::string_view text, gearcap::Caption) override {
+        std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
+    }
+    bool confirm(std::string_view text) override {
+        std::fprintf(stderr, "question: %.*s\n", static_cast<int>(text.size()), text.data());
+        return true;
+    }
+    void openDialog(gearcap::DialogId, std::string_view) override {}
+    void focusMainCommand(gearcap::MainCommand) override {}
+};
+
+bool save(QWidget* window, const QDir& directory, const QString& name) {
+    window->show();
+    QApplication::processEvents();
+    const QString path = directory.filePath(name + QStringLiteral(".png"));
+    const bool saved = window->grab().save(path);
+    std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    if (window != QApplication::activeModalWidget()) window->hide();
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gearcap-render DIRECTORY\n");
+        return 2;
+    }
+    QDir directory(QString::fromLocal8Bit(argv[1]));
+    if (!directory.mkpath(QStringLiteral("."))) return 1;
+
+    gearcap::GearPair g;
+    PrintingPort ui;
+    gearcap::programStart(g, ui);
+    gearcap::ui::ProgramWindows windows(g, ui);
+
+    bool saved = save(windows.mainWindow, directory, QStringLiteral("01-TForm1-start"));
+    windows.mainWindow->show();
+    windows.mainWindow->calculation();
+    saved &= save(windows.mainWindow, directory, QStringLiteral("02-TForm1-after-calculation"));
+
+    windows.geometry->refresh();
+    int number = 3;
+    for (QWidget* window : windows.creationOrder()) {
+        if (window == windows.mainWindow) continue;
+        if (window == windows.confirmation) {
+            QTimer::singleShot(0, [&] {
+                saved &= save(windows.confirmation, directory,
+                              QStringLiteral("%1-THlaseni_").arg(number++, 2, 10, QLatin1Char('0')));
+                windows.confirmation->reject();
+            });
+            windows.confirmation->ask(QStringLiteral(
+                "Calculation by ISO is invalid - size of sr1 in insufficient.\r\r              Ratio sr1 / "
+                "ht1 must be greater than 0.5\r\r                 Present ratio sr1 / ht1 =  0.45"));
+            continue;
+        }
+        const QString name = QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0'))
+                                 .arg(QString::fromLatin1(window->metaObject()->className()).section(QLatin1String("::"), -1));
+        saved &= save(window, directory, name);
+    }
+
+    g.gearingType = gearcap::kInternalGearing;
+    gearcap::resetToDefaults(g, ui);
+    windows.geometry->refresh();
+    saved &= save(windows.geometry, directory, QStringLiteral("%1-TGeometrie_F-internal").arg(number++));
+    windows.help->showContext(gearcap::ui::kHelpContents);
+    saved &= save(windows.help, directory, QStringLiteral("%1-help-contents").arg(number++));
+    windows.help->showContext(21);
+    saved &= save(windows.help, directory, QStringLiteral("%1-help-21").arg(number++));
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,30 @@
+// The confirmation dialog of the rim checks (THlaseni_): a message and "Resume" / "New entry".
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace gearcap::ui {
+
+class THlaseni_ : public QDialog {
+    Q_OBJECT
+public:
+    explicit THlaseni_(QWidget* parent);
+
+    // Shows `text` ("\r" is a line break) modally, centred on the screen: true for "Resume"
+    // (also Enter), false for "New entry" (also Esc).
+    bool ask(const QString& text);
+
+    QPushButton* resumeButton() const { return resume_; }
+    QPushButton* newEntryButton() const { return newEntry_; }
+    QString message() const;
+
+private:
+    QLabel* message_;
+    QPushButton* resume_;
+    QPushButton* newEntry_;
+};
+
+} // namespace gearcap::ui

@@ -1,0 +1,40 @@
+// The common behaviour of the program's windows.
+#include "ui/gear_dialog.h"
+
+#include <QKeyEvent>
+
+#include "ui/program_windows.h"
+
+namespace gearcap::ui {
+
+GearDialog::GearDialog(ProgramWindows& windows, const QString& caption, int helpContext,
+                       QWidget* parent)
+    : QDialog(parent), windows_(windows), helpContext_(helpContext) {
+    setWindowTitle(caption);
+}
+
+void GearDialog::openModal(std::string_view focus) {
+    refresh();
+    focusField(focus);
+    exec();
+}
+
+void GearDialog::openModeless() {
+    refresh();
+    windows_.showModeless(this);
+}
+
+GearPair& GearDialog::g() { return windows_.g; }
+UserPort& GearDialog::ui() { return windows_.ui; }
+
+void GearDialog::showHelp() { windows_.openHelp(helpContext_); }
+
+void GearDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        showHelp();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace gearcap::ui

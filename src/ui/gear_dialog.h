@@ -1,0 +1,50 @@
+// The base of every window of the program: the data set, the user port, the other windows, and
+// F1 for the window's help page.
+#pragma once
+
+#include <QDialog>
+#include <string_view>
+
+#include "core/gear_pair.h"
+#include "core/user_port.h"
+
+namespace gearcap::ui {
+
+class ProgramWindows;
+
+class GearDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `helpContext` is the help page that F1 opens (none when 0 and no contents page is meant).
+    GearDialog(ProgramWindows& windows, const QString& caption, int helpContext, QWidget* parent);
+
+    // Fills the window from the data set, then runs it modally with the keyboard focus on the
+    // field of data-set symbol `focusField` (the window's first field when empty).
+    void openModal(std::string_view focusField = {});
+    // Shows the window without blocking the one that opened it.
+    void openModeless();
+
+    // Fills every control from the data set.
+    virtual void refresh() {}
+    // Moves the keyboard focus to the field of data-set symbol `symbol`, if the window has it.
+    virtual void focusField(std::string_view symbol) { (void)symbol; }
+
+    int helpContext() const { return helpContext_; }
+
+protected:
+    GearPair& g();
+    UserPort& ui();
+    ProgramWindows& windows() { return windows_; }
+    // Opens the window's help page.
+    void showHelp();
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+    void setHelpContext(int context) { helpContext_ = context; }
+
+private:
+    ProgramWindows& windows_;
+    int helpContext_;
+};
+
+} // namespace gearcap::ui

@@ -1,0 +1,417 @@
+// The main window: layout, the method choices, the commands and the result columns.
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/number_text.h"
+#include "factors/accuracy.h"
+#include "geometry/dimensions.h"
+#include "ui/accuracy_dialog.h"
+#include "ui/courses_window.h"
+#include "ui/damage_window.h"
+#include "ui/destruction_notice.h"
+#include "ui/dimensions_dialog.h"
+#include "ui/geometry_dialog.h"
+#include "ui/help_window.h"
+#include "ui/khbeta_dialog.h"
+#include "ui/loading_dialog.h"
+#include "ui/materials_dialog.h"
+#include "ui/other_factors_dialog.h"
+#include "ui/program_windows.h"
+#include "ui/result_style.h"
+#include "ui/service_life_dialog.h"
+#include "ui/validity_window.h"
+
+namespace gearcap::ui {
+
+namespace {
+
+// A label that keeps its place in the layout while it is hidden, so that nothing moves.
+QLabel* steadyLabel(const QString& text = {}) {
+    auto* label = new QLabel(text);
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+QLabel* valueLabel() {
+    QLabel* label = steadyLabel();
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")));
+    return label;
+}
+
+QString loadText(double value) { return QString::fromStdString(fixed(value, 1, 1)); }
+QString factorText(double value) { return QString::fromStdString(fixed(value, 1, 3)); }
+
+} // namespace
+
+TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(tr("gearcap - load capacity of cylindrical gears by ISO 6336"));
+
+    validity_ = command(tr("Validity restrictions"), "validityRestrictions");
+    setTextColour(validity_, kExceededColour);
+    keepPlaceWhenHidden(validity_);
+
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(buildColumn(tr("BENDING"), bendingColumn()));
+    columns->addWidget(buildColumn(tr("CONTACT"), contactColumn()));
+
+    auto* results = new QVBoxLayout;
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(validity_);
+    top->addStretch();
+    results->addLayout(top);
+    results->addLayout(columns);
+    results->addWidget(buildSchematization());
+    results->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(buildCommands());
+    layout->addLayout(results, 1);
+
+    connectChoices();
+    connectCommands();
+    syncChoices();
+    apply(hiddenResults());
+}
+
+QPushButton* TForm1::command(const QString& text, const char* name) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* TForm1::buildChoice(const QString& title, QRadioButton*& first, const QString& firstText,
+                               QRadioButton*& second, const QString& secondText) {
+    auto* group = new QGroupBox(title);
+    auto* layout = new QHBoxLayout(group);
+    first = new QRadioButton(firstText);
+    second = new QRadioButton(secondText);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    layout->addStretch();
+    return group;
+}
+
+QWidget* TForm1::buildCommands() {
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildChoice(QStringLiteral(" Gearing "), external_, tr("External"), internal_,
+                                  tr("Internal")));
+    layout->addWidget(buildChoice(QStringLiteral(" Factor Kv by "), isoB_, QStringLiteral("ISO  B"),
+                                  isoC_, QStringLiteral("ISO  C")));
+    layout->addWidget(buildChoice(QStringLiteral(" Hypothesis "), miner_, tr("Miner"), haibach_,
+                                  tr("Haibach")));
+
+    auto* inputs = new QGroupBox(tr("Inputs"));
+    auto* grid = new QGridLayout(inputs);
+    geometry_ = command(tr("Geometry"), "geometry");
+    materials_ = command(tr("Materials"), "materials");
+    dimensions_ = command(tr("Dimensions"), "dimensions");
+    accuracy_ = command(tr("Accuracy"), "accuracy");
+    khbeta_ = command(QStringLiteral("KHß"), "khbeta");
+    otherFactors_ = command(tr("Other factors"), "otherFactors");
+    load_ = command(tr("Load"), "load");
+    serviceLife_ = command(tr("Service life"), "serviceLife");
+    const std::vector<QPushButton*> inputCommands{geometry_, materials_,    dimensions_, accuracy_,
+                                                  khbeta_,   otherFactors_, load_,       serviceLife_};
+    for (size_t k = 0; k < inputCommands.size(); ++k)
+        grid->addWidget(inputCommands[k], static_cast<int>(k / 2), static_cast<int>(k % 2));
+    serviceLifeMarker_ = steadyLabel(tr("Service life calculation"));
+    serviceLifeMarker_->setObjectName(QStringLiteral("serviceLifeMarker"));
+    serviceLifeMarker_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    serviceLifeMarker_->setAlignment(Qt::AlignCenter);
+    grid->addWidget(serviceLifeMarker_, 4, 0, 1, 2);
+    layout->addWidget(inputs);
+
+    calculation_ = command(tr("Calculation"), "calculation");
+    QFont bold = calculation_->font();
+    bold.setBold(true);
+    calculation_->setFont(bold);
+    calculation_->setMinimumHeight(calculation_->sizeHint().height() * 3 / 2);
+    layout->addWidget(calculation_);
+
+    auto* outputs = new QGroupBox(tr("Results"));
+    auto* outputGrid = new QGridLayout(outputs);
+    drawResults_ = command(tr("Draw results"), "drawResults");
+    damages_ = command(tr("Damages"), "damages");
+    saveData_ = command(tr("Save data"), "saveData");
+    loadData_ = command(tr("Load data"), "loadData");
+    keepPlaceWhenHidden(drawResults_);
+    keepPlaceWhenHidden(damages_);
+    outputGrid->addWidget(drawResults_, 0, 0);
+    outputGrid->addWidget(damages_, 0, 1);
+    outputGrid->addWidget(saveData_, 1, 0);
+    outputGrid->addWidget(loadData_, 1, 1);
+    layout->addWidget(outputs);
+
+    layout->addStretch();
+    auto* bottom = new QHBoxLayout;
+    help_ = command(tr("Help"), "help");
+    end_ = command(tr("End"), "end");
+    bottom->addWidget(help_);
+    bottom->addWidget(end_);
+    layout->addLayout(bottom);
+    return panel;
+}
+
+QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField> column) {
+    auto* group = new QGroupBox(title);
+    group->setAlignment(Qt::AlignHCenter);
+    auto* grid = new QGridLayout(group);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+    grid->setColumnMinimumWidth(2, 18);
+    const std::vector<ResultLine> rows = resultLines(column);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t k = 0; k < rows[r].size(); ++k) {
+            const ResultField& field = *rows[r][k];
+            const QString symbolName = QString::fromUtf8(field.symbol.data(), static_cast<qsizetype>(field.symbol.size()));
+            QLabel* symbol = steadyLabel();
+            symbol->setTextFormat(Qt::RichText);
+            symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            symbol->setObjectName(symbolName + QStringLiteral("Symbol"));
+            QLabel* value = valueLabel();
+            value->setObjectName(symbolName);
+            const int at = static_cast<int>(3 * k);
+            grid->addWidget(symbol, static_cast<int>(r), at);
+            grid->addWidget(value, static_cast<int>(r), at + 1);
+            results_.push_back({&field, symbol, value});
+        }
+    }
+    grid->setRowStretch(static_cast<int>(rows.size()), 1);
+    return group;
+}
+
+void TForm1::buildSchematizationPair(QGridLayout* grid, int row, SchematizationPair& pair) {
+    for (int gear : {1, 2}) {
+        const int at = 4 * (gear - 1);
+        pair.symbol[gear] = steadyLabel();
+        pair.load[gear] = valueLabel();
+        pair.kaSymbol[gear] = steadyLabel();
+        pair.ka[gear] = valueLabel();
+        for (QLabel* label : {pair.symbol[gear], pair.kaSymbol[gear]})
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        for (QLabel* label : {pair.symbol[gear], pair.load[gear], pair.kaSymbol[gear], pair.ka[gear]})
+            setTextColour(label, gearColour(gear));
+        grid->addWidget(pair.symbol[gear], row, at);
+        grid->addWidget(pair.load[gear], row, at + 1);
+        grid->addWidget(pair.kaSymbol[gear], row + 1, at);
+        grid->addWidget(pair.ka[gear], row + 1, at + 1);
+    }
+    pair.unit = steadyLabel();
+    grid->addWidget(pair.unit, row, 8);
+}
+
+QGroupBox* TForm1::buildSchematization() {
+    schematization_ = new QGroupBox(tr("Schematization results"));
+    schematization_->setObjectName(QStringLiteral("schematization"));
+    keepPlaceWhenHidden(schematization_);
+    auto* grid = new QGridLayout(schematization_);
+    grid->setColumnMinimumWidth(2, 18);
+    grid->setColumnMinimumWidth(6, 40);
+    grid->setColumnStretch(9, 1);
+    buildSchematizationPair(grid, 0, bendingLoads_);
+    grid->setColumnMinimumWidth(3, 0);
+    // The contact pair beside the bending pair.
+    auto* contact = new QGridLayout;
+    grid->addLayout(contact, 0, 10, 2, 1);
+    buildSchematizationPair(contact, 0, contactLoads_);
+    return schematization_;
+}
+
+void TForm1::connectChoices() {
+    connect(external_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && chooseGearing(windows_.g, windows_.ui, view_, kExternalGearing)) apply(view_);
+        syncChoices();
+    });
+    connect(internal_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && chooseGearing(windows_.g, windows_.ui, view_, kInternalGearing)) apply(view_);
+        syncChoices();
+    });
+    connect(isoB_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && chooseKvMethod(windows_.g, view_, false)) apply(view_);
+        windows_.dimensions->refresh();
+        syncChoices();
+    });
+    connect(isoC_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && chooseKvMethod(windows_.g, view_, true)) apply(view_);
+        windows_.dimensions->refresh();
+        syncChoices();
+    });
+    connect(miner_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && chooseHypothesis(windows_.g, view_, false, HypothesisOrigin::MainWindow)) apply(view_);
+    });
+    connect(haibach_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && chooseHypothesis(windows_.g, view_, true, HypothesisOrigin::MainWindow)) apply(view_);
+    });
+}
+
+void TForm1::connectCommands() {
+    // The dialogs are created after the main window: each command finds its dialog when it runs.
+    const auto opens = [this](QPushButton* button, auto dialog) {
+        connect(button, &QPushButton::clicked, this, [this, dialog] { openInputDialog(windows_.*dialog); });
+    };
+    opens(geometry_, &ProgramWindows::geometry);
+    opens(materials_, &ProgramWindows::materials);
+    opens(dimensions_, &ProgramWindows::dimensions);
+    opens(khbeta_, &ProgramWindows::khbeta);
+    opens(otherFactors_, &ProgramWindows::otherFactors);
+    opens(serviceLife_, &ProgramWindows::serviceLife);
+    connect(accuracy_, &QPushButton::clicked, this, [this] {
+        updateDeviations(windows_.g);
+        openInputDialog(windows_.accuracy);
+    });
+    connect(load_, &QPushButton::clicked, this, [this] {
+        faceWidths(windows_.g);
+        openInputDialog(windows_.loading);
+    });
+    connect(calculation_, &QPushButton::clicked, this, &TForm1::calculation);
+    connect(drawResults_, &QPushButton::clicked, this, [this] { windows_.courses->openModal(); });
+    connect(damages_, &QPushButton::clicked, this, [this] { windows_.damages->openModeless(); });
+    connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity->openModeless(); });
+    connect(loadData_, &QPushButton::clicked, this, &TForm1::hideResults);
+    connect(help_, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContents); });
+    connect(end_, &QPushButton::clicked, qApp, &QApplication::quit);
+}
+
+void TForm1::openInputDialog(GearDialog* dialog) {
+    hideResults();
+    dialog->openModal();
+    syncChoices();
+}
+
+void TForm1::calculation() { showOutcome(runCalculation(windows_.g, windows_.ui)); }
+
+void TForm1::showOutcome(RunOutcome outcome) {
+    const GearPair& g = windows_.g;
+    if (outcome == RunOutcome::Results) fillResults();
+    if (outcome == RunOutcome::Schematization) fillSchematization();
+    apply(viewAfterRun(g, outcome, view_));
+    const bool ran = outcome == RunOutcome::Results || outcome == RunOutcome::Stopped;
+    if (ran && destructionNoticeDue(g)) windows_.destructionNotice->openModeless();
+    syncChoices();
+}
+
+void TForm1::focusCommand(MainCommand command) {
+    switch (command) {
+    case MainCommand::Load: load_->setFocus(Qt::OtherFocusReason); break;
+    }
+}
+
+void TForm1::showServiceLifeMarker(bool shown) {
+    view_.serviceLifeMarker = shown;
+    apply(view_);
+}
+
+QLabel* TForm1::resultValue(const QString& symbol) const {
+    for (const ShownResult& result : results_)
+        if (result.value->objectName() == symbol) return result.value;
+    return nullptr;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    syncChoices();
+    QWidget::showEvent(event);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        windows_.openHelp(kHelpContents);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::syncChoices() {
+    const GearPair& g = windows_.g;
+    const std::vector<std::pair<QRadioButton*, bool>> choices{
+        {external_, !internalGearing(g)}, {internal_, internalGearing(g)},
+        {isoB_, !g.kvByIsoC},             {isoC_, g.kvByIsoC},
+        {miner_, !g.haibach},             {haibach_, g.haibach}};
+    for (auto [button, chosen] : choices) {
+        QSignalBlocker blocker(button);
+        button->setChecked(chosen);
+    }
+}
+
+void TForm1::apply(const ResultsView& view) {
+    view_ = view;
+    for (const ShownResult& result : results_) {
+        result.symbol->setVisible(view.columns);
+        result.value->setVisible(view.columns);
+    }
+    drawResults_->setVisible(view.drawResults);
+    damages_->setVisible(view.damages);
+    validity_->setVisible(view.validityRestrictions);
+    if (!view.validityRestrictions && windows_.validity) windows_.validity->close();
+    saveData_->setEnabled(view.saveData);
+    schematization_->setVisible(view.schematization);
+    serviceLifeMarker_->setVisible(view.serviceLifeMarker);
+}
+
+void TForm1::hideResults() { apply(hiddenResults()); }
+
+void TForm1::fillResults() {
+    const GearPair& g = windows_.g;
+    for (const ShownResult& result : results_) {
+        result.symbol->setText(symbolText(resultSymbol(g, result.field->symbol)));
+        result.value->setText(QString::fromStdString(resultText(*result.field, g)).trimmed());
+        const QColor colour = limitExceeded(*result.field, g) ? kExceededColour : gearColour(result.field->gear);
+        setTextColour(result.symbol, colour);
+        setTextColour(result.value, colour);
+    }
+}
+
+void TForm1::fillSchematization() {
+    const GearPair& g = windows_.g;
+    const bool forces = g.loadAsForce;
+    const QString letter = forces ? QStringLiteral("F") : QStringLiteral("T");
+    const QString prefix = forces ? QStringLiteral("t") : QString();
+    const QString unit = forces ? QStringLiteral("[N]") : QStringLiteral("[N·m]");
+    struct Kind {
+        SchematizationPair& pair;
+        QString load; // index letters of the equivalent load
+        QString ka;   // index letters of Ka
+        const PerGear<double>& force;
+        const PerGear<double>& torque;
+        const PerGear<double>& factor;
+    };
+    const Kind kinds[] = {{bendingLoads_, QStringLiteral("Fe"), QStringLiteral("AF"), g.FtFe, g.TFe, g.KaFekv},
+                          {contactLoads_, QStringLiteral("He"), QStringLiteral("AH"), g.FtHe, g.THe, g.KaHekv}};
+    for (const Kind& kind : kinds) {
+        for (int gear : {1, 2}) {
+            const QString index = QString::number(gear);
+            kind.pair.symbol[gear]->setText(letter + QStringLiteral("<sub>") + prefix + kind.load + index +
+                                            QStringLiteral("</sub> ="));
+            kind.pair.load[gear]->setText(loadText(forces ? kind.force[gear] : kind.torque[gear]));
+            kind.pair.kaSymbol[gear]->setText(QStringLiteral("K<sub>") + kind.ka + index +
+                                              QStringLiteral("</sub> ="));
+            kind.pair.ka[gear]->setText(factorText(kind.factor[gear]));
+        }
+        kind.pair.unit->setText(unit);
+    }
+}
+
+} // namespace gearcap::ui

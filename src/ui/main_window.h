@@ -1,0 +1,109 @@
+// The main window (TForm1): the method choices, the commands and the BENDING and CONTACT columns.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "core/main_window_logic.h"
+#include "core/result_columns.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QGridLayout;
+
+namespace gearcap::ui {
+
+class GearDialog;
+class ProgramWindows;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(ProgramWindows& windows);
+
+    const ResultsView& view() const { return view_; }
+    // The command with the keyboard focus after a check of the run that points to it.
+    void focusCommand(MainCommand command);
+    // Shows or hides the marker that the service life calculation is on.
+    void showServiceLifeMarker(bool shown);
+    // The value label of the result field of `symbol` ("SF1"), or null.
+    QLabel* resultValue(const QString& symbol) const;
+
+    // The commands.
+    void openInputDialog(GearDialog* dialog);
+    void calculation();
+    // Shows what a run that ended with `outcome` leaves in the data set.
+    void showOutcome(RunOutcome outcome);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct ShownResult {
+        const ResultField* field;
+        QLabel* symbol;
+        QLabel* value;
+    };
+    struct SchematizationPair {
+        QLabel* symbol[3]; // loads of pinion and wheel, by gear index
+        QLabel* load[3];
+        QLabel* kaSymbol[3];
+        QLabel* ka[3];
+        QLabel* unit;
+    };
+
+    QWidget* buildCommands();
+    QGroupBox* buildChoice(const QString& title, QRadioButton*& first, const QString& firstText,
+                           QRadioButton*& second, const QString& secondText);
+    QGroupBox* buildColumn(const QString& title, std::span<const ResultField> column);
+    QGroupBox* buildSchematization();
+    void buildSchematizationPair(QGridLayout* grid, int row, SchematizationPair& pair);
+    QPushButton* command(const QString& text, const char* name);
+
+    void connectChoices();
+    void connectCommands();
+    // The choices as the data set holds them (on painting, after every command).
+    void syncChoices();
+    void apply(const ResultsView& view);
+    void hideResults();
+    void fillResults();
+    void fillSchematization();
+
+    ProgramWindows& windows_;
+    ResultsView view_;
+
+    QRadioButton* external_ = nullptr;
+    QRadioButton* internal_ = nullptr;
+    QRadioButton* isoB_ = nullptr;
+    QRadioButton* isoC_ = nullptr;
+    QRadioButton* miner_ = nullptr;
+    QRadioButton* haibach_ = nullptr;
+
+    QPushButton* geometry_ = nullptr;
+    QPushButton* materials_ = nullptr;
+    QPushButton* dimensions_ = nullptr;
+    QPushButton* accuracy_ = nullptr;
+    QPushButton* khbeta_ = nullptr;
+    QPushButton* otherFactors_ = nullptr;
+    QPushButton* load_ = nullptr;
+    QPushButton* serviceLife_ = nullptr;
+    QPushButton* calculation_ = nullptr;
+    QPushButton* drawResults_ = nullptr;
+    QPushButton* damages_ = nullptr;
+    QPushButton* validity_ = nullptr;
+    QPushButton* saveData_ = nullptr;
+    QPushButton* loadData_ = nullptr;
+    QPushButton* help_ = nullptr;
+    QPushButton* end_ = nullptr;
+
+    std::vector<ShownResult> results_;
+    QGroupBox* schematization_ = nullptr;
+    SchematizationPair bendingLoads_{};
+    SchematizationPair contactLoads_{};
+    QLabel* serviceLifeMarker_ = nullptr;
+};
+
+} // namespace gearcap::ui

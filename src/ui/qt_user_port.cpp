@@ -1,0 +1,59 @@
+// Message boxes with one OK button and the captions of the program.
+#include "ui/qt_user_port.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "ui/confirmation_dialog.h"
+#include "ui/gear_dialog.h"
+#include "ui/main_window.h"
+#include "ui/program_windows.h"
+
+namespace gearcap::ui {
+
+namespace {
+
+QMessageBox::Icon iconOf(Caption caption) {
+    switch (caption) {
+    case Caption::None: return QMessageBox::NoIcon;
+    case Caption::Error: return QMessageBox::Critical;
+    case Caption::Warning: return QMessageBox::Warning;
+    case Caption::Info: return QMessageBox::Information;
+    case Caption::SavingData:
+    case Caption::LoadingData: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A core text as the box shows it: "\r" is a line break.
+QString boxText(std::string_view text) {
+    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+} // namespace
+
+void QtUserPort::message(std::string_view text, Caption caption) {
+    const std::string_view title = captionText(caption);
+    QMessageBox box(iconOf(caption), QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+                    boxText(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtUserPort::confirm(std::string_view text) {
+    if (!windows_) return false;
+    return windows_->confirmation->ask(boxText(text));
+}
+
+void QtUserPort::openDialog(DialogId dialog, std::string_view focusField) {
+    if (!windows_) return;
+    windows_->inputDialog(dialog)->openModal(focusField);
+}
+
+void QtUserPort::focusMainCommand(MainCommand command) {
+    if (!windows_) return;
+    windows_->mainWindow->focusCommand(command);
+}
+
+} // namespace gearcap::ui

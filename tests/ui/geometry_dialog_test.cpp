@@ -1,0 +1,186 @@
+// The "Gearing geometry" dialog: when its fields are accepted and where the focus goes.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTest>
+#include <cmath>
+
+#include "ui/field_binding.h"
+#include "ui/geometry_dialog.h"
+#include "ui/main_window.h"
+#include "ui/user_press_filter.h"
+#include "window_fixture.h"
+
+using namespace gearcap;
+
+class GeometryDialogTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<gearcap::testing::WindowFixture> f;
+    ui::TGeometrie_F* dialog() { return f->windows->geometry; }
+    QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
+
+    // Opens the dialog without blocking the test, as openModal fills it.
+    void open() {
+        dialog()->refresh();
+        dialog()->show();
+        QApplication::setActiveWindow(dialog());
+        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        dialog()->focusField("z1");
+    }
+    void type(const char* symbol, const char* text) {
+        QLineEdit* field = edit(symbol);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(text));
+    }
+    // A press as the window system delivers it: to the dialog's window, at the control's centre.
+    void pressOn(QWidget* control) {
+        QTest::mouseClick(dialog()->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(dialog(), control->rect().center()));
+    }
+    std::string lastMessage() const { return f->ui.messages.empty() ? "" : f->ui.messages.back().text; }
+
+private slots:
+    void init() {
+        f = std::make_unique<gearcap::testing::WindowFixture>();
+        open();
+    }
+    void cleanup() { f.reset(); }
+
+    void everyFieldShowsItsValueInItsFormat() {
+        QCOMPARE(edit("z1")->text(), QStringLiteral("20.0"));
+        QCOMPARE(edit("mn")->text(), QStringLiteral("4.000"));
+        QCOMPARE(edit("Alfan")->text(), QStringLiteral("20.000"));
+        QCOMPARE(edit("aw")->text(), QStringLiteral("120.000"));
+        QCOMPARE(edit("da2")->text(), QStringLiteral("168.000"));
+        QCOMPARE(edit("zW1")->text(), QStringLiteral("0"));
+        int fields = 0;
+        for (QLineEdit* e : dialog()->findChildren<QLineEdit*>()) fields += e->isEnabled();
+        QCOMPARE(fields, 28);
+    }
+
+    void aRefusedFieldShowsItsMessageAndKeepsTheFocus_data() {
+        QTest::addColumn<int>("leaving");
+        QTest::newRow("Enter") << 0;
+        QTest::newRow("Tab") << 1;
+        QTest::newRow("press on another field") << 2;
+    }
+    void aRefusedFieldShowsItsMessageAndKeepsTheFocus() {
+        QFETCH(int, leaving);
+        type("z1", "3");
+        if (leaving == 0) QTest::keyClick(edit("z1"), Qt::Key_Return);
+        if (leaving == 1) QTest::keyClick(edit("z1"), Qt::Key_Tab);
+        if (leaving == 2) pressOn(edit("z2"));
+        QCOMPARE(lastMessage(), std::string("Invalid input of the number of teeth of the pinion z1"));
+        QCOMPARE(f->ui.messages.size(), size_t{1});
+        QCOMPARE(QApplication::focusWidget(), edit("z1"));
+        QCOMPARE(edit("z1")->text(), QStringLiteral("3"));
+    }
+
+    void aRefusedFieldIsRefusedAgainWhenLeftUnchanged() {
+        type("z1", "3");
+        QTest::keyClick(edit("z1"), Qt::Key_Return);
+        QTest::keyClick(edit("z1"), Qt::Key_Tab);
+        QCOMPARE(f->ui.messages.size(), size_t{2});
+        QCOMPARE(QApplication::focusWidget(), edit("z1"));
+    }
+
+    void leavingAnUnchangedFieldRunsNoRule() {
+        f->g.daGiven[1] = true;
+        QTest::keyClick(edit("z1"), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(f->ui.messages.empty());
+        QVERIFY(f->g.daGiven[1]);
+    }
+
+    // z1 = 30: aw = (30 + 40) * 4 / 2 = 140, da1 = 2 (140 - 0.25 * 4) - 150 = 128,
+    // da2 = 2 (140 - 1) - 110 = 168 with df1 = 4 * 30 - 2 * 5 = 110.
+    void anAcceptedFieldRecomputesAndRefreshesTheOthers() {
+        type("z1", "30");
+        QTest::keyClick(edit("z1"), Qt::Key_Return);
+        QVERIFY(f->ui.messages.empty());
+        QCOMPARE(f->g.z[1], 30.0);
+        QCOMPARE(edit("z1")->text(), QStringLiteral("30"));
+        QCOMPARE(edit("aw")->text(), QStringLiteral("140.000"));
+        QCOMPARE(edit("da1")->text(), QStringLiteral("128.000"));
+        QCOMPARE(edit("da2")->text(), QStringLiteral("168.000"));
+    }
+
+    void aFieldIsAcceptedWhenTheDialogLosesTheFocus() {
+        type("z1", "3");
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_COMPARE(f->ui.messages.size(), size_t{1});
+        QCOMPARE(lastMessage(), std::string("Invalid input of the number of teeth of the pinion z1"));
+    }
+
+    void aZeroCentreDistanceMovesTheFocusToX1() {
+        type("aw", "0");
+        QTest::keyClick(edit("aw"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), edit("x1"));
+        QCOMPARE(edit("aw")->text(), QStringLiteral("120.000"));
+    }
+
+    void theCutterFieldsShowOnlyForInternalGearing() {
+        auto* cutter = edit("z0")->parentWidget();
+        QVERIFY(!cutter->isVisible());
+        f->g.gearingType = kInternalGearing;
+        resetToDefaults(f->g, f->ui);
+        dialog()->refresh();
+        QVERIFY(cutter->isVisible());
+        QCOMPARE(edit("z2")->text(), QStringLiteral("-40.0"));
+    }
+
+    void doubleHelicalTicksAndClears() {
+        auto* box = dialog()->findChild<QCheckBox*>("doubleHelical");
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(f->g.doubleHelical, 0.5);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(f->g.doubleHelical, 1.0);
+    }
+
+    // OK: tooth heights ht1 = (88 - 70) / 2 = 9 and ht2 = (168 - 150) / 2 = 9.
+    void okAcceptsTheFieldFirstAndStaysOpenWhenItIsRefused() {
+        type("mn", "-1");
+        dialog()->accept();
+        QVERIFY(dialog()->isVisible());
+        QCOMPARE(lastMessage(), std::string("Normal module must be greater than 0"));
+        type("mn", "4");
+        dialog()->accept();
+        QVERIFY(!dialog()->isVisible());
+        QVERIFY(std::abs(f->g.ht[1] - 9) < 1e-6);
+        QVERIFY(std::abs(f->g.ht[2] - 9) < 1e-6);
+    }
+
+    void aPressOnAControlThatLeavesWithoutAcceptLetsItActFirst() {
+        auto* box = dialog()->findChild<QCheckBox*>("doubleHelical");
+        dialog()->fields().leaveWithoutAccept(box);
+        type("z1", "3");
+        pressOn(box);
+        QVERIFY(f->ui.messages.empty());
+        QCOMPARE(f->g.doubleHelical, 0.5);
+    }
+
+    void thePressFilterTellsOfUserPressesOnly() {
+        auto* box = dialog()->findChild<QCheckBox*>("doubleHelical");
+        std::vector<QWidget*> pressed;
+        f->windows->pressFilter->watch(dialog(), [&](QWidget* control) { pressed.push_back(control); });
+        box->setChecked(true);
+        QVERIFY(pressed.empty());
+        pressOn(box);
+        QCOMPARE(pressed, std::vector<QWidget*>{box});
+    }
+
+    void f1OpensTheGeometryHelpPage() {
+        QTest::keyClick(dialog(), Qt::Key_F1);
+        QVERIFY(f->windows->help->isVisible());
+        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("21.html")));
+    }
+};
+
+QTEST_MAIN(GeometryDialogTest)
+#include "geometry_dialog_test.moc"
