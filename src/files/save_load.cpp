@@ -10,6 +10,7 @@
 #include "files/input_report.h"
 #include "files/results_report.h"
 #include "geometry/dimensions.h"
+#include "geometry/geometry_dialog.h"
 #include "geometry/involute_geometry.h"
 
 namespace gearcap {
@@ -30,14 +31,6 @@ int materialKindOf(const std::string& type) {
     for (const auto& [code, kind] : kKinds)
         if (code == type) return kind;
     return -1;
-}
-
-// Tooth heights and the minimum rim thicknesses, as the geometry dialog's OK sets them.
-void toothHeightsAndRimLimits(GearPair& g) {
-    for (int gear : {1, 2})
-        g.ht[gear] = (g.da[gear] - g.df[gear]) / 2;
-    g.sRmin[1] = 0.5 * g.ht[1];
-    g.sRmin[2] = internalGearing(g) ? 1.75 * g.mn : 0.5 * g.ht[2];
 }
 
 void loadInOtherForm(GearPair& g) {
@@ -82,7 +75,7 @@ void refreshAfterLoad(GearPair& g, UserPort& ui) {
     if (g.aw != 0) g.Alfawt = guardedArccos(std::cos(g.Alfat) * g.a / g.aw, ui);
     virtualNumbersOfTeeth(g);
     if (g.z[1] != 0) g.u = g.z[2] / g.z[1];
-    toothHeightsAndRimLimits(g);
+    toothHeightsAndMinimumRims(g);
     faceWidths(g);
     if (g.fZCa < 0.1) g.fZCa = 1.0;
     if (g.loadInputMethod == kOneLevelLoading) loadInOtherForm(g);

@@ -287,6 +287,7 @@ const RoundTripCase kRoundTripCases[] = {
          g.bcal = 48.5;
          g.KHbeta = 2 * 60 / 48.5;
      }},
+    {"DirectKHbetaCleared", [](GearPair& g) { g.KHbetaGiven = false; }},
     {"MethodCVariantA",
      [](GearPair& g) {
          g.KHbetaMethod = "ISO_C";

@@ -179,6 +179,24 @@ TEST(LoadData, ASpectrumWithServiceLifeOpensTheSpectrumDialogAndKeepsItsResults)
     EXPECT_EQ(ui.dialogs[0].dialog, DialogId::Spectrum);
 }
 
+TEST(LoadData, TheGeometryFollowsTheLoadedInputs) {
+    GearPair written = startedProgram();
+    written.z = {25, 50};
+    written.mn = 5;
+    written.aw = 187.5; // (z1 + z2) mn / 2: no shift
+    written.da = {135, 260};
+    testing::RecordingPort ui;
+    const GearPair loaded = savedAndLoaded(written, ui);
+    EXPECT_DOUBLE_EQ(loaded.d[1], 125);
+    EXPECT_DOUBLE_EQ(loaded.u, 2);
+    EXPECT_NEAR(loaded.Alfawt, 0.3490658503988659, 1e-12); // 20°: aw = a
+    EXPECT_DOUBLE_EQ(loaded.zn[1], 25);
+    // df1 = d1 - 2 (haP* + caP*) mn = 112.5; ht1 = (da1 - df1) / 2; the minimum rim is half of it.
+    EXPECT_DOUBLE_EQ(loaded.ht[1], 11.25);
+    EXPECT_DOUBLE_EQ(loaded.sRmin[1], 5.625);
+    EXPECT_DOUBLE_EQ(loaded.b, 60);
+}
+
 TEST(LoadData, OneLevelOpensNoDialog) {
     testing::RecordingPort ui;
     savedAndLoaded(startedProgram(), ui);
