@@ -27,6 +27,7 @@ std::string_view dialogName(DialogId dialog) {
     case DialogId::KHbeta: return "KHbeta";
     case DialogId::KHbetaMethodC: return "KHbeta method C";
     case DialogId::ServiceLife: return "Service life";
+    case DialogId::KinematicArrangement: return "Kinematic arrangement";
     }
     return "?";
 }
