@@ -8,6 +8,7 @@
 #include "factors/accuracy.h"
 #include "factors/field_helpers.h"
 #include "factors/method_c.h"
+#include "geometry/dimensions.h"
 
 namespace gearcap {
 
@@ -246,6 +247,7 @@ constexpr FieldRule kMethodCFields[] = {
 } // namespace
 
 void methodCDialogActivated(GearPair& g, UserPort& ui) {
+    faceWidths(g);
     const double sizeByGrade = helixSlopeByGrade(g, g.IT[1], 1);
     if (!g.methodCEntered[kCbetaEntered]) g.cbeta = sizeByGrade;
     if (!g.methodCEntered[kCIIIEntered]) {
