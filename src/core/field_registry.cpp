@@ -1,6 +1,10 @@
 // The union of the dialogs' field tables.
 #include "core/field_registry.h"
 
+#include "factors/accuracy_fields.h"
+#include "factors/khbeta_fields.h"
+#include "factors/method_c_fields.h"
+#include "factors/other_factors_fields.h"
 #include "geometry/dimension_fields.h"
 #include "geometry/geometry_fields.h"
 #include "geometry/grinding_notch.h"
@@ -9,7 +13,8 @@
 namespace gearcap {
 
 std::vector<FieldTable> allFieldTables() {
-    return {geometryFields(), dimensionFields(), notchFields(), materialFields()};
+    return {geometryFields(), dimensionFields(), accuracyFields(), notchFields(), materialFields(),
+            KHbetaFields(),   methodCFields(),   otherFactorsFields()};
 }
 
 const FieldRule* findFieldRule(std::string_view symbol) {

@@ -23,6 +23,7 @@ enum class DialogId {
     KHbeta,
     KHbetaMethodC,
     ServiceLife,
+    KinematicArrangement, // the picture of the kinematic arrangements of the KHbeta dialog
 };
 
 // Commands of the main window that a check may move the keyboard focus to.

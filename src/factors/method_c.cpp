@@ -121,6 +121,8 @@ double KHbetaOfMisalignment(double Fbetay, double cgamabeta, double lineLoad) {
 }
 
 void KHbetaMethodC(GearPair& g, UserPort& ui) {
+    // The dialog computes before any run has set the common face width.
+    faceWidths(g);
     checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
     methodCDeviations(g);
     arrangementFactors(g);
