@@ -39,18 +39,23 @@ SNCourse snCourse(const GearPair& g, int gear, StressKind kind) {
             g.qH_[gear],        g.pittingAllowed[gear], g.SigmaHPpit[gear], g.qHpit[gear]};
 }
 
-double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles) {
+double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool haibach) {
     if (sigma <= 0) return 0;
-    const SNCourse course = snCourse(g, gear, kind);
     if (sigma < course.sigmaRef) {
         // Below the knee stress only Haibach's hypothesis counts damage, on the flatter line.
-        return g.haibach ? damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qHaibach) : 0;
+        return haibach ? damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qHaibach) : 0;
     }
-    if (pittingCourseApplies(g, course, gear)) {
+    if (course.pitting) {
         if (sigma >= course.sigmaPit) return damageOnLine(cycles, kPittingKnee, course.sigmaPit, sigma, course.q);
         return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qPit);
     }
     return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.q);
+}
+
+double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles) {
+    SNCourse course = snCourse(g, gear, kind);
+    course.pitting = pittingCourseApplies(g, course, gear);
+    return damageOnCourse(course, sigma, cycles, g.haibach);
 }
 
 } // namespace gearcap

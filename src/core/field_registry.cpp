@@ -4,12 +4,13 @@
 #include "geometry/dimension_fields.h"
 #include "geometry/geometry_fields.h"
 #include "geometry/grinding_notch.h"
+#include "loading/loading_fields.h"
 #include "materials/material_fields.h"
 
 namespace gearcap {
 
 std::vector<FieldTable> allFieldTables() {
-    return {geometryFields(), dimensionFields(), notchFields(), materialFields()};
+    return {geometryFields(), dimensionFields(), notchFields(), materialFields(), loadingFields(), spectrumFields()};
 }
 
 const FieldRule* findFieldRule(std::string_view symbol) {
