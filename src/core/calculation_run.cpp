@@ -11,7 +11,7 @@
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
 #include "geometry/generating_shift.h"
-#include "loading/spectrum_evaluation.h"
+#include "loading/spectrum_stage.h"
 #include "strength/contact_factors.h"
 #include "strength/permissible_stresses.h"
 
@@ -70,7 +70,7 @@ void prepareSpectrum(GearPair& g, UserPort& ui) {
         g.KHLevel[i] = g.KvLevel[i] * g.KHbetaLevel[i] * g.KHalfaLevel[i];
         g.KFLevel[i] = g.KvLevel[i] * g.KFbetaLevel[i] * g.KFalfaLevel[i];
     }
-    evaluateSpectrum(g, ui);
+    spectrumStage(g, ui);
 }
 
 // The load factors of the pair are computed once for the pair unless the levels carry them.

@@ -9,8 +9,7 @@ namespace {
 
 constexpr double kPittingKnee = 1e7; // second knee of the contact course with pitting permissible
 
-// Damage of `cycles` at sigma against the cycles to failure on the line through (knee, sigmaKnee) with
-// exponent e.
+// Cycles to failure at sigma on the line through (knee, sigmaKnee) with exponent e.
 double damageOnLine(double cycles, double knee, double sigmaKnee, double sigma, double e) {
     return cycles / (knee * std::pow(sigmaKnee / sigma, e));
 }
@@ -25,14 +24,10 @@ bool pittingCourseApplies(const GearPair& g, const SNCourse& course, int gear) {
 
 const char* decisiveCaseLabel(LoadCase c) {
     switch (c) {
-    case PinionBending:
-        return "PO";
-    case PinionContact:
-        return "PD";
-    case WheelBending:
-        return "KO";
-    case WheelContact:
-        return "KD";
+    case PinionBending: return "PO";
+    case PinionContact: return "PD";
+    case WheelBending: return "KO";
+    case WheelContact: return "KD";
     }
     return "";
 }
@@ -40,23 +35,27 @@ const char* decisiveCaseLabel(LoadCase c) {
 SNCourse snCourse(const GearPair& g, int gear, StressKind kind) {
     if (kind == StressKind::Bending)
         return {g.SigmaFPref[gear], g.SigmaFPstat[gear], g.NFlim[gear], g.qF[gear], g.qF_[gear], false, 0, 0};
-    return {g.SigmaHPref[gear], g.SigmaHPstat[gear],    g.NHlim[gear],      g.qH[gear],
+    return {g.SigmaHPref[gear], g.SigmaHPstat[gear], g.NHlim[gear],  g.qH[gear],
             g.qH_[gear],        g.pittingAllowed[gear], g.SigmaHPpit[gear], g.qHpit[gear]};
 }
 
-double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles) {
+double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool haibach) {
     if (sigma <= 0) return 0;
-    const SNCourse course = snCourse(g, gear, kind);
     if (sigma < course.sigmaRef) {
         // Below the knee stress only Haibach's hypothesis counts damage, on the flatter line.
-        return g.haibach ? damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qHaibach) : 0;
+        return haibach ? damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qHaibach) : 0;
     }
-    if (pittingCourseApplies(g, course, gear)) {
-        if (sigma >= course.sigmaPit)
-            return damageOnLine(cycles, kPittingKnee, course.sigmaPit, sigma, course.q);
+    if (course.pitting) {
+        if (sigma >= course.sigmaPit) return damageOnLine(cycles, kPittingKnee, course.sigmaPit, sigma, course.q);
         return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qPit);
     }
     return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.q);
+}
+
+double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles) {
+    SNCourse course = snCourse(g, gear, kind);
+    course.pitting = pittingCourseApplies(g, course, gear);
+    return damageOnCourse(course, sigma, cycles, g.haibach);
 }
 
 } // namespace gearcap

@@ -33,6 +33,11 @@ struct SNCourse {
 
 SNCourse snCourse(const GearPair& g, int gear, StressKind kind);
 
+// The damage of `cycles` load cycles at `sigma` (MPa) on `course`, whose pitting bend counts when
+// course.pitting; below the knee stress only Haibach's hypothesis counts damage. A stress of 0 does
+// no damage.
+double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool haibach);
+
 // The damage of `cycles` load cycles at the stress `sigma` (MPa) for `gear` and `kind`, under Haibach's
 // hypothesis when g.haibach, else Miner's. A stress of 0 does no damage. The result is not finite
 // when the course cannot carry the stress (a reference stress or a knee of 0); callers stop the run.

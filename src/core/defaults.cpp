@@ -57,6 +57,7 @@ void resetToDefaults(GearPair& g, UserPort& ui) {
     resetGroup<FactorInputs>(g);
     resetGroup<NotchInputs>(g);
     resetGroup<LevelFactors>(g);
+    g.levelFactorsOutdated = false;
     g.calculationValid = true;
 
     workingAngle(g, ui);

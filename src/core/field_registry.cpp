@@ -8,13 +8,14 @@
 #include "geometry/dimension_fields.h"
 #include "geometry/geometry_fields.h"
 #include "geometry/grinding_notch.h"
+#include "loading/loading_fields.h"
 #include "materials/material_fields.h"
 
 namespace gearcap {
 
 std::vector<FieldTable> allFieldTables() {
-    return {geometryFields(), dimensionFields(), accuracyFields(), notchFields(), materialFields(),
-            KHbetaFields(),   methodCFields(),   otherFactorsFields()};
+    return {geometryFields(), dimensionFields(), accuracyFields(), notchFields(),   materialFields(),
+            KHbetaFields(),   methodCFields(),   otherFactorsFields(), loadingFields(), spectrumFields()};
 }
 
 const FieldRule* findFieldRule(std::string_view symbol) {

@@ -10,6 +10,7 @@
 #include "core/data/geometry_data.h"
 #include "core/data/load_factor_data.h"
 #include "core/data/loading_data.h"
+#include "core/data/loading_dialog_state.h"
 #include "core/data/material_data.h"
 #include "core/data/method_switches.h"
 #include "core/data/notch_data.h"
@@ -17,6 +18,7 @@
 #include "core/data/run_state.h"
 #include "core/data/service_life_data.h"
 #include "core/data/spectrum_data.h"
+#include "core/data/spectrum_results.h"
 #include "core/data/strength_data.h"
 #include "core/data/stress_data.h"
 
@@ -47,7 +49,9 @@ struct GearPair : MethodSwitches,
                   PermissibleStresses,
                   BendingFactorResults,
                   ContactFactorResults,
-                  LoadFactorResults {
+                  LoadFactorResults,
+                  LoadingDialogState,
+                  SpectrumResults {
     // Visits every field as v(symbol, value); "#" in a symbol stands for the gear number of a PerGear.
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -77,6 +81,8 @@ struct GearPair : MethodSwitches,
         BendingFactorResults::fields(s, v);
         ContactFactorResults::fields(s, v);
         LoadFactorResults::fields(s, v);
+        LoadingDialogState::fields(s, v);
+        SpectrumResults::fields(s, v);
     }
 };
 

@@ -1,11 +1,94 @@
-// Level load factors: until computed here, the levels keep the values the data set holds.
+// Load factors of the spectrum levels (ISO 6336-1 with each level's force Ft(i) and speed): the
+// pair's routines of Kv, KHbeta by method C and KHalfa, KFalfa run with the level's values.
 #include "factors/level_factors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/angles.h"
+#include "core/run_stop.h"
+#include "factors/dynamic_factor.h"
+#include "factors/method_c.h"
+#include "factors/transverse_factors.h"
+#include "geometry/contact_ratios.h"
+#include "geometry/dimensions.h"
+#include "strength/contact_factors.h"
 
 namespace gearcap {
 
-void KvOfLevelB(GearPair&, UserPort&, int) {}
-void KvOfLevelC(GearPair&, UserPort&, int) {}
-void KHbetaOfLevel(GearPair&, UserPort&, int) {}
-void TransverseFactorsOfLevel(GearPair&, UserPort&, int) {}
+namespace {
+
+// Below this force a level carries no load and keeps the neutral factors 1.
+constexpr double kNoLoad = 0.001; // N
+
+bool noLoad(const GearPair& g, int level) { return !(g.FtLevel[level] >= kNoLoad); }
+
+std::string levelSymbol(std::string_view factor, int level) {
+    return std::string(factor) + "(" + std::to_string(level) + ")";
+}
+
+// Stores a level factor when it is finite; otherwise the run stops naming it.
+void storeLevel(GearPair& g, UserPort& ui, Levels<double, SpectrumOrder>& factor, int level, double value,
+                std::string_view symbol) {
+    if (finiteOrStop(g, ui, value, levelSymbol(symbol, level))) factor[level] = value;
+}
+
+} // namespace
+
+void KvOfLevelB(GearPair& g, UserPort& ui, int level) {
+    if (noLoad(g, level)) {
+        g.KvLevel[level] = 1;
+        return;
+    }
+    reducedMass(g);
+    meshStiffness(g, ui);
+    const double w = g.FtLevel[level] / g.b;
+    KvCoefficientsB(g, ui, level, w);
+    g.nE1 = 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
+    const double N = g.levelSpeed[level] / g.nE1;
+    g.NS = mainResonanceLimit(w);
+    const double Kv = g.directKv ? g.KvLevel[level] : std::max(KvOfResonanceRatio(g, N), 1.0);
+    storeLevel(g, ui, g.KvLevel, level, KvUpperLimitB(Kv, N, g.NS), "Kv");
+}
+
+void KvOfLevelC(GearPair& g, UserPort& ui, int level) {
+    if (noLoad(g, level)) {
+        g.KvLevel[level] = 1;
+        return;
+    }
+    if (g.directKv) return;
+    const double v = g.d[1] * kPi * g.levelSpeed[level] / 60000;
+    const double w = std::max(g.FtLevel[level] / g.b, 100.0);
+    storeLevel(g, ui, g.KvLevel, level, std::max(KvOfVelocityC(g, v, w), 1.0), "Kv");
+}
+
+void KHbetaOfLevel(GearPair& g, UserPort& ui, int level) {
+    if (noLoad(g, level)) {
+        g.KHbetaLevel[level] = g.KFbetaLevel[level] = 1;
+        return;
+    }
+    faceWidths(g);
+    methodCDeviations(g);
+    if (!g.KHbetaGiven) {
+        arrangementFactors(g);
+        storeLevel(g, ui, g.KHbetaLevel, level, KHbetaOfForce(g, ui, level, g.FtLevel[level]), "KHbeta");
+    }
+    KFbetaOfLevels(g);
+}
+
+void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level) {
+    if (noLoad(g, level)) {
+        g.KHalfaLevel[level] = g.KFalfaLevel[level] = 1;
+        return;
+    }
+    contactRatios(g, ui);
+    meshStiffness(g, ui);
+    contactFactors(g, ui);
+    const double FtH = g.FtLevel[level] * g.KvLevel[level] * g.KHbetaLevel[level];
+    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, level, FtH);
+    if (!g.directKHalfa) storeLevel(g, ui, g.KHalfaLevel, level, values.KHalfa, "KHalfa");
+    if (!g.directKFalfa) storeLevel(g, ui, g.KFalfaLevel, level, values.KFalfa, "KFalfa");
+}
 
 } // namespace gearcap

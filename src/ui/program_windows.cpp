@@ -73,6 +73,7 @@ GearDialog* ProgramWindows::inputDialog(DialogId dialog) const {
     case DialogId::KHbeta: return khbeta;
     case DialogId::KHbetaMethodC: return khbetaMethodC;
     case DialogId::ServiceLife: return serviceLife;
+    case DialogId::KinematicArrangement: return arrangementScheme;
     }
     return geometry;
 }

@@ -122,16 +122,14 @@ TEST(Stresses, OneLevelFillsTheFirstLevelWithStressCyclesAndDamage) {
     }
 }
 
-TEST(Stresses, PreciseSpectrumLeavesTheLevelsToTheSpectrum) {
+TEST(Stresses, PreciseSpectrumKeepsItsLevelCountAndDamages) {
     GearPair g = pairWithEnteredFactors();
     g.loadInputMethod = kSpectrumLoading;
     g.TFe = g.THe = {2000, 2000};
-    g.levelSigmaF[1][1] = 123;
     g.DF = {0.25, 0.5};
     RecordingPort ui;
     ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results);
     EXPECT_EQ(g.p, 5);
-    EXPECT_EQ(g.levelSigmaF[1][1], 123);
     EXPECT_EQ(g.DF[2], 0.5);
 }
 

@@ -1,0 +1,126 @@
+// Equivalent load factors by iteration and by interpolation.
+#include "loading/equivalent_factors.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "factors/level_factors.h"
+#include "loading/spectrum_loads.h"
+
+namespace gearcap {
+
+namespace {
+
+double square(double x) { return x * x; }
+
+// The factors of spectrum level 1 that the iteration works on.
+struct LevelOneValues {
+    double Ft, KHbeta, KFbeta, Kv, KHalfa, KFalfa;
+};
+
+LevelOneValues levelOne(const GearPair& g) {
+    return {g.FtLevel[1], g.KHbetaLevel[1], g.KFbetaLevel[1], g.KvLevel[1], g.KHalfaLevel[1], g.KFalfaLevel[1]};
+}
+
+void restoreLevelOne(GearPair& g, const LevelOneValues& v) {
+    g.FtLevel[1] = v.Ft;
+    g.KHbetaLevel[1] = v.KHbeta;
+    g.KFbetaLevel[1] = v.KFbeta;
+    g.KvLevel[1] = v.Kv;
+    g.KHalfaLevel[1] = v.KHalfa;
+    g.KFalfaLevel[1] = v.KFalfa;
+}
+
+// One pass of the level-1 routines at the working forces.
+EquivalentFactorSet onePass(GearPair& g, UserPort& ui, const CaseForces& F) {
+    EquivalentFactorSet set{0, 0, 0, 0, 0};
+    for (double Ft : {F.FtF[1], F.FtF[2], F.FtH[1], F.FtH[2]}) {
+        g.FtLevel[1] = Ft;
+        if (g.kvByIsoC)
+            KvOfLevelC(g, ui, 1);
+        else
+            KvOfLevelB(g, ui, 1);
+        set.Kv = std::max(set.Kv, g.KvLevel[1]);
+    }
+    for (double Ft : {F.FtH[1], F.FtH[2]}) {
+        g.FtLevel[1] = Ft;
+        KHbetaOfLevel(g, ui, 1);
+        set.KHbeta = std::max(set.KHbeta, g.KHbetaLevel[1]);
+        set.KFbeta = std::max(set.KFbeta, g.KFbetaLevel[1]);
+    }
+    for (double Ft : {F.FtF[1], F.FtF[2]}) {
+        g.FtLevel[1] = Ft;
+        TransverseFactorsOfLevel(g, ui, 1);
+        set.KFalfa = std::max(set.KFalfa, g.KFalfaLevel[1]);
+    }
+    for (double Ft : {F.FtH[1], F.FtH[2]}) {
+        g.FtLevel[1] = Ft;
+        TransverseFactorsOfLevel(g, ui, 1);
+        set.KHalfa = std::max(set.KHalfa, g.KHalfaLevel[1]);
+    }
+    return set;
+}
+
+double sumOf(const CaseForces& F) { return F.FtF[1] + F.FtF[2] + F.FtH[1] + F.FtH[2]; }
+
+// A factor at stress `sigmaEq` on the straight line between the levels that enclose it, read in
+// rising order; beyond the levels the nearest level's factor.
+double interpolated(const GearPair& g, const Levels<double, RisingOrder>& sigma, double sigmaEq,
+                    const Levels<double, SpectrumOrder>& factor) {
+    const int p = levelCount(g);
+    auto f = [&](int k) { return factor[spectrumLevel(p, k)]; };
+    if (sigmaEq >= sigma[p]) return f(p);
+    if (sigmaEq <= sigma[1]) return f(1);
+    int k = 2;
+    while (k < p && sigma[k] < sigmaEq) ++k;
+    return std::fabs(f(k - 1) + (f(k) - f(k - 1)) * (sigmaEq - sigma[k - 1]) / (sigma[k] - sigma[k - 1]));
+}
+
+} // namespace
+
+CaseForces workingForces(const GearPair& g, const CaseStresses& stresses, double KF, double KH) {
+    CaseForces F;
+    const PerGear<double> ZBorZD{g.ZB, g.ZD};
+    for (int gear : {1, 2}) {
+        F.FtF[gear] = g.bwF[gear] * g.mn * stresses.sigmaF[gear] /
+                      (g.YF[gear] * g.YSg[gear] * g.Ybeta * g.YB[gear] * g.YDT) / KF;
+        F.FtH[gear] = g.b * g.d[1] * g.u *
+                      square(stresses.sigmaH[gear] / (ZBorZD[gear] * g.ZE * g.ZH * g.Zepsilon * g.Zbeta)) /
+                      (g.u + 1) / KH;
+    }
+    return F;
+}
+
+EquivalentFactorSet equivalentFactorsByIteration(GearPair& g, UserPort& ui, const CaseStresses& stresses,
+                                                 bool& settled) {
+    const LevelOneValues saved = levelOne(g);
+    EquivalentFactorSet set;
+    CaseForces F = workingForces(g, stresses, set.KF(), set.KH());
+    settled = false;
+    for (int pass = 1; pass <= kMaxEquivalentFactorPasses && !settled; ++pass) {
+        set = onePass(g, ui, F);
+        const CaseForces next = workingForces(g, stresses, set.KF(), set.KH());
+        settled = !(std::fabs(sumOf(next) - sumOf(F)) >= 1);
+        F = next;
+    }
+    restoreLevelOne(g, saved);
+    return set;
+}
+
+EquivalentFactorSet equivalentFactorsByInterpolation(const GearPair& g, const CaseStresses& stresses) {
+    EquivalentFactorSet set{0, 0, 0, 0, 0};
+    for (int gear : {1, 2}) {
+        const double sF = stresses.sigmaF[gear];
+        const double sH = stresses.sigmaH[gear];
+        const Levels<double, RisingOrder>& levelF = g.levelSigmaF[gear];
+        const Levels<double, RisingOrder>& levelH = g.levelSigmaH[gear];
+        set.Kv = std::max({set.Kv, interpolated(g, levelF, sF, g.KvLevel), interpolated(g, levelH, sH, g.KvLevel)});
+        set.KFalfa = std::max(set.KFalfa, interpolated(g, levelF, sF, g.KFalfaLevel));
+        set.KFbeta = std::max(set.KFbeta, interpolated(g, levelF, sF, g.KFbetaLevel));
+        set.KHalfa = std::max(set.KHalfa, interpolated(g, levelH, sH, g.KHalfaLevel));
+        set.KHbeta = std::max(set.KHbeta, interpolated(g, levelH, sH, g.KHbetaLevel));
+    }
+    return set;
+}
+
+} // namespace gearcap

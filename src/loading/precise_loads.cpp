@@ -1,0 +1,158 @@
+// Miner's and Haibach's evaluation of the spectrum levels.
+#include "loading/precise_loads.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/calculation_run.h"
+#include "core/gear_symbol.h"
+#include "core/run_stop.h"
+#include "geometry/contact_ratios.h"
+#include "loading/equivalent_factors.h"
+#include "loading/equivalent_stress.h"
+#include "loading/load_forms.h"
+#include "loading/spectrum_loads.h"
+#include "loading/spectrum_stage.h"
+
+namespace gearcap {
+
+namespace {
+
+// The cases in the order of their evaluation; wheel bending starts on the wheel's cycles.
+struct PreciseCase {
+    int gear;
+    StressKind kind;
+};
+constexpr PreciseCase kCases[] = {
+    {1, StressKind::Bending}, {1, StressKind::Contact}, {2, StressKind::Bending}, {2, StressKind::Contact}};
+
+Levels<double, RisingOrder>& stressArray(GearPair& g, const PreciseCase& c) {
+    return (c.kind == StressKind::Bending ? g.levelSigmaF : g.levelSigmaH)[c.gear];
+}
+
+// The level damages and cycles of the case, its equivalent stress and cycles.
+bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
+    const bool bending = c.kind == StressKind::Bending;
+    g.decisiveCase = decisiveCaseLabel(loadCase(c.gear, c.kind));
+    levelStresses(g, c.gear, c.kind);
+    const LevelLoading levels{levelCount(g), stressArray(g, c), g.Nr, g.Ncum};
+    const SNCourse course = snCourse(g, c.gear, c.kind);
+    const EquivalentStress eq =
+        g.spectrumMethod == 3 ? minerEquivalentStress(course, levels) : haibachEquivalentStress(course, levels);
+    const std::string symbol = gearSymbol(bending ? "SigmaF#ekv" : "SigmaH#ekv", c.gear);
+    if (!finiteOrStop(g, ui, eq.D, "D (" + symbol + ")") || !finiteOrStop(g, ui, eq.sigmaEq, symbol)) return false;
+    (bending ? g.levelDF : g.levelDH)[c.gear] = eq.damages;
+    (bending ? g.levelNF : g.levelNH)[c.gear] = g.Nr;
+    (bending ? g.SigmaFekv : g.SigmaHekv)[c.gear] = eq.sigmaEq;
+    (bending ? g.NFekv : g.NHekv)[c.gear] = eq.Neq;
+    return true;
+}
+
+bool evaluateCases(GearPair& g, UserPort& ui) {
+    const std::string decisiveCase = g.decisiveCase;
+    bool wheelCycles = false;
+    bool evaluated = true;
+    for (const PreciseCase& c : kCases) {
+        if (c.gear == 2 && c.kind == StressKind::Bending) {
+            cyclesToWheel(g);
+            wheelCycles = true;
+        }
+        evaluated = evaluateCase(g, ui, c);
+        if (!evaluated) break;
+    }
+    g.decisiveCase = decisiveCase;
+    if (wheelCycles) cyclesToPinion(g);
+    return evaluated;
+}
+
+CaseStresses equivalentStresses(const GearPair& g) { return {g.SigmaFekv, g.SigmaHekv}; }
+CaseStresses referenceStresses(const GearPair& g) { return {g.SigmaFPref, g.SigmaHPref}; }
+
+// The factors at `stresses`: by iteration when the levels' factors are computed, else interpolated.
+EquivalentFactorSet factorsAt(GearPair& g, UserPort& ui, const CaseStresses& stresses) {
+    if (g.noLevelFactors) return equivalentFactorsByInterpolation(g, stresses);
+    bool settled = true;
+    const EquivalentFactorSet set = equivalentFactorsByIteration(g, ui, stresses, settled);
+    if (!settled) {
+        g.equivalentFactorsUnsettled = true;
+        ui.message("The load factors of the equivalent load did not settle within " +
+                       std::to_string(kMaxEquivalentFactorPasses) + " passes; the last pass is used.",
+                   Caption::Warning);
+    }
+    return set;
+}
+
+void storeEquivalentFactors(GearPair& g, const EquivalentFactorSet& set) {
+    g.Kvekv = set.Kv;
+    g.KHbetaekv = set.KHbeta;
+    g.KFbetaekv = set.KFbeta;
+    g.KHalfaekv = set.KHalfa;
+    g.KFalfaekv = set.KFalfa;
+    g.KHekv = set.KH();
+    g.KFekv = set.KF();
+}
+
+void storeReferenceFactors(GearPair& g, const EquivalentFactorSet& set) {
+    g.Kvref = set.Kv;
+    g.KHbetaref = set.KHbeta;
+    g.KFbetaref = set.KFbeta;
+    g.KHalfaref = set.KHalfa;
+    g.KFalfaref = set.KFalfa;
+    g.KHref = set.KH();
+    g.KFref = set.KF();
+}
+
+// Forces of the four cases stored with their torques, when every one is finite.
+bool storeForces(GearPair& g, UserPort& ui, const CaseForces& F, PerGear<double>& FtF, PerGear<double>& FtH,
+                 PerGear<double>& TF, PerGear<double>& TH, const char* patternF, const char* patternH) {
+    for (int gear : {1, 2}) {
+        if (!finiteOrStop(g, ui, F.FtF[gear], gearSymbol(patternF, gear))) return false;
+        if (!finiteOrStop(g, ui, F.FtH[gear], gearSymbol(patternH, gear))) return false;
+    }
+    for (int gear : {1, 2}) {
+        FtF[gear] = F.FtF[gear];
+        FtH[gear] = F.FtH[gear];
+        TF[gear] = torqueOfForce(g, F.FtF[gear]);
+        TH[gear] = torqueOfForce(g, F.FtH[gear]);
+    }
+    return true;
+}
+
+} // namespace
+
+void levelStresses(GearPair& g, int gear, StressKind kind) {
+    const int p = levelCount(g);
+    const double Z = (gear == 1 ? g.ZB : g.ZD) * g.ZE * g.ZH * g.Zepsilon * g.Zbeta;
+    Levels<double, RisingOrder>& sigma = (kind == StressKind::Bending ? g.levelSigmaF : g.levelSigmaH)[gear];
+    for (int i = 1; i <= p; ++i) {
+        const double Ft = g.loadAsForce ? g.spectrumY[i] : forceOfTorque(g, g.spectrumY[i]);
+        sigma[risingIndex(p, i)] =
+            kind == StressKind::Bending
+                ? Ft / (g.bwF[gear] * g.mn) * g.YF[gear] * g.YSg[gear] * g.Ybeta * g.YB[gear] * g.YDT * g.KFLevel[i]
+                : std::sqrt(g.KHLevel[i]) * Z * std::sqrt(Ft * (g.u + 1) / (g.b * g.d[1] * g.u));
+    }
+}
+
+void preciseEquivalentLoads(GearPair& g, UserPort& ui) {
+    if (g.loadInputMethod == kEquivalentLoadInput) return;
+    contactRatios(g, ui);
+    contactStresses(g, ui);
+    if (g.calculationValid) bendingStresses(g, ui);
+    if (!g.calculationValid || !evaluateCases(g, ui)) return;
+    countDestructiveLevels(g);
+
+    g.equivalentFactorsUnsettled = false;
+    storeEquivalentFactors(g, factorsAt(g, ui, equivalentStresses(g)));
+    const CaseForces F = workingForces(g, equivalentStresses(g), g.KFekv, g.KHekv);
+    if (!storeForces(g, ui, F, g.FtFe, g.FtHe, g.TFe, g.THe, "FtFe#", "FtHe#")) return;
+    permissibleLoads(g, ui);
+}
+
+void permissibleLoads(GearPair& g, UserPort& ui) {
+    const EquivalentFactorSet set = factorsAt(g, ui, referenceStresses(g));
+    storeReferenceFactors(g, set);
+    const CaseForces F = workingForces(g, referenceStresses(g), set.KF(), set.KH());
+    storeForces(g, ui, F, g.FtFPref, g.FtHPref, g.TFPref, g.THPref, "FtFPref#", "FtHPref#");
+}
+
+} // namespace gearcap

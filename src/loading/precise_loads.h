@@ -1,0 +1,24 @@
+// The precise evaluation of a spectrum (ISO 6336-6, Miner or Haibach): level stresses and damages
+// of the four cases, equivalent stresses and cycles, equivalent load factors and loads, and the
+// loads at the reference permissible stresses.
+#pragma once
+
+#include "core/damage.h"
+#include "core/gear_pair.h"
+#include "core/user_port.h"
+
+namespace gearcap {
+
+// The stresses of every level of `gear` and `kind` into its level array (rising order), MPa; no
+// application factor enters.
+void levelStresses(GearPair& g, int gear, StressKind kind);
+
+// The whole precise evaluation; does nothing for a directly entered equivalent load. Leaves the
+// decisive case, level 1's factors and the pinion's level cycles as it found them.
+void preciseEquivalentLoads(GearPair& g, UserPort& ui);
+
+// The factors at the reference permissible stresses and the loads FtFPref#, FtHPref# (TFPref#,
+// THPref# when loads are torques) at which the stresses reach them.
+void permissibleLoads(GearPair& g, UserPort& ui);
+
+} // namespace gearcap

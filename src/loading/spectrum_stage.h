@@ -1,0 +1,24 @@
+// Evaluation of a load spectrum (ISO 6336-6): the level cycles in rising order, then either the
+// approximate equivalent loads with their factors Ka, or the level stresses, damages, equivalent
+// stresses, equivalent factors and equivalent loads of Miner's or Haibach's hypothesis.
+#pragma once
+
+#include "core/gear_pair.h"
+#include "core/user_port.h"
+
+namespace gearcap {
+
+// The spectrum stage of "O&k" of the spectrum dialog and of the Calculation command.
+void spectrumStage(GearPair& g, UserPort& ui);
+
+// The cycles of every level and the required life from the spectrum's axis X, then Nr, Ncum and
+// the loads T in rising order.
+void levelCycles(GearPair& g);
+// Ncum and Nr become the wheel's cycles (· z1/|z2|), and back to the pinion's.
+void cyclesToWheel(GearPair& g);
+void cyclesToPinion(GearPair& g);
+
+// The four destruction counters: the levels whose stress exceeds the static permissible stress.
+void countDestructiveLevels(GearPair& g);
+
+} // namespace gearcap
