@@ -1,72 +1,16 @@
 // gearcap-cli driven as a script drives it: options, stdout, stderr and the exit status.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli_runner.h"
+
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-
-    bool outHas(const std::string& line) const {
-        return ("\n" + out).find("\n" + line + "\n") != std::string::npos;
-    }
-    bool errHas(const std::string& text) const { return err.find(text) != std::string::npos; }
-    // The value printed for `symbol`, or NaN when there is no such line.
-    double value(const std::string& symbol) const {
-        const std::string key = "\n" + symbol + " ";
-        const auto at = ("\n" + out).find(key);
-        if (at == std::string::npos) return std::nan("");
-        return std::stod(out.substr(at + key.size() - 1));
-    }
-};
-
-// The current test's name with the process id: several builds may run this suite at the same time.
-std::string uniqueTestName() {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    return name + "_" + std::to_string(getpid());
-}
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-CliRun runCli(const std::vector<std::string>& arguments) {
-    const std::string base = ::testing::TempDir() + "gearcap_cli_" + uniqueTestName();
-    std::string command = std::string("'") + GEARCAP_CLI + "'";
-    // Quoted for the shell; a quote inside an argument (the symbol c') is closed, escaped and reopened.
-    for (const std::string& argument : arguments) {
-        std::string quoted;
-        for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        command += " '" + quoted + "'";
-    }
-    command += " >'" + base + ".out' 2>'" + base + ".err'";
-    CliRun run;
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = slurp(base + ".out");
-    run.err = slurp(base + ".err");
-    std::remove((base + ".out").c_str());
-    std::remove((base + ".err").c_str());
-    return run;
-}
 
 TEST(Cli, HelpTellsEveryOptionAndTheExitStatus) {
     const CliRun run = runCli({"--help"});
@@ -215,7 +159,9 @@ std::string testFolder() {
     return folder;
 }
 
-bool exists(const std::string& path) { return std::ifstream(path).good(); }
+bool exists(const std::string& path) {
+    return std::ifstream(path).good();
+}
 
 TEST(Cli, SaveWritesTheThreeFilesAndLoadStartsFromThem) {
     const std::string folder = testFolder();
@@ -238,7 +184,8 @@ TEST(Cli, LoadRefusesAFileThatIsNoDataFile) {
     std::ofstream(folder + "/notes.txt") << "Notes on the gear pair\nnot a switch line\n";
     const CliRun run = runCli({"--load", folder + "/notes.txt", "--set", "z1=30"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.errHas("This file can not be used for loading data.\n\nFile typically has a file extension PEV."))
+    EXPECT_TRUE(
+        run.errHas("This file can not be used for loading data.\n\nFile typically has a file extension PEV."))
         << run.err;
     EXPECT_TRUE(run.out.empty());
 }
@@ -286,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         DimensionSetCase{"hollowPinion", {"--set", "fullPinion=0"}, "dh1", 52},
         DimensionSetCase{"fullWheel", {"--set", "fullWheel=1"}, "sR2", 75},
         DimensionSetCase{"directStiffness", {"--set", "directC=1", "--set", "c'=14"}, "c'", 14},
-        DimensionSetCase{"directInertia", {"--set", "isoMred=0", "--set", "directJ=1", "--set", "J1=900"}, "J1", 900},
+        DimensionSetCase{
+            "directInertia", {"--set", "isoMred=0", "--set", "directJ=1", "--set", "J1=900"}, "J1", 900},
         DimensionSetCase{"notchOfThePinion", {"--set", "rhoa0g=0.5"}, "Rog1", 1.734967}),
     [](const auto& info) { return std::string(info.param.name); });
 
