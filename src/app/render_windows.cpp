@@ -7,7 +7,11 @@
 #include <cstdio>
 
 #include "core/defaults.h"
+#include "core/field_registry.h"
+#include "geometry/grinding_notch.h"
 #include "ui/confirmation_dialog.h"
+#include "ui/dimensions_dialog.h"
+#include "ui/grinding_notch_window.h"
 #include "ui/geometry_dialog.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -61,6 +65,7 @@ int main(int argc, char** argv) {
     saved &= save(windows.mainWindow, directory, QStringLiteral("02-TForm1-after-calculation"));
 
     windows.geometry->refresh();
+    windows.dimensions->refresh();
     int number = 3;
     for (QWidget* window : windows.creationOrder()) {
         if (window == windows.mainWindow) continue;
@@ -80,10 +85,24 @@ int main(int argc, char** argv) {
         saved &= save(window, directory, name);
     }
 
+    g.tg[1] = 0.2;
+    gearcap::startNotchWindow(g, 1);
+    windows.grindingNotch->refresh();
+    gearcap::findFieldRule("rhoa0g")->accept(g, ui, "0.5");
+    windows.grindingNotch->refresh();
+    saved &= save(windows.grindingNotch, directory, QStringLiteral("%1-TRog_F-pinion").arg(number++));
+    g.fullPinion = false;
+    g.sR[1] = 4;
+    g.wheelOffset = 70;
+    windows.dimensions->refresh();
+    saved &= save(windows.dimensions, directory, QStringLiteral("%1-TRozmery_F-hints").arg(number++));
+
     g.gearingType = gearcap::kInternalGearing;
     gearcap::resetToDefaults(g, ui);
     windows.geometry->refresh();
     saved &= save(windows.geometry, directory, QStringLiteral("%1-TGeometrie_F-internal").arg(number++));
+    windows.dimensions->refresh();
+    saved &= save(windows.dimensions, directory, QStringLiteral("%1-TRozmery_F-internal").arg(number++));
     windows.help->showContext(gearcap::ui::kHelpContents);
     saved &= save(windows.help, directory, QStringLiteral("%1-help-contents").arg(number++));
     windows.help->showContext(21);

@@ -1,9 +1,254 @@
-// The gear body dimensions dialog.
+// The dimensions dialog: a view of the data set over the field rules of geometry/dimension_fields.
 #include "ui/dimensions_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/field_registry.h"
+#include "core/number_text.h"
+#include "geometry/dimension_fields.h"
+#include "geometry/dimensions_dialog.h"
+#include "ui/dimension_sketch.h"
+#include "ui/field_binding.h"
+#include "ui/program_windows.h"
+#include "ui/result_style.h"
+#include "ui/user_press_filter.h"
 
 namespace gearcap::ui {
 
+namespace {
+
+constexpr int kHelpContext = 51;
+
+const FieldRule& rule(std::string_view symbol) {
+    for (const FieldRule& r : dimensionFields())
+        if (r.symbol == symbol) return r;
+    return *findFieldRule(symbol);
+}
+
+QString twoDecimals(double value) { return QString::fromStdString(fixed(value, 1, 2)); }
+
+QLabel* richLabel(const QString& text, const QColor& colour = {}) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::RichText);
+    if (colour.isValid()) setTextColour(label, colour);
+    return label;
+}
+
+} // namespace
+
 TRozmery_F::TRozmery_F(ProgramWindows& windows, QWidget* parent)
-    : PlaceholderDialog(windows, QStringLiteral("Input of gears dimensions and related  parameters"), 51, parent) {}
+    : GearDialog(windows, QStringLiteral("Input of gears dimensions and related  parameters"), kHelpContext, parent),
+      binding_(new FieldBinding(windows.g, windows.ui, this)), sketch_(new DimensionSketch) {
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(tr("Dimensions in mm")));
+    right->addWidget(buildBodyFields());
+    right->addWidget(buildStiffnessFields());
+    right->addStretch();
+
+    auto* top = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(sketch_);
+    left->addWidget(buildHints());
+    left->addStretch();
+    top->addLayout(left);
+    top->addLayout(right, 1);
+
+    ok_ = new QPushButton(tr("&Ok"));
+    ok_->setDefault(true);
+    help_ = new QPushButton(tr("&Help"));
+    help_->setEnabled(false);
+    connect(ok_, &QPushButton::clicked, this, &TRozmery_F::confirm);
+    connect(help_, &QPushButton::clicked, this, &TRozmery_F::showHelp);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(help_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+
+    // At creation the reduced mass comes from the ISO method: no direct J.
+    control("directJ")->setEnabled(false);
+
+    const QWidget* recorded[] = {control("fullPinion"), control("fullWheel"), control("isoMred"), help_};
+    windows.pressFilter->watch(this, [this, recorded](QWidget* pressed) {
+        for (const QWidget* c : recorded)
+            if (pressed == c) userPressed_ = pressed;
+    });
+    connect(binding_, &FieldBinding::fieldAccepted, this, &TRozmery_F::showState);
+    showState();
+}
+
+QLineEdit* TRozmery_F::addEdit(const char* symbol, int gear) {
+    auto* edit = new QLineEdit;
+    edit->setMaximumWidth(80);
+    edit->setAlignment(Qt::AlignRight);
+    if (gear) setTextColour(edit, gearColour(gear));
+    binding_->bind(edit, rule(symbol));
+    controls_[symbol] = edit;
+    return edit;
+}
+
+QCheckBox* TRozmery_F::addBox(const char* symbol, const QString& text, int gear) {
+    auto* box = new QCheckBox(text);
+    if (gear) setTextColour(box, gearColour(gear));
+    controls_[symbol] = box;
+    connect(box, &QCheckBox::toggled, this, [this, box, symbol] { boxToggled(box, symbol); });
+    return box;
+}
+
+QWidget* TRozmery_F::buildBodyFields() {
+    auto* group = new QGroupBox;
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(richLabel(tr("Pinion"), kPinionColour), 0, 1);
+    grid->addWidget(richLabel(tr("Wheel"), kWheelColour), 0, 2);
+    const struct {
+        const char* symbol;
+        const char* label;
+    } rows[] = {{"b", "b"}, {"bs", "b<sub>s</sub>"}, {"sR", "s<sub>R</sub>"}, {"sd", "s<sub>d</sub>"}, {"dh", "d<sub>h</sub>"}};
+    int row = 1;
+    for (const auto& r : rows) {
+        grid->addWidget(richLabel(QString::fromLatin1(r.label) + " ="), row, 0);
+        for (int gear : {1, 2}) {
+            const std::string symbol = std::string(r.symbol) + std::to_string(gear);
+            grid->addWidget(addEdit(rule(symbol).symbol.data(), gear), row, gear);
+        }
+        ++row;
+    }
+    grid->addWidget(richLabel(tr("Wheel offset  d<sub>b</sub> =")), row, 0);
+    grid->addWidget(addEdit("db", 0), row++, 1);
+    grid->addWidget(addBox("fullPinion", tr("Full pinion"), 1), row, 1);
+    grid->addWidget(addBox("fullWheel", tr("Full wheel"), 2), row++, 2);
+
+    commonWidth_ = new QLabel;
+    grid->addWidget(commonWidth_, row++, 0, 1, 3);
+    for (int gear : {1, 2}) {
+        bendingWidth_[gear] = new QLabel;
+        setTextColour(bendingWidth_[gear], gearColour(gear));
+        grid->addWidget(bendingWidth_[gear], row, gear);
+    }
+    return group;
+}
+
+QWidget* TRozmery_F::buildStiffnessFields() {
+    auto* group = new QGroupBox;
+    auto* grid = new QGridLayout(group);
+    auto* iso = new QHBoxLayout;
+    iso->addWidget(addBox("isoMred", tr("ISO method for calcul. of  m "), 0));
+    iso->addWidget(richLabel(QStringLiteral("<sub>red</sub>")));
+    iso->addStretch();
+    grid->addLayout(iso, 0, 0, 1, 3);
+    grid->addWidget(addBox("directJ", tr("Direct input of"), 0), 1, 0);
+    grid->addWidget(richLabel(QStringLiteral("J<sub>1</sub> ="), kPinionColour), 2, 0, Qt::AlignRight);
+    grid->addWidget(addEdit("J1", 1), 2, 1);
+    grid->addWidget(richLabel(QStringLiteral("J<sub>2</sub> ="), kWheelColour), 3, 0, Qt::AlignRight);
+    grid->addWidget(addEdit("J2", 2), 3, 1);
+    grid->addWidget(richLabel(QStringLiteral("[kg·mm<sup>2</sup>]")), 2, 2);
+    grid->addWidget(addBox("directC", tr("Direct input of  c'"), 0), 4, 0);
+    grid->addWidget(addEdit("c'", 0), 4, 1);
+    grid->addWidget(richLabel(QStringLiteral("[N/(mm·µm)]")), 4, 2);
+    return group;
+}
+
+QWidget* TRozmery_F::buildHints() {
+    auto* group = new QGroupBox(tr("Hints"));
+    auto* column = new QVBoxLayout(group);
+    const QColor red = kExceededColour;
+    auto add = [column, red](const QString& text) {
+        QLabel* label = richLabel(text, red);
+        column->addWidget(label);
+        return label;
+    };
+    rimMinimum_ = add({});
+    for (int gear : {1, 2}) rootDiameter_[gear] = add({});
+    impossiblePinion_ = add(tr("Impossible pinion's dimens."));
+    impossibleWheel_ = add(tr("Impossible wheel's dimens."));
+    for (int gear : {1, 2})
+        rimInsufficient_[gear] = add(QStringLiteral("s<sub>r%1</sub>  is insufficient").arg(gear));
+    gearsOut_ = add(tr("Gears are out"));
+    stiffnessImpossible_ = add(tr("Impossible to fix c'"));
+    return group;
+}
+
+QWidget* TRozmery_F::control(std::string_view symbol) const {
+    const auto found = controls_.find(symbol);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void TRozmery_F::refresh() {
+    activateDimensionsDialog(g(), ui());
+    for (const char* symbol : {"fullPinion", "fullWheel", "isoMred", "directJ", "directC"}) {
+        auto* box = static_cast<QCheckBox*>(control(symbol));
+        QSignalBlocker blocker(box);
+        box->setChecked(rule(symbol).value(g()) != 0);
+    }
+    binding_->refresh();
+    userPressed_ = nullptr;
+    showState();
+}
+
+void TRozmery_F::focusField(std::string_view symbol) {
+    if (symbol.empty()) symbol = "b1";
+    binding_->focus(symbol);
+}
+
+void TRozmery_F::boxToggled(QCheckBox* box, const char* symbol) {
+    const bool byUser = userPressed_ == box || box->hasFocus();
+    userPressed_ = nullptr;
+    // The field being edited is accepted first; when it is refused the box goes back.
+    if (byUser && binding_->commit()) rule(symbol).accept(g(), ui(), box->isChecked() ? "1" : "0");
+    refresh();
+}
+
+void TRozmery_F::showState() {
+    const GearPair& pair = g();
+    const bool internal = internalGearing(pair);
+    for (const char* symbol : {"bs2", "sd2", "dh2", "fullWheel"}) control(symbol)->setVisible(!internal);
+    for (const char* symbol : {"bs1", "sd1", "dh1"}) control(symbol)->setEnabled(!pair.fullPinion);
+    for (const char* symbol : {"bs2", "sd2", "dh2"}) control(symbol)->setEnabled(!pair.fullWheel);
+    control("directJ")->setEnabled(!pair.isoMred);
+    for (const char* symbol : {"J1", "J2"}) control(symbol)->setEnabled(pair.directJ && !pair.isoMred);
+    control("c'")->setEnabled(pair.directC);
+
+    commonWidth_->setText(QStringLiteral("Common face width  b = ") + twoDecimals(pair.b));
+    for (int gear : {1, 2})
+        bendingWidth_[gear]->setText(QStringLiteral("bwF%1 = ").arg(gear) + twoDecimals(pair.bwF[gear]));
+
+    const DimensionHints hints = dimensionHints(pair);
+    rimMinimum_->setText(QStringLiteral("s<sub>r1,2 min</sub> = ") + twoDecimals(hints.sRmin));
+    for (int gear : {1, 2})
+        rootDiameter_[gear]->setText(QStringLiteral("d<sub>f%1</sub> = ").arg(gear) + twoDecimals(hints.df[gear]));
+    impossiblePinion_->setVisible(hints.impossiblePinion);
+    impossibleWheel_->setVisible(hints.impossibleWheel);
+    for (int gear : {1, 2}) rimInsufficient_[gear]->setVisible(hints.rimInsufficient[gear]);
+    gearsOut_->setVisible(hints.gearsOut);
+    stiffnessImpossible_->setVisible(hints.stiffnessImpossible);
+    sketch_->setInternal(internal);
+}
+
+QStringList TRozmery_F::shownHints() const {
+    QStringList texts;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->parentWidget() == rimMinimum_->parentWidget() && !label->isHidden()) texts << label->text();
+    return texts;
+}
+
+void TRozmery_F::confirm() {
+    if (!binding_->commit()) return;
+    if (confirmDimensions(g(), ui())) {
+        accept();
+        return;
+    }
+    binding_->refresh();
+    showState();
+}
 
 } // namespace gearcap::ui

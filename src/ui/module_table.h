@@ -1,11 +1,11 @@
-// The table of standard normal modules (TTabulka_modulu); a placeholder of its class until its controls are built.
+// The table of standard normal modules (TTabulka_modulu), opened from the geometry dialog; not modal.
 #pragma once
 
-#include "ui/placeholder_dialog.h"
+#include "ui/gear_dialog.h"
 
 namespace gearcap::ui {
 
-class TTabulka_modulu : public PlaceholderDialog {
+class TTabulka_modulu : public GearDialog {
     Q_OBJECT
 public:
     TTabulka_modulu(ProgramWindows& windows, QWidget* parent);

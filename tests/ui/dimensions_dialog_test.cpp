@@ -1,0 +1,231 @@
+// The dimensions dialog, the grinding notch window and the module table as a user drives them.
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/defaults.h"
+#include "geometry/grinding_notch.h"
+#include "support/recording_port.h"
+#include "ui/dimension_sketch.h"
+#include "ui/dimensions_dialog.h"
+#include "ui/grinding_notch_window.h"
+#include "ui/help_window.h"
+#include "ui/module_table.h"
+#include "ui/program_windows.h"
+
+using gearcap::GearPair;
+using gearcap::testing::RecordingPort;
+using namespace gearcap::ui;
+
+class DimensionsDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void refusedFieldKeepsTheFocusAndTheTypedNumber();
+    void hintsFollowTheFields_data();
+    void hintsFollowTheFields();
+    void aClickOnFullPinionHollowsThePinion();
+    void aChangeByTheProgramIsNoClick();
+    void theSpaceKeyTicksABoxLikeAClick();
+    void theIsoBoxGatesTheDirectInertia();
+    void internalGearingHidesTheWheelBody();
+    void okRefusesABodyThatDoesNotFit();
+    void okClosesWithTheStiffness();
+    void helpIsContext51();
+    void sketchColoursPinionAndWheel();
+    void notchWindowComputesTheRadius();
+    void moduleTableShowsTheRows();
+
+private:
+    template <class T>
+    T* field(const char* symbol) {
+        return qobject_cast<T*>(dialog()->control(symbol));
+    }
+    TRozmery_F* dialog() { return windows_->dimensions; }
+    void type(const char* symbol, const QString& text);
+
+    GearPair g_;
+    RecordingPort ui_;
+    std::unique_ptr<ProgramWindows> windows_;
+};
+
+void DimensionsDialogTest::init() {
+    g_ = GearPair{};
+    ui_.clear();
+    gearcap::programStart(g_, ui_);
+    windows_ = std::make_unique<ProgramWindows>(g_, ui_);
+    dialog()->refresh();
+    dialog()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog()));
+}
+
+void DimensionsDialogTest::cleanup() { windows_.reset(); }
+
+void DimensionsDialogTest::type(const char* symbol, const QString& text) {
+    QLineEdit* edit = field<QLineEdit>(symbol);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void DimensionsDialogTest::refusedFieldKeepsTheFocusAndTheTypedNumber() {
+    type("b1", "-5");
+    QCOMPARE(ui_.messageTexts(), std::vector<std::string>{"Invalid input"});
+    QCOMPARE(g_.faceWidth[1], -5.0);
+    QCOMPARE(QApplication::focusWidget(), dialog()->control("b1"));
+}
+
+void DimensionsDialogTest::hintsFollowTheFields_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("thin pinion rim") << "sR1" << "4" << "s<sub>r1</sub>  is insufficient";
+    QTest::newRow("thin wheel rim") << "sR2" << "4" << "s<sub>r2</sub>  is insufficient";
+    QTest::newRow("refused offset") << "db" << "70" << "Gears are out";
+    QTest::newRow("wheel bore too wide") << "sd2" << "1" << "Impossible wheel's dimens.";
+}
+
+void DimensionsDialogTest::hintsFollowTheFields() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    QVERIFY(!dialog()->shownHints().contains(hint));
+    // The hints always show the rim minimum and the root diameters.
+    QVERIFY(dialog()->shownHints().contains("d<sub>f2</sub> = 150.00"));
+    type(symbol.toLatin1().constData(), text);
+    QVERIFY2(dialog()->shownHints().contains(hint), qPrintable(dialog()->shownHints().join('|')));
+}
+
+void DimensionsDialogTest::aClickOnFullPinionHollowsThePinion() {
+    auto* box = field<QCheckBox>("fullPinion");
+    QVERIFY(box->isChecked());
+    QVERIFY(!dialog()->control("dh1")->isEnabled());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QVERIFY(!g_.fullPinion);
+    QVERIFY(qAbs(g_.sR[1] - 9) < 1e-6); // one tooth height
+    QVERIFY(qAbs(g_.dh[1] - 52) < 1e-6);
+    QVERIFY(dialog()->control("dh1")->isEnabled());
+    QCOMPARE(field<QLineEdit>("dh1")->text(), QString("52.00"));
+}
+
+void DimensionsDialogTest::aChangeByTheProgramIsNoClick() {
+    auto* box = field<QCheckBox>("fullWheel");
+    box->setChecked(true);
+    QVERIFY(!g_.fullWheel);
+    QCOMPARE(g_.dh[2], 40.0);
+    // The dialog shows the data set again.
+    QVERIFY(!box->isChecked());
+}
+
+void DimensionsDialogTest::theSpaceKeyTicksABoxLikeAClick() {
+    auto* box = field<QCheckBox>("fullWheel");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    QVERIFY(g_.fullWheel);
+    QVERIFY(qAbs(g_.sR[2] - 75) < 1e-6);
+    QVERIFY(!dialog()->control("bs2")->isEnabled());
+}
+
+void DimensionsDialogTest::theIsoBoxGatesTheDirectInertia() {
+    auto* iso = field<QCheckBox>("isoMred");
+    auto* direct = field<QCheckBox>("directJ");
+    QVERIFY(!direct->isEnabled());
+    QCOMPARE(field<QLineEdit>("J1")->text(), QString("---"));
+    QTest::mouseClick(iso, Qt::LeftButton, {}, QPoint(6, iso->height() / 2));
+    QVERIFY(!g_.isoMred);
+    QVERIFY(direct->isEnabled());
+    QVERIFY(!dialog()->control("J1")->isEnabled());
+    QTest::mouseClick(direct, Qt::LeftButton, {}, QPoint(6, direct->height() / 2));
+    QVERIFY(g_.directJ);
+    QVERIFY(dialog()->control("J1")->isEnabled());
+    type("J1", "1500");
+    QCOMPARE(g_.J[1], 1500.0);
+}
+
+void DimensionsDialogTest::internalGearingHidesTheWheelBody() {
+    g_.gearingType = gearcap::kInternalGearing;
+    gearcap::resetToDefaults(g_, ui_);
+    dialog()->refresh();
+    for (const char* symbol : {"bs2", "sd2", "dh2", "fullWheel"}) QVERIFY(dialog()->control(symbol)->isHidden());
+    QVERIFY(!dialog()->control("sR2")->isHidden());
+    QVERIFY(dialog()->sketch()->internal());
+}
+
+void DimensionsDialogTest::okRefusesABodyThatDoesNotFit() {
+    type("dh2", "149");
+    g_.sd[2] = 10;
+    ui_.clear();
+    QTest::mouseClick(dialog()->okButton(), Qt::LeftButton);
+    QCOMPARE(ui_.messageTexts(),
+             std::vector<std::string>{"All does not fit to the wheel root diameter df2, dimensions must be adjusted."});
+    QVERIFY(dialog()->isVisible());
+}
+
+void DimensionsDialogTest::okClosesWithTheStiffness() {
+    g_.cPrime = 1;
+    QTest::mouseClick(dialog()->okButton(), Qt::LeftButton);
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(dialog()->result(), int(QDialog::Accepted));
+    QVERIFY(qAbs(g_.cPrime - 12.692575) < 1e-6);
+    QVERIFY(ui_.messages.empty());
+}
+
+void DimensionsDialogTest::helpIsContext51() {
+    QCOMPARE(dialog()->helpContext(), 51);
+    QTest::keyClick(dialog(), Qt::Key_F1);
+    QVERIFY(windows_->help->currentPage().contains("51"));
+}
+
+void DimensionsDialogTest::sketchColoursPinionAndWheel() {
+    for (bool internal : {false, true}) {
+        QImage image(300, 320, QImage::Format_RGB32);
+        QPainter painter(&image);
+        paintDimensionSketch(painter, internal);
+        painter.end();
+        // A point on the pinion's web (blue outline) and one on the wheel's rim (green outline).
+        const QColor pinion = image.pixelColor(internal ? 112 : 112, internal ? 160 : 70);
+        const QColor wheel = image.pixelColor(internal ? 94 : 94, internal ? 60 : 150);
+        QVERIFY2(pinion.blue() > pinion.green() + 60, qPrintable(pinion.name()));
+        QVERIFY2(wheel.green() > wheel.blue() + 60, qPrintable(wheel.name()));
+    }
+}
+
+void DimensionsDialogTest::notchWindowComputesTheRadius() {
+    TRog_F* notch = windows_->grindingNotch;
+    gearcap::startNotchWindow(g_, 1);
+    notch->refresh();
+    QVERIFY(!notch->edgeRadiusField()->isEnabled());
+    g_.tg[1] = 0.2;
+    notch->refresh();
+    notch->show();
+    QVERIFY(notch->edgeRadiusField()->isEnabled());
+    notch->edgeRadiusField()->setFocus();
+    QTest::keyClicks(notch->edgeRadiusField(), "0.5");
+    QTest::keyClick(notch->edgeRadiusField(), Qt::Key_Return);
+    QCOMPARE(notch->resultLabel()->text(), QString("1.735"));
+    QVERIFY(qAbs(g_.Rog[1] - 1.734967) < 1e-4);
+    QTest::mouseClick(notch->useItButton(), Qt::LeftButton);
+    QVERIFY(g_.notchEntered);
+    QCOMPARE(notch->result(), int(QDialog::Accepted));
+}
+
+void DimensionsDialogTest::moduleTableShowsTheRows() {
+    TTabulka_modulu* table = windows_->moduleTable;
+    QCOMPARE(table->windowTitle(), QString::fromUtf8("Tablle of modules [mm]  by ČSN 01 4608"));
+    QStringList texts;
+    for (const QLabel* label : table->findChildren<QLabel*>()) texts << label->text();
+    QCOMPARE(texts.count("Row  1    Row  2"), 4);
+    QVERIFY(texts.contains("1,125"));
+    QVERIFY(texts.contains("100"));
+}
+
+QTEST_MAIN(DimensionsDialogTest)
+#include "dimensions_dialog_test.moc"
