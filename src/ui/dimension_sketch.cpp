@@ -82,10 +82,10 @@ void paintExternal(QPainter& p) {
     const QColor wheel = kWheelColour;
     // Pinion: axis 24, bore 36, hub 52, rim inner edge 92, root 118, tip 132.
     drawAxis(p, 24);
-    drawRing(p, {70, 190, 118, 132}, pinion, Qt::Dense5Pattern);  // teeth
-    drawRing(p, {70, 190, 92, 118}, pinion, Qt::BDiagPattern);    // rim
-    drawRing(p, {112, 148, 52, 92}, pinion, Qt::BDiagPattern);    // web
-    drawRing(p, {70, 190, 36, 52}, pinion, Qt::BDiagPattern);     // hub
+    drawRing(p, {70, 190, 118, 132}, pinion, Qt::Dense5Pattern); // teeth
+    drawRing(p, {70, 190, 92, 118}, pinion, Qt::BDiagPattern);   // rim
+    drawRing(p, {112, 148, 52, 92}, pinion, Qt::BDiagPattern);   // web
+    drawRing(p, {70, 190, 36, 52}, pinion, Qt::BDiagPattern);    // hub
     // Wheel: tip 118, root 132, rim inner edge 170, hub 250, bore 272, axis 300.
     drawAxis(p, 300);
     drawRing(p, {94, 234, 118, 132}, wheel, Qt::Dense6Pattern);
@@ -174,7 +174,9 @@ void paintDimensionSketch(QPainter& painter, bool internal) {
     painter.restore();
 }
 
-DimensionSketch::DimensionSketch(QWidget* parent) : QWidget(parent) { setFixedSize(kWidth, kHeight); }
+DimensionSketch::DimensionSketch(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kWidth, kHeight);
+}
 
 void DimensionSketch::setInternal(bool internal) {
     if (internal_ == internal) return;

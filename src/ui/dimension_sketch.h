@@ -14,17 +14,17 @@ void paintDimensionSketch(QPainter& painter, bool internal);
 
 class DimensionSketch : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit DimensionSketch(QWidget* parent = nullptr);
 
     void setInternal(bool internal);
     bool internal() const { return internal_; }
     QSize sizeHint() const override { return {300, 320}; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     bool internal_ = false;
 };
 

@@ -32,7 +32,9 @@ const FieldRule& rule(std::string_view symbol) {
     return *findFieldRule(symbol);
 }
 
-QString twoDecimals(double value) { return QString::fromStdString(fixed(value, 1, 2)); }
+QString twoDecimals(double value) {
+    return QString::fromStdString(fixed(value, 1, 2));
+}
 
 QLabel* richLabel(const QString& text, const QColor& colour = {}) {
     auto* label = new QLabel(text);
@@ -44,7 +46,8 @@ QLabel* richLabel(const QString& text, const QColor& colour = {}) {
 } // namespace
 
 TRozmery_F::TRozmery_F(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Input of gears dimensions and related  parameters"), kHelpContext, parent),
+    : GearDialog(windows, QStringLiteral("Input of gears dimensions and related  parameters"), kHelpContext,
+                 parent),
       binding_(new FieldBinding(windows.g, windows.ui, this)), sketch_(new DimensionSketch) {
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(tr("Dimensions in mm")));
@@ -113,7 +116,11 @@ QWidget* TRozmery_F::buildBodyFields() {
     const struct {
         const char* symbol;
         const char* label;
-    } rows[] = {{"b", "b"}, {"bs", "b<sub>s</sub>"}, {"sR", "s<sub>R</sub>"}, {"sd", "s<sub>d</sub>"}, {"dh", "d<sub>h</sub>"}};
+    } rows[] = {{"b", "b"},
+                {"bs", "b<sub>s</sub>"},
+                {"sR", "s<sub>R</sub>"},
+                {"sd", "s<sub>d</sub>"},
+                {"dh", "d<sub>h</sub>"}};
     int row = 1;
     for (const auto& r : rows) {
         grid->addWidget(richLabel(QString::fromLatin1(r.label) + " ="), row, 0);
@@ -168,7 +175,8 @@ QWidget* TRozmery_F::buildHints() {
         return label;
     };
     rimMinimum_ = add({});
-    for (int gear : {1, 2}) rootDiameter_[gear] = add({});
+    for (int gear : {1, 2})
+        rootDiameter_[gear] = add({});
     impossiblePinion_ = add(tr("Impossible pinion's dimens."));
     impossibleWheel_ = add(tr("Impossible wheel's dimens."));
     for (int gear : {1, 2})
@@ -211,11 +219,15 @@ void TRozmery_F::boxToggled(QCheckBox* box, const char* symbol) {
 void TRozmery_F::showState() {
     const GearPair& pair = g();
     const bool internal = internalGearing(pair);
-    for (const char* symbol : {"bs2", "sd2", "dh2", "fullWheel"}) control(symbol)->setVisible(!internal);
-    for (const char* symbol : {"bs1", "sd1", "dh1"}) control(symbol)->setEnabled(!pair.fullPinion);
-    for (const char* symbol : {"bs2", "sd2", "dh2"}) control(symbol)->setEnabled(!pair.fullWheel);
+    for (const char* symbol : {"bs2", "sd2", "dh2", "fullWheel"})
+        control(symbol)->setVisible(!internal);
+    for (const char* symbol : {"bs1", "sd1", "dh1"})
+        control(symbol)->setEnabled(!pair.fullPinion);
+    for (const char* symbol : {"bs2", "sd2", "dh2"})
+        control(symbol)->setEnabled(!pair.fullWheel);
     control("directJ")->setEnabled(!pair.isoMred);
-    for (const char* symbol : {"J1", "J2"}) control(symbol)->setEnabled(pair.directJ && !pair.isoMred);
+    for (const char* symbol : {"J1", "J2"})
+        control(symbol)->setEnabled(pair.directJ && !pair.isoMred);
     control("c'")->setEnabled(pair.directC);
 
     commonWidth_->setText(QStringLiteral("Common face width  b = ") + twoDecimals(pair.b));
@@ -225,10 +237,12 @@ void TRozmery_F::showState() {
     const DimensionHints hints = dimensionHints(pair);
     rimMinimum_->setText(QStringLiteral("s<sub>r1,2 min</sub> = ") + twoDecimals(hints.sRmin));
     for (int gear : {1, 2})
-        rootDiameter_[gear]->setText(QStringLiteral("d<sub>f%1</sub> = ").arg(gear) + twoDecimals(hints.df[gear]));
+        rootDiameter_[gear]->setText(QStringLiteral("d<sub>f%1</sub> = ").arg(gear) +
+                                     twoDecimals(hints.df[gear]));
     impossiblePinion_->setVisible(hints.impossiblePinion);
     impossibleWheel_->setVisible(hints.impossibleWheel);
-    for (int gear : {1, 2}) rimInsufficient_[gear]->setVisible(hints.rimInsufficient[gear]);
+    for (int gear : {1, 2})
+        rimInsufficient_[gear]->setVisible(hints.rimInsufficient[gear]);
     gearsOut_->setVisible(hints.gearsOut);
     stiffnessImpossible_->setVisible(hints.stiffnessImpossible);
     sketch_->setInternal(internal);
@@ -237,7 +251,8 @@ void TRozmery_F::showState() {
 QStringList TRozmery_F::shownHints() const {
     QStringList texts;
     for (const QLabel* label : findChildren<QLabel*>())
-        if (label->parentWidget() == rimMinimum_->parentWidget() && !label->isHidden()) texts << label->text();
+        if (label->parentWidget() == rimMinimum_->parentWidget() && !label->isHidden())
+            texts << label->text();
     return texts;
 }
 

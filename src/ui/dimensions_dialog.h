@@ -21,7 +21,7 @@ class FieldBinding;
 
 class TRozmery_F : public GearDialog {
     Q_OBJECT
-public:
+  public:
     TRozmery_F(ProgramWindows& windows, QWidget* parent);
 
     // Activation: the dialog's computations, then every control from the data set.
@@ -35,7 +35,7 @@ public:
     QStringList shownHints() const;
     const DimensionSketch* sketch() const { return sketch_; }
 
-private:
+  private:
     QWidget* buildBodyFields();
     QWidget* buildStiffnessFields();
     QWidget* buildHints();

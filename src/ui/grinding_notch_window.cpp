@@ -46,10 +46,10 @@ void drawArrowLine(QPainter& p, QPointF from, QPointF to) {
 // Two tooth flanks meeting in the root fillet, the notch that the edge of the grinding disk cut
 // below it, its depth tg and its radius rho g.
 class NotchPicture : public QWidget {
-public:
+  public:
     NotchPicture() { setFixedSize(220, 170); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
@@ -70,12 +70,15 @@ protected:
         p.setPen(QPen(Qt::black, 2));
         p.drawPath(tooth);
         p.setPen(QPen(Qt::red, 2));
-        p.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 203 * 16, 134 * 16);
+        p.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 203 * 16,
+                  134 * 16);
         // The edge of the grinding disk that formed it.
         p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
         p.drawEllipse(centre, radius, radius);
-        p.drawLine(QPointF(centre.x() - radius, centre.y()), QPointF(centre.x() - radius - 40, centre.y() - 80));
-        p.drawLine(QPointF(centre.x() + radius, centre.y()), QPointF(centre.x() + radius - 40, centre.y() - 80));
+        p.drawLine(QPointF(centre.x() - radius, centre.y()),
+                   QPointF(centre.x() - radius - 40, centre.y() - 80));
+        p.drawLine(QPointF(centre.x() + radius, centre.y()),
+                   QPointF(centre.x() + radius - 40, centre.y() - 80));
         // Depth below the root line and radius.
         p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
         p.drawLine(QPointF(125, 118), QPointF(185, 118));
@@ -98,8 +101,8 @@ QLabel* richLabel(const QString& text) {
 } // namespace
 
 TRog_F::TRog_F(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QString::fromUtf8(kNotchWindowCaption.data(), kNotchWindowCaption.size()), kHelpContext,
-                 parent),
+    : GearDialog(windows, QString::fromUtf8(kNotchWindowCaption.data(), kNotchWindowCaption.size()),
+                 kHelpContext, parent),
       binding_(new FieldBinding(windows.g, windows.ui, this)), edgeRadius_(new QLineEdit),
       resultSymbol_(richLabel({})), result_(new QLabel), useIt_(new QPushButton(tr("Use it"))) {
     auto* texts = new QVBoxLayout;
@@ -162,7 +165,8 @@ void TRog_F::showResult() {
     const QColor colour = gearColour(gear);
     resultSymbol_->setText(QStringLiteral("ρ<sub>g%1</sub> =").arg(gear));
     result_->setText(QString::fromStdString(notchRadiusText(g())));
-    for (QLabel* label : findChildren<QLabel*>()) setTextColour(label, colour);
+    for (QLabel* label : findChildren<QLabel*>())
+        setTextColour(label, colour);
     setTextColour(edgeRadius_, colour);
 }
 

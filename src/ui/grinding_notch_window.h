@@ -14,7 +14,7 @@ class FieldBinding;
 
 class TRog_F : public GearDialog {
     Q_OBJECT
-public:
+  public:
     TRog_F(ProgramWindows& windows, QWidget* parent);
 
     // Opens the window modally for gear 1 (pinion) or 2 (wheel); true when it was closed by
@@ -27,7 +27,7 @@ public:
     QLabel* resultLabel() const { return result_; }
     QPushButton* useItButton() const { return useIt_; }
 
-private:
+  private:
     void showResult();
 
     FieldBinding* binding_;

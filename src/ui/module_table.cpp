@@ -12,7 +12,9 @@ namespace gearcap::ui {
 
 namespace {
 
-QString text(std::string_view value) { return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())); }
+QString text(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
 
 QWidget* columnPair(int pair) {
     auto* frame = new QFrame;
@@ -35,7 +37,8 @@ QWidget* columnPair(int pair) {
 TTabulka_modulu::TTabulka_modulu(ProgramWindows& windows, QWidget* parent)
     : GearDialog(windows, text(kModuleTableCaption), 0, parent) {
     auto* layout = new QHBoxLayout(this);
-    for (int pair = 0; pair < kModuleColumnPairs; ++pair) layout->addWidget(columnPair(pair));
+    for (int pair = 0; pair < kModuleColumnPairs; ++pair)
+        layout->addWidget(columnPair(pair));
 }
 
 } // namespace gearcap::ui

@@ -7,7 +7,7 @@ namespace gearcap::ui {
 
 class TTabulka_modulu : public GearDialog {
     Q_OBJECT
-public:
+  public:
     TTabulka_modulu(ProgramWindows& windows, QWidget* parent);
 };
 

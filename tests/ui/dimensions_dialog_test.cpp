@@ -24,7 +24,7 @@ using namespace gearcap::ui;
 class DimensionsDialogTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void refusedFieldKeepsTheFocusAndTheTypedNumber();
@@ -42,11 +42,8 @@ private slots:
     void notchWindowComputesTheRadius();
     void moduleTableShowsTheRows();
 
-private:
-    template <class T>
-    T* field(const char* symbol) {
-        return qobject_cast<T*>(dialog()->control(symbol));
-    }
+  private:
+    template <class T> T* field(const char* symbol) { return qobject_cast<T*>(dialog()->control(symbol)); }
     TRozmery_F* dialog() { return windows_->dimensions; }
     void type(const char* symbol, const QString& text);
 
@@ -65,7 +62,9 @@ void DimensionsDialogTest::init() {
     QVERIFY(QTest::qWaitForWindowExposed(dialog()));
 }
 
-void DimensionsDialogTest::cleanup() { windows_.reset(); }
+void DimensionsDialogTest::cleanup() {
+    windows_.reset();
+}
 
 void DimensionsDialogTest::type(const char* symbol, const QString& text) {
     QLineEdit* edit = field<QLineEdit>(symbol);
@@ -87,10 +86,18 @@ void DimensionsDialogTest::hintsFollowTheFields_data() {
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("thin pinion rim") << "sR1" << "4" << "s<sub>r1</sub>  is insufficient";
-    QTest::newRow("thin wheel rim") << "sR2" << "4" << "s<sub>r2</sub>  is insufficient";
-    QTest::newRow("refused offset") << "db" << "70" << "Gears are out";
-    QTest::newRow("wheel bore too wide") << "sd2" << "1" << "Impossible wheel's dimens.";
+    QTest::newRow("thin pinion rim") << "sR1"
+                                     << "4"
+                                     << "s<sub>r1</sub>  is insufficient";
+    QTest::newRow("thin wheel rim") << "sR2"
+                                    << "4"
+                                    << "s<sub>r2</sub>  is insufficient";
+    QTest::newRow("refused offset") << "db"
+                                    << "70"
+                                    << "Gears are out";
+    QTest::newRow("wheel bore too wide") << "sd2"
+                                         << "1"
+                                         << "Impossible wheel's dimens.";
 }
 
 void DimensionsDialogTest::hintsFollowTheFields() {
@@ -154,7 +161,8 @@ void DimensionsDialogTest::internalGearingHidesTheWheelBody() {
     g_.gearingType = gearcap::kInternalGearing;
     gearcap::resetToDefaults(g_, ui_);
     dialog()->refresh();
-    for (const char* symbol : {"bs2", "sd2", "dh2", "fullWheel"}) QVERIFY(dialog()->control(symbol)->isHidden());
+    for (const char* symbol : {"bs2", "sd2", "dh2", "fullWheel"})
+        QVERIFY(dialog()->control(symbol)->isHidden());
     QVERIFY(!dialog()->control("sR2")->isHidden());
     QVERIFY(dialog()->sketch()->internal());
 }
@@ -165,7 +173,8 @@ void DimensionsDialogTest::okRefusesABodyThatDoesNotFit() {
     ui_.clear();
     QTest::mouseClick(dialog()->okButton(), Qt::LeftButton);
     QCOMPARE(ui_.messageTexts(),
-             std::vector<std::string>{"All does not fit to the wheel root diameter df2, dimensions must be adjusted."});
+             std::vector<std::string>{
+                 "All does not fit to the wheel root diameter df2, dimensions must be adjusted."});
     QVERIFY(dialog()->isVisible());
 }
 
@@ -221,7 +230,8 @@ void DimensionsDialogTest::moduleTableShowsTheRows() {
     TTabulka_modulu* table = windows_->moduleTable;
     QCOMPARE(table->windowTitle(), QString::fromUtf8("Tablle of modules [mm]  by ČSN 01 4608"));
     QStringList texts;
-    for (const QLabel* label : table->findChildren<QLabel*>()) texts << label->text();
+    for (const QLabel* label : table->findChildren<QLabel*>())
+        texts << label->text();
     QCOMPARE(texts.count("Row  1    Row  2"), 4);
     QVERIFY(texts.contains("1,125"));
     QVERIFY(texts.contains("100"));
