@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/field_registry.h"
@@ -80,6 +81,9 @@ TRozmery_F::TRozmery_F(ProgramWindows& windows, QWidget* parent)
 
     // At creation the reduced mass comes from the ISO method: no direct J.
     control("directJ")->setEnabled(false);
+    shownKvByIsoC_ = windows.g.kvByIsoC;
+    // Help opens its page without first running the rule of the field being edited.
+    binding_->leaveWithoutAccept(help_);
 
     const QWidget* recorded[] = {control("fullPinion"), control("fullWheel"), control("isoMred"), help_};
     windows.pressFilter->watch(this, [this, recorded](QWidget* pressed) {
@@ -191,8 +195,16 @@ QWidget* TRozmery_F::control(std::string_view symbol) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
+void TRozmery_F::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        activateDimensionsDialog(g(), ui());
+        refresh();
+    }
+    GearDialog::showEvent(event);
+}
+
 void TRozmery_F::refresh() {
-    activateDimensionsDialog(g(), ui());
+    followKvMethod();
     for (const char* symbol : {"fullPinion", "fullWheel", "isoMred", "directJ", "directC"}) {
         auto* box = static_cast<QCheckBox*>(control(symbol));
         QSignalBlocker blocker(box);
@@ -201,6 +213,13 @@ void TRozmery_F::refresh() {
     binding_->refresh();
     userPressed_ = nullptr;
     showState();
+}
+
+void TRozmery_F::followKvMethod() {
+    if (g().kvByIsoC == shownKvByIsoC_) return;
+    shownKvByIsoC_ = g().kvByIsoC;
+    control("b1")->setEnabled(shownKvByIsoC_ || !g().fullPinion);
+    control("b2")->setEnabled(shownKvByIsoC_ || !g().fullWheel);
 }
 
 void TRozmery_F::focusField(std::string_view symbol) {

@@ -24,7 +24,8 @@ class TRozmery_F : public GearDialog {
   public:
     TRozmery_F(ProgramWindows& windows, QWidget* parent);
 
-    // Activation: the dialog's computations, then every control from the data set.
+    // Repaints every control from the data set; the geometry dialog and the main window's Kv
+    // choice call it. Computes nothing.
     void refresh() override;
     void focusField(std::string_view symbol) override;
 
@@ -34,6 +35,11 @@ class TRozmery_F : public GearDialog {
     // The texts of the hints shown now, in their order.
     QStringList shownHints() const;
     const DimensionSketch* sketch() const { return sketch_; }
+
+  protected:
+    // Activation: the service life is switched off and the contact ratios, tooth heights, rim
+    // minimums and face widths are computed before the dialog is shown.
+    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* buildBodyFields();
@@ -46,6 +52,9 @@ class TRozmery_F : public GearDialog {
     void boxToggled(QCheckBox* box, const char* symbol);
     // Enabled and hidden controls, the face width labels, the hints and the sketch.
     void showState();
+    // The face width fields after a change of the Kv method: ISO B locks b1 of a full pinion and
+    // b2 of a full wheel, ISO C unlocks both.
+    void followKvMethod();
     void confirm();
 
     FieldBinding* binding_;
@@ -65,6 +74,7 @@ class TRozmery_F : public GearDialog {
     // The control the user last pressed among the three boxes and Help; cleared by the program's
     // own changes.
     QPointer<QWidget> userPressed_;
+    bool shownKvByIsoC_;
 };
 
 } // namespace gearcap::ui

@@ -28,6 +28,8 @@ class DimensionsDialogTest : public QObject {
     void init();
     void cleanup();
     void refusedFieldKeepsTheFocusAndTheTypedNumber();
+    void aRepaintComputesNothing_OpeningDoes();
+    void theKvMethodLocksTheFaceWidthOfAFullGear();
     void hintsFollowTheFields_data();
     void hintsFollowTheFields();
     void aClickOnFullPinionHollowsThePinion();
@@ -80,6 +82,37 @@ void DimensionsDialogTest::refusedFieldKeepsTheFocusAndTheTypedNumber() {
     QCOMPARE(ui_.messageTexts(), std::vector<std::string>{"Invalid input"});
     QCOMPARE(g_.faceWidth[1], -5.0);
     QCOMPARE(QApplication::focusWidget(), dialog()->control("b1"));
+}
+
+// The geometry dialog repaints this dialog after every field: an undercut pinion must not bring the
+// undercut solver's messages there, nor switch the service life off.
+void DimensionsDialogTest::aRepaintComputesNothing_OpeningDoes() {
+    dialog()->hide();
+    g_.serviceLifeOn = true;
+    g_.z[1] = 3;
+    g_.faceWidth[1] = 40;
+    dialog()->refresh();
+    QVERIFY(ui_.messages.empty());
+    QVERIFY(g_.serviceLifeOn);
+    QCOMPARE(g_.b, 60.0);
+    g_.z[1] = 20;
+    dialog()->show();
+    QVERIFY(!g_.serviceLifeOn);
+    QCOMPARE(g_.b, 40.0);
+}
+
+// ISO B after ISO C locks b1 of the full pinion, not b2 of the webbed wheel; ISO C unlocks both.
+void DimensionsDialogTest::theKvMethodLocksTheFaceWidthOfAFullGear() {
+    QVERIFY(dialog()->control("b1")->isEnabled());
+    g_.kvByIsoC = true;
+    dialog()->refresh();
+    g_.kvByIsoC = false;
+    dialog()->refresh();
+    QVERIFY(!dialog()->control("b1")->isEnabled());
+    QVERIFY(dialog()->control("b2")->isEnabled());
+    g_.kvByIsoC = true;
+    dialog()->refresh();
+    QVERIFY(dialog()->control("b1")->isEnabled());
 }
 
 void DimensionsDialogTest::hintsFollowTheFields_data() {
