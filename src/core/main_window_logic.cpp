@@ -55,8 +55,8 @@ constexpr std::array<LoadFactorIndex, 7> kLoadFactorIndices{{
 
 // The stresses whose index takes "ekv" for an equivalent load: SigmaF1 ... SigmaHP2.
 bool equivalentStress(std::string_view symbol) {
-    static const std::array<std::string_view, 8> kStresses{
-        "SigmaF1", "SigmaF2", "SigmaH1", "SigmaH2", "SigmaFP1", "SigmaFP2", "SigmaHP1", "SigmaHP2"};
+    static const std::array<std::string_view, 8> kStresses{"SigmaF1",  "SigmaF2",  "SigmaH1",  "SigmaH2",
+                                                           "SigmaFP1", "SigmaFP2", "SigmaHP1", "SigmaHP2"};
     return std::find(kStresses.begin(), kStresses.end(), symbol) != kStresses.end();
 }
 
@@ -70,7 +70,8 @@ bool standsAlone(std::string_view symbol) {
 ResultsView viewAfterRun(const GearPair& g, RunOutcome outcome, const ResultsView& current) {
     ResultsView view = current;
     switch (outcome) {
-    case RunOutcome::Incomplete: break;
+    case RunOutcome::Incomplete:
+        break;
     case RunOutcome::Schematization:
         view.saveData = true;
         view.schematization = true;
@@ -135,7 +136,11 @@ bool chooseHypothesis(GearPair& g, ResultsView& view, bool haibach, HypothesisOr
 }
 
 ResultSymbol resultSymbol(const GearPair& g, std::string_view symbol) {
-    const bool oneLevel = g.loadInputMethod == kOneLevelLoading;
+    return resultSymbol(g.loadInputMethod, symbol);
+}
+
+ResultSymbol resultSymbol(int loadInputMethod, std::string_view symbol) {
+    const bool oneLevel = loadInputMethod == kOneLevelLoading;
     for (const LoadFactorIndex& factor : kLoadFactorIndices)
         if (symbol == factor.symbol)
             return {"K", std::string(oneLevel ? factor.oneLevel : factor.equivalent)};

@@ -28,7 +28,9 @@ struct ResultsView {
 };
 
 // Hide results: nothing of the results is shown and "Save data" is disabled.
-constexpr ResultsView hiddenResults() { return {}; }
+constexpr ResultsView hiddenResults() {
+    return {};
+}
 
 // The view after the Calculation command ended with `outcome`; an incomplete input changes nothing.
 ResultsView viewAfterRun(const GearPair& g, RunOutcome outcome, const ResultsView& current);
@@ -62,6 +64,8 @@ struct ResultSymbol {
 // The symbol of the result field of data-set symbol `symbol` ("SigmaF1", "KHbeta", "YRrelT2"):
 // the stresses and load factors carry the equivalent-load indices unless the load is one level.
 ResultSymbol resultSymbol(const GearPair& g, std::string_view symbol);
+// The same for the load input method `loadInputMethod`.
+ResultSymbol resultSymbol(int loadInputMethod, std::string_view symbol);
 
 // The lines of a result column as the window lays them out: pinion and wheel of one quantity side
 // by side, two quantities of the pair, or one quantity alone (fepsilon, KA, fZCa).

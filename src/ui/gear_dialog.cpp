@@ -1,14 +1,14 @@
 // The common behaviour of the program's windows.
 #include "ui/gear_dialog.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 #include "ui/program_windows.h"
 
 namespace gearcap::ui {
 
-GearDialog::GearDialog(ProgramWindows& windows, const QString& caption, int helpContext,
-                       QWidget* parent)
+GearDialog::GearDialog(ProgramWindows& windows, const QString& caption, int helpContext, QWidget* parent)
     : QDialog(parent), windows_(windows), helpContext_(helpContext) {
     setWindowTitle(caption);
 }
@@ -24,10 +24,28 @@ void GearDialog::openModeless() {
     windows_.showModeless(this);
 }
 
-GearPair& GearDialog::g() { return windows_.g; }
-UserPort& GearDialog::ui() { return windows_.ui; }
+GearPair& GearDialog::g() {
+    return windows_.g;
+}
+UserPort& GearDialog::ui() {
+    return windows_.ui;
+}
 
-void GearDialog::showHelp() { windows_.openHelp(helpContext_); }
+void GearDialog::showHelp() {
+    windows_.openHelp(helpContext_);
+}
+
+void GearDialog::setHelpButton(QAbstractButton* button) {
+    helpButton_ = button;
+    connect(button, &QAbstractButton::clicked, this, &GearDialog::showHelp);
+    if (!helpButtonShown_) button->hide();
+}
+
+void GearDialog::setHelpButtonShown(bool shown) {
+    helpButtonShown_ = shown;
+    // A button not yet laid out in the window would show as a window of its own.
+    if (helpButton_ && helpButton_->parentWidget()) helpButton_->setVisible(shown);
+}
 
 void GearDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {

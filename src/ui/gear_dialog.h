@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <string_view>
 
 #include "core/gear_pair.h"
 #include "core/user_port.h"
+
+class QAbstractButton;
 
 namespace gearcap::ui {
 
@@ -14,7 +17,7 @@ class ProgramWindows;
 
 class GearDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `helpContext` is the help page that F1 opens (none when 0 and no contents page is meant).
     GearDialog(ProgramWindows& windows, const QString& caption, int helpContext, QWidget* parent);
 
@@ -30,8 +33,10 @@ public:
     virtual void focusField(std::string_view symbol) { (void)symbol; }
 
     int helpContext() const { return helpContext_; }
+    // Shows or hides the window's Help button; F1 opens the help page either way.
+    void setHelpButtonShown(bool shown);
 
-protected:
+  protected:
     GearPair& g();
     UserPort& ui();
     ProgramWindows& windows() { return windows_; }
@@ -41,10 +46,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
     void setHelpContext(int context) { helpContext_ = context; }
+    // The window's Help button: it opens the help page, and the opener may hide it.
+    void setHelpButton(QAbstractButton* button);
 
-private:
+  private:
     ProgramWindows& windows_;
     int helpContext_;
+    QPointer<QAbstractButton> helpButton_;
+    bool helpButtonShown_ = true;
 };
 
 } // namespace gearcap::ui

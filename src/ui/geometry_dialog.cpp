@@ -89,9 +89,10 @@ TGeometrie_F::TGeometrie_F(ProgramWindows& windows, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(tr("&OK"));
     auto* help = new QPushButton(tr("&Help"));
-    for (QPushButton* button : {ok, modules_, help}) button->setAutoDefault(false);
+    for (QPushButton* button : {ok, modules_, help})
+        button->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, &TGeometrie_F::showHelp);
+    setHelpButton(help);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(help);
@@ -108,8 +109,10 @@ QLineEdit* TGeometrie_F::fieldFor(std::string_view symbol, int gear) {
     edit->setObjectName(QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())));
     edit->setMaximumWidth(90);
     if (gear) setTextColour(edit, gearColour(gear));
-    if (const FieldRule* rule = geometryRule(symbol)) fields_->bind(edit, *rule);
-    else edit->setEnabled(false);
+    if (const FieldRule* rule = geometryRule(symbol))
+        fields_->bind(edit, *rule);
+    else
+        edit->setEnabled(false);
     return edit;
 }
 
@@ -176,7 +179,9 @@ void TGeometrie_F::refresh() {
     adjustSize();
 }
 
-void TGeometrie_F::focusField(std::string_view symbol) { fields_->focus(symbol.empty() ? "z1" : symbol); }
+void TGeometrie_F::focusField(std::string_view symbol) {
+    fields_->focus(symbol.empty() ? "z1" : symbol);
+}
 
 QLineEdit* TGeometrie_F::edit(std::string_view symbol) const {
     return qobject_cast<QLineEdit*>(fields_->control(symbol));

@@ -11,10 +11,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/number_text.h"
 #include "factors/accuracy.h"
 #include "geometry/dimensions.h"
+#include "loading/precise_loads.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
@@ -57,8 +59,40 @@ QLabel* valueLabel() {
     return label;
 }
 
-QString loadText(double value) { return QString::fromStdString(fixed(value, 1, 1)); }
-QString factorText(double value) { return QString::fromStdString(fixed(value, 1, 3)); }
+// Keeps room for the widest of `texts`, so that the window keeps its size whatever it shows.
+void reserveWidth(QLabel* label, const QStringList& texts) {
+    int width = 0;
+    for (const QString& text : texts) {
+        label->setText(text);
+        width = std::max(width, label->sizeHint().width());
+    }
+    label->clear();
+    label->setMinimumWidth(width);
+}
+
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString loadText(double value) {
+    return QString::fromStdString(fixed(value, 1, 1));
+}
+QString factorText(double value) {
+    return QString::fromStdString(fixed(value, 1, 3));
+}
+
+// The symbol of an equivalent load of the schematization: "T" with "Fe1" for a torque, "F" with
+// "tFe1" for a force.
+QString loadSymbol(bool forces, const QString& kind, int gear) {
+    return (forces ? QStringLiteral("F<sub>t") : QStringLiteral("T<sub>")) + kind + QString::number(gear) +
+           QStringLiteral("</sub> =");
+}
+QString kaSymbol(const QString& kind, int gear) {
+    return QStringLiteral("K<sub>") + kind + QString::number(gear) + QStringLiteral("</sub> =");
+}
+QString loadUnit(bool forces) {
+    return forces ? QStringLiteral("[N]") : QStringLiteral("[N·m]");
+}
 
 } // namespace
 
@@ -117,12 +151,12 @@ QWidget* TForm1::buildCommands() {
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(buildChoice(QStringLiteral(" Gearing "), external_, tr("External"), internal_,
-                                  tr("Internal")));
-    layout->addWidget(buildChoice(QStringLiteral(" Factor Kv by "), isoB_, QStringLiteral("ISO  B"),
-                                  isoC_, QStringLiteral("ISO  C")));
-    layout->addWidget(buildChoice(QStringLiteral(" Hypothesis "), miner_, tr("Miner"), haibach_,
-                                  tr("Haibach")));
+    layout->addWidget(
+        buildChoice(QStringLiteral(" Gearing "), external_, tr("External"), internal_, tr("Internal")));
+    layout->addWidget(buildChoice(QStringLiteral(" Factor Kv by "), isoB_, QStringLiteral("ISO  B"), isoC_,
+                                  QStringLiteral("ISO  C")));
+    layout->addWidget(
+        buildChoice(QStringLiteral(" Hypothesis "), miner_, tr("Miner"), haibach_, tr("Haibach")));
 
     auto* inputs = new QGroupBox(tr("Inputs"));
     auto* grid = new QGridLayout(inputs);
@@ -187,10 +221,12 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
     for (size_t r = 0; r < rows.size(); ++r) {
         for (size_t k = 0; k < rows[r].size(); ++k) {
             const ResultField& field = *rows[r][k];
-            const QString symbolName = QString::fromUtf8(field.symbol.data(), static_cast<qsizetype>(field.symbol.size()));
+            const QString symbolName = qText(field.symbol);
             QLabel* symbol = steadyLabel();
             symbol->setTextFormat(Qt::RichText);
             symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            reserveWidth(symbol, {symbolText(resultSymbol(kOneLevelLoading, field.symbol)),
+                                  symbolText(resultSymbol(kSpectrumLoading, field.symbol))});
             symbol->setObjectName(symbolName + QStringLiteral("Symbol"));
             QLabel* value = valueLabel();
             value->setObjectName(symbolName);
@@ -204,40 +240,46 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
     return group;
 }
 
-void TForm1::buildSchematizationPair(QGridLayout* grid, int row, SchematizationPair& pair) {
+void TForm1::buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair) {
+    grid->setHorizontalSpacing(4);
+    grid->setColumnMinimumWidth(2, 18);
     for (int gear : {1, 2}) {
-        const int at = 4 * (gear - 1);
+        const int at = 3 * (gear - 1);
         pair.symbol[gear] = steadyLabel();
         pair.load[gear] = valueLabel();
         pair.kaSymbol[gear] = steadyLabel();
         pair.ka[gear] = valueLabel();
-        for (QLabel* label : {pair.symbol[gear], pair.kaSymbol[gear]})
+        for (QLabel* label : {pair.symbol[gear], pair.kaSymbol[gear]}) {
+            label->setTextFormat(Qt::RichText);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         for (QLabel* label : {pair.symbol[gear], pair.load[gear], pair.kaSymbol[gear], pair.ka[gear]})
             setTextColour(label, gearColour(gear));
-        grid->addWidget(pair.symbol[gear], row, at);
-        grid->addWidget(pair.load[gear], row, at + 1);
-        grid->addWidget(pair.kaSymbol[gear], row + 1, at);
-        grid->addWidget(pair.ka[gear], row + 1, at + 1);
+        reserveWidth(pair.symbol[gear], {loadSymbol(true, QStringLiteral("He"), gear),
+                                         loadSymbol(false, QStringLiteral("He"), gear)});
+        reserveWidth(pair.kaSymbol[gear], {kaSymbol(QStringLiteral("AH"), gear)});
+        grid->addWidget(pair.symbol[gear], 0, at);
+        grid->addWidget(pair.load[gear], 0, at + 1);
+        grid->addWidget(pair.kaSymbol[gear], 1, at);
+        grid->addWidget(pair.ka[gear], 1, at + 1);
     }
     pair.unit = steadyLabel();
-    grid->addWidget(pair.unit, row, 8);
+    reserveWidth(pair.unit, {loadUnit(true), loadUnit(false)});
+    grid->addWidget(pair.unit, 0, 6);
+    grid->setColumnStretch(7, 1);
 }
 
 QGroupBox* TForm1::buildSchematization() {
     schematization_ = new QGroupBox(tr("Schematization results"));
     schematization_->setObjectName(QStringLiteral("schematization"));
     keepPlaceWhenHidden(schematization_);
-    auto* grid = new QGridLayout(schematization_);
-    grid->setColumnMinimumWidth(2, 18);
-    grid->setColumnMinimumWidth(6, 40);
-    grid->setColumnStretch(9, 1);
-    buildSchematizationPair(grid, 0, bendingLoads_);
-    grid->setColumnMinimumWidth(3, 0);
-    // The contact pair beside the bending pair.
-    auto* contact = new QGridLayout;
-    grid->addLayout(contact, 0, 10, 2, 1);
-    buildSchematizationPair(contact, 0, contactLoads_);
+    // The bending pair under the BENDING column, the contact pair under the CONTACT column.
+    auto* layout = new QHBoxLayout(schematization_);
+    for (SchematizationPair* pair : {&bendingLoads_, &contactLoads_}) {
+        auto* grid = new QGridLayout;
+        buildSchematizationPair(grid, *pair);
+        layout->addLayout(grid, 1);
+    }
     return schematization_;
 }
 
@@ -276,19 +318,25 @@ void TForm1::connectCommands() {
     opens(geometry_, &ProgramWindows::geometry);
     opens(materials_, &ProgramWindows::materials);
     opens(dimensions_, &ProgramWindows::dimensions);
-    opens(khbeta_, &ProgramWindows::khbeta);
     opens(otherFactors_, &ProgramWindows::otherFactors);
     opens(serviceLife_, &ProgramWindows::serviceLife);
     connect(accuracy_, &QPushButton::clicked, this, [this] {
+        hideResults();
         updateDeviations(windows_.g);
-        openInputDialog(windows_.accuracy);
+        // The ISO 1328-1 range checks of the deviations by grade, then the dialog.
+        accuracyCommand(windows_.g, windows_.ui);
+        syncChoices();
+    });
+    connect(khbeta_, &QPushButton::clicked, this, [this] {
+        windows_.khbeta->setHelpButtonShown(false);
+        openInputDialog(windows_.khbeta);
     });
     connect(load_, &QPushButton::clicked, this, [this] {
         faceWidths(windows_.g);
         openInputDialog(windows_.loading);
     });
     connect(calculation_, &QPushButton::clicked, this, &TForm1::calculation);
-    connect(drawResults_, &QPushButton::clicked, this, [this] { windows_.courses->openModal(); });
+    connect(drawResults_, &QPushButton::clicked, this, &TForm1::drawResults);
     connect(damages_, &QPushButton::clicked, this, [this] { windows_.damages->openModeless(); });
     connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity->openModeless(); });
     connect(loadData_, &QPushButton::clicked, this, &TForm1::hideResults);
@@ -302,7 +350,15 @@ void TForm1::openInputDialog(GearDialog* dialog) {
     syncChoices();
 }
 
-void TForm1::calculation() { showOutcome(runCalculation(windows_.g, windows_.ui)); }
+void TForm1::drawResults() {
+    // One level: the courses window prepares the course of the level when it is activated.
+    if (windows_.g.loadInputMethod == kSpectrumLoading) preciseEquivalentLoads(windows_.g, windows_.ui);
+    windows_.courses->openModal();
+}
+
+void TForm1::calculation() {
+    showOutcome(runCalculation(windows_.g, windows_.ui));
+}
 
 void TForm1::showOutcome(RunOutcome outcome) {
     const GearPair& g = windows_.g;
@@ -316,7 +372,9 @@ void TForm1::showOutcome(RunOutcome outcome) {
 
 void TForm1::focusCommand(MainCommand command) {
     switch (command) {
-    case MainCommand::Load: load_->setFocus(Qt::OtherFocusReason); break;
+    case MainCommand::Load:
+        load_->setFocus(Qt::OtherFocusReason);
+        break;
     }
 }
 
@@ -336,6 +394,12 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+// Painting shows the hypothesis and the Kv method as the data set holds them, whoever changed them.
+void TForm1::paintEvent(QPaintEvent* event) {
+    syncChoices();
+    QWidget::paintEvent(event);
+}
+
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         windows_.openHelp(kHelpContents);
@@ -346,10 +410,12 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::syncChoices() {
     const GearPair& g = windows_.g;
-    const std::vector<std::pair<QRadioButton*, bool>> choices{
-        {external_, !internalGearing(g)}, {internal_, internalGearing(g)},
-        {isoB_, !g.kvByIsoC},             {isoC_, g.kvByIsoC},
-        {miner_, !g.haibach},             {haibach_, g.haibach}};
+    const std::vector<std::pair<QRadioButton*, bool>> choices{{external_, !internalGearing(g)},
+                                                              {internal_, internalGearing(g)},
+                                                              {isoB_, !g.kvByIsoC},
+                                                              {isoC_, g.kvByIsoC},
+                                                              {miner_, !g.haibach},
+                                                              {haibach_, g.haibach}};
     for (auto [button, chosen] : choices) {
         QSignalBlocker blocker(button);
         button->setChecked(chosen);
@@ -371,14 +437,17 @@ void TForm1::apply(const ResultsView& view) {
     serviceLifeMarker_->setVisible(view.serviceLifeMarker);
 }
 
-void TForm1::hideResults() { apply(hiddenResults()); }
+void TForm1::hideResults() {
+    apply(hiddenResults());
+}
 
 void TForm1::fillResults() {
     const GearPair& g = windows_.g;
     for (const ShownResult& result : results_) {
         result.symbol->setText(symbolText(resultSymbol(g, result.field->symbol)));
         result.value->setText(QString::fromStdString(resultText(*result.field, g)).trimmed());
-        const QColor colour = limitExceeded(*result.field, g) ? kExceededColour : gearColour(result.field->gear);
+        const QColor colour =
+            limitExceeded(*result.field, g) ? kExceededColour : gearColour(result.field->gear);
         setTextColour(result.symbol, colour);
         setTextColour(result.value, colour);
     }
@@ -387,9 +456,6 @@ void TForm1::fillResults() {
 void TForm1::fillSchematization() {
     const GearPair& g = windows_.g;
     const bool forces = g.loadAsForce;
-    const QString letter = forces ? QStringLiteral("F") : QStringLiteral("T");
-    const QString prefix = forces ? QStringLiteral("t") : QString();
-    const QString unit = forces ? QStringLiteral("[N]") : QStringLiteral("[N·m]");
     struct Kind {
         SchematizationPair& pair;
         QString load; // index letters of the equivalent load
@@ -398,19 +464,17 @@ void TForm1::fillSchematization() {
         const PerGear<double>& torque;
         const PerGear<double>& factor;
     };
-    const Kind kinds[] = {{bendingLoads_, QStringLiteral("Fe"), QStringLiteral("AF"), g.FtFe, g.TFe, g.KaFekv},
-                          {contactLoads_, QStringLiteral("He"), QStringLiteral("AH"), g.FtHe, g.THe, g.KaHekv}};
+    const Kind kinds[] = {
+        {bendingLoads_, QStringLiteral("Fe"), QStringLiteral("AF"), g.FtFe, g.TFe, g.KaFekv},
+        {contactLoads_, QStringLiteral("He"), QStringLiteral("AH"), g.FtHe, g.THe, g.KaHekv}};
     for (const Kind& kind : kinds) {
         for (int gear : {1, 2}) {
-            const QString index = QString::number(gear);
-            kind.pair.symbol[gear]->setText(letter + QStringLiteral("<sub>") + prefix + kind.load + index +
-                                            QStringLiteral("</sub> ="));
+            kind.pair.symbol[gear]->setText(loadSymbol(forces, kind.load, gear));
             kind.pair.load[gear]->setText(loadText(forces ? kind.force[gear] : kind.torque[gear]));
-            kind.pair.kaSymbol[gear]->setText(QStringLiteral("K<sub>") + kind.ka + index +
-                                              QStringLiteral("</sub> ="));
+            kind.pair.kaSymbol[gear]->setText(kaSymbol(kind.ka, gear));
             kind.pair.ka[gear]->setText(factorText(kind.factor[gear]));
         }
-        kind.pair.unit->setText(unit);
+        kind.pair.unit->setText(loadUnit(forces));
     }
 }
 

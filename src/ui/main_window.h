@@ -20,7 +20,7 @@ class ProgramWindows;
 
 class TForm1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(ProgramWindows& windows);
 
     const ResultsView& view() const { return view_; }
@@ -34,14 +34,16 @@ public:
     // The commands.
     void openInputDialog(GearDialog* dialog);
     void calculation();
+    void drawResults();
     // Shows what a run that ended with `outcome` leaves in the data set.
     void showOutcome(RunOutcome outcome);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     struct ShownResult {
         const ResultField* field;
         QLabel* symbol;
@@ -60,7 +62,7 @@ private:
                            QRadioButton*& second, const QString& secondText);
     QGroupBox* buildColumn(const QString& title, std::span<const ResultField> column);
     QGroupBox* buildSchematization();
-    void buildSchematizationPair(QGridLayout* grid, int row, SchematizationPair& pair);
+    void buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair);
     QPushButton* command(const QString& text, const char* name);
 
     void connectChoices();
