@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtremeCase{"InternalCutterShift", set({"x0=-0.5"}, true)},
         // Helix and pressure angles, basic rack
         ExtremeCase{"Spur", set({"Beta=0"})}, ExtremeCase{"SteepHelix", set({"Beta=45"})},
-        ExtremeCase{"VerySteepHelix", set({"Beta=60"})},
+        ExtremeCase{"VerySteepHelix", set({"Beta=60"})}, ExtremeCase{"RightAngleHelix", set({"Beta=90"})},
+        ExtremeCase{"ObtuseHelix", set({"Beta=120"})},
         ExtremeCase{"InternalSteepHelix", set({"Beta=45"}, true)},
         ExtremeCase{"SmallPressureAngle", set({"Alfan=10"})},
         ExtremeCase{"LargePressureAngle", set({"Alfan=30"})},
