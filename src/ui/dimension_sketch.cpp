@@ -1,9 +1,12 @@
 // The two sectional sketches of the gear bodies. Horizontal is the axial direction, vertical the
-// radial one; each body is cut on the side of its axis that faces the mesh.
+// radial one; each body is cut through its axis on the side that faces the mesh (a half section),
+// so that a diameter is dimensioned from beyond the axis with one arrowhead, as in a half section.
 #include "ui/dimension_sketch.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
+#include <vector>
 
 #include "ui/result_style.h"
 
@@ -11,48 +14,82 @@ namespace gearcap::ui {
 
 namespace {
 
-constexpr int kWidth = 300;
-constexpr int kHeight = 320;
+constexpr int kWidth = 330;
+constexpr int kHeight = 340;
 
-// One ring of a body section between two radial levels (y, in pixels) over an axial span (x).
+// One ring of a body section (teeth, rim, web or hub) of gear 1 or 2.
 struct Ring {
-    int left;
-    int right;
-    int top;
-    int bottom;
+    QRectF area;
+    int gear;
+    bool teeth; // teeth are not hatched; their pitch line runs through the middle
 };
 
-// The gear's colour faded towards white, half transparent so that the mating teeth show through.
+enum class DimensionKind { Length, Diameter };
+
+// A dimension line from `from` to `to` (for a diameter: from beyond the axis to the edge, with the
+// arrowhead at the edge only) and its symbol, baseline left at `label`.
+struct Dimension {
+    DimensionKind kind;
+    QPointF from;
+    QPointF to;
+    const char* symbol;
+    const char* index;
+    int gear; // 0: belongs to the pair (black)
+    QPointF label;
+};
+
+struct Axis {
+    double y;
+    const char* text;
+    double textRight; // the text ends here, clear of the dimension lines beside the bodies
+};
+
+struct Sketch {
+    std::vector<Ring> rings;
+    std::vector<QLineF> extensions;
+    std::vector<Dimension> dimensions;
+    std::vector<Axis> axes;
+};
+
+QColor colourOf(int gear) {
+    return gear == 0 ? QColor(Qt::black) : gearColour(gear);
+}
+
+// The gear's colour mixed with white by `share`.
 QColor faded(const QColor& colour, double share) {
     return QColor::fromRgbF(1 - share + share * colour.redF(), 1 - share + share * colour.greenF(),
-                            1 - share + share * colour.blueF(), 0.6);
+                            1 - share + share * colour.blueF());
 }
 
-void drawRing(QPainter& p, const Ring& r, const QColor& colour, Qt::BrushStyle hatch) {
-    const QRect area(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+void fillRing(QPainter& p, const Ring& ring) {
+    const QColor colour = gearColour(ring.gear);
     p.setPen(Qt::NoPen);
-    p.setBrush(QBrush(faded(colour, 0.15)));
-    p.drawRect(area);
-    p.setBrush(QBrush(faded(colour, 0.6), hatch));
-    p.drawRect(area);
+    p.setBrush(faded(colour, ring.teeth ? 0.10 : 0.18));
+    p.drawRect(ring.area);
+    if (ring.teeth) return;
+    p.setBrush(QBrush(colour, ring.gear == 1 ? Qt::BDiagPattern : Qt::FDiagPattern));
+    p.drawRect(ring.area);
+}
+
+// Drawn after every fill, so that both outlines show where the teeth of pinion and wheel mesh.
+void outlineRing(QPainter& p, const Ring& ring) {
+    const QColor colour = gearColour(ring.gear);
     p.setPen(QPen(colour, 1.5));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(area);
-}
-
-void drawAxis(QPainter& p, int y) {
-    p.setPen(QPen(Qt::black, 1, Qt::DashDotLine));
-    p.drawLine(8, y, kWidth - 8, y);
+    p.drawRect(ring.area);
+    if (!ring.teeth) return;
+    p.setPen(QPen(colour, 1, Qt::DashDotLine));
+    const double y = ring.area.center().y();
+    p.drawLine(QPointF(ring.area.left() - 4, y), QPointF(ring.area.right() + 4, y));
 }
 
 void drawArrowHead(QPainter& p, QPointF tip, QPointF from) {
     const QLineF line(tip, from);
-    QLineF side = line;
-    side.setLength(6);
-    QLineF left = side;
-    left.setAngle(line.angle() + 20);
-    QLineF right = side;
-    right.setAngle(line.angle() - 20);
+    QLineF left = line;
+    left.setLength(7);
+    QLineF right = left;
+    left.setAngle(line.angle() + 18);
+    right.setAngle(line.angle() - 18);
     QPainterPath head(tip);
     head.lineTo(left.p2());
     head.lineTo(right.p2());
@@ -60,99 +97,107 @@ void drawArrowHead(QPainter& p, QPointF tip, QPointF from) {
     p.fillPath(head, p.pen().color());
 }
 
-// A dimension line from a to b with arrows at both ends and its symbol beside the middle.
-void drawDimension(QPainter& p, QPointF a, QPointF b, const QString& symbol, const QColor& colour,
-                   QPointF labelOffset) {
-    p.setPen(QPen(colour, 1));
-    p.drawLine(a, b);
-    drawArrowHead(p, a, b);
-    drawArrowHead(p, b, a);
-    const QPointF middle = (a + b) / 2 + labelOffset;
-    p.drawText(QRectF(middle.x() - 20, middle.y() - 8, 40, 16), Qt::AlignCenter, symbol);
+// A symbol with its index set lower and smaller, as the dialog's labels show it.
+void drawSymbol(QPainter& p, QPointF at, const QString& symbol, const QString& index) {
+    p.drawText(at, symbol);
+    const double indexX = at.x() + p.fontMetrics().horizontalAdvance(symbol);
+    p.save();
+    QFont small = p.font();
+    small.setPixelSize(p.font().pixelSize() * 3 / 4);
+    p.setFont(small);
+    p.drawText(QPointF(indexX, at.y() + 3), index);
+    p.restore();
 }
 
-void drawExtension(QPainter& p, QPointF from, QPointF to) {
+void drawDimension(QPainter& p, const Dimension& d) {
+    p.setPen(QPen(colourOf(d.gear), 1));
+    p.drawLine(d.from, d.to);
+    drawArrowHead(p, d.to, d.from);
+    if (d.kind == DimensionKind::Length) drawArrowHead(p, d.from, d.to);
+    drawSymbol(p, d.label, QString::fromUtf8(d.symbol), QString::fromUtf8(d.index));
+}
+
+void drawAxis(QPainter& p, const Axis& axis) {
+    p.setPen(QPen(Qt::black, 1, Qt::DashDotLine));
+    p.drawLine(QPointF(8, axis.y), QPointF(kWidth - 8, axis.y));
+    p.setPen(Qt::darkGray);
+    p.drawText(QRectF(axis.textRight - 112, axis.y - 15, 112, 14), Qt::AlignRight,
+               QString::fromUtf8(axis.text));
+}
+
+// External gearing, pinion above the wheel. Pinion: axis 28, bore 42, hub 58, rim 96, root 120,
+// tip 136; wheel: tip 120, root 136, rim 174, hub 252, bore 274, axis 306. Pinion faces x 90..210,
+// wheel faces 114..254: the wheel is offset by db.
+Sketch externalSketch() {
+    using K = DimensionKind;
+    Sketch s;
+    s.axes = {{28, "pinion axis", kWidth - 8}, {306, "wheel axis", kWidth - 8}};
+    s.rings = {{{90, 120, 120, 16}, 1, true},  {{90, 96, 120, 24}, 1, false},
+               {{134, 58, 32, 38}, 1, false},  {{90, 42, 120, 16}, 1, false},
+               {{114, 120, 140, 16}, 2, true}, {{114, 136, 140, 38}, 2, false},
+               {{164, 174, 40, 78}, 2, false}, {{114, 252, 140, 22}, 2, false}};
+    s.extensions = {{90, 42, 90, 8},     {210, 42, 210, 8},    {114, 274, 114, 330}, {254, 274, 254, 330},
+                    {90, 136, 90, 152},  {210, 96, 232, 96},   {210, 120, 232, 120}, {210, 42, 232, 42},
+                    {210, 58, 232, 58},  {254, 136, 278, 136}, {254, 174, 278, 174}, {254, 252, 278, 252},
+                    {254, 274, 278, 274}};
+    s.dimensions = {
+        {K::Length, {90, 12}, {210, 12}, "b", "1", 1, {142, 24}},
+        {K::Length, {134, 78}, {166, 78}, "b", "s1", 1, {170, 82}},
+        {K::Length, {114, 326}, {254, 326}, "b", "2", 2, {258, 330}},
+        {K::Length, {164, 214}, {204, 214}, "b", "s2", 2, {208, 218}},
+        {K::Length, {90, 148}, {114, 148}, "d", "b", 0, {66, 152}},
+        {K::Length, {226, 96}, {226, 120}, "s", "R1", 1, {232, 112}},
+        {K::Length, {226, 42}, {226, 58}, "s", "d1", 1, {232, 54}},
+        {K::Length, {272, 136}, {272, 174}, "s", "R2", 2, {278, 159}},
+        {K::Length, {272, 252}, {272, 274}, "s", "d2", 2, {278, 267}},
+        {K::Diameter, {24, 18}, {24, 120}, "d", "f1", 1, {28, 84}},
+        {K::Diameter, {64, 18}, {64, 42}, "d", "h1", 1, {40, 52}},
+        {K::Diameter, {24, 316}, {24, 136}, "d", "f2", 2, {28, 222}},
+        {K::Diameter, {64, 316}, {64, 274}, "d", "h2", 2, {40, 268}},
+    };
+    return s;
+}
+
+// Internal gearing: the annulus (teeth ring and rim only) lies outside the pinion, its axis far
+// below the pinion's. Annulus: rim 36, root 76, tip 92; pinion: tip 76, root 92, rim 116, web
+// down to the hub 222, bore 248, axis 278.
+Sketch internalSketch() {
+    using K = DimensionKind;
+    Sketch s;
+    s.axes = {{278, "pinion axis", 296}};
+    s.rings = {{{114, 36, 140, 40}, 2, false},  {{114, 76, 140, 16}, 2, true},
+               {{90, 76, 120, 16}, 1, true},    {{90, 92, 120, 24}, 1, false},
+               {{134, 116, 32, 106}, 1, false}, {{90, 222, 120, 26}, 1, false}};
+    s.extensions = {{114, 36, 114, 8},    {254, 36, 254, 8},    {90, 248, 90, 330},  {210, 248, 210, 330},
+                    {90, 76, 90, 50},     {254, 36, 278, 36},   {254, 76, 278, 76},  {210, 92, 232, 92},
+                    {210, 116, 232, 116}, {210, 222, 232, 222}, {210, 248, 232, 248}};
+    s.dimensions = {
+        {K::Length, {114, 12}, {254, 12}, "b", "2", 2, {176, 26}},
+        {K::Length, {90, 326}, {210, 326}, "b", "1", 1, {214, 330}},
+        {K::Length, {134, 170}, {166, 170}, "b", "s1", 1, {170, 174}},
+        {K::Length, {90, 54}, {114, 54}, "d", "b", 0, {66, 58}},
+        {K::Length, {272, 36}, {272, 76}, "s", "R2", 2, {278, 60}},
+        {K::Length, {226, 92}, {226, 116}, "s", "R1", 1, {232, 108}},
+        {K::Length, {226, 222}, {226, 248}, "s", "d1", 1, {232, 239}},
+        {K::Diameter, {306, 334}, {306, 76}, "d", "f2", 2, {284, 300}},
+        {K::Diameter, {24, 288}, {24, 92}, "d", "f1", 1, {28, 190}},
+        {K::Diameter, {64, 288}, {64, 248}, "d", "h1", 1, {40, 244}},
+    };
+    return s;
+}
+
+void paint(QPainter& p, const Sketch& sketch) {
+    for (const Ring& ring : sketch.rings)
+        fillRing(p, ring);
+    for (const Ring& ring : sketch.rings)
+        outlineRing(p, ring);
+    for (const Axis& axis : sketch.axes)
+        drawAxis(p, axis);
     p.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-    p.drawLine(from, to);
-}
-
-// External gearing: pinion axis at the top, wheel axis at the bottom, the mesh between them.
-void paintExternal(QPainter& p) {
-    const QColor pinion = kPinionColour;
-    const QColor wheel = kWheelColour;
-    // Pinion: axis 24, bore 36, hub 52, rim inner edge 92, root 118, tip 132.
-    drawAxis(p, 24);
-    drawRing(p, {70, 190, 118, 132}, pinion, Qt::Dense5Pattern); // teeth
-    drawRing(p, {70, 190, 92, 118}, pinion, Qt::BDiagPattern);   // rim
-    drawRing(p, {112, 148, 52, 92}, pinion, Qt::BDiagPattern);   // web
-    drawRing(p, {70, 190, 36, 52}, pinion, Qt::BDiagPattern);    // hub
-    // Wheel: tip 118, root 132, rim inner edge 170, hub 250, bore 272, axis 300.
-    drawAxis(p, 300);
-    drawRing(p, {94, 234, 118, 132}, wheel, Qt::Dense6Pattern);
-    drawRing(p, {94, 234, 132, 170}, wheel, Qt::FDiagPattern);
-    drawRing(p, {144, 184, 170, 250}, wheel, Qt::FDiagPattern);
-    drawRing(p, {94, 234, 250, 272}, wheel, Qt::FDiagPattern);
-
-    // Axial dimensions: b1 and bs1 above, b2 and bs2 below, the offset db between the faces.
-    drawExtension(p, {70, 36}, {70, 10});
-    drawExtension(p, {190, 36}, {190, 10});
-    drawDimension(p, {70, 12}, {190, 12}, "b1", pinion, {0, -1});
-    drawDimension(p, {112, 72}, {148, 72}, "bs1", pinion, {40, 0});
-    drawExtension(p, {94, 272}, {94, 312});
-    drawExtension(p, {234, 272}, {234, 312});
-    drawDimension(p, {94, 310}, {234, 310}, "b2", wheel, {90, 0});
-    drawDimension(p, {144, 212}, {184, 212}, "bs2", wheel, {40, 0});
-    drawExtension(p, {70, 132}, {70, 146});
-    drawExtension(p, {94, 132}, {94, 146});
-    drawDimension(p, {70, 142}, {94, 142}, "db", Qt::black, {-26, 0});
-
-    // Radial dimensions of the pinion: root diameter, rim, hub wall and bore.
-    drawDimension(p, {30, 24}, {30, 118}, "df1", pinion, {-10, 0});
-    drawDimension(p, {204, 92}, {204, 118}, "sR1", pinion, {20, 0});
-    drawDimension(p, {204, 36}, {204, 52}, "sd1", pinion, {20, 0});
-    drawDimension(p, {54, 24}, {54, 36}, "dh1", pinion, {-4, 14});
-    // Of the wheel.
-    drawDimension(p, {30, 132}, {30, 300}, "df2", wheel, {-10, 0});
-    drawDimension(p, {250, 132}, {250, 170}, "sR2", wheel, {20, 0});
-    drawDimension(p, {250, 250}, {250, 272}, "sd2", wheel, {20, 0});
-    drawDimension(p, {76, 272}, {76, 300}, "dh2", wheel, {-4, -18});
-}
-
-// Internal gearing: the annulus lies outside the pinion; both axes are below the mesh and the
-// annulus has teeth ring and rim only.
-void paintInternal(QPainter& p) {
-    const QColor pinion = kPinionColour;
-    const QColor wheel = kWheelColour;
-    // Annulus: rim outer edge 40, root 78, tip 92; its axis far below (arrow to it).
-    drawRing(p, {94, 234, 40, 78}, wheel, Qt::FDiagPattern);
-    drawRing(p, {94, 234, 78, 92}, wheel, Qt::Dense6Pattern);
-    // Pinion: tip 78, root 92, rim inner edge 118, web to the hub 220, bore 248, axis 276.
-    drawRing(p, {70, 190, 78, 92}, pinion, Qt::Dense5Pattern);
-    drawRing(p, {70, 190, 92, 118}, pinion, Qt::BDiagPattern);
-    drawRing(p, {112, 148, 118, 220}, pinion, Qt::BDiagPattern);
-    drawRing(p, {70, 190, 220, 248}, pinion, Qt::BDiagPattern);
-    drawAxis(p, 276);
-
-    drawExtension(p, {94, 40}, {94, 14});
-    drawExtension(p, {234, 40}, {234, 14});
-    drawDimension(p, {94, 16}, {234, 16}, "b2", wheel, {0, -1});
-    drawExtension(p, {70, 248}, {70, 312});
-    drawExtension(p, {190, 248}, {190, 312});
-    drawDimension(p, {70, 310}, {190, 310}, "b1", pinion, {80, 0});
-    drawDimension(p, {112, 170}, {148, 170}, "bs1", pinion, {40, 0});
-    drawExtension(p, {70, 92}, {70, 106});
-    drawExtension(p, {94, 92}, {94, 106});
-    drawDimension(p, {70, 102}, {94, 102}, "db", Qt::black, {-26, 0});
-
-    drawDimension(p, {250, 40}, {250, 78}, "sR2", wheel, {20, 0});
-    p.setPen(QPen(wheel, 1, Qt::DashLine));
-    p.drawLine(QPointF(270, 78), QPointF(270, 312));
-    drawArrowHead(p, {270, 78}, {270, 312});
-    p.drawText(QRectF(236, 290, 64, 16), Qt::AlignRight, "df2");
-    drawDimension(p, {30, 92}, {30, 276}, "df1", pinion, {-10, 0});
-    drawDimension(p, {204, 92}, {204, 118}, "sR1", pinion, {20, 0});
-    drawDimension(p, {204, 220}, {204, 248}, "sd1", pinion, {20, 0});
-    drawDimension(p, {54, 248}, {54, 276}, "dh1", pinion, {-4, -18});
+    for (const QLineF& line : sketch.extensions)
+        p.drawLine(line);
+    for (const Dimension& dimension : sketch.dimensions)
+        drawDimension(p, dimension);
 }
 
 } // namespace
@@ -162,12 +207,9 @@ void paintDimensionSketch(QPainter& painter, bool internal) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
     QFont font = painter.font();
-    font.setPixelSize(11);
+    font.setPixelSize(12);
     painter.setFont(font);
-    if (internal)
-        paintInternal(painter);
-    else
-        paintExternal(painter);
+    paint(painter, internal ? internalSketch() : externalSketch());
     painter.setPen(QPen(Qt::darkGray, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(0, 0, kWidth - 1, kHeight - 1));

@@ -9,7 +9,7 @@ class QPainter;
 namespace gearcap::ui {
 
 // Paints the sketch of external (pinion above the wheel) or internal gearing (the annulus around
-// the pinion) into a 300 x 320 area at the painter's origin.
+// the pinion) into a 330 x 340 area at the painter's origin.
 void paintDimensionSketch(QPainter& painter, bool internal);
 
 class DimensionSketch : public QWidget {
@@ -19,7 +19,7 @@ class DimensionSketch : public QWidget {
 
     void setInternal(bool internal);
     bool internal() const { return internal_; }
-    QSize sizeHint() const override { return {300, 320}; }
+    QSize sizeHint() const override { return {330, 340}; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,6 +17,7 @@
 #include "geometry/dimensions_dialog.h"
 #include "ui/dimension_sketch.h"
 #include "ui/field_binding.h"
+#include "ui/indexed_label.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
 #include "ui/user_press_filter.h"
@@ -37,13 +38,6 @@ QString twoDecimals(double value) {
     return QString::fromStdString(fixed(value, 1, 2));
 }
 
-QLabel* richLabel(const QString& text, const QColor& colour = {}) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::RichText);
-    if (colour.isValid()) setTextColour(label, colour);
-    return label;
-}
-
 } // namespace
 
 TRozmery_F::TRozmery_F(ProgramWindows& windows, QWidget* parent)
@@ -51,7 +45,7 @@ TRozmery_F::TRozmery_F(ProgramWindows& windows, QWidget* parent)
                  parent),
       binding_(new FieldBinding(windows.g, windows.ui, this)), sketch_(new DimensionSketch) {
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(tr("Dimensions in mm")));
+    right->addWidget(new QLabel(tr("Dimensions in mm")), 0, Qt::AlignRight);
     right->addWidget(buildBodyFields());
     right->addWidget(buildStiffnessFields());
     right->addStretch();
@@ -113,59 +107,68 @@ QCheckBox* TRozmery_F::addBox(const char* symbol, const QString& text, int gear)
 }
 
 QWidget* TRozmery_F::buildBodyFields() {
-    auto* group = new QGroupBox;
+    auto* group = new QGroupBox(tr("Gear bodies"));
     auto* grid = new QGridLayout(group);
-    grid->addWidget(richLabel(tr("Pinion"), kPinionColour), 0, 1);
-    grid->addWidget(richLabel(tr("Wheel"), kWheelColour), 0, 2);
+    grid->addWidget(indexedLabel(tr("Pinion"), kPinionColour), 0, 2, Qt::AlignHCenter);
+    grid->addWidget(indexedLabel(tr("Wheel"), kWheelColour), 0, 3, Qt::AlignHCenter);
     const struct {
-        const char* symbol;
+        const char* meaning;
         const char* label;
-    } rows[] = {{"b", "b"},
-                {"bs", "b<sub>s</sub>"},
-                {"sR", "s<sub>R</sub>"},
-                {"sd", "s<sub>d</sub>"},
-                {"dh", "d<sub>h</sub>"}};
+        const char* symbol;
+    } rows[] = {{"Face width", "b", "b"},
+                {"Web width", "b<sub>s</sub>", "bs"},
+                {"Rim thickness", "s<sub>R</sub>", "sR"},
+                {"Hub wall thickness", "s<sub>d</sub>", "sd"},
+                {"Shaft (bore) diameter", "d<sub>h</sub>", "dh"}};
     int row = 1;
     for (const auto& r : rows) {
-        grid->addWidget(richLabel(QString::fromLatin1(r.label) + " ="), row, 0);
+        grid->addWidget(new QLabel(tr(r.meaning)), row, 0);
+        grid->addWidget(indexedLabel(QString::fromLatin1(r.label)), row, 1);
         for (int gear : {1, 2}) {
             const std::string symbol = std::string(r.symbol) + std::to_string(gear);
-            grid->addWidget(addEdit(rule(symbol).symbol.data(), gear), row, gear);
+            grid->addWidget(addEdit(rule(symbol).symbol.data(), gear), row, gear + 1);
         }
         ++row;
     }
-    grid->addWidget(richLabel(tr("Wheel offset  d<sub>b</sub> =")), row, 0);
-    grid->addWidget(addEdit("db", 0), row++, 1);
-    grid->addWidget(addBox("fullPinion", tr("Full pinion"), 1), row, 1);
-    grid->addWidget(addBox("fullWheel", tr("Full wheel"), 2), row++, 2);
+    grid->addWidget(new QLabel(tr("Axial offset of the wheel")), row, 0);
+    grid->addWidget(indexedLabel(QStringLiteral("d<sub>b</sub>")), row, 1);
+    grid->addWidget(addEdit("db", 0), row++, 2);
+    grid->addWidget(addBox("fullPinion", tr("Full pinion"), 1), row, 2);
+    grid->addWidget(addBox("fullWheel", tr("Full wheel"), 2), row++, 3);
 
     commonWidth_ = new QLabel;
-    grid->addWidget(commonWidth_, row++, 0, 1, 3);
+    grid->addWidget(commonWidth_, row++, 0, 1, 4);
+    grid->addWidget(new QLabel(tr("Face widths for bending")), row, 0, 1, 2);
     for (int gear : {1, 2}) {
         bendingWidth_[gear] = new QLabel;
         setTextColour(bendingWidth_[gear], gearColour(gear));
-        grid->addWidget(bendingWidth_[gear], row, gear);
+        grid->addWidget(bendingWidth_[gear], row, gear + 1, Qt::AlignRight);
     }
+    grid->setColumnStretch(0, 1);
     return group;
 }
 
 QWidget* TRozmery_F::buildStiffnessFields() {
-    auto* group = new QGroupBox;
+    auto* group = new QGroupBox(tr("Moments of inertia and single tooth stiffness"));
     auto* grid = new QGridLayout(group);
+    // The index of m sits right after the box's text.
     auto* iso = new QHBoxLayout;
+    iso->setSpacing(0);
     iso->addWidget(addBox("isoMred", tr("ISO method for calcul. of  m "), 0));
-    iso->addWidget(richLabel(QStringLiteral("<sub>red</sub>")));
+    iso->addWidget(indexedLabel(QStringLiteral("<sub>red</sub>")));
     iso->addStretch();
-    grid->addLayout(iso, 0, 0, 1, 3);
+    grid->addLayout(iso, 0, 0, 1, 4);
     grid->addWidget(addBox("directJ", tr("Direct input of"), 0), 1, 0);
-    grid->addWidget(richLabel(QStringLiteral("J<sub>1</sub> ="), kPinionColour), 2, 0, Qt::AlignRight);
-    grid->addWidget(addEdit("J1", 1), 2, 1);
-    grid->addWidget(richLabel(QStringLiteral("J<sub>2</sub> ="), kWheelColour), 3, 0, Qt::AlignRight);
-    grid->addWidget(addEdit("J2", 2), 3, 1);
-    grid->addWidget(richLabel(QStringLiteral("[kg·mm<sup>2</sup>]")), 2, 2);
-    grid->addWidget(addBox("directC", tr("Direct input of  c'"), 0), 4, 0);
-    grid->addWidget(addEdit("c'", 0), 4, 1);
-    grid->addWidget(richLabel(QStringLiteral("[N/(mm·µm)]")), 4, 2);
+    grid->addWidget(indexedLabel(QStringLiteral("J<sub>1</sub> ="), kPinionColour), 1, 1, Qt::AlignRight);
+    grid->addWidget(addEdit("J1", 1), 1, 2);
+    grid->addWidget(indexedLabel(QStringLiteral("[kg·mm<sup>2</sup>]")), 1, 3);
+    grid->addWidget(indexedLabel(QStringLiteral("J<sub>2</sub> ="), kWheelColour), 2, 1, Qt::AlignRight);
+    grid->addWidget(addEdit("J2", 2), 2, 2);
+    grid->addWidget(indexedLabel(QStringLiteral("[kg·mm<sup>2</sup>]")), 2, 3);
+    grid->addWidget(addBox("directC", tr("Direct input of  c'"), 0), 3, 0, 1, 2);
+    grid->addWidget(addEdit("c'", 0), 3, 2);
+    grid->addWidget(indexedLabel(QStringLiteral("[N/(mm·µm)]")), 3, 3);
+    grid->setColumnStretch(0, 1);
     return group;
 }
 
@@ -174,7 +177,7 @@ QWidget* TRozmery_F::buildHints() {
     auto* column = new QVBoxLayout(group);
     const QColor red = kExceededColour;
     auto add = [column, red](const QString& text) {
-        QLabel* label = richLabel(text, red);
+        QLabel* label = indexedLabel(text, red);
         column->addWidget(label);
         return label;
     };

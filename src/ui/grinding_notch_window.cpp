@@ -12,6 +12,8 @@
 
 #include "geometry/grinding_notch.h"
 #include "ui/field_binding.h"
+#include "ui/indexed_label.h"
+#include "ui/other_factors_dialog.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
 
@@ -92,48 +94,43 @@ class NotchPicture : public QWidget {
     }
 };
 
-QLabel* richLabel(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::RichText);
-    return label;
-}
-
 } // namespace
 
 TRog_F::TRog_F(ProgramWindows& windows, QWidget* parent)
     : GearDialog(windows, QString::fromUtf8(kNotchWindowCaption.data(), kNotchWindowCaption.size()),
                  kHelpContext, parent),
       binding_(new FieldBinding(windows.g, windows.ui, this)), edgeRadius_(new QLineEdit),
-      resultSymbol_(richLabel({})), result_(new QLabel), useIt_(new QPushButton(tr("Use it"))) {
+      resultSymbol_(indexedLabel({})), result_(new QLabel), useIt_(new QPushButton(tr("Use it"))) {
     auto* texts = new QVBoxLayout;
     for (const char* line : {"Radius of grinding notch", "can be", "calculated from the size of the edge ",
                              "radius of the grinding disk"})
         texts->addWidget(new QLabel(QString::fromLatin1(line)));
-    texts->addWidget(richLabel(QStringLiteral("(for the nonzero value of  t<sub>g</sub> )")));
+    texts->addWidget(indexedLabel(QStringLiteral("(for the nonzero value of  t<sub>g</sub> )")));
     texts->addStretch();
 
     auto* fields = new QGridLayout;
-    fields->addWidget(richLabel(QStringLiteral("ρ<sub>a0g</sub> =")), 0, 0);
+    fields->addWidget(indexedLabel(QStringLiteral("ρ<sub>a0g</sub> =")), 0, 0);
+    edgeRadius_->setObjectName(QStringLiteral("rhoa0g"));
     edgeRadius_->setMaximumWidth(70);
     edgeRadius_->setAlignment(Qt::AlignRight);
     fields->addWidget(edgeRadius_, 0, 1);
     fields->addWidget(new QLabel(QStringLiteral("[mm]")), 0, 2);
     fields->addWidget(resultSymbol_, 1, 0);
+    result_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     fields->addWidget(result_, 1, 1);
     fields->addWidget(new QLabel(QStringLiteral("[mm]")), 1, 2);
+    fields->setColumnStretch(3, 1);
     texts->addLayout(fields);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new NotchPicture);
+    top->addWidget(new NotchPicture, 0, Qt::AlignTop);
+    top->addSpacing(8);
     top->addLayout(texts);
 
     auto* esc = new QPushButton(tr("Esc"));
-    useIt_->setDefault(true);
-    connect(useIt_, &QPushButton::clicked, this, [this] {
-        if (!binding_->commit()) return;
-        useNotchRadius(g(), edgeRadius_->text().toStdString());
-        accept();
-    });
+    for (QPushButton* button : {useIt_, esc})
+        button->setAutoDefault(false);
+    connect(useIt_, &QPushButton::clicked, this, &TRog_F::useIt);
     connect(esc, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -148,8 +145,9 @@ TRog_F::TRog_F(ProgramWindows& windows, QWidget* parent)
     connect(binding_, &FieldBinding::fieldAccepted, this, &TRog_F::showResult);
 }
 
-bool TRog_F::openFor(int gear) {
+bool TRog_F::openFor(int gear, std::string_view returnField) {
     startNotchWindow(g(), gear);
+    returnField_ = returnField;
     openModal("rhoa0g");
     return result() == QDialog::Accepted;
 }
@@ -160,6 +158,13 @@ void TRog_F::refresh() {
     showResult();
 }
 
+void TRog_F::useIt() {
+    if (!binding_->commit()) return;
+    useNotchRadius(g(), edgeRadius_->text().toStdString());
+    accept();
+    if (!returnField_.empty()) windows().otherFactors->focusField(returnField_);
+}
+
 void TRog_F::showResult() {
     const int gear = g().notchGear;
     const QColor colour = gearColour(gear);
@@ -168,6 +173,8 @@ void TRog_F::showResult() {
     for (QLabel* label : findChildren<QLabel*>())
         setTextColour(label, colour);
     setTextColour(edgeRadius_, colour);
+    // The other factors dialog shows the radius in its notch field.
+    windows().otherFactors->refresh();
 }
 
 } // namespace gearcap::ui

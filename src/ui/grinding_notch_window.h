@@ -2,6 +2,8 @@
 // grinding disk.
 #pragma once
 
+#include <string>
+
 #include "ui/gear_dialog.h"
 
 class QLabel;
@@ -18,8 +20,10 @@ class TRog_F : public GearDialog {
     TRog_F(ProgramWindows& windows, QWidget* parent);
 
     // Opens the window modally for gear 1 (pinion) or 2 (wheel); true when it was closed by
-    // "Use it". The notch radius is then in the data set (Rog1 or Rog2).
-    bool openFor(int gear);
+    // "Use it". The notch radius is then in the data set (Rog1 or Rog2), and "Use it" puts the
+    // focus of the other factors dialog on its field `returnField` (the one beside the Help button
+    // that opened the window).
+    bool openFor(int gear, std::string_view returnField = {});
 
     void refresh() override;
 
@@ -28,6 +32,8 @@ class TRog_F : public GearDialog {
     QPushButton* useItButton() const { return useIt_; }
 
   private:
+    void useIt();
+    // The result label in the gear's colour; the other factors dialog shows the radius too.
     void showResult();
 
     FieldBinding* binding_;
@@ -35,6 +41,7 @@ class TRog_F : public GearDialog {
     QLabel* resultSymbol_;
     QLabel* result_;
     QPushButton* useIt_;
+    std::string returnField_;
 };
 
 } // namespace gearcap::ui

@@ -226,17 +226,41 @@ void DimensionsDialogTest::helpIsContext51() {
     QVERIFY(windows_->help->currentPage().contains("51"));
 }
 
+namespace {
+
+// The pixels of `area` drawn mostly in blue (the pinion) or mostly in green (the wheel).
+int pixelsOf(const QImage& image, const QRect& area, bool blue) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += blue ? c.blue() > c.green() + 80 : c.green() > c.blue() + 60;
+        }
+    return count;
+}
+
+} // namespace
+
+// The hatched sections: the pinion's web in blue and the wheel's rim in green, in the external
+// sketch (pinion above the wheel) and in the internal one (annulus rim above the pinion).
 void DimensionsDialogTest::sketchColoursPinionAndWheel() {
-    for (bool internal : {false, true}) {
-        QImage image(300, 320, QImage::Format_RGB32);
+    const struct {
+        bool internal;
+        QRect pinionWeb;
+        QRect wheelRim;
+    } sketches[] = {{false, {136, 60, 28, 34}, {116, 138, 136, 34}},
+                    {true, {136, 118, 28, 100}, {116, 38, 136, 36}}};
+    for (const auto& sketch : sketches) {
+        QImage image(330, 340, QImage::Format_RGB32);
         QPainter painter(&image);
-        paintDimensionSketch(painter, internal);
+        paintDimensionSketch(painter, sketch.internal);
         painter.end();
-        // A point on the pinion's web (blue outline) and one on the wheel's rim (green outline).
-        const QColor pinion = image.pixelColor(internal ? 112 : 112, internal ? 160 : 70);
-        const QColor wheel = image.pixelColor(internal ? 94 : 94, internal ? 60 : 150);
-        QVERIFY2(pinion.blue() > pinion.green() + 60, qPrintable(pinion.name()));
-        QVERIFY2(wheel.green() > wheel.blue() + 60, qPrintable(wheel.name()));
+        const int pinionArea = sketch.pinionWeb.width() * sketch.pinionWeb.height();
+        const int wheelArea = sketch.wheelRim.width() * sketch.wheelRim.height();
+        QVERIFY(pixelsOf(image, sketch.pinionWeb, true) > pinionArea / 10);
+        QCOMPARE(pixelsOf(image, sketch.pinionWeb, false), 0);
+        QVERIFY(pixelsOf(image, sketch.wheelRim, false) > wheelArea / 10);
+        QCOMPARE(pixelsOf(image, sketch.wheelRim, true), 0);
     }
 }
 
