@@ -9,12 +9,16 @@
 #include "core/defaults.h"
 #include "core/field_registry.h"
 #include "geometry/grinding_notch.h"
+#include "materials/material_kinds.h"
+#include "materials/material_table.h"
 #include "ui/confirmation_dialog.h"
 #include "ui/dimensions_dialog.h"
 #include "ui/grinding_notch_window.h"
 #include "ui/geometry_dialog.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
+#include "ui/material_table.h"
+#include "ui/materials_dialog.h"
 #include "ui/program_windows.h"
 
 namespace {
@@ -40,6 +44,23 @@ bool save(QWidget* window, const QDir& directory, const QString& name) {
     const bool saved = window->grab().save(path);
     std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     if (window != QApplication::activeModalWidget()) window->hide();
+    return saved;
+}
+
+// The material table opened for the wheel, and the material dialog with a table line for the
+// pinion and another material for the wheel.
+bool saveMaterialViews(gearcap::ui::ProgramWindows& windows, const QDir& directory, int& number) {
+    const auto name = [&](const char* view) {
+        return QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QLatin1String(view));
+    };
+    windows.materialTable->prepare(2);
+    windows.materialTable->selectLine(16);
+    bool saved = save(windows.materialTable, directory, name("TMaterialova_tabulka-wheel"));
+    gearcap::GearPair& g = windows.g;
+    gearcap::pickMaterialLine(g, 1, 16);
+    gearcap::chooseMaterialKind(g, 2, gearcap::kOtherMaterialKind);
+    windows.materials->refresh();
+    saved &= save(windows.materials, directory, name("TMaterialy_F-line16-other"));
     return saved;
 }
 
@@ -96,6 +117,7 @@ int main(int argc, char** argv) {
     g.wheelOffset = 70;
     windows.dimensions->refresh();
     saved &= save(windows.dimensions, directory, QStringLiteral("%1-TRozmery_F-hints").arg(number++));
+    saved &= saveMaterialViews(windows, directory, number);
 
     g.gearingType = gearcap::kInternalGearing;
     gearcap::resetToDefaults(g, ui);

@@ -5,11 +5,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QWindow>
 #include <QSignalBlocker>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +65,12 @@ void FieldBinding::bind(QButtonGroup* group, const FieldRule& rule) {
     connect(group, &QButtonGroup::idClicked, this, [this, field] { accept(field); });
 }
 
+void FieldBinding::bind(QComboBox* list, const FieldRule& rule) {
+    const size_t field = fields_.size();
+    fields_.push_back({list, &rule});
+    connect(list, &QComboBox::activated, this, [this, field] { accept(field); });
+}
+
 void FieldBinding::refresh() {
     pending_.reset();
     for (Field& field : fields_) {
@@ -109,6 +116,8 @@ bool FieldBinding::accept(size_t index) {
     Field& field = fields_[index];
     std::string text;
     if (auto* edit = qobject_cast<QLineEdit*>(field.control)) text = edit->text().toStdString();
+    else if (auto* list = qobject_cast<QComboBox*>(field.control))
+        text = std::to_string(list->currentIndex());
     else if (field.rule->kind == FieldKind::Check)
         text = static_cast<QAbstractButton*>(field.control)->isChecked() ? "1" : "0";
     else if (auto* button = qobject_cast<QAbstractButton*>(field.control); button && button->group())
@@ -123,7 +132,8 @@ bool FieldBinding::accept(size_t index) {
     for (Field& other : fields_)
         if (&other != &field) show(other);
     auto* edit = qobject_cast<QLineEdit*>(field.control);
-    if (result.accepted && !(edit && typedTextShowsValue(edit->text(), *field.rule, g_))) show(field);
+    // A refused text stays for the user to mend; a refused tick or choice is undone.
+    if (!edit || (result.accepted && !typedTextShowsValue(edit->text(), *field.rule, g_))) show(field);
     emit fieldAccepted(QString::fromUtf8(field.rule->symbol.data(),
                                          static_cast<qsizetype>(field.rule->symbol.size())));
 
@@ -149,6 +159,11 @@ void FieldBinding::show(Field& field) {
     QSignalBlocker blocker(field.control);
     if (auto* edit = qobject_cast<QLineEdit*>(field.control)) {
         edit->setText(qText(fieldText(rule, g_)));
+        edit->setCursorPosition(0); // a number longer than the field shows its leading digits
+        return;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(field.control)) {
+        if (rule.value) list->setCurrentIndex(static_cast<int>(std::lround(rule.value(g_))));
         return;
     }
     auto* button = qobject_cast<QAbstractButton*>(field.control);

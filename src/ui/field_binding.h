@@ -13,6 +13,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -23,11 +24,13 @@ class FieldBinding : public QObject {
 public:
     FieldBinding(GearPair& g, UserPort& ui, QWidget* dialog);
 
-    // Text fields (FieldKind::Edit), check boxes (Check: "1"/"0") and radio groups (Choice: the
-    // button id is the item number).
+    // Text fields (FieldKind::Edit), check boxes (Check: "1"/"0"), radio groups (Choice: the
+    // button id is the item number) and lists (Choice: the item's index, accepted when an item is
+    // clicked). A check box, radio group or list whose rule refuses shows the data set's value again.
     void bind(QLineEdit* edit, const FieldRule& rule);
     void bind(QCheckBox* box, const FieldRule& rule);
     void bind(QButtonGroup* group, const FieldRule& rule);
+    void bind(QComboBox* list, const FieldRule& rule);
 
     // Fills every control from the data set; nothing is then waiting to be accepted.
     void refresh();

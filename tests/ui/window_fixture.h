@@ -26,12 +26,13 @@ struct WindowFixture {
     std::unique_ptr<ui::ProgramWindows> windows;
 };
 
-// Once the next modal window runs: hands it to `inspect`, then closes it with reject.
+// Once the next modal window runs: hands it to `inspect`, then closes it with reject unless
+// `inspect` closed it.
 inline void closeNextModal(std::function<void(QWidget*)> inspect = {}) {
     QTimer::singleShot(0, [inspect] {
         QWidget* modal = QApplication::activeModalWidget();
         if (inspect) inspect(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) dialog->reject();
     });
 }
 
