@@ -17,7 +17,9 @@ namespace {
 
 constexpr std::string_view kInvalidInput = "Invalid input";
 
-bool positive(double value) { return value > 0; }
+bool positive(double value) {
+    return value > 0;
+}
 
 // A number typed into a field: refused with `message` unless it parses and passes `valid`; the
 // data set then keeps its previous value.
@@ -37,8 +39,7 @@ Accept refreshed(GearPair& g) {
     return Accept::ok();
 }
 
-template <bool asForce>
-Accept acceptNominalLoad(GearPair& g, UserPort& ui, std::string_view text) {
+template <bool asForce> Accept acceptNominalLoad(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = readNumber(ui, text, positive);
     if (!value) return Accept::refused();
     storeNominalLoad(g, asForce, *value);
@@ -50,33 +51,38 @@ Accept acceptSpeed(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = readNumber(ui, text, positive);
     if (!value) return Accept::refused();
     g.n1 = *value;
-    for (int i = 1; i <= levelCount(g); ++i) g.levelSpeed[i] = g.n1;
+    for (int i = 1; i <= levelCount(g); ++i)
+        g.levelSpeed[i] = g.n1;
     return refreshed(g);
 }
 
-template <int gear, bool hours>
-Accept acceptLife(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear, bool hours> Accept acceptLife(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = readNumber(ui, text, positive);
     if (!value) return Accept::refused();
     (hours ? g.NLh : g.NL)[gear] = *value;
     return refreshed(g);
 }
 
-bool stressRatioRange(double value) { return value >= -1.2 && value <= 1.2; }
+bool stressRatioRange(double value) {
+    return value >= -1.2 && value <= 1.2;
+}
 
 // The stress ratio is held as -|R|.
-template <int gear>
-Accept acceptStressRatio(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptStressRatio(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = readNumber(ui, text, stressRatioRange,
                                   gear == 1 ? "Invalid input, coefficient R1 can be from -1.2 to 0 "
                                             : "Invalid input, coefficient R2 can be from -1.2 to 0 ");
     if (!value) return Accept::refused();
-    g.R[gear] = -std::fabs(*value);
+    g.R[gear] = *value == 0 ? 0 : -std::fabs(*value); // no "-0.000"
     return refreshed(g);
 }
 
+// KA is an input of one level loading only: the spectrum methods set it themselves (1 for Miner and
+// Haibach, the largest Ka of the approximate methods) and the direct equivalent loads hold it at 1.
 Accept acceptApplicationFactor(GearPair& g, UserPort& ui, std::string_view text) {
-    const auto value = readNumber(ui, text, [](double v) { return v >= 1; }, "Invalid input, factor KA must be >=1");
+    if (g.loadInputMethod != kOneLevelLoading) return Accept::refused();
+    const auto value = readNumber(
+        ui, text, [](double v) { return v >= 1; }, "Invalid input, factor KA must be >=1");
     if (!value) return Accept::refused();
     g.KA = *value;
     return refreshed(g);
@@ -129,22 +135,40 @@ Accept acceptLoadingOk(GearPair& g, UserPort& ui, std::string_view text) {
     return acceptLoading(g, ui);
 }
 
-template <auto member> double scalar(const GearPair& g) { return g.*member; }
-template <auto member, int gear> double perGear(const GearPair& g) { return (g.*member)[gear]; }
-template <auto member> double flag(const GearPair& g) { return g.*member ? 1 : 0; }
+template <auto member> double scalar(const GearPair& g) {
+    return g.*member;
+}
+template <auto member, int gear> double perGear(const GearPair& g) {
+    return (g.*member)[gear];
+}
+template <auto member> double flag(const GearPair& g) {
+    return g.*member ? 1 : 0;
+}
 
-template <int gear> std::string cyclesText(const GearPair& g) { return scientific(g.NL[gear], 3); }
+template <int gear> std::string cyclesText(const GearPair& g) {
+    return scientific(g.NL[gear], 3);
+}
 
 using LI = LoadingInputs;
 using MS = MethodSwitches;
 
 constexpr FieldRule kLoadingFields[] = {
-    {.symbol = "loadInputMethod", .kind = FieldKind::Choice, .accept = acceptLoadInputMethod,
+    {.symbol = "loadInputMethod",
+     .kind = FieldKind::Choice,
+     .accept = acceptLoadInputMethod,
      .value = scalar<&MS::loadInputMethod>},
-    {.symbol = "spectrumMethod", .kind = FieldKind::Choice, .accept = acceptSpectrumMethod,
+    {.symbol = "spectrumMethod",
+     .kind = FieldKind::Choice,
+     .accept = acceptSpectrumMethod,
      .value = scalar<&MS::spectrumMethod>},
-    {.symbol = "loadAsForce", .kind = FieldKind::Check, .accept = acceptLoadForm, .value = flag<&MS::loadAsForce>},
-    {.symbol = "lifeInCycles", .kind = FieldKind::Check, .accept = acceptLifeUnit, .value = flag<&MS::lifeInCycles>},
+    {.symbol = "loadAsForce",
+     .kind = FieldKind::Check,
+     .accept = acceptLoadForm,
+     .value = flag<&MS::loadAsForce>},
+    {.symbol = "lifeInCycles",
+     .kind = FieldKind::Check,
+     .accept = acceptLifeUnit,
+     .value = flag<&MS::lifeInCycles>},
     {.symbol = "Ftjm", .format = {1, 1}, .accept = acceptNominalLoad<true>, .value = scalar<&LI::Ftjm>},
     {.symbol = "Tjm", .format = {1, 1}, .accept = acceptNominalLoad<false>, .value = scalar<&LI::Tjm>},
     {.symbol = "n1", .format = {1, 1}, .accept = acceptSpeed, .value = scalar<&LI::n1>},
@@ -155,21 +179,37 @@ constexpr FieldRule kLoadingFields[] = {
     {.symbol = "R1", .format = {1, 3}, .accept = acceptStressRatio<1>, .value = perGear<&LI::R, 1>},
     {.symbol = "R2", .format = {1, 3}, .accept = acceptStressRatio<2>, .value = perGear<&LI::R, 2>},
     {.symbol = "KA", .format = {1, 3}, .accept = acceptApplicationFactor, .value = scalar<&LI::KA>},
-    {.symbol = "FtFe1", .format = {1, 1}, .accept = acceptEquivalentLoad<1, true, true>,
+    {.symbol = "FtFe1",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<1, true, true>,
      .value = perGear<&LI::FtFe, 1>},
-    {.symbol = "FtHe1", .format = {1, 1}, .accept = acceptEquivalentLoad<1, false, true>,
+    {.symbol = "FtHe1",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<1, false, true>,
      .value = perGear<&LI::FtHe, 1>},
-    {.symbol = "FtFe2", .format = {1, 1}, .accept = acceptEquivalentLoad<2, true, true>,
+    {.symbol = "FtFe2",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<2, true, true>,
      .value = perGear<&LI::FtFe, 2>},
-    {.symbol = "FtHe2", .format = {1, 1}, .accept = acceptEquivalentLoad<2, false, true>,
+    {.symbol = "FtHe2",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<2, false, true>,
      .value = perGear<&LI::FtHe, 2>},
-    {.symbol = "TFe1", .format = {1, 1}, .accept = acceptEquivalentLoad<1, true, false>,
+    {.symbol = "TFe1",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<1, true, false>,
      .value = perGear<&LI::TFe, 1>},
-    {.symbol = "THe1", .format = {1, 1}, .accept = acceptEquivalentLoad<1, false, false>,
+    {.symbol = "THe1",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<1, false, false>,
      .value = perGear<&LI::THe, 1>},
-    {.symbol = "TFe2", .format = {1, 1}, .accept = acceptEquivalentLoad<2, true, false>,
+    {.symbol = "TFe2",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<2, true, false>,
      .value = perGear<&LI::TFe, 2>},
-    {.symbol = "THe2", .format = {1, 1}, .accept = acceptEquivalentLoad<2, false, false>,
+    {.symbol = "THe2",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<2, false, false>,
      .value = perGear<&LI::THe, 2>},
     {.symbol = "enterSpectrum", .kind = FieldKind::Check, .accept = acceptEnterSpectrum},
     {.symbol = "loadingOk", .kind = FieldKind::Check, .accept = acceptLoadingOk},
@@ -177,6 +217,8 @@ constexpr FieldRule kLoadingFields[] = {
 
 } // namespace
 
-FieldTable loadingFields() { return kLoadingFields; }
+FieldTable loadingFields() {
+    return kLoadingFields;
+}
 
 } // namespace gearcap

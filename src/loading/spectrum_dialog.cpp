@@ -60,7 +60,8 @@ Accept checkLevelOrder(const GearPair& g, UserPort& ui) {
             return Accept::refusedFocus("spectrumX(1)");
         }
         const bool rising = axisYKind(g) == AxisY::MaxJ;
-        const bool wrong = rising ? g.spectrumY[i] <= g.spectrumY[i - 1] : g.spectrumY[i] >= g.spectrumY[i - 1];
+        const bool wrong =
+            rising ? g.spectrumY[i] <= g.spectrumY[i - 1] : g.spectrumY[i] >= g.spectrumY[i - 1];
         if (wrong) {
             ui.message("Chybně zadané silové údaje.");
             loadError = true;
@@ -71,7 +72,8 @@ Accept checkLevelOrder(const GearPair& g, UserPort& ui) {
 
 Accept checkSpectrumInputs(const GearPair& g, UserPort& ui) {
     // A load or time below zero would pass a test for zero and give no stress; it counts as missing.
-    if (anyTimeOrLoadNotPositive(g)) return refusal(ui, "Neúplné zadání - některé vstupy jsou nulové", "spectrumX(1)");
+    if (anyTimeOrLoadNotPositive(g))
+        return refusal(ui, "Neúplné zadání - některé vstupy jsou nulové", "spectrumX(1)");
     if (spectrumWideLayout(g) && factorCellsShownEmpty(g))
         return refusal(ui, "Neúplné zadání - zadej nebo vypočti součinitele", "computeFactors");
     if ((g.spectrumMethod == 1 || g.spectrumMethod == 2) && g.Ftjm == 0 && g.Tjm == 0)
@@ -142,13 +144,17 @@ void chooseAxisY(GearPair& g, AxisY kind) {
 void chooseCumulativeX(GearPair& g, bool cumulative) {
     if (cumulative == g.cumulativeX) return;
     if (cumulative)
-        for (int i = 2; i <= levelCount(g); ++i) g.spectrumX[i] += g.spectrumX[i - 1];
+        for (int i = 2; i <= levelCount(g); ++i)
+            g.spectrumX[i] += g.spectrumX[i - 1];
     else
-        for (int i = levelCount(g); i >= 2; --i) g.spectrumX[i] -= g.spectrumX[i - 1];
+        for (int i = levelCount(g); i >= 2; --i)
+            g.spectrumX[i] -= g.spectrumX[i - 1];
     g.cumulativeX = cumulative;
 }
 
-bool computeFactorsEnabled(const GearPair& g) { return allLoadsPositive(g); }
+bool computeFactorsEnabled(const GearPair& g) {
+    return allLoadsPositive(g);
+}
 
 void factorsOne(GearPair& g) {
     g.levelFactorsOutdated = false;
@@ -173,27 +179,33 @@ void computeLevelFactors(GearPair& g, UserPort& ui) {
         else
             KvOfLevelB(g, ui, i);
     }
-    for (int i = 1; i <= levelCount(g); ++i) KHbetaOfLevel(g, ui, i);
-    for (int i = 1; i <= levelCount(g); ++i) TransverseFactorsOfLevel(g, ui, i);
+    for (int i = 1; i <= levelCount(g); ++i)
+        KHbetaOfLevel(g, ui, i);
+    for (int i = 1; i <= levelCount(g); ++i)
+        TransverseFactorsOfLevel(g, ui, i);
     totalLevelFactors(g);
 }
 
 void nominalLevelSpeeds(GearPair& g) {
-    for (int i = 1; i <= levelCount(g); ++i) g.levelSpeed[i] = g.n1;
+    for (int i = 1; i <= levelCount(g); ++i)
+        g.levelSpeed[i] = g.n1;
     deriveLifeInBothUnits(g);
     spectrumFieldAccepted(g, true);
 }
 
-bool factorCellsShownEmpty(const GearPair& g) { return g.levelFactorsOutdated || g.factorCellsEmpty; }
+bool factorCellsShownEmpty(const GearPair& g) {
+    return g.levelFactorsOutdated || g.factorCellsEmpty;
+}
 
-void resetSpectrum(GearPair& g) { clearLevels(g); }
+void resetSpectrum(GearPair& g) {
+    clearLevels(g);
+}
 
 Accept acceptSpectrum(GearPair& g, UserPort& ui) {
     Accept checked = checkSpectrumInputs(g, ui);
     if (!checked.accepted) return checked;
     deriveLifeInBothUnits(g);
-    loadsToAbsolute(g);
-    g.spectrumDialogOpen = false;
+    closeSpectrumDialog(g);
     if (!g.directKFbeta) KFbetaOfLevels(g);
     if (g.loadInputMethod == kSpectrumLoading) totalLevelFactors(g);
     spectrumStage(g, ui);
@@ -205,23 +217,31 @@ Accept acceptSpectrum(GearPair& g, UserPort& ui) {
 // The spectrum keeps its edits but returns to the forms of the restored switches: absolute loads
 // in the saved load form, times in the saved unit.
 void escapeSpectrum(GearPair& g) {
-    loadsToAbsolute(g);
-    g.spectrumDialogOpen = false;
+    closeSpectrumDialog(g);
     chooseLoadForm(g, g.savedLoadAsForce);
     if (g.lifeInCycles != g.savedLifeInCycles) chooseLifeUnit(g, g.savedLifeInCycles);
     g.Ftjm = g.savedFtjm;
     g.Tjm = g.savedTjm;
     clearEquivalentLoads(g);
-    for (int gear : {1, 2}) g.FtFeEntered[gear] = g.FtHeEntered[gear] = false;
+    for (int gear : {1, 2})
+        g.FtFeEntered[gear] = g.FtHeEntered[gear] = false;
+}
+
+void closeSpectrumDialog(GearPair& g) {
+    loadsToAbsolute(g);
+    g.spectrumDialogOpen = false;
 }
 
 bool loadCellEnabled(const GearPair& g, int level) {
     if (level < 1 || level > levelCount(g)) return false;
     switch (axisYKind(g)) {
     case AxisY::JMax:
-    case AxisY::MaxJ: return level != 1 || g.p == 1;
-    case AxisY::JMin: return level != levelCount(g);
-    case AxisY::Absolute: return true;
+    case AxisY::MaxJ:
+        return level != 1 || g.p == 1;
+    case AxisY::JMin:
+        return level != levelCount(g);
+    case AxisY::Absolute:
+        return true;
     }
     return true;
 }

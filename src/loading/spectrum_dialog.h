@@ -49,6 +49,9 @@ void resetSpectrum(GearPair& g);
 Accept acceptSpectrum(GearPair& g, UserPort& ui);
 // "&Esc": the loading switches taken back, the spectrum kept in their forms, no equivalent loads.
 void escapeSpectrum(GearPair& g);
+// The dialog closes by any means: the level loads become absolute again, as the data set keeps them
+// outside the dialog. The Esc key does only this.
+void closeSpectrumDialog(GearPair& g);
 
 // The level load cells that the dialog fixes at 1 for a ratio kind.
 bool loadCellEnabled(const GearPair& g, int level);

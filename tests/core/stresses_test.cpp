@@ -122,15 +122,21 @@ TEST(Stresses, OneLevelFillsTheFirstLevelWithStressCyclesAndDamage) {
     }
 }
 
-TEST(Stresses, PreciseSpectrumKeepsItsLevelCountAndDamages) {
+TEST(Stresses, PreciseSpectrumLeavesTheLevelsToTheSpectrum) {
     GearPair g = pairWithEnteredFactors();
     g.loadInputMethod = kSpectrumLoading;
+    g.KA = 1; // as choosing Miner or Haibach for a spectrum sets it
     g.TFe = g.THe = {2000, 2000};
     g.DF = {0.25, 0.5};
     RecordingPort ui;
     ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results);
     EXPECT_EQ(g.p, 5);
     EXPECT_EQ(g.DF[2], 0.5);
+    // The highest level (4000 N·m, Ft = 100000 N, level factors 1) keeps the spectrum's stress,
+    // not the stress of the equivalent load.
+    const double sigmaF = 100000 / (60.0 * 4) * 2.5 * 1.8 * bendingFactorProduct(g, 1);
+    EXPECT_NEAR(g.levelSigmaF[1][5], sigmaF, 1e-9 * sigmaF);
+    EXPECT_NEAR(g.SigmaF[1], g.SigmaFekv[1], 1e-9 * sigmaF);
 }
 
 TEST(Stresses, ZeroStressStopsTheRunInsteadOfAnInfiniteSafetyFactor) {
