@@ -79,13 +79,14 @@ TRozmery_F::TRozmery_F(ProgramWindows& windows, QWidget* parent)
     // Help opens its page without first running the rule of the field being edited.
     binding_->leaveWithoutAccept(help_);
 
-    const QWidget* recorded[] = {control("fullPinion"), control("fullWheel"), control("isoMred"), help_};
+    // The user's presses on the boxes whose program changes must not act as clicks.
+    const QWidget* recorded[] = {control("fullPinion"), control("fullWheel"), control("isoMred")};
     windows.pressFilter->watch(this, [this, recorded](QWidget* pressed) {
         for (const QWidget* c : recorded)
             if (pressed == c) userPressed_ = pressed;
     });
     connect(binding_, &FieldBinding::fieldAccepted, this, &TRozmery_F::showState);
-    showState();
+    refresh();
 }
 
 QLineEdit* TRozmery_F::addEdit(const char* symbol, int gear) {

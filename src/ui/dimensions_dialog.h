@@ -71,10 +71,10 @@ class TRozmery_F : public GearDialog {
     QLabel* stiffnessImpossible_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* help_ = nullptr;
-    // The control the user last pressed among the three boxes and Help; cleared by the program's
-    // own changes.
+    // The box the user last pressed among "Full pinion", "Full wheel" and "ISO method"; cleared
+    // when the box acts and when the dialog is filled.
     QPointer<QWidget> userPressed_;
-    bool shownKvByIsoC_;
+    bool shownKvByIsoC_; // the Kv method the face width fields follow
 };
 
 } // namespace gearcap::ui

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/defaults.h"
@@ -14,8 +15,11 @@
 #include "ui/dimensions_dialog.h"
 #include "ui/grinding_notch_window.h"
 #include "ui/help_window.h"
+#include "ui/main_window.h"
 #include "ui/module_table.h"
 #include "ui/program_windows.h"
+#include "ui/result_style.h"
+#include "window_fixture.h"
 
 using gearcap::GearPair;
 using gearcap::testing::RecordingPort;
@@ -29,6 +33,7 @@ class DimensionsDialogTest : public QObject {
     void cleanup();
     void refusedFieldKeepsTheFocusAndTheTypedNumber();
     void aRepaintComputesNothing_OpeningDoes();
+    void theDimensionsCommandOpensTheDialogActivated();
     void theKvMethodLocksTheFaceWidthOfAFullGear();
     void hintsFollowTheFields_data();
     void hintsFollowTheFields();
@@ -39,9 +44,14 @@ class DimensionsDialogTest : public QObject {
     void internalGearingHidesTheWheelBody();
     void okRefusesABodyThatDoesNotFit();
     void okClosesWithTheStiffness();
+    void escClosesWithoutTheChecks();
+    void anOutOfRangeStiffnessShowsItsHintAndEmptiesTheField();
     void helpIsContext51();
     void sketchColoursPinionAndWheel();
+    void notchWindowComputesTheRadius_data();
     void notchWindowComputesTheRadius();
+    void notchWindowRefusesANegativeRadius();
+    void escClosesTheNotchWindowAndTheModuleTable();
     void moduleTableShowsTheRows();
 
   private:
@@ -99,6 +109,24 @@ void DimensionsDialogTest::aRepaintComputesNothing_OpeningDoes() {
     dialog()->show();
     QVERIFY(!g_.serviceLifeOn);
     QCOMPARE(g_.b, 40.0);
+}
+
+void DimensionsDialogTest::theDimensionsCommandOpensTheDialogActivated() {
+    dialog()->hide();
+    g_.serviceLifeOn = true;
+    g_.faceWidth[1] = 50;
+    bool opened = false;
+    QStringList labels;
+    gearcap::testing::closeNextModal([&](QWidget* modal) {
+        opened = modal == dialog();
+        for (const QLabel* label : dialog()->findChildren<QLabel*>())
+            labels << label->text();
+    });
+    auto* command = windows_->mainWindow->findChild<QPushButton*>("dimensions");
+    QTest::mouseClick(command, Qt::LeftButton);
+    QVERIFY(opened);
+    QVERIFY(!g_.serviceLifeOn);
+    QVERIFY2(labels.contains("Common face width  b = 50.00"), qPrintable(labels.join('|')));
 }
 
 // ISO B after ISO C locks b1 of the full pinion, not b2 of the webbed wheel; ISO C unlocks both.
@@ -220,6 +248,30 @@ void DimensionsDialogTest::okClosesWithTheStiffness() {
     QVERIFY(ui_.messages.empty());
 }
 
+void DimensionsDialogTest::escClosesWithoutTheChecks() {
+    g_.dh[2] = 149;
+    g_.sd[2] = 10;
+    QTest::keyClick(field<QLineEdit>("b1"), Qt::Key_Escape);
+    QVERIFY(!dialog()->isVisible());
+    QCOMPARE(dialog()->result(), int(QDialog::Rejected));
+    QVERIFY(ui_.messages.empty());
+}
+
+// x1 < x2 lies outside the range of the single stiffness formula of ISO 6336-1.
+void DimensionsDialogTest::anOutOfRangeStiffnessShowsItsHintAndEmptiesTheField() {
+    QVERIFY(!dialog()->shownHints().contains("Impossible to fix c'"));
+    g_.x[2] = 0.3;
+    dialog()->refresh();
+    QVERIFY(dialog()->shownHints().contains("Impossible to fix c'"));
+    QCOMPARE(field<QLineEdit>("c'")->text(), QString());
+    QTest::mouseClick(field<QCheckBox>("directC"), Qt::LeftButton, {}, QPoint(6, 8));
+    QVERIFY(g_.directC);
+    QVERIFY(!dialog()->shownHints().contains("Impossible to fix c'"));
+    QVERIFY(dialog()->control("c'")->isEnabled());
+    // The data set's start value, until Ok or a calculation computes it.
+    QCOMPARE(field<QLineEdit>("c'")->text(), QString("12.290"));
+}
+
 void DimensionsDialogTest::helpIsContext51() {
     QCOMPARE(dialog()->helpContext(), 51);
     QTest::keyClick(dialog(), Qt::Key_F1);
@@ -264,23 +316,84 @@ void DimensionsDialogTest::sketchColoursPinionAndWheel() {
     }
 }
 
+void DimensionsDialogTest::notchWindowComputesTheRadius_data() {
+    QTest::addColumn<int>("gearing");
+    QTest::addColumn<int>("gear");
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QColor>("colour");
+    // Rog1, Rog2 of the default pair at rhoa0g = 0.5 (ISO 6336-3 root fillet at Teta); the annulus's
+    // notch is half the edge radius.
+    QTest::newRow("pinion") << 1 << 1 << "1.735" << QString::fromUtf8("ρ<sub>g1</sub> =") << kPinionColour;
+    QTest::newRow("wheel") << 1 << 2 << "1.471" << QString::fromUtf8("ρ<sub>g2</sub> =") << kWheelColour;
+    QTest::newRow("annulus") << 2 << 2 << "0.250" << QString::fromUtf8("ρ<sub>g2</sub> =") << kWheelColour;
+}
+
 void DimensionsDialogTest::notchWindowComputesTheRadius() {
+    QFETCH(int, gearing);
+    QFETCH(int, gear);
+    QFETCH(QString, radius);
+    QFETCH(QString, symbol);
+    QFETCH(QColor, colour);
+    dialog()->hide();
+    if (gearing != g_.gearingType) {
+        g_.gearingType = gearing;
+        gearcap::resetToDefaults(g_, ui_);
+    }
     TRog_F* notch = windows_->grindingNotch;
+    QLineEdit* edit = notch->edgeRadiusField();
+    bool enabledWithoutDepth = true;
+    gearcap::testing::closeNextModal([&](QWidget*) { enabledWithoutDepth = edit->isEnabled(); });
+    QVERIFY(!notch->openFor(gear));
+    QVERIFY(!enabledWithoutDepth);
+
+    g_.tg[gear] = 0.2;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClicks(edit, "0.5");
+        QTest::keyClick(edit, Qt::Key_Return);
+        shown = edit->text();
+        QTest::mouseClick(notch->useItButton(), Qt::LeftButton);
+    });
+    QVERIFY(notch->openFor(gear, "Rog1"));
+    QCOMPARE(shown, QString("0.5"));
+    QCOMPARE(notch->resultLabel()->text(), radius);
+    QCOMPARE(notch->resultLabel()->palette().color(QPalette::WindowText), colour);
+    bool symbolShown = false;
+    for (const QLabel* label : notch->findChildren<QLabel*>())
+        symbolShown |= label->text() == symbol;
+    QVERIFY(symbolShown);
+    QVERIFY(g_.notchEntered);
+    QVERIFY(ui_.messages.empty());
+}
+
+void DimensionsDialogTest::notchWindowRefusesANegativeRadius() {
+    dialog()->hide();
+    TRog_F* notch = windows_->grindingNotch;
+    g_.tg[1] = 0.2;
     gearcap::startNotchWindow(g_, 1);
     notch->refresh();
-    QVERIFY(!notch->edgeRadiusField()->isEnabled());
-    g_.tg[1] = 0.2;
-    notch->refresh();
     notch->show();
-    QVERIFY(notch->edgeRadiusField()->isEnabled());
-    notch->edgeRadiusField()->setFocus();
-    QTest::keyClicks(notch->edgeRadiusField(), "0.5");
-    QTest::keyClick(notch->edgeRadiusField(), Qt::Key_Return);
-    QCOMPARE(notch->resultLabel()->text(), QString("1.735"));
-    QVERIFY(qAbs(g_.Rog[1] - 1.734967) < 1e-4);
-    QTest::mouseClick(notch->useItButton(), Qt::LeftButton);
-    QVERIFY(g_.notchEntered);
-    QCOMPARE(notch->result(), int(QDialog::Accepted));
+    QApplication::setActiveWindow(notch);
+    QVERIFY(QTest::qWaitForWindowActive(notch));
+    QLineEdit* edit = notch->edgeRadiusField();
+    edit->setFocus();
+    QTest::keyClicks(edit, "-1");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(ui_.messageTexts(), std::vector<std::string>{"Invalid input"});
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QVERIFY(!g_.notchEntered);
+    QCOMPARE(notch->resultLabel()->text(), QString());
+}
+
+void DimensionsDialogTest::escClosesTheNotchWindowAndTheModuleTable() {
+    dialog()->hide();
+    for (QDialog* window : std::initializer_list<QDialog*>{windows_->grindingNotch, windows_->moduleTable}) {
+        window->show();
+        QApplication::setActiveWindow(window);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+    }
 }
 
 void DimensionsDialogTest::moduleTableShowsTheRows() {
