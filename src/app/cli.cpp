@@ -25,7 +25,10 @@ constexpr int kStopped = 1;
 constexpr int kBadUsage = 2;
 
 // One input of the command line, applied to the data set in command-line order; false when refused.
-using InputStep = std::function<bool(GearPair& g, UserPort& ui)>;
+struct InputStep {
+    std::string option; // as the command line gave it, to name a refusal that said nothing itself
+    std::function<bool(GearPair& g, UserPort& ui)> apply;
+};
 
 // What the command line asks for.
 struct Plan {
@@ -60,15 +63,16 @@ bool recordSet(Plan& plan, std::string_view argument) {
         std::cerr << "gearcap-cli: no input field has the symbol \"" << symbol << "\"\n";
         return false;
     }
-    plan.inputs.push_back([symbol, value](GearPair& g, UserPort& ui) {
-        return findFieldRule(symbol)->accept(g, ui, value).accepted;
-    });
+    plan.inputs.push_back({"--set " + std::string(argument), [symbol, value](GearPair& g, UserPort& ui) {
+                               return findFieldRule(symbol)->accept(g, ui, value).accepted;
+                           }});
     return true;
 }
 
 bool recordLoad(Plan& plan, std::string_view argument) {
     const std::string path(argument);
-    plan.inputs.push_back([path](GearPair& g, UserPort& ui) { return loadData(g, ui, path); });
+    plan.inputs.push_back(
+        {"--load " + path, [path](GearPair& g, UserPort& ui) { return loadData(g, ui, path); }});
     return true;
 }
 
@@ -196,8 +200,13 @@ int runCli(int argc, char** argv) {
     GearPair g;
     programStart(g, ui);
     if (plan.internal) chooseInternalGearing(g, ui);
-    for (const InputStep& input : plan.inputs)
-        if (!input(g, ui)) return kBadUsage;
+    for (const InputStep& input : plan.inputs) {
+        const int spoken = ui.messageCount();
+        if (input.apply(g, ui)) continue;
+        // A choice the dialog only undoes (a Rockwell scale for a Brinell kind) tells nothing itself.
+        if (ui.messageCount() == spoken) std::cerr << "gearcap-cli: " << input.option << " is refused\n";
+        return kBadUsage;
+    }
 
     const RunOutcome outcome = runCalculation(g, ui);
     if (outcome == RunOutcome::Schematization)

@@ -34,7 +34,10 @@ std::string_view dialogName(DialogId dialog) {
 
 } // namespace
 
-void CliPort::message(std::string_view text, Caption) { writeText(err_, text); }
+void CliPort::message(std::string_view text, Caption) {
+    ++messages_;
+    writeText(err_, text);
+}
 
 bool CliPort::confirm(std::string_view text) {
     writeText(err_, text);

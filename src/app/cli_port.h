@@ -17,9 +17,13 @@ class CliPort : public UserPort {
     void openDialog(DialogId dialog, std::string_view focusField) override;
     void focusMainCommand(MainCommand) override {}
 
+    // The messages written so far.
+    int messageCount() const { return messages_; }
+
   private:
     std::ostream& err_;
     bool resume_;
+    int messages_ = 0;
 };
 
 } // namespace gearcap

@@ -156,6 +156,27 @@ TEST_F(PermissibleContact, WorkHardeningAtTheRequiredLifeAndInTheWheelsLimits) {
     EXPECT_NEAR(g.SigmaHPref[2], 1500 * g.ZLref[2] * g.ZVref[2] * g.ZRref[2] * 1.1, 1e-9);
 }
 
+// The wheel harder than the pinion forms no work hardening: the factors of an earlier pair do not
+// remain, and the reported ZW2 is 1 at every life.
+TEST_F(PermissibleContact, APinionSofterThanTheWheelReportsZW2OfOne) {
+    g.materialType[2] = "V";
+    g.hardnessUnit[2] = "HWB";
+    g.hardness[2] = 300;
+    g.RzH[1] = g.RzH[2] = 0.5;
+    permissibleContactStresses(g, ui);
+    ASSERT_NEAR(g.ZW2ref, 1.1, 1e-12);
+    g.materialType[1] = "V";
+    g.hardnessUnit[1] = "HWB";
+    g.hardness[1] = 250;
+    for (double N : {1e4, 1e6, 1e9}) {
+        g.NL[2] = N;
+        permissibleContactStresses(g, ui);
+        EXPECT_EQ(g.ZW2ref, 1) << N;
+        EXPECT_EQ(g.ZW2stat, 1) << N;
+        EXPECT_EQ(g.ZW[2], 1) << N;
+    }
+}
+
 TEST_F(PermissibleContact, DirectlyEnteredWorkHardeningIsKeptUnlimited) {
     g.directZW2ref = true;
     g.ZW2ref = 1.3;
