@@ -71,8 +71,12 @@ bool recordSet(Plan& plan, std::string_view argument) {
 
 bool recordLoad(Plan& plan, std::string_view argument) {
     const std::string path(argument);
-    plan.inputs.push_back(
-        {"--load " + path, [path](GearPair& g, UserPort& ui) { return loadData(g, ui, path); }});
+    plan.inputs.push_back({"--load " + path, [path](GearPair& g, UserPort& ui) {
+                               if (!loadData(g, ui, path)) return false;
+                               // Load data then opens the spectrum dialog, as the program does.
+                               if (!loadedSpectrumCaption(g).empty()) ui.openDialog(DialogId::Spectrum);
+                               return true;
+                           }});
     return true;
 }
 

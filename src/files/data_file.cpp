@@ -84,6 +84,8 @@ void writeLine(const DataLine& line, const GearPair& g, TextLines& out) {
         for (int level = 1; level <= g.p; ++level)
             out.add(realsText(line.reals, g, level, false));
         break;
+    case LineKind::Step:
+        break;
     }
 }
 
@@ -146,6 +148,7 @@ bool readText(const DataLine& line, std::string text, GearPair& g) {
 }
 
 bool readLine(const DataLine& line, LineSource& source, GearPair& g) {
+    if (line.kind == LineKind::Step) return true;
     const int count = line.kind == LineKind::Levels ? g.p : 1;
     for (int level = 1; level <= count; ++level) {
         auto text = source.next();
@@ -167,6 +170,8 @@ bool readLine(const DataLine& line, LineSource& source, GearPair& g) {
             break;
         case LineKind::Levels:
             readReals(line.reals, *text, g, level);
+            break;
+        case LineKind::Step:
             break;
         }
     }

@@ -62,6 +62,14 @@ DataLine levelLines(std::vector<RealField> fields) {
     return line;
 }
 
+// A rule without a line of its own, run where it stands in the order of the lines.
+DataLine step(void (*rule)(GearPair&)) {
+    DataLine line;
+    line.kind = LineKind::Step;
+    line.after = rule;
+    return line;
+}
+
 DataLine when(bool (*test)(const GearPair&), DataLine line) {
     line.condition.test = test;
     return line;
@@ -138,6 +146,12 @@ void levelProducts(GearPair& g) {
         g.KHLevel[level] = g.KHbetaLevel[level] * g.KHalfaLevel[level] * g.KvLevel[level];
         g.KFLevel[level] = g.KFbetaLevel[level] * g.KFalfaLevel[level] * g.KvLevel[level];
     }
+}
+
+// KHbeta is given for direct input, and for the contact pattern unless its length is 0 (as the
+// KHbeta dialog's bcal field decides); method C computes it.
+void KHbetaGivenByMethod(GearPair& g) {
+    g.KHbetaGiven = g.KHbetaMethod == "primo" || (g.KHbetaMethod == "bcal" && g.bcal != 0);
 }
 
 void singleHelixWhenUnset(GearPair& g) {
@@ -453,6 +467,9 @@ void addDirectValues(std::vector<DataLine>& layout) {
     };
     for (const Direct& d : directs)
         layout.push_back(whenFlag(d.flag, true, realLine({d.value})));
+    // Only now, so that the KHbeta line above exists by the KHbetaGiven of the switch line, under
+    // which it was written.
+    layout.push_back(step(KHbetaGivenByMethod));
 }
 
 void addLastInputs(std::vector<DataLine>& layout) {

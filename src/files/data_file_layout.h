@@ -18,6 +18,7 @@ enum class LineKind {
     Integers, // integers separated by one blank, optionally after one leading blank
     Text,     // a text of the data set as stored
     Levels,   // p lines, one per spectrum level, of the level's reals separated by one blank
+    Step,     // no line: only its `after` runs, a rule that follows from the lines before it
 };
 
 // One character of a Chars line: a switch, or a one-digit integer within [min, max].

@@ -2,6 +2,7 @@
 #include "files/save_load.h"
 
 #include <cmath>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -73,6 +74,8 @@ bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path) {
 void refreshAfterLoad(GearPair& g, UserPort& ui) {
     fullGeometry(g, ui);
     if (g.aw != 0) g.Alfawt = guardedArccos(std::cos(g.Alfat) * g.a / g.aw, ui);
+    // The full geometry took the working angle held before loading.
+    workingPitchDiameters(g);
     virtualNumbersOfTeeth(g);
     if (g.z[1] != 0) g.u = g.z[2] / g.z[1];
     toothHeightsAndMinimumRims(g);
@@ -82,7 +85,35 @@ void refreshAfterLoad(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2})
         if (int kind = materialKindOf(g.materialType[gear]); kind >= 0) g.materialKind[gear] = kind;
     if (g.serviceLifeOn) g.dataJustLoaded = true;
-    if (g.loadInputMethod == kSpectrumLoading) ui.openDialog(DialogId::Spectrum);
+}
+
+bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, const ReportStamp& stamp) {
+    const std::optional<std::filesystem::path> chosen = dialogs.chooseSaveName();
+    return chosen && saveData(g, ui, *chosen, stamp);
+}
+
+LoadOutcome loadDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs) {
+    const std::optional<std::filesystem::path> chosen = dialogs.chooseDataFile();
+    if (!chosen) {
+        refreshAfterLoad(g, ui);
+        return LoadOutcome::Cancelled;
+    }
+    return loadData(g, ui, *chosen) ? LoadOutcome::Loaded : LoadOutcome::Refused;
+}
+
+std::string_view loadedSpectrumCaption(const GearPair& g) {
+    if (g.loadInputMethod != kSpectrumLoading) return {};
+    switch (g.spectrumMethod) {
+    case 1:
+        return "Approximate calculation of the equivalent load and the factor Ka by ISO 6336/6 - fig. A.3";
+    case 2:
+        return "Approximate calculation of the equivalent load and the factor Ka by ISO 6336/6 - equation "
+               "A.2";
+    case 3:
+        return "Exact calculation of the equivalent load and the stress by Miner";
+    default:
+        return "Exact calculation of the equivalent load and the stress by Haibach";
+    }
 }
 
 } // namespace gearcap

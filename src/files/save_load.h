@@ -6,6 +6,7 @@
 
 #include "core/gear_pair.h"
 #include "core/user_port.h"
+#include "files/file_dialog_port.h"
 #include "files/report_stamp.h"
 
 namespace gearcap {
@@ -29,13 +30,32 @@ bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, co
 
 // Reads the data file at `path`. The data set takes the file's values only when the whole file was
 // read; otherwise it stays as it was and the loading message (caption "Loading data") is shown.
-// After a successful read the refresh steps run. The caller hides the results before.
+// After a successful read the refresh steps run.
 bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path);
 
 // The steps that bring derived values in line with loaded inputs (also run when the open dialog
-// was cancelled): geometry, tooth heights, rim limits, face widths, fZCa, the load in its other
-// form, the material kinds; a spectrum opens the spectrum dialog.
+// was cancelled): geometry with the working pitch diameters, tooth heights, rim limits, face
+// widths, fZCa, the load in its other form, the material kinds.
 void refreshAfterLoad(GearPair& g, UserPort& ui);
+
+// The main window's "Save data": the save dialog, then saveData under the chosen name. True when
+// the three files were written; false when the user cancelled or the save failed.
+bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, const ReportStamp& stamp);
+
+enum class LoadOutcome {
+    Loaded,    // the file was read and the refresh steps ran
+    Cancelled, // no file was chosen; the refresh steps ran on the data set as it is
+    Refused,   // the file could not be used: its message was shown, the data set is unchanged
+};
+
+// The main window's "Load data" after it hid the results: the open dialog, the reading, and the
+// refresh steps. The window then shows the loaded choices and, for a spectrum, opens the spectrum
+// dialog modally under loadedSpectrumCaption.
+LoadOutcome loadDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs);
+
+// The caption of the spectrum dialog that Load data opens, by spectrumMethod; empty when the data
+// set holds no spectrum (loadInputMethod other than 2), and no dialog opens.
+std::string_view loadedSpectrumCaption(const GearPair& g);
 
 inline constexpr std::string_view kCannotSaveMessage = "The file can not be saved.";
 inline constexpr std::string_view kCannotLoadMessage =

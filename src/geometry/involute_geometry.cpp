@@ -65,8 +65,8 @@ void fullGeometry(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2}) {
         g.d[gear] = g.mn * g.z[gear] / std::cos(g.Beta);
         g.db[gear] = g.d[gear] * std::cos(g.Alfat);
-        g.dw[gear] = g.d[gear] * std::cos(g.Alfat) / std::cos(g.Alfawt);
     }
+    workingPitchDiameters(g);
     g.xs = g.x[1] + g.x[2];
 
     // Each gear's dedendum is cut by the mating gear's basic rack (ISO 53 profile pairing).
@@ -92,6 +92,11 @@ void fullGeometry(GearPair& g, UserPort& ui) {
 
     for (int gear : {1, 2})
         g.san[gear] = tipThickness(g, ui, gear);
+}
+
+void workingPitchDiameters(GearPair& g) {
+    for (int gear : {1, 2})
+        g.dw[gear] = g.d[gear] * std::cos(g.Alfat) / std::cos(g.Alfawt);
 }
 
 void cutterGeometry(GearPair& g, UserPort& ui) {

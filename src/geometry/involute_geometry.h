@@ -28,6 +28,9 @@ void workingAngle(GearPair& g, UserPort& ui);
 // The tip diameters follow from a constant tip clearance unless they were given.
 void fullGeometry(GearPair& g, UserPort& ui);
 
+// dw1, dw2 = d cos Alfat / cos Alfawt, from the stored diameters and angles.
+void workingPitchDiameters(GearPair& g);
+
 // d0, db0, da0, a0, Alfaw0 of the pinion-type cutter of the annulus (internal gearing).
 void cutterGeometry(GearPair& g, UserPort& ui);
 

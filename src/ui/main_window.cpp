@@ -15,6 +15,8 @@
 
 #include "core/number_text.h"
 #include "factors/accuracy.h"
+#include "files/report_stamp.h"
+#include "files/save_load.h"
 #include "geometry/dimensions.h"
 #include "loading/precise_loads.h"
 #include "ui/accuracy_dialog.h"
@@ -31,6 +33,7 @@
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
 #include "ui/service_life_dialog.h"
+#include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
 
 namespace gearcap::ui {
@@ -339,7 +342,8 @@ void TForm1::connectCommands() {
     connect(drawResults_, &QPushButton::clicked, this, &TForm1::drawResults);
     connect(damages_, &QPushButton::clicked, this, [this] { windows_.damages->openModeless(); });
     connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity->openModeless(); });
-    connect(loadData_, &QPushButton::clicked, this, &TForm1::hideResults);
+    connect(saveData_, &QPushButton::clicked, this, &TForm1::saveDataFiles);
+    connect(loadData_, &QPushButton::clicked, this, &TForm1::loadDataFile);
     connect(help_, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContents); });
     connect(end_, &QPushButton::clicked, qApp, &QApplication::quit);
 }
@@ -358,6 +362,30 @@ void TForm1::drawResults() {
 
 void TForm1::calculation() {
     showOutcome(runCalculation(windows_.g, windows_.ui));
+}
+
+void TForm1::saveDataFiles() {
+    saveDataCommand(windows_.g, windows_.ui, *windows_.fileDialogs, currentStamp());
+}
+
+void TForm1::loadDataFile() {
+    GearPair& g = windows_.g;
+    hideResults();
+    if (loadDataCommand(g, windows_.ui, *windows_.fileDialogs) == LoadOutcome::Refused) return;
+    // The gearing choice follows the loaded data without resetting them.
+    g.loadingGuard = true;
+    syncChoices();
+    g.loadingGuard = false;
+    showServiceLifeMarker(g.serviceLifeOn);
+    const std::string_view caption = loadedSpectrumCaption(g);
+    if (caption.empty()) {
+        update();
+        return;
+    }
+    windows_.spectrum->setWindowTitle(
+        QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    windows_.spectrum->openModal();
+    syncChoices();
 }
 
 void TForm1::showOutcome(RunOutcome outcome) {

@@ -35,6 +35,11 @@ class TForm1 : public QWidget {
     void openInputDialog(GearDialog* dialog);
     void calculation();
     void drawResults();
+    // Save data: the three files under the name chosen in the save dialog.
+    void saveDataFiles();
+    // Load data: the results hidden, a data file chosen and read, the window and the spectrum
+    // dialog brought in line with it.
+    void loadDataFile();
     // Shows what a run that ended with `outcome` leaves in the data set.
     void showOutcome(RunOutcome outcome);
 

@@ -22,6 +22,7 @@
 #include "ui/materials_dialog.h"
 #include "ui/module_table.h"
 #include "ui/other_factors_dialog.h"
+#include "ui/qt_file_dialogs.h"
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/stress_ratio_help.h"
@@ -57,6 +58,8 @@ ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui) {
     materialTable = new TMaterialova_tabulka(*this, parent);
     destructionNotice = new THavarie_(*this, parent);
     help = new HelpWindow(parent);
+    ownedFileDialogs_ = std::make_unique<QtFileDialogs>(mainWindow);
+    fileDialogs = ownedFileDialogs_.get();
 }
 
 ProgramWindows::~ProgramWindows() = default;

@@ -6,6 +6,7 @@
 
 #include "core/gear_pair.h"
 #include "core/user_port.h"
+#include "files/file_dialog_port.h"
 
 class QWidget;
 
@@ -75,6 +76,8 @@ public:
     HelpWindow* help = nullptr;
     // Tells the dimensions, KHbeta and spectrum dialogs of the user's mouse presses.
     UserPressFilter* pressFilter = nullptr;
+    // The save and open dialogs of Save data and Load data (the system's, unless a test sets others).
+    FileDialogPort* fileDialogs = nullptr;
 
     // The input dialog that the core names.
     GearDialog* inputDialog(DialogId dialog) const;
@@ -88,6 +91,7 @@ public:
 
 private:
     std::unique_ptr<TForm1> ownedMainWindow_;
+    std::unique_ptr<FileDialogPort> ownedFileDialogs_;
 };
 
 } // namespace gearcap::ui

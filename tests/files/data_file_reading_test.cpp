@@ -134,6 +134,57 @@ TEST(DataFileReading, ContactPatternFileKeepsEveryLaterValueInItsPlace) {
     EXPECT_EQ(loaded.spr[2], 0.05);
 }
 
+struct GivenKHbetaCase {
+    const char* name;
+    const char* method;
+    double bcal;
+    bool givenWhenWritten;
+    bool givenWhenLoaded;
+};
+
+// The KHbeta line exists by the switch line; after reading, the method decides whether KHbeta is
+// given: direct input always, the contact pattern unless its length is 0, method C never.
+const GivenKHbetaCase kGivenKHbetaCases[] = {
+    {"DirectInputCleared", "primo", 0, false, true},
+    {"DirectInput", "primo", 0, true, true},
+    {"ContactPattern", "bcal", 40, true, true},
+    {"ContactPatternOfLengthZero", "bcal", 0, false, false},
+    {"MethodCWithAGivenKHbeta", "ISO_C", 0, true, false},
+    {"MethodC", "ISO_C", 0, false, false},
+};
+
+class GivenKHbeta : public ::testing::TestWithParam<GivenKHbetaCase> {};
+
+TEST_P(GivenKHbeta, FollowsTheMethodAndTheKHbetaLineFollowsTheSwitchLine) {
+    const GivenKHbetaCase& c = GetParam();
+    GearPair written = startedProgram();
+    written.KHbetaMethod = c.method;
+    written.bcal = c.bcal;
+    written.KHbetaGiven = c.givenWhenWritten;
+    written.KHbeta = 1.75;
+    written.spr = {0.04, 0.05};
+    const auto lines = fileLines(written);
+    EXPECT_EQ(lines[1][30], c.givenWhenWritten ? '1' : '0');
+    GearPair loaded = startedProgram();
+    loaded.KHbeta = 1.3;
+    ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded));
+    EXPECT_EQ(loaded.KHbetaGiven, c.givenWhenLoaded);
+    EXPECT_EQ(loaded.KHbeta, c.givenWhenWritten ? 1.75 : 1.3);
+    EXPECT_EQ(loaded.spr[2], 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, GivenKHbeta, ::testing::ValuesIn(kGivenKHbetaCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFileReading, AReloadedContactPatternFileIsSavedAgainWithItsKHbeta) {
+    GearPair written = startedProgram();
+    written.KHbetaMethod = "bcal";
+    written.bcal = 40;
+    written.KHbeta = 3.0;
+    const std::string first = dataFileBytes(written);
+    EXPECT_EQ(dataFileBytes(loadedAsWritten(written)), first);
+}
+
 TEST(DataFileReading, LineFeedOnlyFileReadsAsTheCarriageReturnFile) {
     GearPair written = spectrumDataSet(4);
     written.mn = 6;

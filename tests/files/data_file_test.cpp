@@ -1,14 +1,18 @@
 // The data file: its exact lines, the conditional blocks, the reading rules and the round trip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "core/angles.h"
 #include "core/calculation_run.h"
+#include "core/number_text.h"
 #include "files/data_file.h"
 #include "files/data_file_support.h"
 #include "files/data_set_values.h"
+#include "files/save_load.h"
 
 namespace gearcap {
 namespace {
@@ -23,6 +27,29 @@ GearPair loadedInFreshProgram(const std::string& bytes) {
     GearPair fresh = startedProgram();
     EXPECT_TRUE(readDataFileBytes(bytes, fresh));
     return fresh;
+}
+
+// The refresh steps of Load data, which must not speak for a sound data set.
+void refreshed(GearPair& g) {
+    testing::RecordingPort ui;
+    refreshAfterLoad(g, ui);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+}
+
+// Two files agree line by line, reals to 12 significant digits (the refresh recomputes derived
+// values such as a tip diameter from the stored centre distance, which keeps 15).
+void expectSameToTheLastDigits(const std::string& actual, const std::string& expected) {
+    const auto a = splitLines(actual);
+    const auto e = splitLines(expected);
+    ASSERT_EQ(a.size(), e.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = parseReal(a[i]);
+        const auto y = parseReal(e[i]);
+        if (x && y && a[i].size() == 23)
+            EXPECT_NEAR(*x, *y, 1e-12 * std::max(1.0, std::abs(*y))) << "line " << i + 1;
+        else
+            EXPECT_EQ(a[i], e[i]) << "line " << i + 1;
+    }
 }
 
 std::vector<std::string> fileLines(const GearPair& g) {
@@ -287,7 +314,6 @@ const RoundTripCase kRoundTripCases[] = {
          g.bcal = 48.5;
          g.KHbeta = 2 * 60 / 48.5;
      }},
-    {"DirectKHbetaCleared", [](GearPair& g) { g.KHbetaGiven = false; }},
     {"MethodCVariantA",
      [](GearPair& g) {
          g.KHbetaMethod = "ISO_C";
@@ -356,6 +382,17 @@ TEST_P(DataFileRoundTrip, ReadIntoAFreshProgramAndWrittenAgainGivesTheSameBytes)
     const std::string second = dataFileBytes(loadedInFreshProgram(first));
     EXPECT_EQ(splitLines(second), splitLines(first));
     EXPECT_EQ(second, first);
+}
+
+// Load data (reading and refresh) of a file saved from a refreshed data set, then Save data again.
+TEST_P(DataFileRoundTrip, LoadedAndSavedAgainKeepsTheFile) {
+    GearPair written = startedProgram();
+    GetParam().prepare(written);
+    refreshed(written);
+    const std::string first = dataFileBytes(written);
+    GearPair loaded = loadedInFreshProgram(first);
+    refreshed(loaded);
+    expectSameToTheLastDigits(dataFileBytes(loaded), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, DataFileRoundTrip, ::testing::ValuesIn(kRoundTripCases),

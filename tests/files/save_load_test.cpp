@@ -83,19 +83,37 @@ TEST(SaveData, TheChosenDataFileIsWrittenAnew) {
     EXPECT_EQ(readBytes(folder / "gear.PEV"), dataFileBytes(g));
 }
 
-TEST(SaveData, AFailedSaveSaysSoAndKeepsTheEarlierFile) {
+TEST(SaveData, AFailedSaveSaysSoKeepsWhatWasWrittenAndTheLaterEarlierFile) {
     TemporaryDirectory folder;
-    writeBytes(folder / "gear.PEV", "an earlier file");
-    fs::create_directory(folder / "gear.PEV.tmp~"); // the temporary file cannot be made
+    fs::create_directories(folder / "gear.PEV" / "inside"); // the data file cannot take its place
+    writeBytes(folder / "gear.VYS", "an earlier report");
     GearPair g = startedProgram();
     testing::RecordingPort ui;
     EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp));
-    EXPECT_EQ(readBytes(folder / "gear.PEV"), "an earlier file");
     EXPECT_TRUE(fs::exists(folder / "gear.VST")); // written before the failure, and kept
-    EXPECT_FALSE(fs::exists(folder / "gear.VYS"));
+    EXPECT_TRUE(fs::exists(folder / "gear.PEV" / "inside"));
+    EXPECT_EQ(readBytes(folder / "gear.VYS"), "an earlier report");
+    // The temporary file of the failed data file is gone.
+    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST", "gear.VYS"}));
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "The file can not be saved.");
     EXPECT_EQ(ui.messages[0].caption, Caption::SavingData);
+}
+
+TEST(SaveData, TouchesNoFileOfTheFolderButTheThree) {
+    TemporaryDirectory folder;
+    const std::vector<std::string> others = {"gear", "gear.PEV.tmp~", "gear.pev", "gear.txt", "notes.txt"};
+    for (const std::string& name : others)
+        writeBytes(folder / name, "kept: " + name);
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_TRUE(saveData(g, ui, folder / "gear.txt", kStamp));
+    for (const std::string& name : others)
+        EXPECT_EQ(readBytes(folder / name), "kept: " + name) << name;
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {"gear.PEV", "gear.VST", "gear.VYS"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(folder.path()), expected);
 }
 
 TEST(SaveData, IntoAMissingFolderSaysItCannotSave) {
@@ -166,7 +184,7 @@ TEST(LoadData, AnUnsetTipReliefFactorBecomesOne) {
     EXPECT_EQ(savedAndLoaded(written, ui).fZCa, 1.0);
 }
 
-TEST(LoadData, ASpectrumWithServiceLifeOpensTheSpectrumDialogAndKeepsItsResults) {
+TEST(LoadData, ASpectrumWithServiceLifeKeepsItsResults) {
     GearPair written = startedProgram();
     written.loadInputMethod = kSpectrumLoading;
     written.serviceLifeOn = true;
@@ -175,8 +193,21 @@ TEST(LoadData, ASpectrumWithServiceLifeOpensTheSpectrumDialogAndKeepsItsResults)
     const GearPair loaded = savedAndLoaded(written, ui);
     EXPECT_TRUE(loaded.dataJustLoaded);
     EXPECT_EQ(loaded.LF[2], 2e7);
-    ASSERT_EQ(ui.dialogs.size(), 1u);
-    EXPECT_EQ(ui.dialogs[0].dialog, DialogId::Spectrum);
+    EXPECT_TRUE(ui.dialogs.empty()); // the main window opens the spectrum dialog
+}
+
+TEST(LoadData, TheWorkingPitchDiametersFollowTheLoadedCentreDistance) {
+    GearPair written = startedProgram();
+    written.z = {25, 50};
+    written.mn = 5;
+    written.x = {0.6, 0};
+    written.awGiven = true;
+    written.aw = 190; // a = 187.5
+    testing::RecordingPort ui;
+    const GearPair loaded = savedAndLoaded(written, ui);
+    // dw = 2 aw z / (z1 + z2), whatever working angle the program held before loading.
+    EXPECT_NEAR(loaded.dw[1], 2 * 190 * 25 / 75.0, 1e-9);
+    EXPECT_NEAR(loaded.dw[2], 2 * 190 * 50 / 75.0, 1e-9);
 }
 
 TEST(LoadData, TheGeometryFollowsTheLoadedInputs) {

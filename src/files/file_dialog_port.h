@@ -1,0 +1,22 @@
+// The system's file dialogs as Save data and Load data use them, so that the commands stay free of
+// the toolkit and testable.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace gearcap {
+
+class FileDialogPort {
+  public:
+    virtual ~FileDialogPort() = default;
+
+    // The save dialog (overwrite prompt on, the folder must exist): the chosen name, or nothing when
+    // the user cancelled.
+    virtual std::optional<std::filesystem::path> chooseSaveName() = 0;
+    // The open dialog with the filter and default extension ".pev" (the file must exist): the
+    // chosen file, or nothing when the user cancelled.
+    virtual std::optional<std::filesystem::path> chooseDataFile() = 0;
+};
+
+} // namespace gearcap

@@ -1,0 +1,140 @@
+// The main window's Save data and Load data behind their file dialogs: cancelling, the names the
+// dialogs return, the refresh that also follows a cancelled open dialog, and the spectrum caption.
+#include <gtest/gtest.h>
+
+#include "files/data_file.h"
+#include "files/data_file_support.h"
+#include "files/data_set_values.h"
+#include "files/save_load.h"
+#include "support/scripted_file_dialogs.h"
+
+namespace gearcap {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::inputValues;
+using testing::readBytes;
+using testing::startedProgram;
+using testing::TemporaryDirectory;
+using testing::writeBytes;
+
+const ReportStamp kStamp{"10:20:30", "22.12.2026"};
+
+TEST(SaveDataCommand, CancelledWritesNothing) {
+    TemporaryDirectory folder;
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    testing::ScriptedFileDialogs dialogs;
+    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, kStamp));
+    EXPECT_EQ(dialogs.saveDialogs, 1);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(SaveDataCommand, TheChosenTextFileGivesTheThreeFilesAndStaysAsItWas) {
+    for (bool existing : {false, true}) {
+        TemporaryDirectory folder;
+        if (existing) writeBytes(folder / "gear.txt", "notes on the pair\r\n");
+        GearPair g = startedProgram();
+        testing::RecordingPort ui;
+        testing::ScriptedFileDialogs dialogs;
+        dialogs.saveName = folder / "gear.txt";
+        EXPECT_TRUE(saveDataCommand(g, ui, dialogs, kStamp));
+        EXPECT_EQ(fs::exists(folder / "gear.txt"), existing);
+        if (existing) {
+            EXPECT_EQ(readBytes(folder / "gear.txt"), "notes on the pair\r\n");
+        }
+        for (const char* written : {"gear.VST", "gear.PEV", "gear.VYS"})
+            EXPECT_TRUE(fs::is_regular_file(folder / written)) << written;
+        // The input report names the chosen file, the results report itself.
+        const auto input = splitLines(readBytes(folder / "gear.VST"));
+        const auto results = splitLines(readBytes(folder / "gear.VYS"));
+        EXPECT_EQ(input[6], "File name - " + (folder / "gear.txt").string());
+        EXPECT_EQ(results[6], "File name - " + (folder / "gear.VYS").string());
+    }
+}
+
+// A fresh program whose derived values lag behind its inputs, as after a cancelled open dialog.
+GearPair withStaleDerivedValues() {
+    GearPair g = startedProgram();
+    g.mn = 5;
+    g.aw = 150; // (z1 + z2) mn / 2
+    g.fZCa = 0.05;
+    return g;
+}
+
+TEST(LoadDataCommand, CancelledRunsTheRefreshOnTheDataSetAsItIs) {
+    GearPair g = withStaleDerivedValues();
+    testing::RecordingPort ui;
+    testing::ScriptedFileDialogs dialogs;
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Cancelled);
+    EXPECT_EQ(dialogs.openDialogs, 1);
+    EXPECT_DOUBLE_EQ(g.d[1], 100); // z1 mn
+    EXPECT_EQ(g.fZCa, 1.0);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+}
+
+TEST(LoadDataCommand, ARefusedFileEndsTheCommandWithTheDataSetUnchanged) {
+    TemporaryDirectory folder;
+    writeBytes(folder / "notes.txt", "Notes on the gear pair\r\nLine 2 is text\r\n");
+    GearPair g = withStaleDerivedValues();
+    const auto inputs = inputValues(g);
+    const double d1 = g.d[1];
+    testing::RecordingPort ui;
+    testing::ScriptedFileDialogs dialogs;
+    dialogs.dataFile = folder / "notes.txt";
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Refused);
+    EXPECT_EQ(inputValues(g), inputs);
+    EXPECT_EQ(g.d[1], d1); // no refresh either
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r ");
+    EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData);
+}
+
+TEST(LoadDataCommand, AChosenDataFileIsReadAndRefreshed) {
+    TemporaryDirectory folder;
+    GearPair saved = startedProgram();
+    saved.mn = 6;
+    saved.aw = 180;
+    writeBytes(folder / "gear.PEV", dataFileBytes(saved));
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    testing::ScriptedFileDialogs dialogs;
+    dialogs.dataFile = folder / "gear.PEV";
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Loaded);
+    EXPECT_EQ(g.mn, 6);
+    EXPECT_DOUBLE_EQ(g.d[1], 120);
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+}
+
+struct CaptionCase {
+    int loadInputMethod;
+    int spectrumMethod;
+    const char* caption;
+};
+
+const CaptionCase kCaptionCases[] = {
+    {kOneLevelLoading, 4, ""},
+    {kEquivalentLoadInput, 3, ""},
+    {kSpectrumLoading, 1,
+     "Approximate calculation of the equivalent load and the factor Ka by ISO 6336/6 - fig. A.3"},
+    {kSpectrumLoading, 2,
+     "Approximate calculation of the equivalent load and the factor Ka by ISO 6336/6 - equation A.2"},
+    {kSpectrumLoading, 3, "Exact calculation of the equivalent load and the stress by Miner"},
+    {kSpectrumLoading, 4, "Exact calculation of the equivalent load and the stress by Haibach"},
+};
+
+class LoadedSpectrumCaption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(LoadedSpectrumCaption, NamesTheMethodOfASpectrumOnly) {
+    GearPair g = startedProgram();
+    g.loadInputMethod = GetParam().loadInputMethod;
+    g.spectrumMethod = GetParam().spectrumMethod;
+    EXPECT_EQ(loadedSpectrumCaption(g), GetParam().caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, LoadedSpectrumCaption, ::testing::ValuesIn(kCaptionCases));
+
+} // namespace
+} // namespace gearcap

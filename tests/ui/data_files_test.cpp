@@ -1,0 +1,123 @@
+// Save data and Load data in the main window: the file dialogs, the three files, and what the window
+// shows after loading (the gearing choice, the service life marker, the spectrum dialog).
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "files/data_file.h"
+#include "support/scripted_file_dialogs.h"
+#include "ui/main_window.h"
+#include "ui/spectrum_dialog.h"
+#include "window_fixture.h"
+
+using namespace gearcap;
+using gearcap::testing::closeNextModal;
+
+class DataFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<gearcap::testing::WindowFixture> f;
+    gearcap::testing::ScriptedFileDialogs dialogs;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    ui::TForm1* window() { return f->windows->mainWindow; }
+    QPushButton* command(const char* name) { return window()->findChild<QPushButton*>(name); }
+    QRadioButton* choice(const QString& text) {
+        for (QRadioButton* button : window()->findChildren<QRadioButton*>())
+            if (button->text() == text) return button;
+        return nullptr;
+    }
+    std::filesystem::path inFolder(const char* name) {
+        return folder->filePath(QString::fromLatin1(name)).toStdString();
+    }
+    void writeFile(const char* name, const std::string& bytes) {
+        QFile file(QString::fromStdString(inFolder(name).string()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+  private slots:
+    void init() {
+        f = std::make_unique<gearcap::testing::WindowFixture>();
+        dialogs = {};
+        f->windows->fileDialogs = &dialogs;
+        folder = std::make_unique<QTemporaryDir>();
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+    void cleanup() {
+        f.reset();
+        folder.reset();
+    }
+
+    void saveDataWritesTheThreeFilesUnderTheChosenBase() {
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        QVERIFY(command("saveData")->isEnabled());
+        dialogs.saveName = inFolder("gear.txt");
+        QTest::mouseClick(command("saveData"), Qt::LeftButton);
+        QCOMPARE(dialogs.saveDialogs, 1);
+        for (const char* name : {"gear.VST", "gear.PEV", "gear.VYS"})
+            QVERIFY2(std::filesystem::is_regular_file(inFolder(name)), name);
+        QVERIFY(!std::filesystem::exists(inFolder("gear.txt")));
+        QVERIFY(f->ui.messages.empty());
+        QVERIFY(command("saveData")->isEnabled()); // the results stay shown
+    }
+
+    void loadingAnInternalSpectrumSelectsItsChoicesAndOpensTheSpectrumDialog() {
+        GearPair saved = f->g;
+        saved.gearingType = kInternalGearing;
+        gearcap::testing::RecordingPort quiet;
+        resetToDefaults(saved, quiet);
+        saved.haibach = false;
+        saved.spectrumMethod = 3;
+        saved.loadInputMethod = kSpectrumLoading;
+        saved.serviceLifeOn = true;
+        saved.KA = 1.35;
+        writeFile("spectrum.PEV", dataFileBytes(saved));
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        dialogs.dataFile = inFolder("spectrum.PEV");
+
+        QString caption;
+        closeNextModal([&](QWidget* modal) {
+            if (modal == f->windows->spectrum) caption = modal->windowTitle();
+        });
+        QTest::mouseClick(command("loadData"), Qt::LeftButton);
+        QCOMPARE(caption, QStringLiteral("Exact calculation of the equivalent load and the stress by Miner"));
+        QCOMPARE(f->ui.messageTexts(), std::vector<std::string>{});
+        QVERIFY(!command("saveData")->isEnabled());
+        QVERIFY(choice("Internal")->isChecked());
+        QVERIFY(choice("Miner")->isChecked());
+        QCOMPARE(f->g.KA, 1.35); // the gearing choice did not reset the loaded data
+        QVERIFY(!f->g.loadingGuard);
+        QVERIFY(window()->view().serviceLifeMarker);
+    }
+
+    void aFileThatCannotBeUsedShowsTheLoadingMessageOnly() {
+        writeFile("notes.txt", "Notes on the pair\r\nWritten by hand\r\n");
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        f->ui.clear();
+        dialogs.dataFile = inFolder("notes.txt");
+        const double mn = f->g.mn;
+        QTest::mouseClick(command("loadData"), Qt::LeftButton);
+        QCOMPARE(f->ui.messages.size(), size_t{1});
+        QCOMPARE(f->ui.messages[0].caption, Caption::LoadingData);
+        QCOMPARE(f->g.mn, mn);
+        QVERIFY(!command("saveData")->isEnabled());
+        QVERIFY(!f->windows->spectrum->isVisible());
+    }
+
+    void aCancelledOpenDialogHidesTheResultsAndLoadsNothing() {
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        f->g.fZCa = 0.05;
+        QTest::mouseClick(command("loadData"), Qt::LeftButton);
+        QCOMPARE(dialogs.openDialogs, 1);
+        QCOMPARE(f->g.fZCa, 1.0); // the refresh steps ran
+        QVERIFY(!command("saveData")->isEnabled());
+        QVERIFY(!window()->view().serviceLifeMarker);
+        QVERIFY(f->ui.messages.empty());
+    }
+};
+
+QTEST_MAIN(DataFilesTest)
+#include "data_files_test.moc"
