@@ -14,6 +14,14 @@ constexpr LoadCase loadCase(int gear, StressKind kind) {
     return gear == 1 ? PinionContact : WheelContact;
 }
 
+// The gear and the stress kind of a load case.
+constexpr int caseGear(LoadCase c) {
+    return c == PinionBending || c == PinionContact ? 1 : 2;
+}
+constexpr StressKind caseKind(LoadCase c) {
+    return c == PinionBending || c == WheelBending ? StressKind::Bending : StressKind::Contact;
+}
+
 // The decisiveCase label of a load case: "PO", "PD", "KO", "KD".
 const char* decisiveCaseLabel(LoadCase c);
 

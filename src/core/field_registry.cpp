@@ -9,13 +9,15 @@
 #include "geometry/geometry_fields.h"
 #include "geometry/grinding_notch.h"
 #include "loading/loading_fields.h"
+#include "loading/service_life_fields.h"
 #include "materials/material_fields.h"
 
 namespace gearcap {
 
 std::vector<FieldTable> allFieldTables() {
-    return {geometryFields(), dimensionFields(), accuracyFields(), notchFields(),   materialFields(),
-            KHbetaFields(),   methodCFields(),   otherFactorsFields(), loadingFields(), spectrumFields()};
+    return {geometryFields(), dimensionFields(), accuracyFields(),   notchFields(),
+            materialFields(), KHbetaFields(),    methodCFields(),    otherFactorsFields(),
+            loadingFields(),  spectrumFields(),  serviceLifeFields()};
 }
 
 const FieldRule* findFieldRule(std::string_view symbol) {

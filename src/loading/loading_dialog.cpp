@@ -6,6 +6,7 @@
 
 #include "core/calculation_run.h"
 #include "loading/load_forms.h"
+#include "loading/service_life_dialog.h"
 #include "loading/spectrum_dialog.h"
 #include "loading/spectrum_loads.h"
 #include "loading/spectrum_stage.h"
@@ -180,6 +181,10 @@ void refreshResultPanel(GearPair& g) {
 
 void enterSpectrum(GearPair& g, UserPort& ui) {
     g.noLevelFactors = g.KHbetaGiven || g.directKHalfa || g.directKFalfa || g.directKFbeta || g.directKv;
+    openSpectrumDialog(g, ui);
+}
+
+void openSpectrumDialog(GearPair& g, UserPort& ui) {
     g.savedFtjm = g.Ftjm;
     g.savedTjm = g.Tjm;
     g.savedLifeInCycles = g.lifeInCycles;
@@ -189,6 +194,7 @@ void enterSpectrum(GearPair& g, UserPort& ui) {
 }
 
 std::string spectrumDialogCaption(const GearPair& g) {
+    if (g.serviceLifeDialogOpen && precise(g.spectrumMethod)) return serviceLifeCaption(g);
     if (g.spectrumMethod == 3) return "Precise calculation of an equivalent load and stress by Miner";
     if (g.spectrumMethod == 4) return "Precise calculation of an equivalent load and stress by Haibach";
     return "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6";

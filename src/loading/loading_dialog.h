@@ -25,10 +25,12 @@ std::string spectrumMethodLabel(const GearPair& g, int box);
 // The result panel of the spectrum methods: zeroed once after a change of method, then counted.
 void refreshResultPanel(GearPair& g);
 
-// "Enter spectrum": notes whether the level factors are fixed, keeps the loading switches for
-// "&Esc", opens the spectrum dialog. `serviceLifeDialog` when the Service life dialog asks.
+// "Enter spectrum": notes whether the level factors are fixed, then opens the spectrum dialog.
 void enterSpectrum(GearPair& g, UserPort& ui);
-// The caption of the spectrum dialog for the current spectrum method.
+// Keeps the loading switches for "&Esc", activates and opens the spectrum dialog.
+void openSpectrumDialog(GearPair& g, UserPort& ui);
+// The caption of the spectrum dialog for the current spectrum method (and question of the service
+// life dialog while it is open).
 std::string spectrumDialogCaption(const GearPair& g);
 
 // The completeness check of the loading inputs; a refusal has shown its message and names the

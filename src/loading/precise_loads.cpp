@@ -120,17 +120,20 @@ bool storeForces(GearPair& g, UserPort& ui, const CaseForces& F, PerGear<double>
 
 } // namespace
 
+double levelStress(const GearPair& g, int gear, StressKind kind, int level) {
+    const double Ft = g.loadAsForce ? g.spectrumY[level] : forceOfTorque(g, g.spectrumY[level]);
+    if (kind == StressKind::Bending)
+        return Ft / (g.bwF[gear] * g.mn) * g.YF[gear] * g.YSg[gear] * g.Ybeta * g.YB[gear] * g.YDT *
+               g.KFLevel[level];
+    const double Z = (gear == 1 ? g.ZB : g.ZD) * g.ZE * g.ZH * g.Zepsilon * g.Zbeta;
+    return std::sqrt(g.KHLevel[level]) * Z * std::sqrt(Ft * (g.u + 1) / (g.b * g.d[1] * g.u));
+}
+
 void levelStresses(GearPair& g, int gear, StressKind kind) {
     const int p = levelCount(g);
-    const double Z = (gear == 1 ? g.ZB : g.ZD) * g.ZE * g.ZH * g.Zepsilon * g.Zbeta;
     Levels<double, RisingOrder>& sigma = (kind == StressKind::Bending ? g.levelSigmaF : g.levelSigmaH)[gear];
-    for (int i = 1; i <= p; ++i) {
-        const double Ft = g.loadAsForce ? g.spectrumY[i] : forceOfTorque(g, g.spectrumY[i]);
-        sigma[risingIndex(p, i)] =
-            kind == StressKind::Bending
-                ? Ft / (g.bwF[gear] * g.mn) * g.YF[gear] * g.YSg[gear] * g.Ybeta * g.YB[gear] * g.YDT * g.KFLevel[i]
-                : std::sqrt(g.KHLevel[i]) * Z * std::sqrt(Ft * (g.u + 1) / (g.b * g.d[1] * g.u));
-    }
+    for (int i = 1; i <= p; ++i)
+        sigma[risingIndex(p, i)] = levelStress(g, gear, kind, i);
 }
 
 void preciseEquivalentLoads(GearPair& g, UserPort& ui) {

@@ -9,6 +9,9 @@
 
 namespace gearcap {
 
+// The stress of spectrum level `level` for `gear` and `kind` (ISO 6336-2, -3 with the level's KH(i)
+// or KF(i)), MPa; no application factor enters.
+double levelStress(const GearPair& g, int gear, StressKind kind, int level);
 // The stresses of every level of `gear` and `kind` into its level array (rising order), MPa; no
 // application factor enters.
 void levelStresses(GearPair& g, int gear, StressKind kind);

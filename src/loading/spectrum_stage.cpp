@@ -5,6 +5,7 @@
 
 #include "loading/approximate_loads.h"
 #include "loading/precise_loads.h"
+#include "loading/service_life.h"
 #include "loading/spectrum_loads.h"
 
 namespace gearcap {
@@ -67,10 +68,9 @@ void cyclesToPinion(GearPair& g) {
 
 void spectrumStage(GearPair& g, UserPort& ui) {
     levelCycles(g);
-    if (precise(g))
-        preciseEquivalentLoads(g, ui);
-    else
-        approximateEquivalentLoads(g, ui);
+    if (!precise(g)) return approximateEquivalentLoads(g, ui);
+    preciseEquivalentLoads(g, ui);
+    if (g.serviceLifeDialogOpen && g.calculationValid) g.serviceLifeOn = serviceLife(g, ui);
 }
 
 void countDestructiveLevels(GearPair& g) {

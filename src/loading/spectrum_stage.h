@@ -8,7 +8,8 @@
 
 namespace gearcap {
 
-// The spectrum stage of "O&k" of the spectrum dialog and of the Calculation command.
+// The spectrum stage of "O&k" of the spectrum dialog and of the Calculation command; with Miner or
+// Haibach while the service life dialog is open, the service life too (serviceLifeOn).
 void spectrumStage(GearPair& g, UserPort& ui);
 
 // The cycles of every level and the required life from the spectrum's axis X, then Nr, Ncum and

@@ -115,13 +115,14 @@ bool FieldBinding::accept(size_t index) {
     if (accepting_) return false;
     Field& field = fields_[index];
     std::string text;
+    // A group's checked id is its item number, also for a check rule bound to two radio buttons.
     if (auto* edit = qobject_cast<QLineEdit*>(field.control)) text = edit->text().toStdString();
     else if (auto* list = qobject_cast<QComboBox*>(field.control))
         text = std::to_string(list->currentIndex());
-    else if (field.rule->kind == FieldKind::Check)
-        text = static_cast<QAbstractButton*>(field.control)->isChecked() ? "1" : "0";
     else if (auto* button = qobject_cast<QAbstractButton*>(field.control); button && button->group())
         text = std::to_string(button->group()->checkedId());
+    else if (field.rule->kind == FieldKind::Check)
+        text = static_cast<QAbstractButton*>(field.control)->isChecked() ? "1" : "0";
 
     accepting_ = true;
     const Accept result = field.rule->accept(g_, ui_, text);
@@ -169,13 +170,13 @@ void FieldBinding::show(Field& field) {
     auto* button = qobject_cast<QAbstractButton*>(field.control);
     if (!button || !rule.value) return;
     const double value = rule.value(g_);
-    if (rule.kind == FieldKind::Check) {
-        button->setChecked(value != 0);
-    } else if (QButtonGroup* group = button->group()) {
+    if (QButtonGroup* group = button->group()) {
         if (QAbstractButton* chosen = group->button(static_cast<int>(std::lround(value)))) {
             QSignalBlocker groupBlocker(group);
             chosen->setChecked(true);
         }
+    } else if (rule.kind == FieldKind::Check) {
+        button->setChecked(value != 0);
     }
 }
 

@@ -24,9 +24,9 @@ class FieldBinding : public QObject {
 public:
     FieldBinding(GearPair& g, UserPort& ui, QWidget* dialog);
 
-    // Text fields (FieldKind::Edit), check boxes (Check: "1"/"0"), radio groups (Choice: the
-    // button id is the item number) and lists (Choice: the item's index, accepted when an item is
-    // clicked). A check box, radio group or list whose rule refuses shows the data set's value again.
+    // Text fields (FieldKind::Edit), check boxes (Check: "1"/"0"), button groups (Choice: the
+    // button id is the item number; a Check rule on two radio buttons with the ids 1 and 0) and
+    // lists (Choice: the item's index, accepted when an item is clicked). A check box, radio group or list whose rule refuses shows the data set's value again.
     void bind(QLineEdit* edit, const FieldRule& rule);
     void bind(QCheckBox* box, const FieldRule& rule);
     void bind(QButtonGroup* group, const FieldRule& rule);

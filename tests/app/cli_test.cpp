@@ -244,4 +244,49 @@ TEST(Cli, RefusedWheelOffsetExitsTwo) {
     EXPECT_EQ(run.err, "Gears are out.\n");
 }
 
+// The service life dialog driven through its field rules: opened, the spectrum entered and
+// accepted, closed with "Back"; the results are in the dump.
+std::vector<std::string> serviceLifeRun(std::vector<std::string> inputs) {
+    std::vector<std::string> arguments{"--set", "serviceLifeOpen=1"};
+    for (const std::string& input : inputs)
+        arguments.insert(arguments.end(), {"--set", input});
+    for (const char* input : {"serviceLifeEnterSpectrum=1", "spectrumOk=1", "serviceLifeBack=1"})
+        arguments.insert(arguments.end(), {"--set", input});
+    arguments.push_back("--dump");
+    return arguments;
+}
+
+TEST(Cli, ServiceLifeOfTheSpectrumForRequiredSafetyFactors) {
+    const CliRun plain = runCli(serviceLifeRun({}));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    EXPECT_TRUE(plain.errHas("[dialog Spectrum]"));
+    EXPECT_TRUE(plain.outHas("serviceLifeOn 1"));
+    EXPECT_TRUE(plain.outHas("serviceLifeDialogOpen 0"));
+    const CliRun stricter = runCli(serviceLifeRun({"SF1req=1.2"}));
+    ASSERT_EQ(stricter.status, 0) << stricter.err;
+    for (const char* life : {"LF1", "LH1", "LF2", "LH2"}) {
+        EXPECT_GT(plain.value(life), 0) << life;
+        EXPECT_LT(plain.value(life), 1e15) << life;
+    }
+    EXPECT_LT(stricter.value("LF1"), plain.value("LF1"));
+    EXPECT_EQ(stricter.value("LH1"), plain.value("LH1"));
+}
+
+TEST(Cli, SafetyFactorsOfTheSpectrum) {
+    const CliRun run = runCli(serviceLifeRun({"lifeForGivenSF=0"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.outHas("sfForGivenLife 1"));
+    for (const char* factor : {"SF1req", "SH1req", "SF2req", "SH2req"}) {
+        EXPECT_GT(run.value(factor), 0.5) << factor;
+        EXPECT_LT(run.value(factor), 25) << factor;
+    }
+    EXPECT_TRUE(run.outHas("LF1 0"));
+}
+
+TEST(Cli, ServiceLifeStressRatioBeyondItsRangeExitsTwo) {
+    const CliRun run = runCli({"--set", "serviceLifeOpen=1", "--set", "R2=1.5"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "Invalid input, coefficient R2 can be from -1.2 to 0 \n");
+}
+
 } // namespace

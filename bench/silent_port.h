@@ -1,0 +1,16 @@
+// A user port that says nothing and answers "Resume", for the benchmarks.
+#pragma once
+
+#include "core/user_port.h"
+
+namespace gearcap::bench {
+
+class SilentPort : public UserPort {
+  public:
+    void message(std::string_view, Caption) override {}
+    bool confirm(std::string_view) override { return true; }
+    void openDialog(DialogId, std::string_view) override {}
+    void focusMainCommand(MainCommand) override {}
+};
+
+} // namespace gearcap::bench

@@ -1,0 +1,68 @@
+// The service life calculation of the four cases.
+#include "loading/service_life.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/calculation_run.h"
+#include "core/gear_symbol.h"
+#include "core/run_stop.h"
+
+namespace gearcap {
+
+namespace {
+
+// The order of the searches: contact first.
+constexpr LoadCase kSearchOrder[] = {PinionContact, WheelContact, PinionBending, WheelBending};
+
+bool bending(LoadCase c) {
+    return caseKind(c) == StressKind::Bending;
+}
+
+// A course with a knee stress or knee of 0 (or not finite) gives no cycles to failure.
+bool courseUsable(GearPair& g, UserPort& ui, LoadCase c) {
+    const int gear = caseGear(c);
+    const SNCourse course = snCourse(g, gear, caseKind(c));
+    const auto positive = [&](double value, const char* pattern) {
+        if (std::isfinite(value) && value > 0) return true;
+        stopRun(g, ui,
+                "Service life cannot be calculated - " + gearSymbol(pattern, gear) +
+                    " must be greater than 0.",
+                Caption::Error);
+        return false;
+    };
+    return bending(c) ? positive(course.sigmaRef, "SigmaFP#ref") && positive(course.Nlim, "NFlim#")
+                      : positive(course.sigmaRef, "SigmaHP#ref") && positive(course.Nlim, "NHlim#");
+}
+
+// The searched value of case `c` is a finite number; otherwise the run stops naming it.
+bool resultFinite(GearPair& g, UserPort& ui, LoadCase c) {
+    const int gear = caseGear(c);
+    if (g.sfForGivenLife)
+        return finiteOrStop(g, ui, (bending(c) ? g.SFreq : g.SHreq)[gear],
+                            gearSymbol(bending(c) ? "SF#" : "SH#", gear));
+    return finiteOrStop(g, ui, (bending(c) ? g.LF : g.LH)[gear],
+                        gearSymbol(bending(c) ? "LF#" : "LH#", gear));
+}
+
+} // namespace
+
+bool serviceLife(GearPair& g, UserPort& ui, SearchForm form) {
+    // The contact stresses refresh the contact ratios first, and both stages the factors and the
+    // permissible stress data that the courses read.
+    contactStresses(g, ui);
+    if (g.calculationValid) bendingStresses(g, ui);
+    if (!g.calculationValid || !g.serviceLifeDialogOpen) return false;
+    for (LoadCase c : kSearchOrder)
+        if (!courseUsable(g, ui, c)) return false;
+    for (LoadCase c : kSearchOrder) {
+        if (g.sfForGivenLife)
+            safetyFactorSearch(g, c, form);
+        else
+            lifeSearch(g, c, form);
+        if (!resultFinite(g, ui, c)) return false;
+    }
+    return true;
+}
+
+} // namespace gearcap

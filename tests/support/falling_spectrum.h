@@ -1,0 +1,42 @@
+// The default pair under a spectrum of falling torques, evaluated with the service life dialog
+// open, as its "Enter spectrum" and the spectrum dialog's "O&k" leave it: level i carries
+// scale·4000·(1 − 0.04·(i − 1)) N·m for 1000·i² cycles at 1000 rev/min.
+#pragma once
+
+#include "core/defaults.h"
+#include "loading/service_life_dialog.h"
+#include "loading/spectrum_stage.h"
+#include "materials/sn_class_parameters.h"
+
+namespace gearcap::testing {
+
+struct FallingSpectrum {
+    int spectrumMethod = 4; // 3 Miner, 4 Haibach
+    int p = 20;
+    double scale = 1;
+    bool pitting = false;
+    bool lifeForGivenSF = true;
+};
+
+inline GearPair evaluatedSpectrum(const FallingSpectrum& s, UserPort& ui) {
+    GearPair g;
+    programStart(g, ui);
+    g.spectrumMethod = s.spectrumMethod;
+    activateServiceLifeDialog(g);
+    chooseServiceLifeQuestion(g, s.lifeForGivenSF);
+    if (!s.lifeForGivenSF) g.SFreq = g.SHreq = {1, 1};
+    for (int gear : {1, 2})
+        setPittingAllowed(g, gear, s.pitting);
+    g.p = s.p;
+    double cumulative = 0;
+    for (int i = 1; i <= s.p; ++i) {
+        g.spectrumY[i] = s.scale * 4000 * (1 - 0.04 * (i - 1));
+        cumulative += 1000.0 * i * i;
+        g.spectrumX[i] = cumulative;
+        g.levelSpeed[i] = 1000;
+    }
+    spectrumStage(g, ui);
+    return g;
+}
+
+} // namespace gearcap::testing
