@@ -12,9 +12,10 @@
 #include "materials/material_kinds.h"
 #include "materials/material_table.h"
 #include "ui/confirmation_dialog.h"
+#include "ui/destruction_notice.h"
 #include "ui/dimensions_dialog.h"
-#include "ui/grinding_notch_window.h"
 #include "ui/geometry_dialog.h"
+#include "ui/grinding_notch_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/material_table.h"
@@ -25,7 +26,7 @@ namespace {
 
 // Prints what the program would say, and answers nothing, so that no window blocks the painting.
 class PrintingPort : public gearcap::UserPort {
-public:
+  public:
     void message(std::string_view text, gearcap::Caption) override {
         std::fprintf(stderr, "message: %.*s\n", static_cast<int>(text.size()), text.data());
     }
@@ -64,6 +65,40 @@ bool saveMaterialViews(gearcap::ui::ProgramWindows& windows, const QDir& directo
     return saved;
 }
 
+using Inputs = std::initializer_list<std::pair<const char*, const char*>>;
+
+// Starts from the defaults, accepts `inputs` through the rules of their dialog fields, as the user
+// would type them, and runs the Calculation command.
+void calculate(gearcap::ui::ProgramWindows& windows, Inputs inputs) {
+    gearcap::programStart(windows.g, windows.ui);
+    windows.mainWindow->hideResults();
+    for (auto [symbol, text] : inputs)
+        gearcap::findFieldRule(symbol)->accept(windows.g, windows.ui, text);
+    windows.mainWindow->calculation();
+}
+
+// The main window after runs that show each kind of result.
+bool saveMainWindowResults(gearcap::ui::ProgramWindows& windows, const QDir& directory) {
+    struct View {
+        const char* name;
+        Inputs inputs;
+    };
+    const View views[] = {
+        {"02a-TForm1-static-limit", {{"Tjm", "7500"}}},
+        {"02b-TForm1-spectrum", {{"loadInputMethod", "2"}, {"spectrumOk", "1"}}},
+        {"02c-TForm1-schematization",
+         {{"loadInputMethod", "2"}, {"spectrumMethod", "1"}, {"spectrumOk", "1"}}},
+    };
+    bool saved = true;
+    for (const View& view : views) {
+        calculate(windows, view.inputs);
+        saved &= save(windows.mainWindow, directory, QString::fromLatin1(view.name));
+    }
+    windows.destructionNotice->hide();
+    calculate(windows, {});
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +119,7 @@ int main(int argc, char** argv) {
     windows.mainWindow->show();
     windows.mainWindow->calculation();
     saved &= save(windows.mainWindow, directory, QStringLiteral("02-TForm1-after-calculation"));
+    saved &= saveMainWindowResults(windows, directory);
 
     windows.geometry->refresh();
     windows.dimensions->refresh();
@@ -101,8 +137,10 @@ int main(int argc, char** argv) {
                 "ht1 must be greater than 0.5\r\r                 Present ratio sr1 / ht1 =  0.45"));
             continue;
         }
-        const QString name = QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0'))
-                                 .arg(QString::fromLatin1(window->metaObject()->className()).section(QLatin1String("::"), -1));
+        const QString name =
+            QStringLiteral("%1-%2")
+                .arg(number++, 2, 10, QLatin1Char('0'))
+                .arg(QString::fromLatin1(window->metaObject()->className()).section(QLatin1String("::"), -1));
         saved &= save(window, directory, name);
     }
 
@@ -125,9 +163,11 @@ int main(int argc, char** argv) {
     saved &= save(windows.geometry, directory, QStringLiteral("%1-TGeometrie_F-internal").arg(number++));
     windows.dimensions->refresh();
     saved &= save(windows.dimensions, directory, QStringLiteral("%1-TRozmery_F-internal").arg(number++));
-    windows.help->showContext(gearcap::ui::kHelpContents);
-    saved &= save(windows.help, directory, QStringLiteral("%1-help-contents").arg(number++));
-    windows.help->showContext(21);
-    saved &= save(windows.help, directory, QStringLiteral("%1-help-21").arg(number++));
+    for (int context : gearcap::ui::helpContexts()) {
+        windows.help->showContext(context);
+        const QString page =
+            context == gearcap::ui::kHelpContents ? QStringLiteral("contents") : QString::number(context);
+        saved &= save(windows.help, directory, QStringLiteral("%1-help-%2").arg(number++).arg(page));
+    }
     return saved ? 0 : 1;
 }

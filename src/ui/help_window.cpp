@@ -6,11 +6,15 @@
 #include <QVBoxLayout>
 
 // The pages live in the static library; their resource must be registered from outside a namespace.
-static void registerHelpPages() { Q_INIT_RESOURCE(help); }
+static void registerHelpPages() {
+    Q_INIT_RESOURCE(help);
+}
 
 namespace gearcap::ui {
 
 namespace {
+
+constexpr int kContexts[] = {kHelpContents, 21, 31, 32, 41, 42, 43, 44, 45, 46, 51, 61, 71, 81, 82};
 
 QString pagePath(int context) {
     return context == kHelpContents ? QStringLiteral(":/help/contents.html")
@@ -18,6 +22,10 @@ QString pagePath(int context) {
 }
 
 } // namespace
+
+std::span<const int> helpContexts() {
+    return kContexts;
+}
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBrowser) {
     registerHelpPages();
@@ -37,6 +45,8 @@ bool HelpWindow::showContext(int context) {
     return true;
 }
 
-QString HelpWindow::currentPage() const { return browser_->source().toString(); }
+QString HelpWindow::currentPage() const {
+    return browser_->source().toString();
+}
 
 } // namespace gearcap::ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <span>
 
 class QTextBrowser;
 
@@ -10,9 +11,12 @@ namespace gearcap::ui {
 // Context 0 is the contents page.
 constexpr int kHelpContents = 0;
 
+// Every context that a window opens: the contents, then the pages of the dialogs.
+std::span<const int> helpContexts();
+
 class HelpWindow : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit HelpWindow(QWidget* parent);
 
     // Turns to the page of `context`; false when there is no such page.
@@ -20,7 +24,7 @@ public:
     // The page shown, as its resource path.
     QString currentPage() const;
 
-private:
+  private:
     QTextBrowser* browser_;
 };
 

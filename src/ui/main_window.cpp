@@ -62,6 +62,13 @@ QLabel* valueLabel() {
     return label;
 }
 
+// The load factors, and the life and influence factors of the permissible stresses, begin blocks
+// of their own below the stresses.
+constexpr int kBlockGap = 6;
+bool beginsBlock(std::string_view symbol) {
+    return symbol == "KF" || symbol == "KH" || symbol == "YN1" || symbol == "ZN1";
+}
+
 // Keeps room for the widest of `texts`, so that the window keeps its size whatever it shows.
 void reserveWidth(QLabel* label, const QStringList& texts) {
     int width = 0;
@@ -220,10 +227,11 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
     grid->setColumnMinimumWidth(2, 18);
-    const std::vector<ResultLine> rows = resultLines(column);
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (size_t k = 0; k < rows[r].size(); ++k) {
-            const ResultField& field = *rows[r][k];
+    int row = 0;
+    for (const ResultLine& line : resultLines(column)) {
+        if (beginsBlock(line.front()->symbol)) grid->setRowMinimumHeight(row++, kBlockGap);
+        for (size_t k = 0; k < line.size(); ++k) {
+            const ResultField& field = *line[k];
             const QString symbolName = qText(field.symbol);
             QLabel* symbol = steadyLabel();
             symbol->setTextFormat(Qt::RichText);
@@ -234,12 +242,13 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
             QLabel* value = valueLabel();
             value->setObjectName(symbolName);
             const int at = static_cast<int>(3 * k);
-            grid->addWidget(symbol, static_cast<int>(r), at);
-            grid->addWidget(value, static_cast<int>(r), at + 1);
+            grid->addWidget(symbol, row, at);
+            grid->addWidget(value, row, at + 1);
             results_.push_back({&field, symbol, value});
         }
+        ++row;
     }
-    grid->setRowStretch(static_cast<int>(rows.size()), 1);
+    grid->setRowStretch(row, 1);
     return group;
 }
 

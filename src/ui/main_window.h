@@ -42,6 +42,8 @@ class TForm1 : public QWidget {
     void loadDataFile();
     // Shows what a run that ended with `outcome` leaves in the data set.
     void showOutcome(RunOutcome outcome);
+    // Hide results: run by every input command, by Load data and by the method choices.
+    void hideResults();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -75,7 +77,6 @@ class TForm1 : public QWidget {
     // The choices as the data set holds them (on painting, after every command).
     void syncChoices();
     void apply(const ResultsView& view);
-    void hideResults();
     void fillResults();
     void fillSchematization();
 

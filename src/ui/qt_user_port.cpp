@@ -15,12 +15,17 @@ namespace {
 
 QMessageBox::Icon iconOf(Caption caption) {
     switch (caption) {
-    case Caption::None: return QMessageBox::NoIcon;
-    case Caption::Error: return QMessageBox::Critical;
-    case Caption::Warning: return QMessageBox::Warning;
-    case Caption::Info: return QMessageBox::Information;
+    case Caption::None:
+        return QMessageBox::NoIcon;
+    case Caption::Error:
+        return QMessageBox::Critical;
+    case Caption::Warning:
+        return QMessageBox::Warning;
+    case Caption::Info:
+        return QMessageBox::Information;
     case Caption::SavingData:
-    case Caption::LoadingData: return QMessageBox::Critical;
+    case Caption::LoadingData:
+        return QMessageBox::Critical;
     }
     return QMessageBox::NoIcon;
 }
@@ -36,9 +41,12 @@ QString boxText(std::string_view text) {
 
 void QtUserPort::message(std::string_view text, Caption caption) {
     const std::string_view title = captionText(caption);
+    QWidget* opener = QApplication::activeWindow();
     QMessageBox box(iconOf(caption), QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
-                    boxText(text), QMessageBox::Ok, QApplication::activeWindow());
+                    boxText(text), QMessageBox::Ok, opener);
     box.exec();
+    // The window that was active takes the input again, so that a refused field gets its focus back.
+    if (opener) opener->activateWindow();
 }
 
 bool QtUserPort::confirm(std::string_view text) {

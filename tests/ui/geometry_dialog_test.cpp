@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cmath>
 
@@ -39,9 +40,14 @@ class GeometryDialogTest : public QObject {
         QTest::mouseClick(dialog()->windowHandle(), Qt::LeftButton, {},
                           control->mapTo(dialog(), control->rect().center()));
     }
+    QPushButton* helpButton() {
+        for (QPushButton* button : dialog()->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("&Help")) return button;
+        return nullptr;
+    }
     std::string lastMessage() const { return f->ui.messages.empty() ? "" : f->ui.messages.back().text; }
 
-private slots:
+  private slots:
     void init() {
         f = std::make_unique<gearcap::testing::WindowFixture>();
         open();
@@ -56,26 +62,37 @@ private slots:
         QCOMPARE(edit("da2")->text(), QStringLiteral("168.000"));
         QCOMPARE(edit("zW1")->text(), QStringLiteral("0"));
         int fields = 0;
-        for (QLineEdit* e : dialog()->findChildren<QLineEdit*>()) fields += e->isEnabled();
+        for (QLineEdit* e : dialog()->findChildren<QLineEdit*>())
+            fields += e->isEnabled();
         QCOMPARE(fields, 28);
     }
 
+    // With real message boxes the dialog loses the focus to the box and takes it back: the field
+    // must still be refused once only.
     void aRefusedFieldShowsItsMessageAndKeepsTheFocus_data() {
         QTest::addColumn<int>("leaving");
-        QTest::newRow("Enter") << 0;
-        QTest::newRow("Tab") << 1;
-        QTest::newRow("press on another field") << 2;
+        QTest::addColumn<bool>("boxes");
+        for (bool boxes : {false, true}) {
+            const char* shown = boxes ? ", message box shown" : "";
+            QTest::newRow(qPrintable(QStringLiteral("Enter%1").arg(shown))) << 0 << boxes;
+            QTest::newRow(qPrintable(QStringLiteral("Tab%1").arg(shown))) << 1 << boxes;
+            QTest::newRow(qPrintable(QStringLiteral("press on another field%1").arg(shown))) << 2 << boxes;
+        }
     }
     void aRefusedFieldShowsItsMessageAndKeepsTheFocus() {
         QFETCH(int, leaving);
+        QFETCH(bool, boxes);
+        f->ui.boxes = boxes;
         type("z1", "3");
         if (leaving == 0) QTest::keyClick(edit("z1"), Qt::Key_Return);
         if (leaving == 1) QTest::keyClick(edit("z1"), Qt::Key_Tab);
         if (leaving == 2) pressOn(edit("z2"));
         QCOMPARE(lastMessage(), std::string("Invalid input of the number of teeth of the pinion z1"));
         QCOMPARE(f->ui.messages.size(), size_t{1});
-        QCOMPARE(QApplication::focusWidget(), edit("z1"));
+        QTRY_COMPARE(QApplication::focusWidget(), edit("z1"));
         QCOMPARE(edit("z1")->text(), QStringLiteral("3"));
+        QTest::qWait(20);
+        QCOMPARE(f->ui.messages.size(), size_t{1});
     }
 
     void aRefusedFieldIsRefusedAgainWhenLeftUnchanged() {
@@ -175,10 +192,31 @@ private slots:
         QCOMPARE(pressed, std::vector<QWidget*>{box});
     }
 
-    void f1OpensTheGeometryHelpPage() {
-        QTest::keyClick(dialog(), Qt::Key_F1);
+    void f1AndHelpOpenTheGeometryHelpPage() {
+        QTest::keyClick(edit("z1"), Qt::Key_F1);
         QVERIFY(f->windows->help->isVisible());
         QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("21.html")));
+        f->windows->help->showContext(ui::kHelpContents);
+        QTest::mouseClick(helpButton(), Qt::LeftButton);
+        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("21.html")));
+    }
+
+    void anOpenerMayHideTheHelpButtonWhileF1StillWorks() {
+        dialog()->setHelpButtonShown(false);
+        QVERIFY(!helpButton()->isVisible());
+        QTest::keyClick(edit("z1"), Qt::Key_F1);
+        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("21.html")));
+        dialog()->setHelpButtonShown(true);
+        QVERIFY(helpButton()->isVisible());
+    }
+
+    void lllInTheModuleFieldShowsTheVersionAndRestoresTheModule() {
+        type("mn", "lll");
+        QTest::keyClick(edit("mn"), Qt::Key_Return);
+        QCOMPARE(lastMessage(), std::string("Free version - march 2026"));
+        QCOMPARE(f->ui.messages.back().caption, Caption::Info);
+        QCOMPARE(edit("mn")->text(), QStringLiteral("4.000"));
+        QCOMPARE(f->g.mn, 4.0);
     }
 };
 

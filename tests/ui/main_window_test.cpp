@@ -1,11 +1,14 @@
 // The main window: what it shows after start and after a run, and its method choices.
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/field_registry.h"
 #include "ui/confirmation_dialog.h"
+#include "ui/courses_window.h"
 #include "ui/geometry_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_port.h"
@@ -29,9 +32,13 @@ class MainWindowTest : public QObject {
     int visibleResults() {
         int visible = 0;
         for (const ResultField& field : bendingColumn())
-            visible += window()->resultValue(QString::fromUtf8(field.symbol.data(), field.symbol.size()))->isVisible();
+            visible += window()
+                           ->resultValue(QString::fromUtf8(field.symbol.data(), field.symbol.size()))
+                           ->isVisible();
         for (const ResultField& field : contactColumn())
-            visible += window()->resultValue(QString::fromUtf8(field.symbol.data(), field.symbol.size()))->isVisible();
+            visible += window()
+                           ->resultValue(QString::fromUtf8(field.symbol.data(), field.symbol.size()))
+                           ->isVisible();
         return visible;
     }
     static int columnFields() { return static_cast<int>(bendingColumn().size() + contactColumn().size()); }
@@ -39,7 +46,7 @@ class MainWindowTest : public QObject {
         return window()->resultValue(QString::fromLatin1(symbol))->palette().color(QPalette::WindowText);
     }
 
-private slots:
+  private slots:
     void init() {
         f = std::make_unique<gearcap::testing::WindowFixture>();
         window()->show();
@@ -48,12 +55,28 @@ private slots:
     void cleanup() { f.reset(); }
 
     void everyWindowIsCreatedOnceInItsOrder() {
-        const QStringList expected{"TForm1",       "TGeometrie_F",      "TMaterialy_F",    "TRozmery_F",
-                                   "TPresnost_F",  "TZatizeni_F",       "TSpektrum_F",     "THelp_1",
-                                   "THelp_2",      "TTabulka_modulu",   "TRog_F",          "THlaseni_",
-                                   "TPudorysne_schema", "TKHbeta_F",    "TSouc_F",         "TZivotnost_F",
-                                   "TPrubehy_F",   "TPrubehy_jednF",    "TPlatnost_F",     "TKHbeta_C",
-                                   "TMaterialova_tabulka", "THavarie_"};
+        const QStringList expected{"TForm1",
+                                   "TGeometrie_F",
+                                   "TMaterialy_F",
+                                   "TRozmery_F",
+                                   "TPresnost_F",
+                                   "TZatizeni_F",
+                                   "TSpektrum_F",
+                                   "THelp_1",
+                                   "THelp_2",
+                                   "TTabulka_modulu",
+                                   "TRog_F",
+                                   "THlaseni_",
+                                   "TPudorysne_schema",
+                                   "TKHbeta_F",
+                                   "TSouc_F",
+                                   "TZivotnost_F",
+                                   "TPrubehy_F",
+                                   "TPrubehy_jednF",
+                                   "TPlatnost_F",
+                                   "TKHbeta_C",
+                                   "TMaterialova_tabulka",
+                                   "THavarie_"};
         QStringList created;
         for (QWidget* w : f->windows->creationOrder())
             created << QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
@@ -114,9 +137,67 @@ private slots:
         QVERIFY(choice("ISO  C")->isChecked());
     }
 
+    // Every input command hides the results before its dialog opens.
+    void everyInputCommandHidesTheResultsAndOpensItsDialog_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("Geometry") << "geometry"
+                                  << "TGeometrie_F";
+        QTest::newRow("Materials") << "materials"
+                                   << "TMaterialy_F";
+        QTest::newRow("Dimensions") << "dimensions"
+                                    << "TRozmery_F";
+        QTest::newRow("KHß") << "khbeta"
+                             << "TKHbeta_F";
+        QTest::newRow("Other factors") << "otherFactors"
+                                       << "TSouc_F";
+        QTest::newRow("Load") << "load"
+                              << "TZatizeni_F";
+        QTest::newRow("Service life") << "serviceLife"
+                                      << "TZivotnost_F";
+    }
+    void everyInputCommandHidesTheResultsAndOpensItsDialog() {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        QTest::mouseClick(this->command("calculation"), Qt::LeftButton);
+        QCOMPARE(visibleResults(), columnFields());
+        QString opened;
+        int shownResults = -1;
+        closeNextModal([&](QWidget* modal) {
+            opened = QString::fromLatin1(modal->metaObject()->className()).section(QStringLiteral("::"), -1);
+            shownResults = visibleResults();
+        });
+        QTest::mouseClick(this->command(qPrintable(command)), Qt::LeftButton);
+        QCOMPARE(opened, dialog);
+        QCOMPARE(shownResults, 0);
+        QVERIFY(!this->command("saveData")->isEnabled());
+    }
+
+    // The range checks of ISO 1328-1 go through the port, which opens the accuracy dialog.
+    void accuracyChecksTheRangeOfTheStandardAndOpensItsDialog() {
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        f->g.mn = 80;
+        QTest::mouseClick(command("accuracy"), Qt::LeftButton);
+        QCOMPARE(visibleResults(), 0);
+        QVERIFY(!f->ui.messages.empty());
+        QVERIFY(f->ui.messages.front().text.find("- allowable normal module mn") != std::string::npos);
+        QCOMPARE(f->ui.dialogs.back().dialog, DialogId::Accuracy);
+    }
+
+    // Tjm = 7500 N m: SigmaF1 = 2300 MPa is above SigmaFP1stat = 1953 MPa.
+    void aOneLevelRunAboveTheStaticLimitShowsDashesAndRedMaximumStress() {
+        QVERIFY(findFieldRule("Tjm")->accept(f->g, f->ui, "7500").accepted);
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        QVERIFY(f->g.SigmaF[1] >= f->g.SigmaFPstat[1]);
+        QCOMPARE(window()->resultValue("SF1")->text(), QStringLiteral("----"));
+        QCOMPARE(window()->resultValue("SigmaF1max")->text(), QString::number(f->g.SigmaF[1], 'f', 1));
+        QCOMPARE(colourOf("SigmaF1max"), ui::kExceededColour);
+        QCOMPARE(colourOf("SigmaF1"), ui::kExceededColour);
+    }
+
     // One level: SigmaF1 = 480 reaches SigmaFP1stat = 450 (and exceeds it, so the overload flag is
     // set), SigmaF2 stays below its static limit; SH2 = 0.9 is not above 1.
-    void aRunAtTheStaticLimitShowsDashesAndRedMaximumStress() {
+    void theColoursAndDashesFollowTheirLimits() {
         GearPair& g = f->g;
         g.loadInputMethod = kOneLevelLoading;
         g.SigmaF[1] = 480;
@@ -149,7 +230,8 @@ private slots:
     void theSymbolsTakeTheEquivalentIndicesForASpectrum() {
         f->g.loadInputMethod = kSpectrumLoading;
         window()->showOutcome(RunOutcome::Results);
-        QCOMPARE(window()->findChild<QLabel*>("SigmaF1Symbol")->text(), QStringLiteral("σ<sub>F1ekv</sub> ="));
+        QCOMPARE(window()->findChild<QLabel*>("SigmaF1Symbol")->text(),
+                 QStringLiteral("σ<sub>F1ekv</sub> ="));
         QCOMPARE(window()->findChild<QLabel*>("KvSymbol")->text(), QStringLiteral("K<sub>V ekv</sub> ="));
         f->g.loadInputMethod = kOneLevelLoading;
         window()->showOutcome(RunOutcome::Results);
@@ -167,7 +249,8 @@ private slots:
         QCOMPARE(visibleResults(), 0);
         QVERIFY(command("saveData")->isEnabled());
         QStringList texts;
-        for (QLabel* label : group->findChildren<QLabel*>()) texts << label->text();
+        for (QLabel* label : group->findChildren<QLabel*>())
+            texts << label->text();
         QVERIFY(texts.contains(QStringLiteral("F<sub>tFe1</sub> =")));
         QVERIFY(texts.contains(QStringLiteral("12345.7")));
         QVERIFY(texts.contains(QStringLiteral("K<sub>AF2</sub> =")));
@@ -204,9 +287,88 @@ private slots:
         QVERIFY(!(confirmation->windowFlags() & Qt::WindowCloseButtonHint));
         for (auto [key, answer] : {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
             QTimer::singleShot(0, [confirmation, key = key] { QTest::keyClick(confirmation, key); });
-            QCOMPARE(confirmation->ask(QStringLiteral("Ratio sr1 / ht1 must be greater than 0.5\r\rPresent")), answer);
+            QCOMPARE(confirmation->ask(QStringLiteral("Ratio sr1 / ht1 must be greater than 0.5\r\rPresent")),
+                     answer);
         }
-        QCOMPARE(confirmation->message(), QStringLiteral("Ratio sr1 / ht1 must be greater than 0.5\n\nPresent"));
+        QCOMPARE(confirmation->message(),
+                 QStringLiteral("Ratio sr1 / ht1 must be greater than 0.5\n\nPresent"));
+    }
+
+    void paintingShowsTheMethodsTheDataSetHolds() {
+        f->g.haibach = false;
+        f->g.kvByIsoC = true;
+        window()->repaint();
+        QVERIFY(choice("Miner")->isChecked());
+        QVERIFY(choice("ISO  C")->isChecked());
+    }
+
+    void drawResultsOpensTheCoursesWindow() {
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        QWidget* opened = nullptr;
+        closeNextModal([&](QWidget* modal) { opened = modal; });
+        QTest::mouseClick(command("drawResults"), Qt::LeftButton);
+        QCOMPARE(opened, static_cast<QWidget*>(f->windows->courses));
+    }
+
+    void everyHelpContextHasItsPage() {
+        for (int context : ui::helpContexts()) {
+            QVERIFY2(f->windows->help->showContext(context), qPrintable(QString::number(context)));
+            f->windows->openHelp(context);
+        }
+        QVERIFY(f->ui.messages.empty());
+    }
+
+    // The core names the dialog to open after a failed check; the port opens it with the focus on
+    // the named field.
+    void thePortOpensTheDialogTheCoreNames_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("geometry") << int(DialogId::Geometry) << "TGeometrie_F";
+        QTest::newRow("dimensions") << int(DialogId::Dimensions) << "TRozmery_F";
+        QTest::newRow("accuracy") << int(DialogId::Accuracy) << "TPresnost_F";
+        QTest::newRow("materials") << int(DialogId::Materials) << "TMaterialy_F";
+        QTest::newRow("loading") << int(DialogId::Loading) << "TZatizeni_F";
+        QTest::newRow("spectrum") << int(DialogId::Spectrum) << "TSpektrum_F";
+        QTest::newRow("other factors") << int(DialogId::OtherFactors) << "TSouc_F";
+        QTest::newRow("KHbeta") << int(DialogId::KHbeta) << "TKHbeta_F";
+        QTest::newRow("KHbeta method C") << int(DialogId::KHbetaMethodC) << "TKHbeta_C";
+        QTest::newRow("service life") << int(DialogId::ServiceLife) << "TZivotnost_F";
+        QTest::newRow("kinematic arrangement") << int(DialogId::KinematicArrangement) << "TPudorysne_schema";
+    }
+    void thePortOpensTheDialogTheCoreNames() {
+        QFETCH(int, dialog);
+        QFETCH(QString, window);
+        ui::QtUserPort port;
+        port.setWindows(f->windows.get());
+        QString opened;
+        closeNextModal([&](QWidget* modal) {
+            opened = QString::fromLatin1(modal->metaObject()->className()).section(QStringLiteral("::"), -1);
+        });
+        port.openDialog(static_cast<DialogId>(dialog), {});
+        QCOMPARE(opened, window);
+    }
+
+    void theGeometryDialogOpensAtTheFieldTheCoreNames() {
+        ui::QtUserPort port;
+        port.setWindows(f->windows.get());
+        QWidget* focused = nullptr;
+        closeNextModal([&](QWidget* modal) { focused = modal->focusWidget(); });
+        port.openDialog(DialogId::Geometry, "aw");
+        QCOMPARE(focused, static_cast<QWidget*>(f->windows->geometry->edit("aw")));
+    }
+
+    // A contact ratio below 1 stops the run and opens the geometry dialog; the results stay hidden.
+    void aRunStoppedByTheContactRatioOpensTheGeometryDialog() {
+        f->ui.windows = f->windows.get();
+        QVERIFY(findFieldRule("da1")->accept(f->g, f->ui, "80.5").accepted);
+        QVERIFY(findFieldRule("da2")->accept(f->g, f->ui, "160.5").accepted);
+        QWidget* opened = nullptr;
+        closeNextModal([&](QWidget* modal) { opened = modal; });
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        QCOMPARE(f->ui.messageTexts(),
+                 std::vector<std::string>{"Factor Epsilongama < 1. Change gears geometry."});
+        QCOMPARE(opened, static_cast<QWidget*>(f->windows->geometry));
+        QCOMPARE(visibleResults(), 0);
     }
 
     void theQtPortShowsOneOkButtonUnderTheCaption() {

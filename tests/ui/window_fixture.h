@@ -12,19 +12,9 @@
 #include "support/recording_port.h"
 #include "ui/help_window.h"
 #include "ui/program_windows.h"
+#include "ui/qt_user_port.h"
 
 namespace gearcap::testing {
-
-struct WindowFixture {
-    WindowFixture() {
-        programStart(g, ui);
-        windows = std::make_unique<ui::ProgramWindows>(g, ui);
-    }
-
-    GearPair g;
-    RecordingPort ui;
-    std::unique_ptr<ui::ProgramWindows> windows;
-};
 
 // Once the next modal window runs: hands it to `inspect`, then closes it with reject unless
 // `inspect` closed it.
@@ -35,5 +25,38 @@ inline void closeNextModal(std::function<void(QWidget*)> inspect = {}) {
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) dialog->reject();
     });
 }
+
+// Records like RecordingPort; with `boxes` set it also shows every message in the program's own
+// box, closed at once, so that a window loses and regains the focus as it does for the user; with
+// `windows` set it opens the dialogs that the core names among those windows.
+struct WindowPort : RecordingPort {
+    bool boxes = false;
+    ui::ProgramWindows* windows = nullptr;
+
+    void message(std::string_view text, Caption caption) override {
+        RecordingPort::message(text, caption);
+        if (!boxes) return;
+        closeNextModal();
+        ui::QtUserPort().message(text, caption);
+    }
+    void openDialog(DialogId dialog, std::string_view focusField) override {
+        RecordingPort::openDialog(dialog, focusField);
+        if (!windows) return;
+        ui::QtUserPort port;
+        port.setWindows(windows);
+        port.openDialog(dialog, focusField);
+    }
+};
+
+struct WindowFixture {
+    WindowFixture() {
+        programStart(g, ui);
+        windows = std::make_unique<ui::ProgramWindows>(g, ui);
+    }
+
+    GearPair g;
+    WindowPort ui;
+    std::unique_ptr<ui::ProgramWindows> windows;
+};
 
 } // namespace gearcap::testing
