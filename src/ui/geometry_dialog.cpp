@@ -48,7 +48,7 @@ constexpr std::array<GearLine, 11> kGearLines{{
     {"Addendum of the basic rack", "h<sub>aP</sub>*", "", "haP1*", "haP2*"},
     {"Tip clearance of the basic rack", "c<sub>P</sub>*", "", "caP1*", "caP2*"},
     {"Root radius of the basic rack", "ρ<sub>fP</sub>*", "", "RofP1*", "RofP2*"},
-    {"Protuberance", "spr", "", "spr1", "spr2"},
+    {"Protuberance residual of the tool", "s<sub>pr</sub>", "mm", "spr1", "spr2"},
     {"Tip relief", "C<sub>a</sub>", "µm", "ca1", "ca2"},
     {"Root relief", "C<sub>f</sub>", "µm", "cf1", "cf2"},
     {"Span measurement", "W<sub>k</sub>", "mm", "Wk1", "Wk2"},

@@ -9,6 +9,7 @@
 #include "ui/field_binding.h"
 #include "ui/geometry_dialog.h"
 #include "ui/main_window.h"
+#include "ui/module_table.h"
 #include "ui/user_press_filter.h"
 #include "window_fixture.h"
 
@@ -199,6 +200,16 @@ class GeometryDialogTest : public QObject {
         f->windows->help->showContext(ui::kHelpContents);
         QTest::mouseClick(helpButton(), Qt::LeftButton);
         QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("21.html")));
+    }
+
+    void modulesShowsTheModuleTableBesideTheDialog() {
+        QPushButton* modules = nullptr;
+        for (QPushButton* button : dialog()->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Modules")) modules = button;
+        QTest::mouseClick(modules, Qt::LeftButton);
+        QWidget* table = f->windows->moduleTable;
+        QVERIFY(table->isVisible());
+        QVERIFY(!table->isModal());
     }
 
     void anOpenerMayHideTheHelpButtonWhileF1StillWorks() {
