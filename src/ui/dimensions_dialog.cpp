@@ -203,6 +203,8 @@ void TRozmery_F::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         activateDimensionsDialog(g(), ui());
         refresh();
+        // The field that openModal put the focus on keeps its text selected.
+        if (auto* edit = qobject_cast<QLineEdit*>(focusWidget())) edit->selectAll();
     }
     GearDialog::showEvent(event);
 }

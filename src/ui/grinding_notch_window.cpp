@@ -143,6 +143,7 @@ TRog_F::TRog_F(ProgramWindows& windows, QWidget* parent)
 
     binding_->bind(edgeRadius_, notchFields()[0]);
     connect(binding_, &FieldBinding::fieldAccepted, this, &TRog_F::showResult);
+    showResult();
 }
 
 bool TRog_F::openFor(int gear, std::string_view returnField) {
@@ -173,8 +174,8 @@ void TRog_F::showResult() {
     for (QLabel* label : findChildren<QLabel*>())
         setTextColour(label, colour);
     setTextColour(edgeRadius_, colour);
-    // The other factors dialog shows the radius in its notch field.
-    windows().otherFactors->refresh();
+    // The other factors dialog shows the radius in its notch field (it is created after this window).
+    if (windows().otherFactors) windows().otherFactors->refresh();
 }
 
 } // namespace gearcap::ui
