@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -131,15 +132,21 @@ void DimensionsDialogTest::theDimensionsCommandOpensTheDialogActivated() {
 
 // ISO B after ISO C locks b1 of the full pinion, not b2 of the webbed wheel; ISO C unlocks both.
 void DimensionsDialogTest::theKvMethodLocksTheFaceWidthOfAFullGear() {
+    dialog()->hide();
+    windows_->mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(windows_->mainWindow));
+    auto choose = [this](const char* text) {
+        for (QRadioButton* button : windows_->mainWindow->findChildren<QRadioButton*>())
+            if (button->text() == QLatin1String(text)) QTest::mouseClick(button, Qt::LeftButton);
+    };
     QVERIFY(dialog()->control("b1")->isEnabled());
-    g_.kvByIsoC = true;
-    dialog()->refresh();
-    g_.kvByIsoC = false;
-    dialog()->refresh();
+    choose("ISO  C");
+    QVERIFY(g_.kvByIsoC);
+    choose("ISO  B");
+    QVERIFY(!g_.kvByIsoC);
     QVERIFY(!dialog()->control("b1")->isEnabled());
     QVERIFY(dialog()->control("b2")->isEnabled());
-    g_.kvByIsoC = true;
-    dialog()->refresh();
+    choose("ISO  C");
     QVERIFY(dialog()->control("b1")->isEnabled());
 }
 
