@@ -2,6 +2,8 @@
 //   gearcap-render DIRECTORY
 #include <QApplication>
 #include <QDir>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -57,6 +59,14 @@ bool saveMaterialViews(gearcap::ui::ProgramWindows& windows, const QDir& directo
     windows.materialTable->prepare(2);
     windows.materialTable->selectLine(16);
     bool saved = save(windows.materialTable, directory, name("TMaterialova_tabulka-wheel"));
+    const QSize wide = windows.materialTable->size();
+    windows.materialTable->resize(720, wide.height());
+    windows.materialTable->show();
+    QApplication::processEvents();
+    QScrollBar* sideways = windows.materialTable->grid()->horizontalScrollBar();
+    sideways->setValue(sideways->maximum());
+    saved &= save(windows.materialTable, directory, name("TMaterialova_tabulka-scrolled"));
+    windows.materialTable->resize(wide);
     gearcap::GearPair& g = windows.g;
     gearcap::pickMaterialLine(g, 1, 16);
     gearcap::chooseMaterialKind(g, 2, gearcap::kOtherMaterialKind);

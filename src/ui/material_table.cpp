@@ -108,6 +108,9 @@ void TMaterialova_tabulka::buildGrid() {
     fixed_->setSelectionModel(grid_->selectionModel());
     fixed_->setFocusPolicy(Qt::NoFocus);
     fixed_->setFrameShape(QFrame::NoFrame);
+    QPalette fixedCells = fixed_->palette(); // fixed cells in the colour of the window, as the header
+    fixedCells.setColor(QPalette::Base, fixedCells.color(QPalette::Window));
+    fixed_->setPalette(fixedCells);
     fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int column = 0; column < kMaterialColumns; ++column) {

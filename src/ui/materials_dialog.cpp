@@ -91,6 +91,19 @@ void keepPlaceWhenHidden(QWidget* widget) {
     widget->setSizePolicy(policy);
 }
 
+// The gear's colour for the texts of its group; disabled controls in a pale tint of it, so that
+// they still read as disabled.
+void setGearColours(QWidget* group, int gear) {
+    setTextColour(group, gearColour(gear));
+    const QColor colour = gearColour(gear);
+    const QColor pale((colour.red() + 2 * 180) / 3, (colour.green() + 2 * 180) / 3,
+                      (colour.blue() + 2 * 180) / 3);
+    QPalette palette = group->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, pale);
+    group->setPalette(palette);
+}
+
 template <class Control> Control* named(Control* control, const std::string& symbol) {
     control->setObjectName(QString::fromStdString(symbol));
     return control;
@@ -131,7 +144,7 @@ TMaterialy_F::TMaterialy_F(ProgramWindows& windows, QWidget* parent)
 QLineEdit* TMaterialy_F::fieldFor(const std::string& symbol, int gear) {
     auto* edit = named(new QLineEdit, symbol);
     edit->setFixedWidth(symbol.starts_with("materialDesignation") ? 150 : 120);
-    setTextColour(edit, gearColour(gear));
+    setGearColours(edit, gear);
     if (const FieldRule* rule = materialRule(symbol))
         fields_->bind(edit, *rule);
     else
@@ -141,7 +154,7 @@ QLineEdit* TMaterialy_F::fieldFor(const std::string& symbol, int gear) {
 
 QGroupBox* TMaterialy_F::buildGear(int gear) {
     auto* group = new QGroupBox(gear == 1 ? tr("PINION") : tr("WHEEL"));
-    setTextColour(group, gearColour(gear));
+    setGearColours(group, gear);
     auto* grid = new QGridLayout(group);
 
     const std::string kindSymbol = gearSymbol("materialKind#", gear);
