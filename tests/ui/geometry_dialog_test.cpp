@@ -24,17 +24,11 @@ class GeometryDialogTest : public QObject {
 
     // Opens the dialog without blocking the test, as openModal fills it.
     void open() {
-        dialog()->refresh();
-        dialog()->show();
-        QApplication::setActiveWindow(dialog());
-        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        QVERIFY(gearcap::testing::showActive(dialog()));
         dialog()->focusField("z1");
     }
     void type(const char* symbol, const char* text) {
-        QLineEdit* field = edit(symbol);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::fromLatin1(text));
+        gearcap::testing::typeOver(edit(symbol), QString::fromLatin1(text));
     }
     // A press as the window system delivers it: to the dialog's window, at the control's centre.
     void pressOn(QWidget* control) {

@@ -29,10 +29,7 @@ class MaterialsDialogTest : public QObject {
     QCheckBox* box(const char* symbol) { return qobject_cast<QCheckBox*>(dialog()->control(symbol)); }
 
     void open() {
-        dialog()->refresh();
-        dialog()->show();
-        QApplication::setActiveWindow(dialog());
-        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        QVERIFY(gearcap::testing::showActive(dialog()));
         dialog()->focusField({});
     }
     // The user picks kind `kind` from the list of the gear.
@@ -40,12 +37,10 @@ class MaterialsDialogTest : public QObject {
         kinds(gear)->setCurrentIndex(kind);
         emit kinds(gear)->activated(kind);
     }
+    // Types into the field and leaves it with Enter.
     void type(const char* symbol, const char* typed) {
-        QLineEdit* field = edit(symbol);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::fromLatin1(typed));
-        QTest::keyClick(field, Qt::Key_Return);
+        gearcap::testing::typeOver(edit(symbol), QString::fromLatin1(typed));
+        QTest::keyClick(edit(symbol), Qt::Key_Return);
     }
     std::string lastMessage() const { return f->ui.messages.empty() ? "" : f->ui.messages.back().text; }
 

@@ -1,20 +1,39 @@
 // The program's windows over a data set at its start values, with a recording user port, for the
-// Qt tests; and a way to close the next modal window without blocking the test.
+// Qt tests; ways to show a dialog, to type into its fields and to close the next modal window
+// without blocking the test.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "core/defaults.h"
 #include "support/recording_port.h"
+#include "ui/gear_dialog.h"
 #include "ui/help_window.h"
 #include "ui/program_windows.h"
 #include "ui/qt_user_port.h"
 
 namespace gearcap::testing {
+
+// Shows `dialog` filled as openModal fills it, without blocking the test; true once it is active.
+inline bool showActive(ui::GearDialog* dialog) {
+    dialog->refresh();
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    return QTest::qWaitForWindowActive(dialog);
+}
+
+// Types `text` over the whole content of `field`, as a user who entered it and selected its text.
+inline void typeOver(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
 
 // Once the next modal window runs: hands it to `inspect`, then closes it with reject unless
 // `inspect` closed it.
