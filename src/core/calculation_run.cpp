@@ -149,7 +149,7 @@ void calculationDriver(GearPair& g, UserPort& ui) {
     if (!g.calculationValid) return;
 
     if (g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors) levelLoadFactors(g, ui);
-    checkValidity(g);
+    CheckValidity(g);
     g.calculationRunning = false;
 }
 

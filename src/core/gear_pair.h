@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/data/accuracy_data.h"
+#include "core/data/course_data.h"
 #include "core/data/dimension_data.h"
 #include "core/data/face_load_data.h"
 #include "core/data/factor_data.h"
@@ -21,6 +22,7 @@
 #include "core/data/spectrum_results.h"
 #include "core/data/strength_data.h"
 #include "core/data/stress_data.h"
+#include "core/data/validity_data.h"
 
 namespace gearcap {
 
@@ -51,7 +53,9 @@ struct GearPair : MethodSwitches,
                   ContactFactorResults,
                   LoadFactorResults,
                   LoadingDialogState,
-                  SpectrumResults {
+                  SpectrumResults,
+                  ValidityState,
+                  CourseState {
     // Visits every field as v(symbol, value); "#" in a symbol stands for the gear number of a PerGear.
     template <class Self, class V>
     static void fields(Self& s, V&& v) {
@@ -83,6 +87,8 @@ struct GearPair : MethodSwitches,
         LoadFactorResults::fields(s, v);
         LoadingDialogState::fields(s, v);
         SpectrumResults::fields(s, v);
+        ValidityState::fields(s, v);
+        CourseState::fields(s, v);
     }
 };
 

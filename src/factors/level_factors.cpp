@@ -8,6 +8,7 @@
 
 #include "core/angles.h"
 #include "core/run_stop.h"
+#include "core/validity.h"
 #include "factors/dynamic_factor.h"
 #include "factors/method_c.h"
 #include "factors/transverse_factors.h"
@@ -39,6 +40,7 @@ void storeLevel(GearPair& g, UserPort& ui, Levels<double, SpectrumOrder>& factor
 void KvOfLevelB(GearPair& g, UserPort& ui, int level) {
     if (noLoad(g, level)) {
         g.KvLevel[level] = 1;
+        raiseValiditySlot(g, kSlotSmallLoad);
         return;
     }
     reducedMass(g);
@@ -50,6 +52,7 @@ void KvOfLevelB(GearPair& g, UserPort& ui, int level) {
     g.NS = mainResonanceLimit(w);
     const double Kv = g.directKv ? g.KvLevel[level] : std::max(KvOfResonanceRatio(g, N), 1.0);
     storeLevel(g, ui, g.KvLevel, level, KvUpperLimitB(Kv, N, g.NS), "Kv");
+    if (g.calculationRunning) CheckLevelValidity(g, level);
 }
 
 void KvOfLevelC(GearPair& g, UserPort& ui, int level) {
@@ -57,10 +60,12 @@ void KvOfLevelC(GearPair& g, UserPort& ui, int level) {
         g.KvLevel[level] = 1;
         return;
     }
-    if (g.directKv) return;
-    const double v = g.d[1] * kPi * g.levelSpeed[level] / 60000;
-    const double w = std::max(g.FtLevel[level] / g.b, 100.0);
-    storeLevel(g, ui, g.KvLevel, level, std::max(KvOfVelocityC(g, v, w), 1.0), "Kv");
+    if (!g.directKv) {
+        const double v = g.d[1] * kPi * g.levelSpeed[level] / 60000;
+        const double w = std::max(g.FtLevel[level] / g.b, 100.0);
+        storeLevel(g, ui, g.KvLevel, level, std::max(KvOfVelocityC(g, v, w), 1.0), "Kv");
+    }
+    if (g.calculationRunning) CheckLevelValidity(g, level);
 }
 
 void KHbetaOfLevel(GearPair& g, UserPort& ui, int level) {
@@ -89,6 +94,7 @@ void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level) {
     const TransverseFactorValues values = transverseFactorsOfForce(g, ui, level, FtH);
     if (!g.directKHalfa) storeLevel(g, ui, g.KHalfaLevel, level, values.KHalfa, "KHalfa");
     if (!g.directKFalfa) storeLevel(g, ui, g.KFalfaLevel, level, values.KFalfa, "KFalfa");
+    if (g.calculationRunning) CheckLevelTransverseValidity(g, level);
 }
 
 } // namespace gearcap

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "core/validity.h"
 #include "factors/level_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
@@ -173,12 +174,14 @@ void computeLevelFactors(GearPair& g, UserPort& ui) {
     g.KHbetaMethod = "ISO_C";
     levelForces(g);
     levelFactorGround(g, ui);
+    lowerLevelDynamicSlots(g);
     for (int i = 1; i <= levelCount(g); ++i) {
         if (g.kvByIsoC)
             KvOfLevelC(g, ui, i);
         else
             KvOfLevelB(g, ui, i);
     }
+    lowerLevelTransverseSlots(g);
     for (int i = 1; i <= levelCount(g); ++i)
         KHbetaOfLevel(g, ui, i);
     for (int i = 1; i <= levelCount(g); ++i)
