@@ -14,8 +14,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <array>
+#include <optional>
 
 #include "core/gear_symbol.h"
+#include "core/number_text.h"
 #include "materials/material_dialog_state.h"
 #include "materials/material_fields.h"
 #include "materials/material_kinds.h"
@@ -136,7 +138,10 @@ TMaterialy_F::TMaterialy_F(ProgramWindows& windows, QWidget* parent)
     buttons->addWidget(esc);
     layout->addLayout(buttons);
 
-    connect(fields_, &FieldBinding::fieldAccepted, this, [this] { showStates(); });
+    connect(fields_, &FieldBinding::fieldAccepted, this, [this](const QString& symbol) {
+        showStates();
+        redisplayAccepted(symbol.toStdString());
+    });
     fields_->refresh();
     showStates();
 }
@@ -235,6 +240,18 @@ QWidget* TMaterialy_F::buildChoices(int gear) {
     row->addWidget(pitting, 0, Qt::AlignTop);
     row->addStretch();
     return choices;
+}
+
+void TMaterialy_F::redisplayAccepted(const std::string& symbol) {
+    const bool standardFormat =
+        symbol.starts_with("E") || symbol.starts_with("NHlim") || symbol.starts_with("NFlim");
+    QLineEdit* field = edit(symbol);
+    const FieldRule* rule = materialRule(symbol);
+    if (!standardFormat || !field || !rule) return;
+    // A refused text differs from the stored value and stays for the user to mend.
+    const std::optional<double> typed = parseReal(field->text().toStdString());
+    if (typed && rule->value && *typed == rule->value(g()))
+        field->setText(QString::fromStdString(fieldText(*rule, g())));
 }
 
 void TMaterialy_F::chooseFromTable(int gear) {

@@ -2,6 +2,7 @@
 // the material field table.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,8 @@ class TMaterialy_F : public GearDialog {
     QWidget* buildChoices(int gear);
     QLineEdit* fieldFor(const std::string& symbol, int gear);
     void chooseFromTable(int gear);
+    // The modulus and the knee cycles show an accepted value in the standard number format.
+    void redisplayAccepted(const std::string& symbol);
     // Unit labels, and the controls that the materials enable or show.
     void showStates();
 

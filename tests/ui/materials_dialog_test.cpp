@@ -138,6 +138,18 @@ class MaterialsDialogTest : public QObject {
         QCOMPARE(edit(name.c_str())->text(), typed);
     }
 
+    void theModulusAndTheKneesAreRedisplayedInTheStandardFormat() {
+        type("E1", "2.1e5");
+        QCOMPARE(text("E1"), QStringLiteral("210000"));
+        chooseKind(2, kOtherMaterialKind);
+        type("NFlim2", "4e6");
+        QCOMPARE(text("NFlim2"), QStringLiteral("4000000"));
+        type("Rm1", "1.1e3"); // other fields keep the text as typed
+        QCOMPARE(text("Rm1"), QStringLiteral("1.1e3"));
+        type("E2", "-2e5");
+        QCOMPARE(text("E2"), QStringLiteral("-2e5")); // refused: kept for mending
+    }
+
     void aYieldLimitAtTheStrengthIsRefusedAndAProofStressRelabelsTheField() {
         chooseKind(1, 5); // V: Rm1 = 326
         QCOMPARE(dialog()->label("Re1")->text(), QStringLiteral("R<sub>e1</sub> [MPa]"));
