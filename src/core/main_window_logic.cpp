@@ -130,6 +130,8 @@ bool chooseHypothesis(GearPair& g, ResultsView& view, bool haibach, HypothesisOr
         if (origin != HypothesisOrigin::ServiceLifeDialog) view = hiddenResults();
     } else {
         view.schematization = false;
+        // Save data is enabled only while results are shown: the cleared ones are not.
+        view.saveData = view.columns;
         clearApproximateResults(g);
     }
     return true;

@@ -161,6 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
         HypothesisCase{"ApproximateEquationA2", 2, true, HypothesisOrigin::MainWindow, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// After an approximate spectrum only the schematization group and Save data are shown; the choice
+// clears the approximate results, so nothing is left to save.
+TEST_F(MainWindowLogic, AHypothesisAfterTheSchematizationLeavesNothingToSave) {
+    g.spectrumMethod = 1;
+    ResultsView view = viewAfterRun(g, RunOutcome::Schematization, hiddenResults());
+    ASSERT_TRUE(view.saveData && view.schematization);
+    ASSERT_TRUE(chooseHypothesis(g, view, !g.haibach, HypothesisOrigin::MainWindow));
+    EXPECT_EQ(view, hiddenResults());
+}
+
 TEST_F(MainWindowLogic, TheSameHypothesisAgainChangesNothing) {
     ResultsView view = everythingShown();
     EXPECT_FALSE(chooseHypothesis(g, view, g.haibach, HypothesisOrigin::MainWindow));

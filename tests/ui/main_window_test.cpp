@@ -9,6 +9,7 @@
 #include "core/field_registry.h"
 #include "ui/confirmation_dialog.h"
 #include "ui/courses_window.h"
+#include "ui/dimensions_dialog.h"
 #include "ui/geometry_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_user_port.h"
@@ -260,6 +261,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(choice("Miner"), Qt::LeftButton);
         QVERIFY(!group->isVisible());
         QCOMPARE(f->g.FtFe[1], 0.0);
+        QVERIFY(!command("saveData")->isEnabled());
     }
 
     void validityRestrictionsAppearOnlyAfterARunWithWarnings() {
@@ -368,6 +370,24 @@ class MainWindowTest : public QObject {
         QCOMPARE(f->ui.messageTexts(),
                  std::vector<std::string>{"Factor Epsilongama < 1. Change gears geometry."});
         QCOMPARE(opened, static_cast<QWidget*>(f->windows->geometry));
+        QCOMPARE(visibleResults(), 0);
+    }
+
+    // sR1 = 4 mm with ht1 = 9 mm: the ratio 0.44 is not above 0.5.
+    void aRimCheckAnsweredNewEntryOpensTheDimensionsDialog() {
+        f->ui.windows = f->windows.get();
+        QVERIFY(findFieldRule("sR1")->accept(f->g, f->ui, "4").accepted);
+        QString question;
+        QWidget* opened = nullptr;
+        closeNextModal([&](QWidget* modal) {
+            question = qobject_cast<ui::THlaseni_*>(modal)->message();
+            closeNextModal([&](QWidget* next) { opened = next; });
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        QVERIFY(question.startsWith(
+            QStringLiteral("Calculation by ISO is invalid - size of sr1 in insufficient.")));
+        QCOMPARE(opened, static_cast<QWidget*>(f->windows->dimensions));
         QCOMPARE(visibleResults(), 0);
     }
 

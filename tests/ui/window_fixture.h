@@ -47,7 +47,8 @@ inline void closeNextModal(std::function<void(QWidget*)> inspect = {}) {
 
 // Records like RecordingPort; with `boxes` set it also shows every message in the program's own
 // box, closed at once, so that a window loses and regains the focus as it does for the user; with
-// `windows` set it opens the dialogs that the core names among those windows.
+// `windows` set it asks the confirmation dialog and opens the dialogs that the core names among
+// those windows.
 struct WindowPort : RecordingPort {
     bool boxes = false;
     ui::ProgramWindows* windows = nullptr;
@@ -58,12 +59,21 @@ struct WindowPort : RecordingPort {
         closeNextModal();
         ui::QtUserPort().message(text, caption);
     }
+    bool confirm(std::string_view text) override {
+        if (!windows) return RecordingPort::confirm(text);
+        questions.emplace_back(text);
+        return qtPort().confirm(text);
+    }
     void openDialog(DialogId dialog, std::string_view focusField) override {
         RecordingPort::openDialog(dialog, focusField);
-        if (!windows) return;
+        if (windows) qtPort().openDialog(dialog, focusField);
+    }
+
+  private:
+    ui::QtUserPort qtPort() const {
         ui::QtUserPort port;
         port.setWindows(windows);
-        port.openDialog(dialog, focusField);
+        return port;
     }
 };
 
