@@ -9,13 +9,11 @@ namespace gearcap {
 namespace {
 
 class MainWindowLogic : public ::testing::Test {
-protected:
+  protected:
     MainWindowLogic() { programStart(g, ui); }
 
     // Every part of the results view shown, as after a valid run with warnings and service life on.
-    static ResultsView everythingShown() {
-        return {true, true, true, true, true, true, true};
-    }
+    static ResultsView everythingShown() { return {true, true, true, true, true, true, true}; }
 
     testing::RecordingPort ui;
     GearPair g;
@@ -129,8 +127,7 @@ struct HypothesisCase {
     bool columnsStayShown;
 };
 
-class HypothesisChoice : public MainWindowLogic,
-                         public ::testing::WithParamInterface<HypothesisCase> {};
+class HypothesisChoice : public MainWindowLogic, public ::testing::WithParamInterface<HypothesisCase> {};
 
 TEST_P(HypothesisChoice, SetsTheMethodAndHidesWhatNoLongerHolds) {
     const HypothesisCase& c = GetParam();
@@ -155,8 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HypothesisCase{"MinerHidesResults", 4, false, HypothesisOrigin::MainWindow, 3, false},
         HypothesisCase{"HaibachHidesResults", 3, true, HypothesisOrigin::MainWindow, 4, false},
-        HypothesisCase{"FromServiceLifeKeepsResults", 4, false, HypothesisOrigin::ServiceLifeDialog,
-                       3, true},
+        HypothesisCase{"FromServiceLifeKeepsResults", 4, false, HypothesisOrigin::ServiceLifeDialog, 3, true},
         HypothesisCase{"ApproximateKeepsItsMethod", 1, false, HypothesisOrigin::MainWindow, 1, true},
         HypothesisCase{"ApproximateEquationA2", 2, true, HypothesisOrigin::MainWindow, 2, true}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -195,32 +191,32 @@ TEST_P(ResultSymbols, DrawTheLetterAndTheIndexOfTheLoadInput) {
     EXPECT_EQ(resultSymbol(g, c.symbol), c.spectrum);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MainWindowLogic, ResultSymbols,
-    ::testing::Values(SymbolCase{"SigmaF1", {"σ", "F1"}, {"σ", "F1ekv"}},
-                      SymbolCase{"SigmaHP2", {"σ", "HP2"}, {"σ", "HP2ekv"}},
-                      SymbolCase{"SigmaFP1ref", {"σ", "FP1ref"}, {"σ", "FP1ref"}},
-                      SymbolCase{"SigmaH2max", {"σ", "H2max"}, {"σ", "H2max"}},
-                      SymbolCase{"SF1", {"S", "F1"}, {"S", "F1"}},
-                      SymbolCase{"KF", {"K", "F"}, {"K", "Fekv"}},
-                      SymbolCase{"Kv", {"K", "V"}, {"K", "V ekv"}},
-                      SymbolCase{"KFalfa", {"K", "Fα"}, {"K", "Fα ekv"}},
-                      SymbolCase{"KHbeta", {"K", "Hβ"}, {"K", "Hβ ekv"}},
-                      SymbolCase{"KA", {"K", "A"}, {"K", "A"}},
-                      SymbolCase{"Epsilonalfa", {"ε", "α"}, {"ε", "α"}},
-                      SymbolCase{"fepsilon", {"f", "ε"}, {"f", "ε"}},
-                      SymbolCase{"YdeltarelT2", {"Y", "δrelT2"}, {"Y", "δrelT2"}},
-                      SymbolCase{"Zbeta", {"Z", "β"}, {"Z", "β"}},
-                      SymbolCase{"fZCa", {"f", "ZCa"}, {"f", "ZCa"}},
-                      SymbolCase{"YSg1", {"Y", "Sg1"}, {"Y", "Sg1"}}),
-    [](const auto& info) { return std::string(info.param.symbol); });
+INSTANTIATE_TEST_SUITE_P(MainWindowLogic, ResultSymbols,
+                         ::testing::Values(SymbolCase{"SigmaF1", {"σ", "F1"}, {"σ", "F1ekv"}},
+                                           SymbolCase{"SigmaHP2", {"σ", "HP2"}, {"σ", "HP2ekv"}},
+                                           SymbolCase{"SigmaFP1ref", {"σ", "FP1ref"}, {"σ", "FP1ref"}},
+                                           SymbolCase{"SigmaH2max", {"σ", "H2max"}, {"σ", "H2max"}},
+                                           SymbolCase{"SF1", {"S", "F1"}, {"S", "F1"}},
+                                           SymbolCase{"KF", {"K", "F"}, {"K", "Fekv"}},
+                                           SymbolCase{"Kv", {"K", "V"}, {"K", "V ekv"}},
+                                           SymbolCase{"KFalfa", {"K", "Fα"}, {"K", "Fα ekv"}},
+                                           SymbolCase{"KHbeta", {"K", "Hβ"}, {"K", "Hβ ekv"}},
+                                           SymbolCase{"KA", {"K", "A"}, {"K", "A"}},
+                                           SymbolCase{"Epsilonalfa", {"ε", "α"}, {"ε", "α"}},
+                                           SymbolCase{"fepsilon", {"f", "ε"}, {"f", "ε"}},
+                                           SymbolCase{"YdeltarelT2", {"Y", "δrelT2"}, {"Y", "δrelT2"}},
+                                           SymbolCase{"Zbeta", {"Z", "β"}, {"Z", "β"}},
+                                           SymbolCase{"fZCa", {"f", "ZCa"}, {"f", "ZCa"}},
+                                           SymbolCase{"YSg1", {"Y", "Sg1"}, {"Y", "Sg1"}}),
+                         [](const auto& info) { return std::string(info.param.symbol); });
 
 // The symbols of each line of a column, as the window lays them out.
 std::vector<std::vector<std::string>> lineSymbols(std::span<const ResultField> column) {
     std::vector<std::vector<std::string>> symbols;
     for (const ResultLine& line : resultLines(column)) {
         symbols.emplace_back();
-        for (const ResultField* field : line) symbols.back().emplace_back(field->symbol);
+        for (const ResultField* field : line)
+            symbols.back().emplace_back(field->symbol);
     }
     return symbols;
 }
