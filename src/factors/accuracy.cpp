@@ -6,6 +6,7 @@
 
 #include "core/angles.h"
 #include "factors/iso1328.h"
+#include "geometry/dimensions.h"
 
 namespace gearcap {
 
@@ -27,7 +28,9 @@ struct RangeLines {
     std::string helix;
 };
 
-bool outside(double value, double low, double high) { return value < low || value > high; }
+bool outside(double value, double low, double high) {
+    return value < low || value > high;
+}
 
 RangeLines rangeLines(const GearPair& g, double diameterLimit) {
     RangeLines lines;
@@ -37,7 +40,8 @@ RangeLines rangeLines(const GearPair& g, double diameterLimit) {
     if (outside(std::fabs(g.d[2]), 5, diameterLimit))
         lines.wheelDiameter = "- allowable wheel reference diameter       5.....15000 mm\r";
     if (outside(g.mn, 0.5, 70)) lines.module = "- allowable normal module mn     0,5.....70 mm\r";
-    if (g.Beta > kPi / 4) lines.helix = "- admissible helix angle at the reference circle beta - 45 degrees\r";
+    if (g.Beta > kPi / 4)
+        lines.helix = "- admissible helix angle at the reference circle beta - 45 degrees\r";
     return lines;
 }
 
@@ -91,7 +95,8 @@ double helixSlopeByGrade(const GearPair& g, int grade, int gear) {
 
 void updateHelixSlopeDeviations(GearPair& g) {
     for (int gear : {1, 2})
-        g.fHbetaT[gear] = g.fHbetaTByGrade[gear] ? helixSlopeByGrade(g, g.IT[gear], gear) : g.fHbetaTact[gear];
+        g.fHbetaT[gear] =
+            g.fHbetaTByGrade[gear] ? helixSlopeByGrade(g, g.IT[gear], gear) : g.fHbetaTact[gear];
 }
 
 void updateDeviations(GearPair& g) {
@@ -101,8 +106,8 @@ void updateDeviations(GearPair& g) {
         g.fpb[gear] = std::cos(g.Alfat) * g.fpT[gear];
     }
     for (int gear : {1, 2})
-        g.ffalfaT[gear] =
-            workingDeviation(g.ffalfaTByGrade[gear], profileFormTolerance(g.IT[gear], g.mn), g.ffalfaTact[gear]);
+        g.ffalfaT[gear] = workingDeviation(g.ffalfaTByGrade[gear], profileFormTolerance(g.IT[gear], g.mn),
+                                           g.ffalfaTact[gear]);
     updateHelixSlopeDeviations(g);
 }
 
@@ -114,6 +119,9 @@ void checkIso1328Range(GearPair& g, UserPort& ui, Iso1328Kind kind) {
 }
 
 void accuracyCommand(GearPair& g, UserPort& ui) {
+    // The checks and the helix slope tolerances need the common face width of the current widths.
+    faceWidths(g);
+    updateDeviations(g);
     checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
     if (g.KHbetaMethod == "ISO_C") checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
     ui.openDialog(DialogId::Accuracy);

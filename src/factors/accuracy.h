@@ -25,7 +25,8 @@ enum class Iso1328Kind {
 // accuracy dialog at the measured value to enter instead. Changes no value.
 void checkIso1328Range(GearPair& g, UserPort& ui, Iso1328Kind kind);
 
-// The main window's Accuracy command: the range checks, then the dialog.
+// The main window's Accuracy command: the face widths and deviations of the current inputs, the
+// range checks, then the dialog.
 void accuracyCommand(GearPair& g, UserPort& ui);
 
 // "&Reset" of the accuracy dialog: every deviation by grade again, no measured values.

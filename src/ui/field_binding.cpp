@@ -88,6 +88,8 @@ bool FieldBinding::commit() {
 
 void FieldBinding::focus(std::string_view symbol) {
     QWidget* target = control(symbol);
+    for (const auto& [name, widget] : focusTargets_)
+        if (!target && name == symbol) target = widget;
     if (!target) return;
     target->setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
@@ -100,6 +102,10 @@ QWidget* FieldBinding::control(std::string_view symbol) const {
 }
 
 void FieldBinding::leaveWithoutAccept(QWidget* control) { leaveWithoutAccept_.push_back(control); }
+
+void FieldBinding::addFocusTarget(std::string_view name, QWidget* widget) {
+    focusTargets_.emplace_back(name, widget);
+}
 
 std::optional<size_t> FieldBinding::fieldOf(const QObject* control) const {
     for (size_t i = 0; i < fields_.size(); ++i)

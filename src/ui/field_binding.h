@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <optional>
+#include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
     // A press on `control` leaves the field being edited without accepting it, so that the
     // control's own action takes effect first.
     void leaveWithoutAccept(QWidget* control);
+    // Lets a rule send the focus to `widget` by `name` (a button such as "&Ok").
+    void addFocusTarget(std::string_view name, QWidget* widget);
 
 signals:
     // A field's rule ran (accepted or refused); the dialog refreshes what depends on it.
@@ -76,6 +80,7 @@ private:
     QWidget* dialog_;
     std::vector<Field> fields_;
     std::vector<QWidget*> leaveWithoutAccept_;
+    std::vector<std::pair<std::string, QWidget*>> focusTargets_;
     std::optional<size_t> current_; // the text field being edited
     std::optional<size_t> pending_; // left by a means other than a key or a press; accepted next
     bool accepting_ = false;

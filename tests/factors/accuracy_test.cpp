@@ -1,6 +1,7 @@
 // Working deviations from grades or measured values, and the ISO 1328-1 range check.
 #include <gtest/gtest.h>
 
+#include "core/defaults.h"
 #include "factors/accuracy.h"
 #include "factors/default_pair.h"
 #include "support/recording_port.h"
@@ -92,10 +93,11 @@ TEST(CheckIso1328Range, PitchAndProfileMessagesComeInTheirOrderEachWithTheDialog
     EXPECT_EQ(ui.messages[1].text,
               "Value from the direct input will be used for the deviation fpb2.\r\r" + kHeader + kWheelLine);
     EXPECT_EQ(ui.messages[2].text,
-              "Values from the direct input will be used for the deviations fpb1,2.\r\r" + kHeader + kWidthLine);
+              "Values from the direct input will be used for the deviations fpb1,2.\r\r" + kHeader +
+                  kWidthLine);
     EXPECT_EQ(ui.messages[3].text,
-              "Values from the direct input will be used for the deviations fpb1,2 and ffalfa1,2.\r\r" + kHeader +
-                  kPinionLine + kModuleLine);
+              "Values from the direct input will be used for the deviations fpb1,2 and ffalfa1,2.\r\r" +
+                  kHeader + kPinionLine + kModuleLine);
     EXPECT_EQ(ui.messages[0].caption, Caption::Info);
     ASSERT_EQ(ui.dialogs.size(), 4u);
     const char* focus[] = {"fpT1act", "fpT2act", "fpT1act", "ffalfaT2act"};
@@ -116,11 +118,12 @@ TEST(CheckIso1328Range, MeasuredDeviationsSilenceTheirMessagesAndMoveTheFocus) {
     checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text,
-              "Values from the direct input will be used for the deviations fpb1,2.\r\r" + kHeader + kHelixLine);
+              "Values from the direct input will be used for the deviations fpb1,2.\r\r" + kHeader +
+                  kHelixLine);
     EXPECT_EQ(ui.dialogs[0].focusField, "fpT2act");
     EXPECT_EQ(ui.messages[1].text,
-              "Values from the direct input will be used for the deviations fpb1,2 and ffalfa1,2.\r\r" + kHeader +
-                  kPinionLine + kModuleLine + kHelixLine);
+              "Values from the direct input will be used for the deviations fpb1,2 and ffalfa1,2.\r\r" +
+                  kHeader + kPinionLine + kModuleLine + kHelixLine);
     EXPECT_EQ(ui.dialogs[1].focusField, "ffalfaT1act");
 }
 
@@ -132,8 +135,8 @@ TEST(CheckIso1328Range, HelixSlopeUsesTheDiameterLimitTenThousand) {
     EXPECT_TRUE(ui.messages.empty());
     checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              "Value from the direct input will be used for the deviation fHbeta2.\r\r" + kHeader + kWheelLine);
+    EXPECT_EQ(ui.messages[0].text, "Value from the direct input will be used for the deviation fHbeta2.\r\r" +
+                                       kHeader + kWheelLine);
     EXPECT_EQ(ui.dialogs[0].focusField, "fHbetaT2act");
 }
 
@@ -145,13 +148,14 @@ TEST(CheckIso1328Range, HelixSlopeFaceWidthMessageFocusesTheWheelWhenThePinionIs
     checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "Values from the direct input will be used for the deviations fHbeta1,2.\r\r" + kHeader + kWidthLine);
+              "Values from the direct input will be used for the deviations fHbeta1,2.\r\r" + kHeader +
+                  kWidthLine);
     EXPECT_EQ(ui.dialogs[0].focusField, "fHbetaT2act");
 }
 
 TEST(AccuracyCommand, ChecksTheHelixSlopeOnlyForMethodC) {
     GearPair g = defaultPair();
-    g.b = 2000;
+    g.faceWidth = {2000, 2000};
     RecordingPort ui;
     accuracyCommand(g, ui);
     EXPECT_EQ(ui.messages.size(), 1u);
@@ -162,6 +166,18 @@ TEST(AccuracyCommand, ChecksTheHelixSlopeOnlyForMethodC) {
     accuracyCommand(g, ui);
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.dialogs.size(), 3u);
+}
+
+// Before any calculation the common face width is still 0: the command takes it from b1, b2 first.
+TEST(AccuracyCommand, AtProgramStartFindsTheDefaultPairInRange) {
+    GearPair g;
+    RecordingPort ui;
+    programStart(g, ui);
+    accuracyCommand(g, ui);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(g.b, 60);
+    EXPECT_EQ(g.fpT[1], 19.0);
+    ASSERT_EQ(ui.dialogs.size(), 1u);
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+// Drives a dialog of the program as a user does, for the Qt tests: shows it without blocking (as
+// openModal fills it), types into its fields and presses on its controls where the window system
+// delivers a press.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "support/recording_port.h"
+#include "ui/gear_dialog.h"
+#include "ui/main_window.h"
+
+namespace gearcap::testing {
+
+struct DialogDriver {
+    ui::GearDialog* dialog;
+
+    bool open(std::string_view focus = {}) {
+        dialog->refresh();
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        if (!QTest::qWaitForWindowActive(dialog)) return false;
+        dialog->focusField(focus);
+        return true;
+    }
+    void type(QLineEdit* field, const QString& text) const {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Delete);
+        else
+            QTest::keyClicks(field, text);
+    }
+    // Types `text` and presses Enter.
+    void enter(QLineEdit* field, const QString& text) const {
+        type(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // A press at `at` in the control (its centre by default; a check box takes it on its box or text).
+    void pressOn(QWidget* control, std::optional<QPoint> at = std::nullopt) const {
+        QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(dialog, at.value_or(control->rect().center())));
+    }
+};
+
+inline std::string lastMessage(const RecordingPort& ui) {
+    return ui.messages.empty() ? std::string() : ui.messages.back().text;
+}
+
+// The main window's command button of object name `name`.
+inline QPushButton* mainCommand(ui::TForm1* window, const char* name) {
+    return window->findChild<QPushButton*>(name);
+}
+
+} // namespace gearcap::testing
