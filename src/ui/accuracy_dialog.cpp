@@ -169,7 +169,7 @@ QWidget* TPresnost_F::buildButtons() {
     fields_->addFocusTarget(kOkButton, ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(reset_, &QPushButton::clicked, this, &TPresnost_F::reset);
-    connect(help, &QPushButton::clicked, this, &TPresnost_F::showHelp);
+    setHelpButton(help);
     return buttons;
 }
 

@@ -23,8 +23,6 @@ constexpr int kKHbetaHelp = 71;
 
 } // namespace
 
-// The KHß command of the main window, the dialog's only opener, shows it without a Help button;
-// F1 opens its help page.
 TKHbeta_F::TKHbeta_F(ProgramWindows& windows, QWidget* parent)
     : GearDialog(windows, QStringLiteral("Determination of the factor KHß"), kKHbetaHelp, parent),
       fields_(new FieldBinding(g(), ui(), this)) {
@@ -60,11 +58,17 @@ TKHbeta_F::TKHbeta_F(ProgramWindows& windows, QWidget* parent)
     value->addWidget(nominalLoadNote_);
     value->addStretch();
     auto* ok = new QPushButton(tr("&Ok"));
+    auto* help = new QPushButton(tr("&Help"));
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setAutoDefault(false);
-    value->addWidget(ok);
+    help->setObjectName(QStringLiteral("help"));
+    for (QPushButton* button : {ok, help}) {
+        button->setAutoDefault(false);
+        value->addWidget(button);
+    }
     layout->addLayout(value);
     fields_->addFocusTarget(kOkButton, ok);
+    fields_->leaveWithoutAccept(help);
+    setHelpButton(help);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(fields_, &FieldBinding::fieldAccepted, this, &TKHbeta_F::showState);

@@ -14,7 +14,6 @@
 
 #include "factors/field_helpers.h"
 #include "factors/other_factors_fields.h"
-#include "geometry/grinding_notch.h"
 #include "ui/field_binding.h"
 #include "ui/grinding_notch_window.h"
 #include "ui/program_windows.h"
@@ -83,7 +82,7 @@ TSouc_F::TSouc_F(ProgramWindows& windows, QWidget* parent)
     layout->addLayout(buttons);
     fields_->addFocusTarget(kOkButton, ok);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, &TSouc_F::showHelp);
+    setHelpButton(help);
     // Help follows the field last entered.
     connect(fields_, &FieldBinding::fieldEntered, this,
             [this](const QString& symbol) { setHelpContext(otherFactorsHelpContext(symbol.toStdString())); });
@@ -203,8 +202,7 @@ QGroupBox* TSouc_F::buildOptional() {
 }
 
 void TSouc_F::openNotchWindow(const std::string& field, int gear) {
-    startNotchWindow(g(), gear);
-    windows().grindingNotch->openModal();
+    windows().grindingNotch->openFor(gear, field);
     fields_->refresh();
     showState();
     fields_->focus(field);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "ui/field_binding.h"
+#include "ui/indexed_label.h"
 #include "ui/result_style.h"
 
 namespace gearcap::ui {
@@ -20,10 +21,7 @@ QString symbolName(std::string_view symbol) {
 }
 
 QLabel* richLabel(const QString& text, int gear) {
-    auto* label = new QLabel(text);
-    label->setTextFormat(Qt::RichText);
-    if (gear) setTextColour(label, gearColour(gear));
-    return label;
+    return indexedLabel(text, gear ? gearColour(gear) : QColor());
 }
 
 QLabel* gearHeading(int gear) {
