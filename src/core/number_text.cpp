@@ -57,6 +57,8 @@ std::string formatCycles(double cycles) {
     return fixed(cycles, 5, 1);
 }
 
+std::string formatWindowCycles(double cycles) { return cycles < 10 ? fixed(cycles, 8, 2) : formatCycles(cycles); }
+
 std::string dataFileReal(double value) {
     auto [mantissa, exponent] = scientificParts(value, 14);
     if (mantissa.front() != '-') mantissa.insert(0, 1, ' ');

@@ -19,6 +19,8 @@ std::string scientific(double value, int maxDecimals);
 
 // Load cycles: above 99999 as "#.###E+0;", from 10 to 99999 as 5:0, below 10 as 5:1.
 std::string formatCycles(double cycles);
+// Load cycles as the courses and damage windows write them: like formatCycles, below 10 as 8:2.
+std::string formatWindowCycles(double cycles);
 
 // The 23-character real of the data file: sign or blank, d.dddddddddddddd, "E", sign, four digits
 // (20 is " 2.00000000000000E+0001").

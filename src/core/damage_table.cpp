@@ -1,0 +1,68 @@
+// Rows, sum and caption of the damage window; the lines of the destruction notice.
+#include "core/damage_table.h"
+
+#include "core/courses.h"
+#include "core/number_text.h"
+#include "loading/spectrum_loads.h"
+
+namespace gearcap {
+
+namespace {
+
+// The arrays of one case (rising order) and its static limit.
+struct CaseLevels {
+    const Levels<double, RisingOrder>& cycles;
+    const Levels<double, RisingOrder>& stress;
+    const Levels<double, RisingOrder>& damage;
+    double staticLimit;
+};
+
+CaseLevels caseLevels(const GearPair& g, LoadCase c) {
+    const int gear = caseGear(c);
+    if (caseKind(c) == StressKind::Bending)
+        return {g.levelNF[gear], g.levelSigmaF[gear], g.levelDF[gear], g.SigmaFPstat[gear]};
+    return {g.levelNH[gear], g.levelSigmaH[gear], g.levelDH[gear], g.SigmaHPstat[gear]};
+}
+
+} // namespace
+
+void activateDamageWindow(GearPair& g) {
+    if (g.loadInputMethod != kSpectrumLoading) g.p = 1;
+}
+
+DamageTable damageTable(const GearPair& g) {
+    const CaseLevels levels = caseLevels(g, decisiveLoadCase(g));
+    const int p = levelCount(g);
+    DamageTable table;
+    double cumulative = 0;
+    double sum = 0;
+    bool destroyed = false;
+    for (int row = 1; row <= p; ++row) {
+        const int k = risingIndex(p, row);
+        cumulative += levels.cycles[k];
+        sum += levels.damage[k];
+        const bool above = levels.stress[k] > levels.staticLimit;
+        destroyed = destroyed || above;
+        table.rows.push_back({row, formatWindowCycles(levels.cycles[k]), formatWindowCycles(cumulative),
+                              fixed(levels.stress[k], 0, 1), above ? ">> 1" : fixed(levels.damage[k], 0, 6),
+                              above});
+    }
+    table.sum = destroyed ? "Destruction" : fixed(sum, 7, 4);
+    table.sumExceeded = destroyed || sum >= 1;
+    table.height = p < 6 ? 220 : 20 * p + 130;
+    table.caption = std::string("Damage on individual stress levels - ") + (g.haibach ? "Haibach" : "Miner");
+    return table;
+}
+
+std::vector<std::string> destructionNoticeLines(const GearPair& g) {
+    static constexpr const char* kLines[kLoadCases] = {"Bending strength limit of the pinion is exceeded",
+                                                       "Contact strength limit of the pinion is exceeded",
+                                                       "Bending strength limit of the wheel is exceeded",
+                                                       "Contact strength limit of the wheel is exceeded"};
+    std::vector<std::string> lines;
+    for (int c = 0; c < kLoadCases; ++c)
+        if (g.destructionCount[c] != 0) lines.emplace_back(kLines[c]);
+    return lines;
+}
+
+} // namespace gearcap
