@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "files/data_file_support.h"
+#include "core/validity.h"
 #include "files/results_report.h"
 
 namespace gearcap {
@@ -234,6 +235,31 @@ TEST(ResultsReport, FourLineValidityMessageGivesThreeLinesABlankAndTheRule) {
     // At most six pieces: the sixth, with the rest of the text, gives way to the blank line.
     EXPECT_EQ(validityMessageLines("1\r2\r3\r4\r5\r6\r7"),
               (std::vector<std::string>{"1", "2", "3", "4", "5", "", rule}));
+}
+
+// The raised texts in slot order, as many as validityWarnings counts; slot 40 is raised but lies
+// beyond the counted slots 1 to 36.
+TEST(ResultsReport, ValiditySectionListsTheCountedRaisedTextsInSlotOrder) {
+    GearPair g = oneLevelResults();
+    const std::string rule(40, '_');
+    validitySlot(g, 9) = {true, "Ninth, first line\rNinth, second line\r" + rule, 3};
+    validitySlot(g, 3) = {true, "Third\r" + rule, 2};
+    validitySlot(g, 40) = {true, "Fortieth\r" + rule, 2};
+    g.validityWarnings = 2;
+    const auto lines = reportLines(g);
+    const int title = indexOf(lines, "    Validity restrictions for the calculation by ISO 6336");
+    ASSERT_GT(title, 0);
+    const std::vector<std::string> section(lines.begin() + title + 1, lines.end());
+    EXPECT_EQ(section, (std::vector<std::string>{std::string(61, '-'), "", "Third", "", rule, "Ninth, first line",
+                                                 "Ninth, second line", "", rule}));
+}
+
+TEST(ResultsReport, WithoutWarningsTheReportEndsErrorFree) {
+    GearPair g = oneLevelResults();
+    validitySlot(g, 40) = {true, "Fortieth", 1};
+    g.validityWarnings = 0;
+    const auto lines = reportLines(g);
+    EXPECT_EQ(lines.back(), "   Gears are error-free at the input according ISO 6336");
 }
 
 } // namespace
