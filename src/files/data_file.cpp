@@ -3,8 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -35,6 +34,24 @@ std::optional<int> parseInteger(std::string_view word) {
     auto result = std::from_chars(word.data(), word.data() + word.size(), value);
     if (result.ec != std::errc{} || result.ptr != word.data() + word.size()) return std::nullopt;
     return value;
+}
+
+// The bytes of a regular file; nothing for a folder, a device or a pipe (which could block the
+// reading) and for a file that cannot be read.
+std::optional<std::string> regularFileBytes(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, count);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
 }
 
 // ---- Writing ----
@@ -203,12 +220,10 @@ bool readDataFileBytes(std::string_view bytes, GearPair& g) {
 }
 
 bool readDataFile(const std::filesystem::path& path, GearPair& g) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return false;
+    const std::optional<std::string> bytes = regularFileBytes(path);
+    if (!bytes) return false;
     GearPair copy = g;
-    if (!readDataFileBytes(bytes, copy)) return false;
+    if (!readDataFileBytes(*bytes, copy)) return false;
     g = std::move(copy);
     return true;
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "files/data_file_support.h"
 #include "core/validity.h"
+#include "files/data_file_support.h"
 #include "files/results_report.h"
 
 namespace gearcap {
@@ -250,8 +250,8 @@ TEST(ResultsReport, ValiditySectionListsTheCountedRaisedTextsInSlotOrder) {
     const int title = indexOf(lines, "    Validity restrictions for the calculation by ISO 6336");
     ASSERT_GT(title, 0);
     const std::vector<std::string> section(lines.begin() + title + 1, lines.end());
-    EXPECT_EQ(section, (std::vector<std::string>{std::string(61, '-'), "", "Third", "", rule, "Ninth, first line",
-                                                 "Ninth, second line", "", rule}));
+    EXPECT_EQ(section, (std::vector<std::string>{std::string(61, '-'), "", "Third", "", rule,
+                                                 "Ninth, first line", "Ninth, second line", "", rule}));
 }
 
 TEST(ResultsReport, WithoutWarningsTheReportEndsErrorFree) {

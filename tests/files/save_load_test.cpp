@@ -1,6 +1,7 @@
 // Save data and Load data: the three file names, files left alone, safe replacement, messages and
 // the refresh after loading.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "files/data_file.h"
 #include "files/data_file_support.h"
@@ -125,15 +126,20 @@ TEST(SaveData, IntoAMissingFolderSaysItCannotSave) {
     EXPECT_EQ(ui.messages[0].caption, Caption::SavingData);
 }
 
-TEST(LoadData, AMissingFileIsRefusedWithTheLoadingMessage) {
+// Names that are no readable file: missing, a folder, and a pipe, which must not block the reading.
+TEST(LoadData, ANameThatIsNoReadableFileIsRefusedWithTheLoadingMessage) {
     TemporaryDirectory folder;
-    GearPair g = startedProgram();
-    const auto before = inputValues(g);
-    testing::RecordingPort ui;
-    EXPECT_FALSE(loadData(g, ui, folder / "none.PEV"));
-    EXPECT_EQ(inputValues(g), before);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData);
+    fs::create_directory(folder / "folder.PEV");
+    ASSERT_EQ(mkfifo((folder / "pipe.PEV").c_str(), 0600), 0);
+    for (const char* name : {"none.PEV", "folder.PEV", "pipe.PEV"}) {
+        GearPair g = startedProgram();
+        const auto before = inputValues(g);
+        testing::RecordingPort ui;
+        EXPECT_FALSE(loadData(g, ui, folder / name)) << name;
+        EXPECT_EQ(inputValues(g), before) << name;
+        ASSERT_EQ(ui.messages.size(), 1u) << name;
+        EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData) << name;
+    }
 }
 
 // Saves `written` and loads it into a fresh program whose pinion diameter is that of the default
