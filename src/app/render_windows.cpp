@@ -15,6 +15,10 @@
 #include "materials/material_table.h"
 #include "ui/confirmation_dialog.h"
 #include "ui/destruction_notice.h"
+#include "ui/accuracy_dialog.h"
+#include "ui/arrangement_scheme.h"
+#include "ui/khbeta_dialog.h"
+#include "ui/khbeta_method_c_dialog.h"
 #include "ui/dimensions_dialog.h"
 #include "ui/geometry_dialog.h"
 #include "ui/grinding_notch_window.h"
@@ -76,6 +80,36 @@ bool saveMaterialViews(gearcap::ui::ProgramWindows& windows, const QDir& directo
 }
 
 using Inputs = std::initializer_list<std::pair<const char*, const char*>>;
+
+// The load factor windows in the states that the first views do not show: the helix slope rows
+// and a measured value, a framed arrangement, the contact pattern length, the other approaches of
+// method C.
+bool saveLoadFactorViews(gearcap::ui::ProgramWindows& windows, const QDir& directory, int& number) {
+    const auto name = [&](const char* view) {
+        return QStringLiteral("%1-%2").arg(number++).arg(QLatin1String(view));
+    };
+    const auto enter = [&](Inputs inputs) {
+        for (auto [symbol, text] : inputs) gearcap::findFieldRule(symbol)->accept(windows.g, windows.ui, text);
+    };
+    windows.g.KHbetaMethod = "ISO_C";
+    enter({{"fpT1act", "15"}, {"ffalfaT2act", "12.5"}});
+    windows.accuracy->refresh();
+    bool saved = save(windows.accuracy, directory, name("TPresnost_F-method-C-measured"));
+    windows.arrangementScheme->picture()->frame(&gearcap::schemeRegions()[8]);
+    saved &= save(windows.arrangementScheme, directory, name("TPudorysne_schema-framed-7"));
+    windows.arrangementScheme->picture()->frame(nullptr);
+    enter({{"contactPatternBox", "1"}, {"bcal", "40"}});
+    windows.khbeta->refresh();
+    saved &= save(windows.khbeta, directory, name("TKHbeta_F-bcal"));
+    for (auto [approach, view] : {std::pair{3, "TKHbeta_C-deformations"}, {2, "TKHbeta_C-end-relief"}}) {
+        windows.khbetaMethodC->refresh();
+        enter({{"helixModification", "6"}});
+        windows.khbetaMethodC->chooseApproach(approach);
+        saved &= save(windows.khbetaMethodC, directory, name(view));
+    }
+    enter({{"directInputBox", "1"}});
+    return saved;
+}
 
 // Starts from the defaults, accepts `inputs` through the rules of their dialog fields, as the user
 // would type them, and runs the Calculation command.
@@ -154,6 +188,7 @@ int main(int argc, char** argv) {
         saved &= save(window, directory, name);
     }
 
+    saved &= saveLoadFactorViews(windows, directory, number);
     g.tg[1] = 0.2;
     gearcap::startNotchWindow(g, 1);
     windows.grindingNotch->refresh();

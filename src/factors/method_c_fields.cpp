@@ -38,7 +38,8 @@ bool anyDeformation(const GearPair& g) {
 }
 
 constexpr std::string_view kShaftRatioWarning =
-    "                                           Warning\r\rRelation s1 / lw1 is greater than 0.3 - calculation "
+    "                                           Warning\r\rRelation s1 / lw1 is greater than 0.3 - "
+    "calculation "
     "of KHbeta will be invalid\rIt does not apply if suitable helix correction is used.";
 
 // After a valid s1 or l1: a pinion far from the middle of its bearings makes the method unsure.
@@ -53,7 +54,8 @@ Accept warnOfShaftRatio(GearPair& g, UserPort& ui) {
 Accept acceptS1(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
     if (!value || *value < 0 || *value >= g.l1 / 2)
-        return refuse(ui, "Distance s1 must not be negative one and at least 2x smaller than the distance l1");
+        return refuse(ui,
+                      "Distance s1 must not be negative one and at least 2x smaller than the distance l1");
     g.s1 = *value;
     return warnOfShaftRatio(g, ui);
 }
@@ -61,7 +63,8 @@ Accept acceptS1(GearPair& g, UserPort& ui, std::string_view text) {
 Accept acceptL1(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
     if (!value || *value <= 0 || *value < 2 * g.s1)
-        return refuse(ui, "Distance l1 must be greater than one and at least 2x greater than the distance s1");
+        return refuse(ui,
+                      "Distance l1 must be greater than one and at least 2x greater than the distance s1");
     g.l1 = *value;
     return warnOfShaftRatio(g, ui);
 }
@@ -72,9 +75,10 @@ Accept acceptDsh1(GearPair& g, UserPort& ui, std::string_view text) {
     g.dsh1 = *value;
     if (g.fullPinion) g.shrinkFit = true;
     if (g.dsh1 > g.df[1]) {
-        ui.message("                                 Warning\r\rOutside shaft diameter dsh1 is greater than pinion "
-                   "root diameter (" +
-                   fixed(g.df[1], 3, 2) + ")");
+        ui.message(
+            "                                 Warning\r\rOutside shaft diameter dsh1 is greater than pinion "
+            "root diameter (" +
+            fixed(g.df[1], 3, 2) + ")");
         return recomputed(g, ui, Accept::okFocus(std::string(kOkButton)));
     }
     return recomputed(g, ui);
@@ -102,24 +106,30 @@ Accept acceptModificationSize(GearPair& g, UserPort& ui, std::string_view text) 
 Accept acceptBred(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
     if (!value || *value < 0 || *value > g.doubleHelical * g.faceWidth[1])
-        return refuse(ui, "Size of bred must be positive one or at most equal to b1 (" + fixed(g.faceWidth[1], 3, 1) +
-                              ")");
+        return refuse(ui, "Size of bred must be positive one or at most equal to b1 (" +
+                              fixed(g.faceWidth[1], 3, 1) + ")");
     g.bred = *value;
     return recomputed(g, ui);
 }
 
-// A deformation of variant "c"; fsh and fma count as entered only when not 0 (0: computed).
+// The variant of the approaches other than "b": "c" as soon as a deformation is above 0.
+void deformationVariant(GearPair& g) {
+    if (g.methodCVariant != "b") g.methodCVariant = anyDeformation(g) ? "c" : "a";
+}
+
+// A deformation of variant "c"; fsh and fma count as entered only when not 0 (0: computed). The
+// variant follows at once, so that a deformation entered after choosing the approach counts.
 template <double FaceLoadInputs::*member, int entered, bool zeroMeansComputed>
 Accept acceptDeformation(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = numberOrBlank(text);
     if (!value) return refuse(ui, "Input error");
     g.*member = *value;
     g.methodCEntered[entered] = zeroMeansComputed ? *value != 0 : true;
+    deformationVariant(g);
     return recomputed(g, ui);
 }
 
-template <double FaceLoadInputs::*member>
-double memberValue(const GearPair& g) {
+template <double FaceLoadInputs::*member> double memberValue(const GearPair& g) {
     return g.*member;
 }
 
@@ -138,7 +148,8 @@ double approachValue(const GearPair& g) {
 // The letter of item `number` (1-based) of `letters`, or nothing.
 std::optional<char> itemLetter(std::string_view letters, std::string_view text) {
     const auto value = parseReal(text);
-    if (!value || *value < 1 || *value > static_cast<double>(letters.size()) || *value != static_cast<int>(*value))
+    if (!value || *value < 1 || *value > static_cast<double>(letters.size()) ||
+        *value != static_cast<int>(*value))
         return std::nullopt;
     return letters[static_cast<int>(*value) - 1];
 }
@@ -160,7 +171,9 @@ Accept acceptContactPosition(GearPair& g, UserPort& ui, std::string_view text) {
     return recomputed(g, ui);
 }
 
-double contactPositionValue(const GearPair& g) { return letterNumber(kPositions, g.contactPosition); }
+double contactPositionValue(const GearPair& g) {
+    return letterNumber(kPositions, g.contactPosition);
+}
 
 // Only the arrangements that the position offers can be ticked.
 Accept acceptArrangement(GearPair& g, UserPort& ui, std::string_view text) {
@@ -171,7 +184,9 @@ Accept acceptArrangement(GearPair& g, UserPort& ui, std::string_view text) {
     return recomputed(g, ui);
 }
 
-double arrangementValue(const GearPair& g) { return letterNumber(kArrangements, g.arrangement); }
+double arrangementValue(const GearPair& g) {
+    return letterNumber(kArrangements, g.arrangement);
+}
 
 // By its code: 1 None, 2 Central crowning, 4 Helix correction, 5 both, 6 End relief.
 Accept acceptHelixModification(GearPair& g, UserPort& ui, std::string_view text) {
@@ -183,7 +198,9 @@ Accept acceptHelixModification(GearPair& g, UserPort& ui, std::string_view text)
     return recomputed(g, ui);
 }
 
-double helixModificationValue(const GearPair& g) { return g.helixModification; }
+double helixModificationValue(const GearPair& g) {
+    return g.helixModification;
+}
 
 // A full pinion is always taken as shrink fitted.
 Accept acceptShrinkFit(GearPair& g, UserPort& ui, std::string_view text) {
@@ -192,7 +209,9 @@ Accept acceptShrinkFit(GearPair& g, UserPort& ui, std::string_view text) {
     return recomputed(g, ui);
 }
 
-double shrinkFitValue(const GearPair& g) { return g.shrinkFit ? 1 : 0; }
+double shrinkFitValue(const GearPair& g) {
+    return g.shrinkFit ? 1 : 0;
+}
 
 std::string modificationSizeText(const GearPair& g) {
     return modificationSizeLabel(g).empty() ? std::string() : fixed(modificationSize(g), 3, 1);
@@ -202,12 +221,18 @@ using FL = FaceLoadInputs;
 constexpr Format kLength{3, 1};
 
 constexpr FieldRule kMethodCFields[] = {
-    {.symbol = "methodCApproach", .kind = FieldKind::Choice, .accept = acceptApproach, .value = approachValue},
+    {.symbol = "methodCApproach",
+     .kind = FieldKind::Choice,
+     .accept = acceptApproach,
+     .value = approachValue},
     {.symbol = "contactPosition",
      .kind = FieldKind::Choice,
      .accept = acceptContactPosition,
      .value = contactPositionValue},
-    {.symbol = "arrangement", .kind = FieldKind::Choice, .accept = acceptArrangement, .value = arrangementValue},
+    {.symbol = "arrangement",
+     .kind = FieldKind::Choice,
+     .accept = acceptArrangement,
+     .value = arrangementValue},
     {.symbol = "helixModification",
      .kind = FieldKind::Choice,
      .accept = acceptHelixModification,
@@ -266,7 +291,8 @@ void chooseMethodCApproach(GearPair& g, UserPort& ui, MethodCApproach approach) 
         for (int entered : {kFshEntered, kFmaEntered, kFsh2Entered, kFcaEntered, kFbeEntered})
             g.methodCEntered[entered] = false;
     } else {
-        g.methodCVariant = anyDeformation(g) ? "c" : "a";
+        g.methodCVariant = "a";
+        deformationVariant(g);
     }
     KHbetaMethodC(g, ui);
 }
@@ -285,18 +311,29 @@ std::string_view modificationSizeLabel(const GearPair& g) {
     switch (g.helixModification) {
     case 2:
     case 3:
-    case 5: return "cβ";
-    case kEndRelief: return "cI(II)";
-    default: return {};
+    case 5:
+        return "cβ";
+    case kEndRelief:
+        return "cI(II)";
+    default:
+        return {};
     }
 }
 
-double modificationSize(const GearPair& g) { return g.helixModification == kEndRelief ? g.cIII : g.cbeta; }
+double modificationSize(const GearPair& g) {
+    return g.helixModification == kEndRelief ? g.cIII : g.cbeta;
+}
 
-std::string methodCResultLine(const GearPair& g) { return "K       = " + fixed(g.KHbeta, 5, 3); }
+std::string methodCResultLine(const GearPair& g) {
+    return "K       = " + fixed(g.KHbeta, 5, 3);
+}
 
-bool methodCResultShown(const GearPair& g) { return g.loadInputMethod == kOneLevelLoading; }
+bool methodCResultShown(const GearPair& g) {
+    return g.loadInputMethod == kOneLevelLoading;
+}
 
-FieldTable methodCFields() { return kMethodCFields; }
+FieldTable methodCFields() {
+    return kMethodCFields;
+}
 
 } // namespace gearcap

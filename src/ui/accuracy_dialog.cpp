@@ -80,6 +80,7 @@ TPresnost_F::TPresnost_F(ProgramWindows& windows, QWidget* parent)
     setObjectName(QStringLiteral("TPresnost_F"));
     updateDeviations(g());
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* title = new QLabel(tr("Allowable deviations by ISO 1328-1 (2013)"));
     QFont bold = title->font();
     bold.setBold(true);
@@ -126,7 +127,7 @@ QWidget* TPresnost_F::buildAllowable() {
             shown.mark = new QLabel(tr("measured"));
             grid->addWidget(shown.value, row + 1, gear + 1, Qt::AlignRight);
             grid->addWidget(shown.mark, row + 1, gear + 1, Qt::AlignLeft);
-            if (row == HelixSlope) helixSlopeRow_.insert(helixSlopeRow_.end(), {shown.value, shown.mark});
+            if (row == HelixSlope) helixSlopeRow_.push_back(shown.value);
         }
     }
     return group;
@@ -180,7 +181,6 @@ void TPresnost_F::refresh() {
 
 void TPresnost_F::showState() {
     fields_->refresh();
-    showDeviations();
     showHelixSlopeRows(helixSlopeRowsShown(g()));
 }
 
@@ -193,15 +193,16 @@ void TPresnost_F::showDeviations() {
             cells_[row][gear].value->setText(
                 QString::fromStdString(allowableDeviationText((pair.*line.working)[gear], byGrade))
                     .trimmed());
-            cells_[row][gear].mark->setVisible(!byGrade);
+            cells_[row][gear].mark->setVisible(!byGrade && (row != HelixSlope || helixSlopeRowsShown_));
         }
     }
 }
 
 void TPresnost_F::showHelixSlopeRows(bool shown) {
+    helixSlopeRowsShown_ = shown;
     for (QWidget* widget : helixSlopeRow_)
         widget->setVisible(shown);
-    adjustSize();
+    showDeviations();
 }
 
 void TPresnost_F::focusField(std::string_view symbol) {

@@ -55,7 +55,8 @@ class TPresnost_F : public GearDialog {
 
     FieldBinding* fields_;
     std::array<std::array<AllowableCell, 3>, 3> cells_{};
-    std::vector<QWidget*> helixSlopeRow_;
+    std::vector<QWidget*> helixSlopeRow_; // without the "measured" marks, which follow their values
+    bool helixSlopeRowsShown_ = false;
     QPushButton* reset_ = nullptr;
 };
 

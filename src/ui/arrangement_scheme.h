@@ -21,6 +21,8 @@ class KinematicSchemePicture : public QWidget {
     explicit KinematicSchemePicture(QWidget* parent);
 
     const SchemeRegion* framed() const { return framed_; }
+    // Frames `region` (null: none), as the mouse over it does.
+    void frame(const SchemeRegion* region);
 
   signals:
     // The mouse button was released at `region` (null outside every region).
@@ -33,8 +35,6 @@ class KinematicSchemePicture : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
-    void frame(const SchemeRegion* region);
-
     const SchemeRegion* framed_ = nullptr;
 };
 

@@ -28,6 +28,7 @@ TKHbeta_F::TKHbeta_F(ProgramWindows& windows, QWidget* parent)
       fields_(new FieldBinding(g(), ui(), this)) {
     setObjectName(QStringLiteral("TKHbeta_F"));
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* group = new QGroupBox(QStringLiteral("Determination of the factor KHß"));
     auto* grid = new QGridLayout(group);
 
@@ -99,7 +100,6 @@ void TKHbeta_F::showState() {
     arrangement_->setText(QString::fromStdString(arrangementLabel(pair)));
     // Method C is for external gearing only.
     box("methodCBox")->setEnabled(!internalGearing(pair));
-    adjustSize();
 }
 
 void TKHbeta_F::focusField(std::string_view symbol) {

@@ -51,11 +51,13 @@ constexpr LengthLine kDeformationLines[] = {
     {"Bearing clearances and deflections", "f<sub>be</sub>", "fbe", "µm"},
 };
 
+// Variants "a" and "c" belong to either of the other two approaches: the one shown stays, unless
+// the variant left "b" while the dialog was closed.
 MethodCApproach approachOfVariant(const GearPair& g, MethodCApproach shown) {
     if (g.methodCVariant == "b") return MethodCApproach::WellDesignedEndRelief;
-    if (g.methodCVariant == "c") return MethodCApproach::AllDeformations;
-    // Variant "a" belongs to either of the other two approaches: the one shown stays.
-    return shown == MethodCApproach::WellDesignedEndRelief ? MethodCApproach::PositionAndModification : shown;
+    if (shown != MethodCApproach::WellDesignedEndRelief) return shown;
+    return g.methodCVariant == "c" ? MethodCApproach::AllDeformations
+                                   : MethodCApproach::PositionAndModification;
 }
 
 void addLines(QGridLayout* grid, std::span<const LengthLine> lines, int firstRow,
@@ -75,6 +77,7 @@ TKHbeta_C::TKHbeta_C(ProgramWindows& windows, QWidget* parent)
     : GearDialog(windows, qText(kMethodCCaption), 0, parent), fields_(new FieldBinding(g(), ui(), this)) {
     setObjectName(QStringLiteral("TKHbeta_C"));
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(buildApproaches());
 
     auto* grid = new QGridLayout;
@@ -280,7 +283,6 @@ void TKHbeta_C::showState() {
     influence_->setVisible(resultShown && first);
     result_->setText(QString::fromStdString(methodCResultLine(pair)));
     influence_->setText(QString::fromStdString(pair.contactInfluence));
-    adjustSize();
 }
 
 void TKHbeta_C::focusField(std::string_view symbol) {

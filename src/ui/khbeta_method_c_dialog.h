@@ -44,6 +44,8 @@ class TKHbeta_C : public GearDialog {
     QLabel* sizeLabel() const { return sizeLabel_; }
     QGroupBox* deformations() const { return deformations_; }
     QGroupBox* positions() const { return positions_; }
+    // The radio button of `approach` (1 to 3) as the user clicks it.
+    void chooseApproach(int approach);
 
   private:
     QWidget* buildApproaches();
@@ -55,7 +57,6 @@ class TKHbeta_C : public GearDialog {
     QGroupBox* buildDeformations();
     QWidget* buildResult();
     QLineEdit* lengthField(std::string_view symbol);
-    void chooseApproach(int approach);
     // Which groups, boxes and fields are shown or enabled, and the result line.
     void showState();
 

@@ -1,6 +1,8 @@
 // Rules of the method C dialog.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/defaults.h"
 #include "core/field_registry.h"
 #include "factors/field_access.h"
@@ -24,7 +26,8 @@ GearPair methodCPair() {
 }
 
 TEST(MethodCFields, EverySymbolReachesItsOwnRule) {
-    for (const FieldRule& rule : methodCFields()) EXPECT_EQ(findFieldRule(rule.symbol), &rule) << rule.symbol;
+    for (const FieldRule& rule : methodCFields())
+        EXPECT_EQ(findFieldRule(rule.symbol), &rule) << rule.symbol;
 }
 
 TEST(MethodCFields, ShaftDistances) {
@@ -34,12 +37,16 @@ TEST(MethodCFields, ShaftDistances) {
         bool accepted;
         const char* message;
     } cases[] = {
-        {"s1", "-1", false, "Distance s1 must not be negative one and at least 2x smaller than the distance l1"},
-        {"s1", "100", false, "Distance s1 must not be negative one and at least 2x smaller than the distance l1"},
+        {"s1", "-1", false,
+         "Distance s1 must not be negative one and at least 2x smaller than the distance l1"},
+        {"s1", "100", false,
+         "Distance s1 must not be negative one and at least 2x smaller than the distance l1"},
         {"s1", "0", true, nullptr},
         {"s1", "60", true, nullptr},
-        {"l1", "0", false, "Distance l1 must be greater than one and at least 2x greater than the distance s1"},
-        {"l1", "99", false, "Distance l1 must be greater than one and at least 2x greater than the distance s1"},
+        {"l1", "0", false,
+         "Distance l1 must be greater than one and at least 2x greater than the distance s1"},
+        {"l1", "99", false,
+         "Distance l1 must be greater than one and at least 2x greater than the distance s1"},
         {"l1", "170", true, nullptr}, // 50 / 170 < 0.3: no warning
         {"dsh1", "0", false, "Outside shaft diameter dsh1 must be greater than 0"},
         {"dsh1", "60", true, nullptr},
@@ -48,8 +55,8 @@ TEST(MethodCFields, ShaftDistances) {
         GearPair g = methodCPair(); // s1 = 50, l1 = 200
         RecordingPort ui;
         EXPECT_EQ(enter(g, ui, c.symbol, c.text).accepted, c.accepted) << c.symbol << " " << c.text;
-        const std::vector<std::string> expected = c.message ? std::vector<std::string>{c.message}
-                                                            : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
         EXPECT_EQ(ui.messageTexts(), expected) << c.symbol << " " << c.text;
     }
 }
@@ -60,10 +67,11 @@ TEST(MethodCFields, PinionFarFromTheBearingMiddleWarns) {
     const Accept result = enter(g, ui, "s1", "61");
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(result.focus, "&Ok");
-    EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{"                                           Warning\r\rRelation s1 / lw1 is "
-                                       "greater than 0.3 - calculation of KHbeta will be invalid\rIt does not "
-                                       "apply if suitable helix correction is used."});
+    EXPECT_EQ(
+        ui.messageTexts(),
+        std::vector<std::string>{"                                           Warning\r\rRelation s1 / lw1 is "
+                                 "greater than 0.3 - calculation of KHbeta will be invalid\rIt does not "
+                                 "apply if suitable helix correction is used."});
     ui.clear();
     EXPECT_TRUE(enter(g, ui, "l1", "300").accepted); // 61 / 300 < 0.3
     EXPECT_TRUE(ui.messages.empty());
@@ -74,9 +82,10 @@ TEST(MethodCFields, ShaftWiderThanTheRootWarns) {
     RecordingPort ui;
     const Accept result = enter(g, ui, "dsh1", "72");
     EXPECT_EQ(result.focus, "&Ok");
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"                                 Warning\r\rOutside "
-                                                          "shaft diameter dsh1 is greater than pinion root "
-                                                          "diameter (70.00)"});
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{"                                 Warning\r\rOutside "
+                                       "shaft diameter dsh1 is greater than pinion root "
+                                       "diameter (70.00)"});
 }
 
 TEST(MethodCFields, ModificationSizeGoesToTheModificationShown) {
@@ -165,6 +174,21 @@ TEST(MethodCFields, ApproachesSetTheVariant) {
     // Variant b: Fbetax = max(0.005 Fm / b, 0.5 fHbetaT1) = max(5.33, 10).
     EXPECT_DOUBLE_EQ(g.Fbetax, 10);
     EXPECT_FALSE(enter(g, ui, "methodCApproach", "4").accepted);
+}
+
+// Method C chosen in the main window starts as variant "a"; a deformation entered then (by
+// gearcap-cli --set, without choosing the approach) must count in the result at once.
+TEST(MethodCFields, ADeformationEnteredInVariantATakesVariantC) {
+    GearPair g = methodCPair();
+    RecordingPort ui;
+    ASSERT_EQ(g.methodCVariant, "a");
+    EXPECT_TRUE(enter(g, ui, "fca", "10").accepted);
+    EXPECT_EQ(g.methodCVariant, "c");
+    const double gma = std::fabs(g.fma) >= std::fabs(g.fHbeta5) ? g.fma : g.fHbeta5;
+    EXPECT_DOUBLE_EQ(g.Fbetax, 1.33 * g.B1 * g.fsh + gma + 10);
+    ASSERT_TRUE(enter(g, ui, "methodCApproach", "2").accepted);
+    EXPECT_TRUE(enter(g, ui, "fca", "10").accepted);
+    EXPECT_EQ(g.methodCVariant, "b"); // the end relief approach keeps its variant
 }
 
 TEST(MethodCFields, PositionsOfferTheirArrangements) {

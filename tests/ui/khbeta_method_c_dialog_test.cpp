@@ -1,0 +1,168 @@
+// The method C dialog: the result after every entry, the three approaches and what each shows,
+// the arrangements a position offers, the size field of the modification, the shaft warning,
+// "&Ok" and Escape.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/number_text.h"
+#include "dialog_driver.h"
+#include "ui/khbeta_method_c_dialog.h"
+#include "window_fixture.h"
+
+using namespace gearcap;
+using gearcap::testing::lastMessage;
+
+class MethodCDialogTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<gearcap::testing::WindowFixture> f;
+    gearcap::testing::DialogDriver d{};
+    ui::TKHbeta_C* dialog() { return f->windows->khbetaMethodC; }
+    QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
+    // A press on the round button or box of a wide control, where a user clicks.
+    void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 8)); }
+    QString shownResult() { return QString::fromStdString("K       = " + fixed(f->g.KHbeta, 5, 3)); }
+
+  private slots:
+    void init() {
+        f = std::make_unique<gearcap::testing::WindowFixture>();
+        f->g.KHbetaMethod = "ISO_C";
+        f->g.KHbetaGiven = false;
+        d.dialog = dialog();
+        QVERIFY(d.open());
+    }
+    void cleanup() { f.reset(); }
+
+    void activationComputesKHbetaAndShowsItsLine() {
+        QVERIFY(f->g.KHbeta > 1);
+        QCOMPARE(dialog()->resultLine()->text(), shownResult());
+        QVERIFY(dialog()->resultLine()->isVisible());
+        QVERIFY(dialog()->approachButton(MethodCApproach::PositionAndModification)->isChecked());
+        QVERIFY(dialog()->positions()->isVisible());
+        QVERIFY(!dialog()->deformations()->isVisible());
+        QCOMPARE(edit("s1")->text(), QStringLiteral("50.0"));
+        QCOMPARE(QApplication::focusWidget(), edit("s1"));
+    }
+
+    void everyAcceptedEntryComputesKHbetaAgain() {
+        const double before = f->g.KHbeta;
+        d.enter(edit("s1"), QStringLiteral("20"));
+        QVERIFY(f->g.KHbeta != before);
+        QCOMPARE(dialog()->resultLine()->text(), shownResult());
+    }
+
+    void theApproachesShowTheirGroups() {
+        click(dialog()->approachButton(MethodCApproach::WellDesignedEndRelief));
+        QCOMPARE(f->g.methodCVariant, std::string("b"));
+        QVERIFY(!dialog()->positions()->isVisible());
+        QVERIFY(!dialog()->deformations()->isVisible());
+        QVERIFY(!dialog()->modificationBox(1)->isVisible());
+        QVERIFY(!edit("s1")->isVisible());
+
+        click(dialog()->approachButton(MethodCApproach::AllDeformations));
+        QVERIFY(dialog()->deformations()->isVisible());
+        QVERIFY(dialog()->modificationBox(1)->isVisible());
+        QVERIFY(!dialog()->positions()->isVisible());
+        QVERIFY(!edit("s1")->isVisible());
+    }
+
+    // Variant "c" belongs to both other approaches: the one chosen stays when the dialog opens again.
+    void theChosenApproachStaysWhenTheDialogOpensAgain() {
+        click(dialog()->approachButton(MethodCApproach::AllDeformations));
+        click(dialog()->approachButton(MethodCApproach::PositionAndModification));
+        dialog()->reject();
+        QVERIFY(d.open());
+        QVERIFY(dialog()->approachButton(MethodCApproach::PositionAndModification)->isChecked());
+        QVERIFY(dialog()->positions()->isVisible());
+    }
+
+    // Position c) offers the arrangements b), d) and e); b) is ticked for the a) that was chosen.
+    void aPositionRestrictsTheArrangements() {
+        click(dialog()->positionBox(3));
+        QCOMPARE(f->g.contactPosition, std::string("c"));
+        QCOMPARE(f->g.arrangement, std::string("b"));
+        QVERIFY(!dialog()->positionBox(3)->isEnabled());
+        QVERIFY(dialog()->positionBox(1)->isEnabled());
+        QVERIFY(!dialog()->positionBox(1)->isChecked());
+        QVERIFY(!dialog()->arrangementBox(1)->isEnabled());
+        QVERIFY(!dialog()->arrangementBox(3)->isEnabled());
+        QVERIFY(dialog()->arrangementBox(2)->isChecked());
+        QVERIFY(dialog()->arrangementBox(5)->isEnabled());
+    }
+
+    void theSizeFieldFollowsTheModification() {
+        QVERIFY(!edit("modificationSize")->isVisible());
+        click(dialog()->modificationBox(6));
+        QCOMPARE(f->g.helixModification, 6);
+        QVERIFY(edit("modificationSize")->isVisible());
+        QVERIFY(edit("bred")->isVisible());
+        QCOMPARE(dialog()->sizeLabel()->text(), QStringLiteral("cI(II) ="));
+        click(dialog()->modificationBox(2));
+        QCOMPARE(dialog()->sizeLabel()->text(), QStringLiteral("cβ ="));
+        QVERIFY(!edit("bred")->isVisible());
+        d.enter(edit("modificationSize"), QStringLiteral("0"));
+        QCOMPARE(f->g.helixModification, 1);
+        QVERIFY(dialog()->modificationBox(1)->isChecked());
+        QVERIFY(!edit("modificationSize")->isVisible());
+    }
+
+    // A pinion on a shaft, d1 = 80: dsh1 = 60 (ratio 1.33) can stiffen the shaft, dsh1 = 70 (1.14)
+    // cannot; a full pinion is always taken as shrink fitted.
+    void theShrinkFitBoxOnlyWhereItCanStiffen() {
+        f->g.fullPinion = false;
+        dialog()->refresh();
+        QVERIFY(!dialog()->shrinkFitBox()->isVisible());
+        d.enter(edit("dsh1"), QStringLiteral("60"));
+        QVERIFY(dialog()->shrinkFitBox()->isVisible());
+        click(dialog()->shrinkFitBox());
+        QVERIFY(!f->g.shrinkFit);
+        f->g.fullPinion = true;
+        dialog()->refresh();
+        QVERIFY(!dialog()->shrinkFitBox()->isVisible());
+        QVERIFY(f->g.shrinkFit);
+    }
+
+    void aPinionFarFromTheBearingMiddleWarnsAndMovesTheFocusToOk() {
+        d.enter(edit("s1"), QStringLiteral("70"));
+        QVERIFY(lastMessage(f->ui).find("Relation s1 / lw1 is greater than 0.3") != std::string::npos);
+        QCOMPARE(f->g.s1, 70.0);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ok"));
+    }
+
+    void aRefusedDistanceKeepsTheFocus() {
+        d.enter(edit("s1"), QStringLiteral("100"));
+        QCOMPARE(
+            lastMessage(f->ui),
+            std::string("Distance s1 must not be negative one and at least 2x smaller than the distance l1"));
+        QCOMPARE(QApplication::focusWidget(), edit("s1"));
+        QCOMPARE(f->g.s1, 50.0);
+    }
+
+    void escapeClosesWithoutTheFieldBeingEdited() {
+        d.type(edit("s1"), QStringLiteral("10"));
+        QTest::keyClick(dialog(), Qt::Key_Escape);
+        QVERIFY(!dialog()->isVisible());
+        QCOMPARE(f->g.s1, 50.0);
+        QVERIFY(f->ui.messages.empty());
+    }
+
+    void okAcceptsTheFieldBeingEditedAndCloses() {
+        d.type(edit("l1"), QStringLiteral("300"));
+        QTest::mouseClick(dialog()->findChild<QWidget*>("ok"), Qt::LeftButton);
+        QVERIFY(!dialog()->isVisible());
+        QCOMPARE(f->g.l1, 300.0);
+    }
+
+    void underASpectrumTheResultLineIsHidden() {
+        f->g.loadInputMethod = kSpectrumLoading;
+        dialog()->refresh();
+        QVERIFY(!dialog()->resultLine()->isVisible());
+    }
+};
+
+QTEST_MAIN(MethodCDialogTest)
+#include "khbeta_method_c_dialog_test.moc"
