@@ -6,13 +6,17 @@
 #include <iostream>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/cli_courses.h"
 #include "app/cli_port.h"
 #include "core/calculation_run.h"
+#include "core/courses.h"
 #include "core/defaults.h"
 #include "core/field_listing.h"
 #include "core/field_registry.h"
+#include "core/validity.h"
 #include "files/results_report.h"
 #include "files/save_load.h"
 
@@ -37,7 +41,10 @@ struct Plan {
     bool resume = false;
     bool dump = false;
     bool report = false;
-    std::string saveBase; // empty: no Save data
+    std::string saveBase;    // empty: no Save data
+    std::string coursesPath; // empty: no courses drawing
+    std::string coursesCase; // empty: the decisive case the run left
+    SpectrumForm coursesForm = SpectrumForm::Cumulative;
     std::vector<InputStep> inputs;
 };
 
@@ -85,10 +92,47 @@ bool recordSave(Plan& plan, std::string_view argument) {
     return true;
 }
 
-bool recordReport(Plan& plan, std::string_view) { return plan.report = true; }
-bool recordInternal(Plan& plan, std::string_view) { return plan.internal = true; }
-bool recordDump(Plan& plan, std::string_view) { return plan.dump = true; }
-bool recordHelp(Plan& plan, std::string_view) { return plan.help = true; }
+bool recordCourses(Plan& plan, std::string_view argument) {
+    plan.coursesPath = argument;
+    return true;
+}
+
+bool recordCase(Plan& plan, std::string_view argument) {
+    for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact}) {
+        if (argument != decisiveCaseLabel(c)) continue;
+        plan.coursesCase = argument;
+        return true;
+    }
+    std::cerr << "gearcap-cli: --case takes PO, PD, KO or KD, not \"" << argument << "\"\n";
+    return false;
+}
+
+bool recordForm(Plan& plan, std::string_view argument) {
+    static constexpr std::pair<std::string_view, SpectrumForm> kForms[] = {
+        {"class", SpectrumForm::Class},
+        {"cumulative", SpectrumForm::Cumulative},
+        {"both", SpectrumForm::Both}};
+    for (auto [name, form] : kForms) {
+        if (argument != name) continue;
+        plan.coursesForm = form;
+        return true;
+    }
+    std::cerr << "gearcap-cli: --form takes class, cumulative or both, not \"" << argument << "\"\n";
+    return false;
+}
+
+bool recordReport(Plan& plan, std::string_view) {
+    return plan.report = true;
+}
+bool recordInternal(Plan& plan, std::string_view) {
+    return plan.internal = true;
+}
+bool recordDump(Plan& plan, std::string_view) {
+    return plan.dump = true;
+}
+bool recordHelp(Plan& plan, std::string_view) {
+    return plan.help = true;
+}
 
 bool recordAnswer(Plan& plan, std::string_view argument) {
     if (argument != "resume" && argument != "new") {
@@ -117,6 +161,17 @@ constexpr Option kOptions[] = {
      "print the results report instead of the result columns, as the .VYS file holds it (Windows-1252, "
      "CR LF; its file name line reads \"-\")",
      recordReport},
+    {"--courses", "FILE.png",
+     "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG file of "
+     "682 x 397 pixels, painted offscreen by the window's own painter (Qt Gui, linked into gearcap-cli for "
+     "this option; a build without Qt refuses it); no valid calculation or a failed write exits 1",
+     recordCourses},
+    {"--case", "PO|PD|KO|KD",
+     "the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel contact; default: "
+     "the decisive case of the run); it stays the decisive case, as the window's choice does",
+     recordCase},
+    {"--form", "class|cumulative|both", "how --courses draws the levels of a spectrum (default cumulative)",
+     recordForm},
     {"--answer", "resume|new", "the answer to the Resume/New entry question of the rim checks (default new)",
      recordAnswer},
     {"--dump", "",
@@ -141,13 +196,18 @@ void printHelp(std::ostream& out) {
         if (!option.argument.empty()) head += " " + std::string(option.argument);
         out << head << "\n      " << option.help << "\n";
     }
-    out << "\nMaterials: --set materialLine1=16 picks line 16 (1..35) of the ISO 6336-5 material table for the\n"
-           "pinion (materialLine2 for the wheel); --set materialKind1=N chooses kind N (0..11, 11 other material)\n"
+    out << "\nMaterials: --set materialLine1=16 picks line 16 (1..35) of the ISO 6336-5 material table for "
+           "the\n"
+           "pinion (materialLine2 for the wheel); --set materialKind1=N chooses kind N (0..11, 11 other "
+           "material)\n"
            "of the material list with its typical values.\n";
     out << "\nEvery message of the calculation goes to stderr, one per line (\"\\r\" in a message is a line\n"
-           "break); dialogs the calculation would open are noted there in brackets.\n"
+           "break); dialogs the calculation would open are noted there in brackets. After a valid run the\n"
+           "raised validity restrictions follow, after a line \"[validity restrictions: N]\", each warning\n"
+           "ending with its line of underscores, as the window and the results report show them.\n"
            "stdout: the fields of the main window's BENDING and CONTACT result columns as \"SYMBOL VALUE\"\n"
-           "lines, reals with 17 significant digits (after a valid run only), or the whole data set with --dump.\n\n"
+           "lines, reals with 17 significant digits (after a valid run only), or the whole data set with "
+           "--dump.\n\n"
            "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
            "value is not a finite number, named on stderr), 2 for bad usage or a refused value.\n";
 }
@@ -183,8 +243,29 @@ void chooseInternalGearing(GearPair& g, UserPort& ui) {
     g.KHbeta = 1.3;
 }
 
+void printValidityRestrictions(const GearPair& g, CliPort& ui) {
+    if (g.validityWarnings <= 0) return;
+    std::cerr << "[validity restrictions: " << g.validityWarnings << "]\n";
+    const std::vector<std::string> texts = validityTexts(g);
+    for (std::size_t k = 0; k < texts.size() && k < static_cast<std::size_t>(g.validityWarnings); ++k)
+        ui.note(texts[k]);
+}
+
+// The courses window of the case as "Draw results" opens it, drawn into the PNG file of the plan.
+bool drawCourses(GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome) {
+    if (outcome != RunOutcome::Results && outcome != RunOutcome::Schematization) {
+        std::cerr << "gearcap-cli: no valid calculation, no courses drawn\n";
+        return false;
+    }
+    if (!plan.coursesCase.empty()) g.decisiveCase = plan.coursesCase;
+    if (outcome == RunOutcome::Results) prepareDrawResults(g, ui);
+    prepareCourse(g, ui);
+    return writeCoursesPng(g, plan.coursesForm, plan.coursesPath, std::cerr);
+}
+
 int reportNotFinite(const std::vector<std::string>& symbols, int status) {
-    for (const std::string& symbol : symbols) std::cerr << "gearcap-cli: " << symbol << " is not a finite number\n";
+    for (const std::string& symbol : symbols)
+        std::cerr << "gearcap-cli: " << symbol << " is not a finite number\n";
     return symbols.empty() ? status : kStopped;
 }
 
@@ -216,12 +297,14 @@ int runCli(int argc, char** argv) {
     if (outcome == RunOutcome::Schematization)
         std::cerr << "[approximate spectrum method: only the schematization results, no stresses]\n";
     bool valid = g.calculationValid && outcome != RunOutcome::Incomplete;
+    if (outcome == RunOutcome::Results) printValidityRestrictions(g, ui);
     if (!plan.saveBase.empty()) {
         if (!valid)
             std::cerr << "gearcap-cli: no valid calculation, nothing saved\n";
         else if (!saveData(g, ui, plan.saveBase, currentStamp()))
             valid = false;
     }
+    if (!plan.coursesPath.empty() && !drawCourses(g, ui, plan, outcome)) valid = false;
     std::vector<std::string> notFinite;
     if (plan.report && valid)
         std::cout << resultsReportBytes(g, "-", currentStamp());

@@ -17,17 +17,28 @@ void writeText(std::ostream& out, std::string_view text) {
 
 std::string_view dialogName(DialogId dialog) {
     switch (dialog) {
-    case DialogId::Geometry: return "Geometry";
-    case DialogId::Dimensions: return "Dimensions";
-    case DialogId::Accuracy: return "Accuracy";
-    case DialogId::Materials: return "Materials";
-    case DialogId::Loading: return "Loading";
-    case DialogId::Spectrum: return "Spectrum";
-    case DialogId::OtherFactors: return "Other factors";
-    case DialogId::KHbeta: return "KHbeta";
-    case DialogId::KHbetaMethodC: return "KHbeta method C";
-    case DialogId::ServiceLife: return "Service life";
-    case DialogId::KinematicArrangement: return "Kinematic arrangement";
+    case DialogId::Geometry:
+        return "Geometry";
+    case DialogId::Dimensions:
+        return "Dimensions";
+    case DialogId::Accuracy:
+        return "Accuracy";
+    case DialogId::Materials:
+        return "Materials";
+    case DialogId::Loading:
+        return "Loading";
+    case DialogId::Spectrum:
+        return "Spectrum";
+    case DialogId::OtherFactors:
+        return "Other factors";
+    case DialogId::KHbeta:
+        return "KHbeta";
+    case DialogId::KHbetaMethodC:
+        return "KHbeta method C";
+    case DialogId::ServiceLife:
+        return "Service life";
+    case DialogId::KinematicArrangement:
+        return "Kinematic arrangement";
     }
     return "?";
 }
@@ -36,6 +47,10 @@ std::string_view dialogName(DialogId dialog) {
 
 void CliPort::message(std::string_view text, Caption) {
     ++messages_;
+    writeText(err_, text);
+}
+
+void CliPort::note(std::string_view text) {
     writeText(err_, text);
 }
 

@@ -20,6 +20,9 @@ class CliPort : public UserPort {
     // The messages written so far.
     int messageCount() const { return messages_; }
 
+    // A text of the program that is not a message (a validity warning), written like one.
+    void note(std::string_view text);
+
   private:
     std::ostream& err_;
     bool resume_;

@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"SetWithoutEquals", {"--set", "z1"}, "--set takes SYMBOL=VALUE"},
                       UsageCase{"UnknownSymbol", {"--set", "zz9=1"}, "no input field has the symbol \"zz9\""},
                       UsageCase{
-                          "AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"}),
+                          "AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"},
+                      UsageCase{"CaseOfAnotherKind", {"--case", "XX"}, "--case takes PO, PD, KO or KD"},
+                      UsageCase{"FormOfAnotherKind", {"--form", "dotted"}, "--form takes class, cumulative or both"},
+                      UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Module 40: ht1 = 2.25 * 40 = 90 mm, so sr1 / ht1 = 35 / 90 asks Resume or New entry.

@@ -1,0 +1,16 @@
+// gearcap-cli --courses: the drawing area of the courses window as a PNG file, painted offscreen.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "core/course_picture.h"
+#include "core/gear_pair.h"
+
+namespace gearcap {
+
+// Writes the drawing of the course data that prepareCourse left to `path`; false with a message on
+// `err` when the file cannot be written or this build has no Qt Gui to paint with.
+bool writeCoursesPng(const GearPair& g, SpectrumForm form, const std::string& path, std::ostream& err);
+
+} // namespace gearcap
