@@ -29,6 +29,8 @@ constexpr std::array<ArrangementCoefficients, 7> kArrangements = {{
 } // namespace
 
 void KHbetaFromBcal(GearPair& g) {
+    // Before the first calculation the common face width is not computed yet.
+    faceWidths(g);
     if (g.bcal == 0)
         g.KHbeta = 1;
     else if (g.bcal > g.b)

@@ -29,7 +29,8 @@ GearPair khbetaPair() {
 }
 
 TEST(KHbetaFields, EverySymbolReachesItsOwnRule) {
-    for (const FieldRule& rule : KHbetaFields()) EXPECT_EQ(findFieldRule(rule.symbol), &rule) << rule.symbol;
+    for (const FieldRule& rule : KHbetaFields())
+        EXPECT_EQ(findFieldRule(rule.symbol), &rule) << rule.symbol;
 }
 
 TEST(KHbetaFields, DirectInputOfAtLeastOneIsGivenToEveryLevel) {
@@ -61,10 +62,14 @@ TEST(KHbetaFields, ContactPatternLength) {
         double KHbeta;
         bool given;
         const char* method;
-    } cases[] = {{"40", 3.0, true, "bcal"}, {"80", 1.6, true, "bcal"}, {"0", 1.0, false, "bcal"},
+    } cases[] = {{"40", 3.0, true, "bcal"},
+                 {"80", 1.6, true, "bcal"},
+                 {"0", 1.0, false, "bcal"},
                  {"", 1.0, false, "bcal"}};
     for (const auto& c : cases) {
         GearPair g = khbetaPair();
+        g.faceWidth = {60, 60}; // the common face width b = 60 follows from them
+        g.b = 0;
         RecordingPort ui;
         EXPECT_EQ(enter(g, ui, "contactPatternBox", "1").focus, "bcal");
         g.KHbetaekv = 5;
@@ -172,8 +177,8 @@ TEST(KinematicScheme, RegionsWithTheirBoundsIncluded) {
         int x, y;
         int arrangement;
     } cases[] = {
-        {10, 200, 1}, {83, 270, 1}, {50, 280, 2}, {62, 75, 3},  {200, 100, 3}, {370, 318, 4},
-        {8, 18, 5},   {250, 300, 5}, {300, 100, 6}, {230, 50, 7},  {265, 100, 7},
+        {10, 200, 1}, {83, 270, 1},  {50, 280, 2},  {62, 75, 3},  {200, 100, 3}, {370, 318, 4},
+        {8, 18, 5},   {250, 300, 5}, {300, 100, 6}, {230, 50, 7}, {265, 100, 7},
     };
     for (const auto& c : cases) {
         const SchemeRegion* region = schemeRegionAt(c.x, c.y);
