@@ -11,6 +11,8 @@
 #include "core/defaults.h"
 #include "core/field_registry.h"
 #include "geometry/grinding_notch.h"
+#include "loading/service_life_dialog.h"
+#include "loading/spectrum_dialog.h"
 #include "materials/material_kinds.h"
 #include "materials/material_table.h"
 #include "ui/confirmation_dialog.h"
@@ -27,6 +29,7 @@
 #include "ui/material_table.h"
 #include "ui/materials_dialog.h"
 #include "ui/program_windows.h"
+#include "ui/service_life_dialog.h"
 
 namespace {
 
@@ -143,6 +146,48 @@ bool saveMainWindowResults(gearcap::ui::ProgramWindows& windows, const QDir& dir
     return saved;
 }
 
+// The service life dialog before a spectrum, with the lives of the start spectrum in cycles and in
+// hours, with its safety factors, and the main window's marker after "Back"; the data set is put
+// back afterwards.
+bool saveServiceLifeViews(gearcap::ui::ProgramWindows& windows, const QDir& directory, int& number) {
+    const auto name = [&](const char* view) {
+        return QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QLatin1String(view));
+    };
+    gearcap::GearPair& g = windows.g;
+    const gearcap::GearPair before = g;
+    gearcap::ui::TZivotnost_F* dialog = windows.serviceLife;
+    bool saved = save(dialog, directory, name("TZivotnost_F-start"));
+    // The spectrum of the start values, as the user enters it (the one level run left p at 1).
+    gearcap::GearPair start;
+    gearcap::programStart(start, windows.ui);
+    g.p = start.p;
+    g.spectrumX = start.spectrumX;
+    g.spectrumY = start.spectrumY;
+    g.levelSpeed = start.levelSpeed;
+    const auto evaluate = [&] {
+        gearcap::serviceLifeEnterSpectrum(g, windows.ui);
+        gearcap::acceptSpectrum(g, windows.ui);
+        dialog->refresh();
+    };
+    dialog->show();
+    evaluate();
+    saved &= save(dialog, directory, name("TZivotnost_F-lives"));
+    dialog->show();
+    gearcap::findFieldRule("lifeInCycles")->accept(g, windows.ui, "0");
+    dialog->refresh();
+    saved &= save(dialog, directory, name("TZivotnost_F-lives-hours"));
+    dialog->show();
+    gearcap::findFieldRule("lifeForGivenSF")->accept(g, windows.ui, "0");
+    gearcap::findFieldRule("lifeInCycles")->accept(g, windows.ui, "1");
+    evaluate();
+    saved &= save(dialog, directory, name("TZivotnost_F-safety-factors"));
+    dialog->show();
+    dialog->accept();
+    saved &= save(windows.mainWindow, directory, name("TForm1-service-life-marker"));
+    g = before;
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -169,7 +214,8 @@ int main(int argc, char** argv) {
     windows.dimensions->refresh();
     int number = 3;
     for (QWidget* window : windows.creationOrder()) {
-        if (window == windows.mainWindow) continue;
+        // The service life dialog changes the data set when it opens: its views come last.
+        if (window == windows.mainWindow || window == windows.serviceLife) continue;
         if (window == windows.confirmation) {
             QTimer::singleShot(0, [&] {
                 saved &= save(windows.confirmation, directory,
@@ -188,6 +234,7 @@ int main(int argc, char** argv) {
         saved &= save(window, directory, name);
     }
 
+    saved &= saveServiceLifeViews(windows, directory, number);
     saved &= saveLoadFactorViews(windows, directory, number);
     g.tg[1] = 0.2;
     gearcap::startNotchWindow(g, 1);

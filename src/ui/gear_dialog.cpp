@@ -47,6 +47,14 @@ void GearDialog::setHelpButtonShown(bool shown) {
     if (helpButton_ && helpButton_->parentWidget()) helpButton_->setVisible(shown);
 }
 
+void GearDialog::handFocusFromHelpButton(const std::vector<std::string_view>& fields) {
+    const QWidget* focused = focusWidget();
+    if (!focused || !qobject_cast<const QAbstractButton*>(focused)) return;
+    const std::string field = focused->property(kHelpFieldProperty).toString().toStdString();
+    for (std::string_view served : fields)
+        if (field == served) return focusField(field);
+}
+
 void GearDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
         showHelp();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <string_view>
+#include <vector>
 
 #include "core/gear_pair.h"
 #include "core/user_port.h"
@@ -14,6 +15,9 @@ class QAbstractButton;
 namespace gearcap::ui {
 
 class ProgramWindows;
+
+// The property of a Help button beside a field that names the field's data-set symbol ("KA").
+inline constexpr char kHelpFieldProperty[] = "helpField";
 
 class GearDialog : public QDialog {
     Q_OBJECT
@@ -33,6 +37,9 @@ class GearDialog : public QDialog {
     virtual void focusField(std::string_view symbol) { (void)symbol; }
 
     int helpContext() const { return helpContext_; }
+    // A key typed into a help window: when this window's focus is on a Help button whose property
+    // kHelpFieldProperty names one of `fields`, the focus goes to that field.
+    void handFocusFromHelpButton(const std::vector<std::string_view>& fields);
     // Shows or hides the window's Help button; F1 opens the help page either way.
     void setHelpButtonShown(bool shown);
 

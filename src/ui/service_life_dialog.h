@@ -1,14 +1,81 @@
-// The service life dialog (TZivotnost_F); a placeholder of its class until its controls are built.
+// The "Service life calculation" dialog (TZivotnost_F): the two questions with their panels of
+// required values and results, the hypothesis, the life unit, the pinion speed and stress ratios,
+// "Enter spectrum", "Draw" and "Back".
 #pragma once
 
-#include "ui/placeholder_dialog.h"
+#include <map>
+#include <string_view>
+
+#include "core/gear_pair.h"
+#include "ui/gear_dialog.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
 
 namespace gearcap::ui {
 
-class TZivotnost_F : public PlaceholderDialog {
+class FieldBinding;
+
+class TZivotnost_F : public GearDialog {
     Q_OBJECT
-public:
+  public:
     TZivotnost_F(ProgramWindows& windows, QWidget* parent);
+
+    void refresh() override;
+    void focusField(std::string_view symbol) override;
+
+    // The control of a field or choice by its symbol ("SF1req", "lifeInCycles"), or null.
+    QWidget* control(std::string_view symbol) const;
+    // The result label of a case's life or safety factor, and of a gear's required life.
+    QLabel* lifeLabel(LoadCase c) const { return lives_[c]; }
+    QLabel* safetyFactorLabel(LoadCase c) const { return safetyFactors_[c]; }
+    QLabel* requiredLifeLabel(int gear) const { return requiredLives_[gear - 1]; }
+    QPushButton* enterSpectrumButton() const { return enterSpectrum_; }
+    QPushButton* drawButton() const { return draw_; }
+    QPushButton* backButton() const { return back_; }
+    QLabel* arrow() const { return arrow_; }
+    QLabel* strengthNotice() const { return notice_; }
+
+    // Closing by any means is "Back"; the field being edited is accepted first.
+    void done(int result) override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QWidget* buildQuestion();
+    QWidget* buildPanels();
+    QGroupBox* buildRequiredSafetyFactors();
+    QGroupBox* buildCalculatedLives();
+    QGroupBox* buildRequiredLives();
+    QGroupBox* buildCalculatedSafetyFactors();
+    QWidget* buildInputs();
+    QWidget* buildCommands();
+    QLineEdit* addEdit(std::string_view symbol, int gear);
+    QButtonGroup* addChoice(std::string_view symbol, QWidget* first, int firstId, QWidget* second,
+                            int secondId);
+
+    // The results, panels, captions and commands as the data set now stands.
+    void showResults();
+    void enterSpectrum();
+
+    FieldBinding* binding_;
+    std::map<std::string_view, QWidget*> controls_;
+    QStackedWidget* panels_ = nullptr;
+    QGroupBox* livesGroup_ = nullptr;
+    QGroupBox* requiredGroup_ = nullptr;
+    QLabel* lives_[kLoadCases]{};
+    QLabel* safetyFactors_[kLoadCases]{};
+    QLabel* requiredLives_[2]{};
+    QPushButton* enterSpectrum_ = nullptr;
+    QPushButton* draw_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QLabel* arrow_ = nullptr;
+    QLabel* notice_ = nullptr;
 };
 
 } // namespace gearcap::ui

@@ -1,13 +1,13 @@
-// The help table of the stress ratios R and the mean stress factors YM (THelp_2); a placeholder of its class until its controls are built.
+// The help window of the stress ratios R and the mean stress factor YM (THelp_2).
 #pragma once
 
-#include "ui/placeholder_dialog.h"
+#include "ui/reference_window.h"
 
 namespace gearcap::ui {
 
-class THelp_2 : public PlaceholderDialog {
+class THelp_2 : public ReferenceWindow {
     Q_OBJECT
-public:
+  public:
     THelp_2(ProgramWindows& windows, QWidget* parent);
 };
 
