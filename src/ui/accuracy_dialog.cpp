@@ -87,8 +87,8 @@ TPresnost_F::TPresnost_F(ProgramWindows& windows, QWidget* parent)
     title->setFont(bold);
     layout->addWidget(title);
     layout->addWidget(buildGrades());
-    layout->addWidget(buildAllowable());
-    layout->addWidget(buildActual());
+    layout->addWidget(buildDeviations(false));
+    layout->addWidget(buildDeviations(true));
     layout->addWidget(
         new QLabel(tr("For out of range allowable deviations\nenter them as actual (measured) ones")));
     layout->addWidget(buildButtons());
@@ -108,18 +108,24 @@ QWidget* TPresnost_F::buildGrades() {
     return group;
 }
 
-QWidget* TPresnost_F::buildAllowable() {
-    auto* group = new QGroupBox(tr("Allowable deviations "));
+QWidget* TPresnost_F::buildDeviations(bool actual) {
+    auto* group = new QGroupBox(actual ? tr("Actual deviations - act") : tr("Allowable deviations "));
     auto* grid = columnGrid(group);
     addHeadings(grid, tr("Values in µm"));
     for (int row = 0; row < 3; ++row) {
         const DeviationLine& line = kDeviationLines[row];
-        auto* meaning = new QLabel(tr(line.meaning));
-        auto* symbol = richLabel(QString::fromUtf8(line.symbol));
-        grid->addWidget(meaning, row + 1, 0);
-        grid->addWidget(symbol, row + 1, 1);
-        if (row == HelixSlope) helixSlopeRow_.insert(helixSlopeRow_.end(), {meaning, symbol});
+        std::vector<QWidget*> shownRow{
+            new QLabel(tr(line.meaning)),
+            richLabel(QString::fromUtf8(actual ? line.actualSymbol : line.symbol))};
+        grid->addWidget(shownRow[0], row + 1, 0);
+        grid->addWidget(shownRow[1], row + 1, 1);
         for (int gear : {1, 2}) {
+            if (actual) {
+                shownRow.push_back(
+                    boundEdit(*fields_, accuracyFields(), line.actual[gear], gear, kValueWidth));
+                grid->addWidget(shownRow.back(), row + 1, gear + 1);
+                continue;
+            }
             // The value and the mark share the cell: a measured value shows the mark alone.
             AllowableCell& shown = cells_[row][gear];
             shown.value = richLabel({}, gear);
@@ -127,28 +133,9 @@ QWidget* TPresnost_F::buildAllowable() {
             shown.mark = new QLabel(tr("measured"));
             grid->addWidget(shown.value, row + 1, gear + 1, Qt::AlignRight);
             grid->addWidget(shown.mark, row + 1, gear + 1, Qt::AlignLeft);
-            if (row == HelixSlope) helixSlopeRow_.push_back(shown.value);
+            shownRow.push_back(shown.value);
         }
-    }
-    return group;
-}
-
-QWidget* TPresnost_F::buildActual() {
-    auto* group = new QGroupBox(tr("Actual deviations - act"));
-    auto* grid = columnGrid(group);
-    addHeadings(grid, tr("Values in µm"));
-    for (int row = 0; row < 3; ++row) {
-        const DeviationLine& line = kDeviationLines[row];
-        auto* meaning = new QLabel(tr(line.meaning));
-        auto* symbol = richLabel(QString::fromUtf8(line.actualSymbol));
-        grid->addWidget(meaning, row + 1, 0);
-        grid->addWidget(symbol, row + 1, 1);
-        if (row == HelixSlope) helixSlopeRow_.insert(helixSlopeRow_.end(), {meaning, symbol});
-        for (int gear : {1, 2}) {
-            QLineEdit* edit = boundEdit(*fields_, accuracyFields(), line.actual[gear], gear, kValueWidth);
-            grid->addWidget(edit, row + 1, gear + 1);
-            if (row == HelixSlope) helixSlopeRow_.push_back(edit);
-        }
+        if (row == HelixSlope) helixSlopeRow_.insert(helixSlopeRow_.end(), shownRow.begin(), shownRow.end());
     }
     return group;
 }

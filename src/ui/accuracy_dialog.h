@@ -43,8 +43,8 @@ class TPresnost_F : public GearDialog {
     };
 
     QWidget* buildGrades();
-    QWidget* buildAllowable();
-    QWidget* buildActual();
+    // The allowable values with their "measured" marks, or the fields of the measured values.
+    QWidget* buildDeviations(bool actual);
     QWidget* buildButtons();
     // Every control from the data set.
     void showState();

@@ -230,6 +230,10 @@ TPudorysne_schema::TPudorysne_schema(ProgramWindows& windows, QWidget* parent)
     connect(picture_, &KinematicSchemePicture::released, this, &TPudorysne_schema::pick);
 }
 
+void TPudorysne_schema::refresh() {
+    picture_->frame(nullptr);
+}
+
 void TPudorysne_schema::pick(const SchemeRegion* region) {
     if (!region) {
         QApplication::beep();

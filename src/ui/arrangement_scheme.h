@@ -43,6 +43,9 @@ class TPudorysne_schema : public GearDialog {
   public:
     TPudorysne_schema(ProgramWindows& windows, QWidget* parent);
 
+    // Opening: no region framed until the mouse moves.
+    void refresh() override;
+
     KinematicSchemePicture* picture() const { return picture_; }
 
   private:

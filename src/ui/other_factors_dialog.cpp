@@ -216,6 +216,13 @@ void TSouc_F::refresh() {
 }
 
 void TSouc_F::showState() {
+    // A factor fZCa of none of the three choices ticks no button.
+    if (fZCa_->checkedButton() &&
+        fZCa_->checkedId() != static_cast<int>(ruleOf(otherFactorsFields(), "fZCa")->value(g()))) {
+        fZCa_->setExclusive(false);
+        fZCa_->checkedButton()->setChecked(false);
+        fZCa_->setExclusive(true);
+    }
     viscositySymbol_->setText(g().viscosityAt50 ? QStringLiteral("ν<sub>50</sub>")
                                                 : QStringLiteral("ν<sub>40</sub>"));
 }

@@ -20,13 +20,7 @@ struct LoadFactorSet {
 class CliLoadFactorSet : public ::testing::TestWithParam<LoadFactorSet> {};
 
 TEST_P(CliLoadFactorSet, ReachesTheDataSet) {
-    std::vector<std::string> arguments;
-    for (const std::string& set : GetParam().sets) {
-        arguments.push_back("--set");
-        arguments.push_back(set);
-    }
-    arguments.push_back("--dump");
-    const CliRun run = runCli(arguments);
+    const CliRun run = runCliDump(GetParam().sets);
     EXPECT_EQ(run.status, 0) << run.err;
     for (const std::string& line : GetParam().lines)
         EXPECT_TRUE(run.outHas(line)) << line;

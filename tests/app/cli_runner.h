@@ -70,4 +70,15 @@ CliRun runCli(const std::vector<std::string>& arguments) {
     return run;
 }
 
+// gearcap-cli with --set of each of `sets` in order, then --dump.
+inline CliRun runCliDump(const std::vector<std::string>& sets) {
+    std::vector<std::string> arguments;
+    for (const std::string& set : sets) {
+        arguments.push_back("--set");
+        arguments.push_back(set);
+    }
+    arguments.push_back("--dump");
+    return runCli(arguments);
+}
+
 } // namespace

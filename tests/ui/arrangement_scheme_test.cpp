@@ -89,6 +89,14 @@ class ArrangementSchemeTest : public QObject {
         QCOMPARE(f->g.KHbeta, KHbeta);
     }
 
+    void theWindowOpensWithoutAFrame() {
+        picture()->frame(&schemeRegions()[0]);
+        window()->reject();
+        gearcap::testing::DialogDriver d{window()};
+        QVERIFY(d.open());
+        QCOMPARE(picture()->framed(), nullptr);
+    }
+
     void escapeClosesWithoutAChoice() {
         QTest::keyClick(window(), Qt::Key_Escape);
         QVERIFY(!window()->isVisible());

@@ -1,6 +1,6 @@
-// Drives a dialog of the program as a user does, for the Qt tests: shows it without blocking (as
-// openModal fills it), types into its fields and presses on its controls where the window system
-// delivers a press.
+// Drives a dialog of the program as a user does, for the Qt tests: shows it without blocking, filled
+// and focused as openModal does, types into its fields and presses on its controls where the window
+// system delivers a press.
 #pragma once
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include "support/recording_port.h"
 #include "ui/gear_dialog.h"
 #include "ui/main_window.h"
+#include "window_fixture.h"
 
 namespace gearcap::testing {
 
@@ -21,20 +22,16 @@ struct DialogDriver {
     ui::GearDialog* dialog;
 
     bool open(std::string_view focus = {}) {
-        dialog->refresh();
-        dialog->show();
-        QApplication::setActiveWindow(dialog);
-        if (!QTest::qWaitForWindowActive(dialog)) return false;
+        if (!showActive(dialog)) return false;
         dialog->focusField(focus);
         return true;
     }
+    // Types `text` over the field's content; an empty text clears it.
     void type(QLineEdit* field, const QString& text) const {
+        if (!text.isEmpty()) return typeOver(field, text);
         field->setFocus();
         field->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(field, Qt::Key_Delete);
-        else
-            QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Delete);
     }
     // Types `text` and presses Enter.
     void enter(QLineEdit* field, const QString& text) const {

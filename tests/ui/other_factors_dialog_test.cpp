@@ -87,6 +87,17 @@ class OtherFactorsDialogTest : public QObject {
         QCOMPARE(f->g.fZCa, 1.07);
     }
 
+    // 1.1 from a data file is none of the three choices.
+    void aFactorFZCaOfNoChoiceTicksNoButton() {
+        QVERIFY(dialog()->fZCa()->checkedButton());
+        f->g.fZCa = 1.1;
+        dialog()->refresh();
+        QCOMPARE(dialog()->fZCa()->checkedButton(), nullptr);
+        f->g.fZCa = 1.07;
+        dialog()->refresh();
+        QCOMPARE(dialog()->fZCa()->checkedId(), 2);
+    }
+
     void okRefusesANotchRadiusWithoutItsDepth() {
         d.enter(edit("Rog1"), QStringLiteral("0.5"));
         dialog()->accept();
