@@ -24,10 +24,14 @@ bool pittingCourseApplies(const GearPair& g, const SNCourse& course, int gear) {
 
 const char* decisiveCaseLabel(LoadCase c) {
     switch (c) {
-    case PinionBending: return "PO";
-    case PinionContact: return "PD";
-    case WheelBending: return "KO";
-    case WheelContact: return "KD";
+    case PinionBending:
+        return "PO";
+    case PinionContact:
+        return "PD";
+    case WheelBending:
+        return "KO";
+    case WheelContact:
+        return "KD";
     }
     return "";
 }
@@ -35,7 +39,7 @@ const char* decisiveCaseLabel(LoadCase c) {
 SNCourse snCourse(const GearPair& g, int gear, StressKind kind) {
     if (kind == StressKind::Bending)
         return {g.SigmaFPref[gear], g.SigmaFPstat[gear], g.NFlim[gear], g.qF[gear], g.qF_[gear], false, 0, 0};
-    return {g.SigmaHPref[gear], g.SigmaHPstat[gear], g.NHlim[gear],  g.qH[gear],
+    return {g.SigmaHPref[gear], g.SigmaHPstat[gear],    g.NHlim[gear],      g.qH[gear],
             g.qH_[gear],        g.pittingAllowed[gear], g.SigmaHPpit[gear], g.qHpit[gear]};
 }
 
@@ -46,7 +50,10 @@ double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool 
         return haibach ? damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qHaibach) : 0;
     }
     if (course.pitting) {
-        if (sigma >= course.sigmaPit) return damageOnLine(cycles, kPittingKnee, course.sigmaPit, sigma, course.q);
+        if (sigma >= course.sigmaPit)
+            return damageOnLine(cycles, kPittingKnee, course.sigmaPit, sigma, course.q);
+        // Between the knees the line runs through (Nlim, sigmaRef), as the permissible contact stress
+        // and the level damages take it; drawn through (Nlim, sigmaPit) it would jump at both knees.
         return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qPit);
     }
     return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.q);

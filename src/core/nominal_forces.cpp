@@ -55,7 +55,9 @@ void equivalentForces(GearPair& g, UserPort& ui) {
 } // namespace
 
 void nominalForces(GearPair& g, UserPort& ui) {
-    if (preciseSpectrum(g))
+    const bool equivalentLoad = g.loadInputMethod == kEquivalentLoadInput ||
+                                (g.loadInputMethod == kSpectrumLoading && g.spectrumMethod >= 3);
+    if (equivalentLoad)
         equivalentForces(g, ui);
     else
         oneLevelForces(g, ui);

@@ -53,6 +53,20 @@ const ForceCase kForces[] = {
      37500,
      {25000, 50000},
      {37500, 62500}},
+    // A direct equivalent load is an equivalent load whatever approximate method the spectrum kept.
+    {"EquivalentLoadBesideAnApproximateSpectrumMethod",
+     [](GearPair& g) {
+         g.loadInputMethod = kEquivalentLoadInput;
+         g.spectrumMethod = 1;
+         g.loadAsForce = true;
+         g.FtFe = {30000, 20000};
+         g.FtHe = {45000, 50000};
+     },
+     50000,
+     30000,
+     50000,
+     {30000, 20000},
+     {45000, 50000}},
     {"PreciseSpectrumForcesAllZeroTakeTheDefaultForce",
      [](GearPair& g) {
          g.loadInputMethod = kSpectrumLoading;
