@@ -10,6 +10,34 @@ namespace gearcap {
 
 namespace {
 
+// True when `value` lies exactly halfway between two numbers of `decimals` decimals (negative
+// `decimals` round to tens, hundreds, ...). Such a value is m / 2^(decimals + 1) with m odd.
+bool exactTie(double value, int decimals) {
+    value = std::abs(value);
+    if (decimals >= 0) return std::fmod(std::ldexp(value, decimals + 1), 2.0) == 1.0;
+    if (decimals < -22) return false; // beyond the powers of ten a double holds exactly
+    double unit = 1;
+    for (int i = 0; i < -decimals; ++i)
+        unit *= 10;
+    return std::fmod(value, unit) == unit / 2;
+}
+
+// A tie is rounded away from zero, as on paper (2.5 gives 3, 0.125 gives 0.13), and not to the
+// even digit: one step to the next double away from zero settles it.
+double awayFromTie(double value, int decimals) {
+    if (!exactTie(value, decimals)) return value;
+    return std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+}
+
+// Decimal exponent of the first significant digit of `value` (0 for 0).
+int decimalExponent(double value) {
+    std::array<char, 64> buffer{};
+    auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    std::string_view text(buffer.data(), result.ptr - buffer.data());
+    return std::atoi(text.data() + text.find('e') + 1);
+}
+
 // Mantissa digits and decimal exponent of `value` in scientific form with `decimals` decimals.
 struct ScientificParts {
     std::string mantissa; // with sign, e.g. "-1.235"
@@ -17,6 +45,7 @@ struct ScientificParts {
 };
 
 ScientificParts scientificParts(double value, int decimals) {
+    value = awayFromTie(value, decimals - decimalExponent(value));
     std::array<char, 64> buffer{};
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                 std::chars_format::scientific, decimals);
@@ -26,17 +55,20 @@ ScientificParts scientificParts(double value, int decimals) {
 }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
     return text;
 }
 
 } // namespace
 
 std::string fixed(double value, int width, int decimals) {
+    value = awayFromTie(value, decimals);
     std::array<char, 512> buffer{};
-    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                std::chars_format::fixed, decimals);
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                decimals);
     std::string text(buffer.data(), result.ptr);
     if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
     return text;
@@ -45,7 +77,8 @@ std::string fixed(double value, int width, int decimals) {
 std::string scientific(double value, int maxDecimals) {
     auto [mantissa, exponent] = scientificParts(value, maxDecimals);
     if (mantissa.find('.') != std::string::npos) {
-        while (mantissa.back() == '0') mantissa.pop_back();
+        while (mantissa.back() == '0')
+            mantissa.pop_back();
         if (mantissa.back() == '.') mantissa.pop_back();
     }
     return mantissa + (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
@@ -57,7 +90,9 @@ std::string formatCycles(double cycles) {
     return fixed(cycles, 5, 1);
 }
 
-std::string formatWindowCycles(double cycles) { return cycles < 10 ? fixed(cycles, 8, 2) : formatCycles(cycles); }
+std::string formatWindowCycles(double cycles) {
+    return cycles < 10 ? fixed(cycles, 8, 2) : formatCycles(cycles);
+}
 
 std::string dataFileReal(double value) {
     auto [mantissa, exponent] = scientificParts(value, 14);

@@ -16,12 +16,31 @@ struct FixedCase {
 
 TEST(NumberText, FixedIsRightAlignedRoundedAndNeverCut) {
     const FixedCase cases[] = {
-        {120, 7, 3, "120.000"}, {4, 5, 3, "4.000"},    {20, 4, 1, "20.0"},  {0.5, 5, 2, " 0.50"},
-        {62500, 1, 1, "62500.0"}, {123456.789, 3, 0, "123457"}, {-0.25, 6, 4, "-0.2500"},
-        {2.345, 1, 0, "2"}, {1.5, 8, 2, "    1.50"}, {0.47186, 6, 4, "0.4719"},
+        {120, 7, 3, "120.000"},    {4, 5, 3, "4.000"},       {20, 4, 1, "20.0"},
+        {0.5, 5, 2, " 0.50"},      {62500, 1, 1, "62500.0"}, {123456.789, 3, 0, "123457"},
+        {-0.25, 6, 4, "-0.2500"},  {2.345, 1, 0, "2"},       {1.5, 8, 2, "    1.50"},
+        {0.47186, 6, 4, "0.4719"},
     };
     for (const FixedCase& c : cases)
-        EXPECT_EQ(fixed(c.value, c.width, c.decimals), c.text) << c.value << " " << c.width << ":" << c.decimals;
+        EXPECT_EQ(fixed(c.value, c.width, c.decimals), c.text)
+            << c.value << " " << c.width << ":" << c.decimals;
+}
+
+// A value exactly halfway rounds away from zero; one that only looks halfway (0.15 is held as
+// 0.1499999...) rounds by what is held.
+TEST(NumberText, ExactHalvesRoundAwayFromZero) {
+    const FixedCase cases[] = {
+        {2.5, 1, 0, "3"},      {0.125, 5, 2, " 0.13"}, {1.125, 5, 2, " 1.13"}, {-2.5, 1, 0, "-3"},
+        {0.375, 1, 2, "0.38"}, {62.5, 1, 0, "63"},     {0.15, 1, 1, "0.1"},    {1.0625, 1, 3, "1.063"},
+    };
+    for (const FixedCase& c : cases)
+        EXPECT_EQ(fixed(c.value, c.width, c.decimals), c.text)
+            << c.value << " " << c.width << ":" << c.decimals;
+    EXPECT_EQ(scientific(25'000'000, 0), "3E+7");
+    EXPECT_EQ(scientific(123'450'000, 3), "1.235E+8");
+    EXPECT_EQ(scientific(0.000125, 1), "1.3E-4"); // 0.000125 is no exact half: held just above it
+    EXPECT_EQ(scientific(9.5, 0), "1E+1");
+    EXPECT_EQ(scientific(-2.5, 0), "-3E+0");
 }
 
 TEST(NumberText, ScientificPatternsDropTrailingZeros) {

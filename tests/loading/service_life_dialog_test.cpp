@@ -226,7 +226,7 @@ TEST(ServiceLifeDisplay, LivesInCyclesAndHours) {
     g.LF[1] = 0;
     EXPECT_EQ(serviceLifeText(g, PinionBending), "0");
     g.NLh = {1234.5, 1234.5};
-    EXPECT_EQ(requiredLifeText(g, 2), " 1234");
+    EXPECT_EQ(requiredLifeText(g, 2), " 1235");
 }
 
 TEST(ServiceLifeDisplay, CasesAboveTheirStaticLimitAreMarked) {
