@@ -2,12 +2,14 @@
 //   gearcap-render DIRECTORY
 #include <QApplication>
 #include <QDir>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
+#include "core/courses.h"
 #include "core/defaults.h"
 #include "core/field_registry.h"
 #include "geometry/grinding_notch.h"
@@ -15,21 +17,24 @@
 #include "loading/spectrum_dialog.h"
 #include "materials/material_kinds.h"
 #include "materials/material_table.h"
-#include "ui/confirmation_dialog.h"
-#include "ui/destruction_notice.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/arrangement_scheme.h"
-#include "ui/khbeta_dialog.h"
-#include "ui/khbeta_method_c_dialog.h"
+#include "ui/confirmation_dialog.h"
+#include "ui/courses_window.h"
+#include "ui/damage_window.h"
+#include "ui/destruction_notice.h"
 #include "ui/dimensions_dialog.h"
 #include "ui/geometry_dialog.h"
 #include "ui/grinding_notch_window.h"
 #include "ui/help_window.h"
+#include "ui/khbeta_dialog.h"
+#include "ui/khbeta_method_c_dialog.h"
 #include "ui/main_window.h"
 #include "ui/material_table.h"
 #include "ui/materials_dialog.h"
 #include "ui/program_windows.h"
 #include "ui/service_life_dialog.h"
+#include "ui/validity_window.h"
 
 namespace {
 
@@ -92,7 +97,8 @@ bool saveLoadFactorViews(gearcap::ui::ProgramWindows& windows, const QDir& direc
         return QStringLiteral("%1-%2").arg(number++).arg(QLatin1String(view));
     };
     const auto enter = [&](Inputs inputs) {
-        for (auto [symbol, text] : inputs) gearcap::findFieldRule(symbol)->accept(windows.g, windows.ui, text);
+        for (auto [symbol, text] : inputs)
+            gearcap::findFieldRule(symbol)->accept(windows.g, windows.ui, text);
     };
     windows.g.KHbetaMethod = "ISO_C";
     enter({{"fpT1act", "15"}, {"ffalfaT2act", "12.5"}});
@@ -188,6 +194,40 @@ bool saveServiceLifeViews(gearcap::ui::ProgramWindows& windows, const QDir& dire
     return saved;
 }
 
+// The result windows after a one-level run, a spectrum, an approximate spectrum and runs that raise
+// validity restrictions and exceed a static strength limit.
+bool saveResultWindowViews(gearcap::ui::ProgramWindows& windows, const QDir& directory, int& number) {
+    using gearcap::SpectrumForm;
+    const auto name = [&](const char* view) {
+        return QStringLiteral("%1-%2").arg(number++).arg(QLatin1String(view));
+    };
+    const auto courses = [&](const char* decisiveCase, SpectrumForm form, const char* view) {
+        windows.g.decisiveCase = decisiveCase;
+        gearcap::prepareDrawResults(windows.g, windows.ui);
+        windows.courses->formButton(form)->setChecked(true);
+        return save(windows.courses, directory, name(view));
+    };
+    calculate(windows, {});
+    bool saved = courses("KD", SpectrumForm::Cumulative, "TPrubehy_F-one-level-wheel-contact");
+    calculate(windows, {{"loadInputMethod", "2"}, {"spectrumOk", "1"}});
+    saved &= courses("PO", SpectrumForm::Both, "TPrubehy_F-spectrum-both");
+    saved &= courses("KO", SpectrumForm::Class, "TPrubehy_F-spectrum-class-wheel");
+    saved &= save(windows.damages, directory, name("TPrubehy_jednF-spectrum"));
+    calculate(
+        windows,
+        {{"loadInputMethod", "2"}, {"spectrumY(1)", "15000"}, {"factorsOne", "1"}, {"spectrumOk", "1"}});
+    windows.destructionNotice->hide();
+    saved &= courses("PO", SpectrumForm::Cumulative, "TPrubehy_F-spectrum-static-limit");
+    saved &= save(windows.damages, directory, name("TPrubehy_jednF-static-limit"));
+    saved &= save(windows.destructionNotice, directory, name("THavarie_-spectrum"));
+    calculate(windows, {{"loadInputMethod", "2"}, {"spectrumMethod", "1"}, {"spectrumOk", "1"}});
+    saved &= courses("PD", SpectrumForm::Cumulative, "TPrubehy_F-approximate");
+    calculate(windows, {{"Beta", "35"}, {"Alfan", "27"}, {"n1", "3000"}, {"RofP1*", "0"}});
+    saved &= save(windows.validity, directory, name("TPlatnost_F-warnings"));
+    windows.g.decisiveCase = "PO";
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -248,6 +288,7 @@ int main(int argc, char** argv) {
     windows.dimensions->refresh();
     saved &= save(windows.dimensions, directory, QStringLiteral("%1-TRozmery_F-hints").arg(number++));
     saved &= saveMaterialViews(windows, directory, number);
+    saved &= saveResultWindowViews(windows, directory, number);
 
     g.gearingType = gearcap::kInternalGearing;
     gearcap::resetToDefaults(g, ui);

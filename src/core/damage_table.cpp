@@ -54,14 +54,18 @@ DamageTable damageTable(const GearPair& g) {
     return table;
 }
 
-std::vector<std::string> destructionNoticeLines(const GearPair& g) {
+const char* destructionNoticeLine(LoadCase c) {
     static constexpr const char* kLines[kLoadCases] = {"Bending strength limit of the pinion is exceeded",
                                                        "Contact strength limit of the pinion is exceeded",
                                                        "Bending strength limit of the wheel is exceeded",
                                                        "Contact strength limit of the wheel is exceeded"};
+    return kLines[c];
+}
+
+std::vector<std::string> destructionNoticeLines(const GearPair& g) {
     std::vector<std::string> lines;
-    for (int c = 0; c < kLoadCases; ++c)
-        if (g.destructionCount[c] != 0) lines.emplace_back(kLines[c]);
+    for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact})
+        if (g.destructionCount[c] != 0) lines.emplace_back(destructionNoticeLine(c));
     return lines;
 }
 

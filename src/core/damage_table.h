@@ -31,6 +31,8 @@ void activateDamageWindow(GearPair& g);
 
 DamageTable damageTable(const GearPair& g);
 
+// The line of the destruction notice for case c.
+const char* destructionNoticeLine(LoadCase c);
 // The lines of the destruction notice, one for every case whose destruction counter is not zero, in
 // the order pinion bending, pinion contact, wheel bending, wheel contact.
 std::vector<std::string> destructionNoticeLines(const GearPair& g);

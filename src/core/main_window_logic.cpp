@@ -90,6 +90,8 @@ ResultsView viewAfterRun(const GearPair& g, RunOutcome outcome, const ResultsVie
 }
 
 bool destructionNoticeDue(const GearPair& g) {
+    // The counters belong to the last evaluated spectrum; another load input keeps them unchanged.
+    if (g.loadInputMethod != kSpectrumLoading) return false;
     return std::any_of(g.destructionCount.begin(), g.destructionCount.end(),
                        [](int count) { return count != 0; });
 }

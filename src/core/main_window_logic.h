@@ -35,7 +35,8 @@ constexpr ResultsView hiddenResults() {
 // The view after the Calculation command ended with `outcome`; an incomplete input changes nothing.
 ResultsView viewAfterRun(const GearPair& g, RunOutcome outcome, const ResultsView& current);
 
-// The destruction notice is due after a run when a level exceeded a static strength limit.
+// The destruction notice is due after a run when a level of the spectrum exceeded a static strength
+// limit.
 bool destructionNoticeDue(const GearPair& g);
 
 // The gearing choice: resets the data set for `gearingType` and puts KHbeta back to direct input

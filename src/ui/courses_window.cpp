@@ -1,9 +1,169 @@
-// The window of the S-N courses.
+// The courses window: its drawing area, painted from the core's picture, and its choices.
 #include "ui/courses_window.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "core/courses.h"
+#include "ui/damage_window.h"
+#include "ui/main_window.h"
+#include "ui/picture_painter.h"
+#include "ui/program_windows.h"
+#include "ui/result_style.h"
 
 namespace gearcap::ui {
 
+namespace {
+
+QRadioButton* radio(QWidget* group, QVBoxLayout* layout, const QString& text) {
+    auto* button = new QRadioButton(text, group);
+    layout->addWidget(button);
+    return button;
+}
+
+} // namespace
+
 TPrubehy_F::TPrubehy_F(ProgramWindows& windows, QWidget* parent)
-    : PlaceholderDialog(windows, QStringLiteral("Courses"), 0, parent) {}
+    : GearDialog(windows, QStringLiteral("Courses"), 0, parent) {
+    setFixedSize(690, 560);
+    area_ = new QLabel(this);
+    area_->setObjectName(QStringLiteral("drawingArea"));
+    area_->setGeometry(1, 6, kCoursesWidth, kCoursesHeight);
+    buildCases()->setGeometry(12, 417, 183, 136);
+    formGroup_ = buildForms();
+    formGroup_->setGeometry(219, 417, 239, 109);
+    hypothesisGroup_ = buildHypothesis();
+    hypothesisGroup_->setGeometry(492, 417, 123, 78);
+    back_ = new QPushButton(tr("Back"), this);
+    back_->setGeometry(567, 507, 98, 36);
+    back_->setAutoDefault(false);
+    connect(back_, &QPushButton::clicked, this, [this] {
+        coursesBack(g());
+        accept();
+    });
+}
+
+QGroupBox* TPrubehy_F::buildCases() {
+    auto* group = new QGroupBox(QStringLiteral(" Case "), this);
+    auto* layout = new QVBoxLayout(group);
+    const std::array<QString, kLoadCases> texts{tr("Pinion bending"), tr("Pinion contact"),
+                                                tr("Wheel bending"), tr("Wheel contact")};
+    for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact}) {
+        cases_[c] = radio(group, layout, texts[c]);
+        connect(cases_[c], &QRadioButton::toggled, this, [this, c](bool on) {
+            if (on) chooseCase(c);
+        });
+    }
+    const QSignalBlocker blocker(cases_[PinionBending]);
+    cases_[PinionBending]->setChecked(true);
+    return group;
+}
+
+QGroupBox* TPrubehy_F::buildForms() {
+    auto* group = new QGroupBox(QStringLiteral(" Spectrum "), this);
+    auto* layout = new QVBoxLayout(group);
+    const std::array<QString, 3> texts{tr("Class spectrum"), tr("Cumulative spectrum"), tr("Both spectra")};
+    for (std::size_t k = 0; k < forms_.size(); ++k) {
+        forms_[k] = radio(group, layout, texts[k]);
+        connect(forms_[k], &QRadioButton::toggled, this, [this](bool on) {
+            if (on) prepareAndPaint();
+        });
+    }
+    {
+        QRadioButton* cumulative = forms_[static_cast<int>(SpectrumForm::Cumulative)];
+        const QSignalBlocker blocker(cumulative);
+        cumulative->setChecked(true);
+    }
+    // Beside the first two buttons: the marks of class and cumulative points.
+    const std::array<QString, 2> marks{QStringLiteral("o"), QStringLiteral("•")};
+    for (std::size_t k = 0; k < marks_.size(); ++k) {
+        marks_[k] = new QLabel(marks[k], group);
+        QFont bold = marks_[k]->font();
+        bold.setBold(true);
+        bold.setPointSize(bold.pointSize() + 3);
+        marks_[k]->setFont(bold);
+        marks_[k]->setAlignment(Qt::AlignCenter);
+        marks_[k]->setFixedWidth(20);
+    }
+    return group;
+}
+
+QGroupBox* TPrubehy_F::buildHypothesis() {
+    auto* group = new QGroupBox(QStringLiteral(" Hypothesis "), this);
+    auto* layout = new QVBoxLayout(group);
+    miner_ = radio(group, layout, tr("Miner"));
+    haibach_ = radio(group, layout, tr("Haibach"));
+    haibach_->setChecked(true); // before the buttons are connected
+    connect(miner_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) chooseHypothesis(false);
+    });
+    connect(haibach_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) chooseHypothesis(true);
+    });
+    return group;
+}
+
+SpectrumForm TPrubehy_F::spectrumForm() const {
+    for (std::size_t k = 0; k < forms_.size(); ++k)
+        if (forms_[k]->isChecked()) return static_cast<SpectrumForm>(k);
+    return SpectrumForm::Cumulative;
+}
+
+void TPrubehy_F::showEvent(QShowEvent* event) {
+    GearPair& data = g();
+    formGroup_->setVisible(data.loadInputMethod == kSpectrumLoading);
+    hypothesisGroup_->setVisible(data.spectrumMethod > 2);
+    {
+        const QSignalBlocker minerBlocker(miner_);
+        const QSignalBlocker haibachBlocker(haibach_);
+        (data.spectrumMethod == 3 ? miner_ : haibach_)->setChecked(true);
+    }
+    prepareCourse(data, ui());
+    {
+        QRadioButton* chosen = cases_[decisiveLoadCase(data)];
+        const QSignalBlocker blocker(chosen);
+        chosen->setChecked(true);
+    }
+    paintDrawing();
+    GearDialog::showEvent(event);
+}
+
+void TPrubehy_F::chooseCase(LoadCase c) {
+    if (!gearcap::chooseCase(g(), c)) return;
+    prepareAndPaint();
+    if (windows().damages->isVisible()) windows().damages->refresh();
+}
+
+void TPrubehy_F::chooseHypothesis(bool haibach) {
+    const HypothesisChange change = chooseCoursesHypothesis(g(), haibach);
+    if (change == HypothesisChange::None) return;
+    if (change == HypothesisChange::HideResults) windows().mainWindow->hideResults();
+    prepareAndPaint();
+    windows().mainWindow->update();
+}
+
+void TPrubehy_F::prepareAndPaint() {
+    prepareCourse(g(), ui());
+    paintDrawing();
+}
+
+void TPrubehy_F::paintDrawing() {
+    drawing_ = paintPicture(coursePicture(g(), spectrumForm()));
+    area_->setPixmap(QPixmap::fromImage(drawing_));
+    const std::string caption = coursesCaption(g());
+    setWindowTitle(QString::fromStdString(caption));
+    const QColor caseColour = gearColour(caseGear(decisiveLoadCase(g())));
+    for (std::size_t k = 0; k < marks_.size(); ++k) {
+        setTextColour(marks_[k], caseColour);
+        const QRect button = forms_[k]->geometry();
+        marks_[k]->move(formGroup_->width() - marks_[k]->width() - 12,
+                        button.y() + (button.height() - marks_[k]->height()) / 2);
+    }
+}
 
 } // namespace gearcap::ui

@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/courses.h"
 #include "core/number_text.h"
 #include "factors/accuracy.h"
 #include "files/report_stamp.h"
 #include "files/save_load.h"
 #include "geometry/dimensions.h"
-#include "loading/precise_loads.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
@@ -364,8 +364,7 @@ void TForm1::openInputDialog(GearDialog* dialog) {
 }
 
 void TForm1::drawResults() {
-    // One level: the courses window prepares the course of the level when it is activated.
-    if (windows_.g.loadInputMethod == kSpectrumLoading) preciseEquivalentLoads(windows_.g, windows_.ui);
+    prepareDrawResults(windows_.g, windows_.ui);
     windows_.courses->openModal();
 }
 
@@ -404,6 +403,9 @@ void TForm1::showOutcome(RunOutcome outcome) {
     apply(viewAfterRun(g, outcome, view_));
     const bool ran = outcome == RunOutcome::Results || outcome == RunOutcome::Stopped;
     if (ran && destructionNoticeDue(g)) windows_.destructionNotice->openModeless();
+    // The result windows that stay open show the new run.
+    for (GearDialog* shown : {static_cast<GearDialog*>(windows_.damages), static_cast<GearDialog*>(windows_.validity)})
+        if (shown->isVisible()) shown->refresh();
     syncChoices();
 }
 

@@ -53,10 +53,14 @@ TEST_F(MainWindowLogic, AnApproximateSpectrumShowsOnlyTheSchematizationGroup) {
     EXPECT_EQ(view, expected);
 }
 
-TEST_F(MainWindowLogic, TheDestructionNoticeIsDueWhenAnyCounterIsSet) {
+TEST_F(MainWindowLogic, TheDestructionNoticeIsDueWhenAnyCounterOfTheSpectrumIsSet) {
+    g.loadInputMethod = kSpectrumLoading;
     EXPECT_FALSE(destructionNoticeDue(g));
     g.destructionCount[WheelContact] = 1;
     EXPECT_TRUE(destructionNoticeDue(g));
+    // The counters of an earlier spectrum say nothing about a run of one level.
+    g.loadInputMethod = kOneLevelLoading;
+    EXPECT_FALSE(destructionNoticeDue(g));
 }
 
 TEST_F(MainWindowLogic, InternalAndBackToExternalResetsTheInputsAndLeavesKHbetaDirect) {

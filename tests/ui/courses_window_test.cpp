@@ -1,0 +1,195 @@
+// The courses window: its drawing checked at the pixels that matter (knee, ticks, working point,
+// pitting bend, a level above the static limit), its groups and its choices.
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+#include "core/calculation_run.h"
+#include "core/course_picture.h"
+#include "core/field_registry.h"
+#include "ui/courses_window.h"
+#include "ui/main_window.h"
+#include "ui/picture_painter.h"
+#include "window_fixture.h"
+
+using namespace gearcap;
+
+namespace {
+
+const QColor kBlue{0, 0, 255};
+const QColor kGreen{0, 128, 0};
+const QColor kRed{255, 0, 0};
+const QColor kPurple{128, 0, 128};
+const QColor kBlack{0, 0, 0};
+
+// Some pixel within `radius` of `at` has `colour`.
+bool colourNear(const QImage& image, QPoint at, const QColor& colour, int radius = 5) {
+    for (int y = at.y() - radius; y <= at.y() + radius; ++y)
+        for (int x = at.x() - radius; x <= at.x() + radius; ++x)
+            if (image.rect().contains(x, y) && image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+// Pixels of `colour` in the column x between y0 and y1.
+int inColumn(const QImage& image, int x, int y0, int y1, const QColor& colour) {
+    int found = 0;
+    for (int y = y0; y <= y1; ++y)
+        found += image.pixelColor(x, y) == colour;
+    return found;
+}
+
+} // namespace
+
+class CoursesWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<gearcap::testing::WindowFixture> f;
+    ui::TPrubehy_F* window() { return f->windows->courses; }
+    GearPair& g() { return f->g; }
+
+    void run(std::initializer_list<std::pair<const char*, const char*>> inputs = {}) {
+        for (auto [symbol, text] : inputs)
+            QVERIFY(findFieldRule(symbol)->accept(g(), f->ui, text).accepted);
+        QCOMPARE(runCalculation(g(), f->ui), RunOutcome::Results);
+    }
+    bool open() {
+        window()->show();
+        return QTest::qWaitForWindowExposed(window());
+    }
+    const QImage& image() { return window()->drawing(); }
+    CourseScale scale() { return courseScale(g().course); }
+
+  private slots:
+    void init() { f = std::make_unique<gearcap::testing::WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void theDrawingAreaIs682By397() {
+        run();
+        QVERIFY(open());
+        QCOMPARE(image().size(), QSize(682, 397));
+        // The horizontal axis with its arrowhead, the vertical axis at x = 50.
+        QCOMPARE(image().pixelColor(300, 350), kBlack);
+        QCOMPARE(image().pixelColor(50, 200), kBlack);
+        QCOMPARE(image().pixelColor(300, 200), ui::kDrawingBackground);
+    }
+
+    void oneLevelShowsNoSpectrumGroup() {
+        run();
+        QVERIFY(open());
+        QVERIFY(!window()->spectrumFormGroup()->isVisible());
+        QVERIFY(window()->hypothesisGroup()->isVisible());
+        QVERIFY(window()->hypothesisButton(true)->isChecked());
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Calculation by Haibach"));
+    }
+
+    // Haibach: SF1 = 0.985 at NL1 = 6·10^7 beyond the knee, the working point red; Miner keeps the
+    // knee stress there, SF1 > 1, the point blue and the line beyond the knee horizontal at x = 350.
+    void theWorkingPointIsRedUntilMinerLiftsTheSafetyFactor() {
+        run();
+        QVERIFY(open());
+        QVERIFY(g().SF[1] <= 1);
+        const int yPoint = scale().y(g().SigmaF[1]);
+        QCOMPARE(image().pixelColor(100, yPoint), kRed);
+        QTest::mouseClick(window()->hypothesisButton(false), Qt::LeftButton);
+        QCOMPARE(g().spectrumMethod, 3);
+        QVERIFY(g().SF[1] > 1);
+        QCOMPARE(image().pixelColor(100, scale().y(g().SigmaF[1])), kBlue);
+        const int yKnee = scale().y(g().SigmaFPref[1]);
+        QCOMPARE(image().pixelColor(400, yKnee), kPurple);
+        QCOMPARE(image().pixelColor(600, yKnee), kPurple);
+        QVERIFY(inColumn(image(), 350, yKnee + 5, 349, kBlack) > 5); // the dotted knee line
+        QCOMPARE(window()->windowTitle(), QStringLiteral("Calculation by Miner"));
+        QVERIFY(!f->windows->mainWindow->view().columns); // the main window hid its results
+    }
+
+    void aTwelfthDecadeFromAKneeOf2Million_data() {
+        QTest::addColumn<double>("Nlim");
+        QTest::addColumn<bool>("twelfth");
+        QTest::newRow("3e6") << 3e6 << true;
+        QTest::newRow("2e6") << 2e6 << true;
+        QTest::newRow("1e6") << 1e6 << false;
+    }
+    void aTwelfthDecadeFromAKneeOf2Million() {
+        QFETCH(double, Nlim);
+        QFETCH(bool, twelfth);
+        run();
+        g().NFlim[1] = Nlim;
+        QVERIFY(open());
+        const int x12 = scale().x(1e12);
+        QCOMPARE(inColumn(image(), x12, 352, 355, kBlack) == 4, twelfth);
+        const int x11 = scale().x(1e11);
+        QCOMPARE(inColumn(image(), x11, 352, 355, kBlack), 4);
+    }
+
+    void pittingPermissibleBendsTheContactCourseAt10To7() {
+        run({{"Tjm", "1200"}});
+        g().decisiveCase = "PD";
+        g().pittingAllowed[1] = true;
+        QVERIFY(open());
+        const QPoint bend(scale().x(1e7), scale().y(g().course.sigmaPit));
+        QVERIFY(g().course.sigmaPit > g().course.sigmaRef);
+        QVERIFY(colourNear(image(), bend, kBlack, 1));
+        window()->hide();
+        g().pittingAllowed[1] = false;
+        QVERIFY(open());
+        QVERIFY(!colourNear(image(), bend, kBlack, 1));
+    }
+
+    void theWheelsCaseIsGreen() {
+        run();
+        QVERIFY(open());
+        QTest::mouseClick(window()->caseButton(WheelBending), Qt::LeftButton);
+        QCOMPARE(g().decisiveCase, std::string("KO"));
+        QVERIFY(g().SF[2] > 1);
+        QCOMPARE(image().pixelColor(100, scale().y(g().SigmaF[2])), kGreen);
+    }
+
+    // The highest level (8000 N·m) lies above the static bending limit of the pinion.
+    void aLevelAboveTheStaticLimitIsRedInBothForms() {
+        run({{"loadInputMethod", "2"}, {"spectrumY(1)", "8000"}, {"factorsOne", "1"}, {"spectrumOk", "1"}});
+        g().decisiveCase = "PO";
+        QVERIFY(open());
+        QVERIFY(window()->spectrumFormGroup()->isVisible());
+        const int p = g().p;
+        QVERIFY(g().levelSigmaF[1][p] > g().SigmaFPstat[1]);
+        QVERIFY(g().levelSigmaF[1][p - 1] < g().SigmaFPstat[1]);
+        for (SpectrumForm form : {SpectrumForm::Class, SpectrumForm::Cumulative}) {
+            QTest::mouseClick(window()->formButton(form), Qt::LeftButton);
+            QVERIFY(window()->formButton(form)->isChecked());
+            const Levels<double, RisingOrder>& cycles = form == SpectrumForm::Class ? g().Nr : g().Ncum;
+            const QPoint highest(scale().x(cycles[p]), scale().y(g().levelSigmaF[1][p]));
+            const QPoint lower(scale().x(cycles[p - 2]), scale().y(g().levelSigmaF[1][p - 2]));
+            QVERIFY(colourNear(image(), highest, kRed));
+            QVERIFY(colourNear(image(), lower, kBlue));
+            QVERIFY(!colourNear(image(), lower, kRed));
+        }
+    }
+
+    void backKeepsTheLoadingDialogsValuesAndEscDoesNot() {
+        run();
+        g().resultPanelInitialised = false;
+        QVERIFY(open());
+        QTest::keyClick(window(), Qt::Key_Escape);
+        QVERIFY(!window()->isVisible());
+        QVERIFY(!g().resultPanelInitialised);
+        QVERIFY(open());
+        QTest::mouseClick(window()->backButton(), Qt::LeftButton);
+        QVERIFY(!window()->isVisible());
+        QVERIFY(g().resultPanelInitialised);
+    }
+
+    void drawResultsOpensTheWindowModally() {
+        f->windows->mainWindow->show();
+        f->windows->mainWindow->calculation();
+        bool modal = false;
+        gearcap::testing::closeNextModal([&](QWidget* shown) { modal = shown == window(); });
+        QTest::mouseClick(f->windows->mainWindow->findChild<QPushButton*>("drawResults"), Qt::LeftButton);
+        QVERIFY(modal);
+        QCOMPARE(g().decisiveStress, g().SigmaF[1]);
+    }
+};
+
+QTEST_MAIN(CoursesWindowTest)
+#include "courses_window_test.moc"
