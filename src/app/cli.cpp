@@ -201,6 +201,15 @@ void printHelp(std::ostream& out) {
            "pinion (materialLine2 for the wheel); --set materialKind1=N chooses kind N (0..11, 11 other "
            "material)\n"
            "of the material list with its typical values.\n";
+    out << "\nService life: --set serviceLifeOpen=1 opens the service life dialog (the spectrum with Miner "
+           "or\n"
+           "Haibach); lifeForGivenSF=1 asks for the lives at the required safety factors SF1req, SH1req,\n"
+           "SF2req, SH2req, lifeForGivenSF=0 for the safety factors of the spectrum; "
+           "serviceLifeHypothesis=3\n"
+           "(Miner) or 4 (Haibach); serviceLifeEnterSpectrum=1 then the spectrum's fields and spectrumOk=1\n"
+           "compute them, serviceLifeBack=1 closes the dialog. --dump prints the lives LF1, LH1, LF2, LH2 "
+           "in\n"
+           "load cycles (1E+15 is an infinite life) and the safety factors SF1req ... SH2req.\n";
     out << "\nEvery message of the calculation goes to stderr, one per line (\"\\r\" in a message is a line\n"
            "break); dialogs the calculation would open are noted there in brackets. After a valid run the\n"
            "raised validity restrictions follow, after a line \"[validity restrictions: N]\", each warning\n"

@@ -112,25 +112,26 @@ QLineEdit* TZivotnost_F::addEdit(std::string_view symbol, int gear) {
     return edit;
 }
 
-QButtonGroup* TZivotnost_F::addChoice(std::string_view symbol, QWidget* first, int firstId, QWidget* second,
-                                      int secondId) {
-    auto* group = new QButtonGroup(this);
-    group->addButton(static_cast<QAbstractButton*>(first), firstId);
-    group->addButton(static_cast<QAbstractButton*>(second), secondId);
-    binding_->bind(group, rule(symbol));
-    controls_[symbol] = first;
+QGroupBox* TZivotnost_F::addChoice(const QString& title, std::string_view symbol, Choice first, Choice second,
+                                   bool checkBoxes) {
+    auto* group = new QGroupBox(title);
+    auto* column = new QVBoxLayout(group);
+    auto* buttons = new QButtonGroup(this);
+    for (const Choice& choice : {first, second}) {
+        QAbstractButton* button = checkBoxes ? static_cast<QAbstractButton*>(new QCheckBox(choice.text))
+                                             : new QRadioButton(choice.text);
+        column->addWidget(button);
+        buttons->addButton(button, choice.id);
+    }
+    binding_->bind(buttons, rule(symbol));
+    controls_[symbol] = buttons->buttons().value(0);
     return group;
 }
 
 QWidget* TZivotnost_F::buildQuestion() {
-    auto* group = new QGroupBox;
-    auto* column = new QVBoxLayout(group);
-    auto* life = new QRadioButton(QStringLiteral("Calculation of service life for given safety factor"));
-    auto* safety = new QRadioButton(QStringLiteral("Calculation of safety factor for given service life "));
-    column->addWidget(life);
-    column->addWidget(safety);
-    addChoice("lifeForGivenSF", life, 1, safety, 0);
-    return group;
+    return addChoice({}, "lifeForGivenSF",
+                     {QStringLiteral("Calculation of service life for given safety factor"), 1},
+                     {QStringLiteral("Calculation of safety factor for given service life "), 0});
 }
 
 QWidget* TZivotnost_F::buildPanels() {
@@ -204,21 +205,10 @@ QGroupBox* TZivotnost_F::buildCalculatedSafetyFactors() {
 }
 
 QWidget* TZivotnost_F::buildInputs() {
-    auto* hypothesis = new QGroupBox(QStringLiteral(" Hypothesis "));
-    auto* hypothesisColumn = new QVBoxLayout(hypothesis);
-    auto* miner = new QCheckBox(QStringLiteral("Miner"));
-    auto* haibach = new QCheckBox(QStringLiteral("Haibach"));
-    hypothesisColumn->addWidget(miner);
-    hypothesisColumn->addWidget(haibach);
-    addChoice("serviceLifeHypothesis", miner, 3, haibach, 4);
-
-    auto* unit = new QGroupBox(QStringLiteral(" Service life in "));
-    auto* unitColumn = new QVBoxLayout(unit);
-    auto* cycles = new QRadioButton(QStringLiteral("Cycles"));
-    auto* hours = new QRadioButton(QStringLiteral("Hours"));
-    unitColumn->addWidget(cycles);
-    unitColumn->addWidget(hours);
-    addChoice("lifeInCycles", cycles, 1, hours, 0);
+    QGroupBox* hypothesis = addChoice(QStringLiteral(" Hypothesis "), "serviceLifeHypothesis",
+                                      {QStringLiteral("Miner"), 3}, {QStringLiteral("Haibach"), 4}, true);
+    QGroupBox* unit = addChoice(QStringLiteral(" Service life in "), "lifeInCycles",
+                                {QStringLiteral("Cycles"), 1}, {QStringLiteral("Hours"), 0});
 
     auto* loading = new QGroupBox(QStringLiteral(" Loading "));
     auto* grid = new QGridLayout(loading);

@@ -9,7 +9,6 @@
 #include "core/gear_pair.h"
 #include "ui/gear_dialog.h"
 
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -56,8 +55,14 @@ class TZivotnost_F : public GearDialog {
     QWidget* buildInputs();
     QWidget* buildCommands();
     QLineEdit* addEdit(std::string_view symbol, int gear);
-    QButtonGroup* addChoice(std::string_view symbol, QWidget* first, int firstId, QWidget* second,
-                            int secondId);
+    // Two buttons of a choice with their item numbers, bound to the rule of `symbol`: radio buttons,
+    // or check boxes that act as one choice.
+    struct Choice {
+        QString text;
+        int id;
+    };
+    QGroupBox* addChoice(const QString& title, std::string_view symbol, Choice first, Choice second,
+                         bool checkBoxes = false);
 
     // The results, panels, captions and commands as the data set now stands.
     void showResults();

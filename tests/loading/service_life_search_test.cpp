@@ -146,5 +146,37 @@ TEST(SafetyFactorSearch, StaticLimitCapsTheFactorWithinTheStaticCycles) {
     EXPECT_NEAR(g.SFreq[1], 6.8368087, 1e-5);
 }
 
+TEST(SafetyFactorSearch, BalanceJumpingAcrossZeroEndsAtTheJump) {
+    // Pinion contact with pitting permissible and sigma = sqrt(Ft): one level of 400 MPa above
+    // sigma_pit = 1.3 sigma_ref. At r = 1 (S = 0.75) the exponent steps from q_ to q, and with
+    // 3.6·10⁸ cycles the balance steps from +0.13 to -0.13: no S gives |balance| < 10⁻⁶.
+    GearPair g = workedPair(kHaibach, {});
+    g.p = 1;
+    g.spectrumY[1] = 400.0 * 400.0;
+    g.KHLevel[1] = 1;
+    g.ZB = g.ZE = g.ZH = g.Zepsilon = g.Zbeta = 1;
+    g.u = 1;
+    g.b = 1;
+    g.d[1] = 2;
+    g.Nr[1] = g.Ncum[1] = 3.6e8;
+    g.levelSigmaH[1][1] = 400;
+    g.SigmaHPref[1] = 300;
+    g.SigmaHPstat[1] = 1000;
+    g.NHstat[1] = 1;
+    g.NHlim[1] = 1e9;
+    g.pittingAllowed[1] = true;
+    g.SigmaHPpit[1] = 390;
+    g.qH[1] = 13.2;
+    g.qH_[1] = 14.17;
+    g.qHpit[1] = 17.55;
+    ASSERT_GT(damageBalance(g, PinionContact, 0.75 * (1 - 1e-12), 1), 0.1);
+    ASSERT_LT(damageBalance(g, PinionContact, 0.75, 1), -0.1);
+    GearPair scanned = g;
+    safetyFactorSearch(g, PinionContact);
+    safetyFactorSearch(scanned, PinionContact, SearchForm::Scan);
+    EXPECT_NEAR(g.SHreq[1], 0.75, 1e-12);
+    EXPECT_EQ(g.SHreq[1], scanned.SHreq[1]);
+}
+
 } // namespace
 } // namespace gearcap
