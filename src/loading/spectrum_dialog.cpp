@@ -211,6 +211,8 @@ Accept acceptSpectrum(GearPair& g, UserPort& ui) {
     closeSpectrumDialog(g);
     if (!g.directKFbeta) KFbetaOfLevels(g);
     if (g.loadInputMethod == kSpectrumLoading) totalLevelFactors(g);
+    // The evaluation is a run of its own: a run stopped before must not leave it silently undone.
+    g.calculationValid = true;
     spectrumStage(g, ui);
     if (g.loadInputMethod == kSpectrumLoading && g.p == 1) selectLoadInputMethod(g, ui, kOneLevelLoading);
     countDestructiveLevels(g);

@@ -7,6 +7,7 @@
 #include "loading/service_life.h"
 #include "loading/service_life_display.h"
 #include "loading/service_life_fields.h"
+#include "loading/spectrum_dialog.h"
 #include "support/falling_spectrum.h"
 #include "support/recording_port.h"
 
@@ -193,6 +194,18 @@ TEST(ServiceLifeDialog, SpectrumStageComputesTheServiceLifeOnlyWhileTheDialogIsO
     EXPECT_FALSE(g.serviceLifeOn);
     EXPECT_EQ(g.LF[1], 0);
     EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(ServiceLifeDialog, SpectrumAfterAStoppedRunGivesItsLives) {
+    RecordingPort ui;
+    GearPair g;
+    programStart(g, ui);
+    activateServiceLifeDialog(g);
+    g.calculationValid = false; // the last Calculation stopped
+    serviceLifeEnterSpectrum(g, ui);
+    ASSERT_TRUE(acceptSpectrum(g, ui).accepted);
+    EXPECT_TRUE(g.serviceLifeOn);
+    EXPECT_GT(g.LF[1], 0);
 }
 
 TEST(ServiceLifeDialog, CourseWithoutKneeStopsTheRunNamingIt) {
