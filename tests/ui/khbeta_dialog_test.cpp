@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "dialog_driver.h"
@@ -165,9 +166,14 @@ class KHbetaDialogTest : public QObject {
     void theKHbetaCommandOpensTheDialog() {
         dialog()->hide();
         QWidget* opened = nullptr;
-        closeNextModal([&](QWidget* modal) { opened = modal; });
+        bool helpShown = true;
+        closeNextModal([&](QWidget* modal) {
+            opened = modal;
+            helpShown = dialog()->findChild<QPushButton*>("help")->isVisible();
+        });
         QTest::mouseClick(gearcap::testing::mainCommand(f->windows->mainWindow, "khbeta"), Qt::LeftButton);
         QCOMPARE(opened, static_cast<QWidget*>(dialog()));
+        QVERIFY(!helpShown); // the command opens it without its Help button
     }
 };
 
