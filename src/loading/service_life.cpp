@@ -35,6 +35,19 @@ bool courseUsable(GearPair& g, UserPort& ui, LoadCase c) {
                       : positive(course.sigmaRef, "SigmaHP#ref") && positive(course.Nlim, "NHlim#");
 }
 
+// A life is searched for required safety factors above 0: a factor of 0 (left by clearing the
+// other question's results) would scale every stress to nothing and give an infinite life.
+bool requiredSafetyFactorUsable(GearPair& g, UserPort& ui, LoadCase c) {
+    const int gear = caseGear(c);
+    const double S = (bending(c) ? g.SFreq : g.SHreq)[gear];
+    if (std::isfinite(S) && S > 0) return true;
+    stopRun(g, ui,
+            "Service life cannot be calculated - the required safety factor " +
+                gearSymbol(bending(c) ? "SF#" : "SH#", gear) + " must be greater than 0.",
+            Caption::Error);
+    return false;
+}
+
 // The searched value of case `c` is a finite number; otherwise the run stops naming it.
 bool resultFinite(GearPair& g, UserPort& ui, LoadCase c) {
     const int gear = caseGear(c);
@@ -54,7 +67,8 @@ bool serviceLife(GearPair& g, UserPort& ui, SearchForm form) {
     if (g.calculationValid) bendingStresses(g, ui);
     if (!g.calculationValid || !g.serviceLifeDialogOpen) return false;
     for (LoadCase c : kSearchOrder)
-        if (!courseUsable(g, ui, c)) return false;
+        if (!courseUsable(g, ui, c) || (g.lifeForGivenSF && !requiredSafetyFactorUsable(g, ui, c)))
+            return false;
     for (LoadCase c : kSearchOrder) {
         if (g.sfForGivenLife)
             safetyFactorSearch(g, c, form);

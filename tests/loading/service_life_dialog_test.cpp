@@ -220,6 +220,20 @@ TEST(ServiceLifeDialog, CourseWithoutKneeStopsTheRunNamingIt) {
     EXPECT_EQ(g.LH[1], 0) << "no search ran";
 }
 
+TEST(ServiceLifeDialog, LifeForRequiredSafetyFactorsOfZeroStopsInsteadOfAnInfiniteLife) {
+    RecordingPort ui;
+    GearPair g = withLives();
+    chooseServiceLifeQuestion(g, false); // safety factors for the given life: clearing zeroes them
+    chooseServiceLifeQuestion(g, true);
+    ASSERT_EQ(g.SHreq[1], 0);
+    EXPECT_FALSE(serviceLife(g, ui));
+    EXPECT_EQ(
+        ui.messageTexts(),
+        std::vector<std::string>{
+            "Service life cannot be calculated - the required safety factor SH1 must be greater than 0."});
+    EXPECT_NE(g.LH[1], kInfiniteLife);
+}
+
 TEST(ServiceLifeDisplay, LivesInCyclesAndHours) {
     GearPair g = withLives();
     g.z = {20, -50};
