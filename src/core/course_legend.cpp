@@ -18,6 +18,8 @@ struct CaseNames {
     std::string limit() const { return kind + "lim" + gear; }      // "Flim1"
     std::string equivalent() const { return kind + "e" + gear; }   // "Fe1"
     std::string reference() const { return kind + "Pref" + gear; } // "FPref1"
+    // The index of a load: "tFe1" and "tFPref1" for forces, "Fe1" and "FPref1" for torques.
+    static std::string ofLoad(bool forces, const std::string& index) { return forces ? "t" + index : index; }
 };
 
 CaseNames caseNames(const GearPair& g) {
@@ -86,13 +88,13 @@ void addLegend(const GearPair& g, Picture& picture) {
     if (oneLevel)
         text(picture, 312, 16, "jm", 10, names.ink);
     else
-        text(picture, forces ? 310 : 312, 16, (forces ? "t" : "") + names.equivalent(), 10, names.ink);
+        text(picture, forces ? 310 : 312, 16, names.ofLoad(forces, names.equivalent()), 10, names.ink);
     text(picture, 342, 10, value(equivalentLoad(g, c), loadUnit(g)), 12, Ink::Plain);
 
     if (precise(g)) {
         if (!oneLevel) {
             text(picture, forces ? 275 : 279, 39, letter, 14, names.ink);
-            text(picture, forces ? 285 : 291, 46, (forces ? "t" : "") + names.reference(), 10, names.ink);
+            text(picture, forces ? 285 : 291, 46, names.ofLoad(forces, names.reference()), 10, names.ink);
             text(picture, 342, 40, value(referenceLoad(g, c), loadUnit(g)), 12, Ink::Plain);
         }
         const double sigma = oneLevel ? (bending ? g.SigmaF[gear] : g.SigmaH[gear])

@@ -382,58 +382,71 @@ TEST(ValidityTexts, TheNotchQuotientIsLeftOutWithoutARadius) {
                                              "2.000 - invalid calculation of the factor YSg2.\r"));
 }
 
-TEST(ValidityTexts, OneLevelAndSpectrumFormsOfTheDynamicFactorTexts) {
-    GearPair g = pairWithinEveryRange();
-    g.n1 = 1000; // vzu = 1.873 m/s
-    BuildValidityTexts(g);
-    EXPECT_EQ(
-        validitySlot(g, 20).text,
-        "Pitch line velocity for calculation of Kv is small - calculation of Kv by ISO-B is invalid.\r"
-        "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = 1.873 is smaller than 3.\r"
-        "Enter factor Kv directly (window Other factors), or use method ISO-C.\rSee  ISO 6336/1 page 27.\r" +
-            kRule);
-    EXPECT_EQ(validitySlot(g, 21).text,
-              "Pinion speed is one half of the resonance speed -\r"
-              "factor Kv can be greater than calculated one. See ISO 6336/1 page 27-38.\r" +
-                  kRule);
-    EXPECT_EQ(validitySlot(g, 26).text,
-              "Additional vibrations or eventually separation of working tooth flanks\r"
-              "can occur for this small load.\rSee ISO 6336/1 page 26.\r" +
-                  kRule);
+struct FormText {
+    const char* name;
+    int loadInputMethod;
+    int slot;
+    const char* text; // without the closing rule
+};
 
-    g.loadInputMethod = kSpectrumLoading;
-    BuildValidityTexts(g);
-    EXPECT_EQ(
-        validitySlot(g, 20).text,
-        "Pitch line velocity for calculation of Kv(i) on some levels is small - \r"
-        "calculation of Kv by ISO-B is invalid.\r"
-        "Enter factor Kv directly (in spectrum inputs), or use method ISO-C.\rSee  ISO 6336/1 page 27.\r" +
-            kRule);
-    EXPECT_EQ(validitySlot(g, 21).text,
-              "Pinion speed (some one) is one half of the resonance speed -\r"
-              "factor Kv(i) can be greater than calculated one. See ISO 6336/1 page 27-38.\r" +
-                  kRule);
-    EXPECT_EQ(validitySlot(g, 26).text,
-              "Additional vibrations or eventually separation of working tooth flanks\r"
-              "can occur for this small load. It is valid fore some levels.\rSee ISO 6336/1 page 26.\r" +
-                  kRule);
-    EXPECT_EQ(validitySlot(g, 35).text,
-              "Factor KHalfa(i) on all levels \rshould not be greater than Epsilonalfa = 1.500\r"
-              "It is good to choose more accurate gears (smaller deviations of fp),\r"
-              "or enter factor KHalfa directly (in spectrum inputs).\rSee ISO 6336/1 page 65-68.\r" +
-                  kRule);
+std::ostream& operator<<(std::ostream& out, const FormText& t) {
+    return out << t.name;
 }
 
-TEST(ValidityTexts, TheTransverseFactorTextOfOneLevelNamesBothValues) {
+class LoadFormText : public ::testing::TestWithParam<FormText> {};
+
+// The slots whose text follows the load input method, at n1 = 1000 1/min (vzu = 1.873 m/s).
+TEST_P(LoadFormText, FollowsTheLoadInputMethod) {
     GearPair g = pairWithinEveryRange();
-    g.KFalfa = 1.75;
+    g.n1 = 1000;
+    g.loadInputMethod = GetParam().loadInputMethod;
     BuildValidityTexts(g);
-    EXPECT_EQ(validitySlot(g, 36).text,
-              "Factor KFalfa should not be greater than Epsilonalfa\rKFalfa = 1.750 > Epsilonalfa = 1.500\r"
-              "It is good to choose more accurate gears (smaller deviations of fp),\r"
-              "or enter factor KFalfa directly (window Other factors).\rSee ISO 6336/1 page 65-68.\r" +
-                  kRule);
+    EXPECT_EQ(validitySlot(g, GetParam().slot).text, GetParam().text + kRule);
 }
+
+const FormText kFormTexts[] = {
+    {"smallVelocityOneLevel", kOneLevelLoading, 20,
+     "Pitch line velocity for calculation of Kv is small - calculation of Kv by ISO-B is invalid.\r"
+     "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = 1.873 is smaller than 3.\r"
+     "Enter factor Kv directly (window Other factors), or use method ISO-C.\rSee  ISO 6336/1 page 27.\r"},
+    {"smallVelocitySpectrum", kSpectrumLoading, 20,
+     "Pitch line velocity for calculation of Kv(i) on some levels is small - \r"
+     "calculation of Kv by ISO-B is invalid.\r"
+     "Enter factor Kv directly (in spectrum inputs), or use method ISO-C.\rSee  ISO 6336/1 page 27.\r"},
+    {"halfResonanceOneLevel", kOneLevelLoading, 21,
+     "Pinion speed is one half of the resonance speed -\r"
+     "factor Kv can be greater than calculated one. See ISO 6336/1 page 27-38.\r"},
+    {"halfResonanceSpectrum", kSpectrumLoading, 21,
+     "Pinion speed (some one) is one half of the resonance speed -\r"
+     "factor Kv(i) can be greater than calculated one. See ISO 6336/1 page 27-38.\r"},
+    {"integerMultipleSpectrum", kSpectrumLoading, 25,
+     "Pinion sped (some one) is an integer multiple of the resonance speed -\r"
+     "Kv may be bigger one. See ISO 6336/1 page 27-38\r"},
+    {"smallLoadOneLevel", kOneLevelLoading, 26,
+     "Additional vibrations or eventually separation of working tooth flanks\r"
+     "can occur for this small load.\rSee ISO 6336/1 page 26.\r"},
+    {"smallLoadSpectrum", kSpectrumLoading, 26,
+     "Additional vibrations or eventually separation of working tooth flanks\r"
+     "can occur for this small load. It is valid fore some levels.\rSee ISO 6336/1 page 26.\r"},
+    {"bigVelocityOneLevel", kOneLevelLoading, 27,
+     "Pitch line velocity for calculation of Kv is big - calculation of Kv by ISO-C is invalid.\r"
+     "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = 1.873 is greater than 10.\r"
+     "Enter factor Kv directly (window Other factors), or use method ISO-B.\rSee ISO 6336/1 page 38.\r"},
+    {"helixMethodCSpectrum", kSpectrumLoading, 29,
+     "Helix angle at ref. cylinder Beta > 30° - calculation of Kv by ISO-C is invalid.\r"
+     "Enter factor Kv directly (in spectrum inputs), or use method ISO-B\rSee ISO 6336/1 page 38.\r"},
+    {"KHalfaSpectrum", kSpectrumLoading, 35,
+     "Factor KHalfa(i) on all levels \rshould not be greater than Epsilonalfa = 1.500\r"
+     "It is good to choose more accurate gears (smaller deviations of fp),\r"
+     "or enter factor KHalfa directly (in spectrum inputs).\rSee ISO 6336/1 page 65-68.\r"},
+    {"KFalfaOneLevel", kOneLevelLoading, 36,
+     "Factor KFalfa should not be greater than Epsilonalfa\rKFalfa = 1.200 > Epsilonalfa = 1.500\r"
+     "It is good to choose more accurate gears (smaller deviations of fp),\r"
+     "or enter factor KFalfa directly (window Other factors).\rSee ISO 6336/1 page 65-68.\r"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Slots, LoadFormText, ::testing::ValuesIn(kFormTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValidityEnumeration, NextMessageWalksTheRaisedSlotsAndStaysAtTheLast) {
     GearPair g = pairWithinEveryRange();
