@@ -30,6 +30,21 @@ TEST(Cli, ValidRunPrintsTheRaisedValidityRestrictions) {
         << fast.err;
 }
 
+// Computed level factors: the levels raise the slot of the small velocity (each level runs at
+// 1000 1/min), and the warning takes its spectrum form.
+TEST(Cli, ASpectrumWithComputedLevelFactorsWarnsInItsOwnWords) {
+    const CliRun run = runCli(
+        {"--set", "loadInputMethod=2", "--set", "computeFactors=1", "--set", "spectrumOk=1", "--dump"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.outHas("noLevelFactors 0"));
+    EXPECT_TRUE(run.outHas("validitySlot20 1"));
+    EXPECT_TRUE(run.errHas("[validity restrictions: 1]\n"
+                           "Pitch line velocity for calculation of Kv(i) on some levels is small - \n"
+                           "calculation of Kv by ISO-B is invalid.\n"
+                           "Enter factor Kv directly (in spectrum inputs), or use method ISO-C.\n"))
+        << run.err;
+}
+
 // Width and height of a PNG file from its header chunk, or 0 0 when it is none.
 std::pair<unsigned, unsigned> pngSize(const std::string& path) {
     const std::string bytes = slurp(path);
