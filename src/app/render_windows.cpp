@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <string>
 
 #include "core/courses.h"
 #include "core/defaults.h"
@@ -29,11 +30,13 @@
 #include "ui/help_window.h"
 #include "ui/khbeta_dialog.h"
 #include "ui/khbeta_method_c_dialog.h"
+#include "ui/loading_dialog.h"
 #include "ui/main_window.h"
 #include "ui/material_table.h"
 #include "ui/materials_dialog.h"
 #include "ui/program_windows.h"
 #include "ui/service_life_dialog.h"
+#include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
 
 namespace {
@@ -228,6 +231,62 @@ bool saveResultWindowViews(gearcap::ui::ProgramWindows& windows, const QDir& dir
     return saved;
 }
 
+// The loading dialog and the spectrum dialog in their layouts, entered as gearcap-cli --set enters
+// them: a Miner spectrum (wide) with its results, fig. A3 with ratios (narrow) and its factors Ka,
+// the direct equivalent loads.
+bool saveLoadingViews(gearcap::ui::ProgramWindows& windows, const QDir& directory, int& number) {
+    const auto name = [&](const char* view) {
+        return QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QLatin1String(view));
+    };
+    const auto set = [&](const char* symbol, const char* value) {
+        gearcap::findFieldRule(symbol)->accept(windows.g, windows.ui, value);
+    };
+    gearcap::programStart(windows.g, windows.ui);
+    set("loadInputMethod", "2");
+    set("spectrumMethod", "3");
+    set("enterSpectrum", "1");
+    set("spectrumY(2)", "2600");
+    set("factorsOne", "1");
+    windows.spectrum->refresh();
+    bool saved = save(windows.spectrum, directory, name("TSpektrum_F-Miner-wide"));
+    set("spectrumY(1)", "9000");
+    set("factorsOne", "1");
+    set("spectrumOk", "1");
+    windows.loading->refresh();
+    saved &= save(windows.loading, directory, name("TZatizeni_F-Miner-results"));
+    set("spectrumMethod", "1");
+    set("enterSpectrum", "1");
+    set("axisY", "3");
+    set("lifeInCycles", "0");
+    set("cumulativeX", "0");
+    windows.spectrum->refresh();
+    saved &= save(windows.spectrum, directory, name("TSpektrum_F-figA3-ratios-hours"));
+    set("spectrumOk", "1");
+    windows.loading->refresh();
+    saved &= save(windows.loading, directory, name("TZatizeni_F-figA3-Ka"));
+    set("spectrumMethod", "4");
+    set("enterSpectrum", "1");
+    set("axisY", "1");
+    set("lifeInCycles", "1");
+    set("cumulativeX", "1");
+    set("p", "20");
+    for (int level = 1; level <= 20; ++level) {
+        const std::string cell = "(" + std::to_string(level) + ")";
+        set(("spectrumX" + cell).c_str(), std::to_string(1000 * level * level).c_str());
+        set(("spectrumY" + cell).c_str(), std::to_string(5000 - 200 * level).c_str());
+    }
+    set("computeFactors", "1");
+    windows.spectrum->refresh();
+    saved &= save(windows.spectrum, directory, name("TSpektrum_F-Haibach-20-levels"));
+    set("spectrumOk", "1");
+    set("loadInputMethod", "3");
+    set("loadAsForce", "1");
+    set("FtFe1", "40000");
+    windows.loading->refresh();
+    saved &= save(windows.loading, directory, name("TZatizeni_F-direct-forces"));
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -276,6 +335,7 @@ int main(int argc, char** argv) {
 
     saved &= saveServiceLifeViews(windows, directory, number);
     saved &= saveLoadFactorViews(windows, directory, number);
+    saved &= saveLoadingViews(windows, directory, number);
     g.tg[1] = 0.2;
     gearcap::startNotchWindow(g, 1);
     windows.grindingNotch->refresh();

@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "core/calculation_run.h"
+#include "geometry/contact_ratios.h"
+#include "geometry/dimensions.h"
 #include "loading/load_forms.h"
+#include "loading/precise_loads.h"
 #include "loading/service_life_dialog.h"
 #include "loading/spectrum_dialog.h"
 #include "loading/spectrum_loads.h"
@@ -15,14 +18,18 @@ namespace gearcap {
 
 namespace {
 
-bool precise(int spectrumMethod) { return spectrumMethod >= 3; }
+bool precise(int spectrumMethod) {
+    return spectrumMethod >= 3;
+}
 
 void clearEquivalentStresses(GearPair& g) {
-    for (int gear : {1, 2}) g.SigmaFekv[gear] = g.SigmaHekv[gear] = 0;
+    for (int gear : {1, 2})
+        g.SigmaFekv[gear] = g.SigmaHekv[gear] = 0;
 }
 
 void clearEnteredSwitches(GearPair& g) {
-    for (int gear : {1, 2}) g.FtFeEntered[gear] = g.FtHeEntered[gear] = false;
+    for (int gear : {1, 2})
+        g.FtFeEntered[gear] = g.FtHeEntered[gear] = false;
 }
 
 // The equivalent results of a spectrum become the one level: the largest equivalent load, the
@@ -45,18 +52,26 @@ void takeOverEquivalentLoad(GearPair& g) {
     g.KF = g.KFbeta * g.KFalfa * g.Kv;
 }
 
+// Leaving the spectrum: one level of load holds p at 1, so the spectrum keeps its own count.
+void leaveSpectrum(GearPair& g) {
+    if (g.loadInputMethod == kSpectrumLoading) g.spectrumLevelCount = levelCount(g);
+}
+
 void selectOneLevel(GearPair& g) {
+    leaveSpectrum(g);
     const bool fromEquivalentLoad = (g.loadInputMethod == kSpectrumLoading && precise(g.spectrumMethod)) ||
                                     g.loadInputMethod == kEquivalentLoadInput;
     if (fromEquivalentLoad) takeOverEquivalentLoad(g);
     g.p = 1;
     g.loadInputMethod = kOneLevelLoading;
+    g.loadingDrawEnabled = false;
     chooseSpectrumMethod(g, g.spectrumMethod == 3 ? 3 : 4);
     clearEnteredSwitches(g);
 }
 
 void selectSpectrum(GearPair& g) {
     g.loadInputMethod = kSpectrumLoading;
+    if (g.p == 1) g.p = std::clamp(g.spectrumLevelCount, 1, kMaxLevels);
     for (int gear : {1, 2}) {
         if (!g.FtFeEntered[gear]) g.FtFe[gear] = g.TFe[gear] = 0;
         if (!g.FtHeEntered[gear]) g.FtHe[gear] = g.THe[gear] = 0;
@@ -67,6 +82,7 @@ void selectSpectrum(GearPair& g) {
 
 // The typed equivalent loads are the full effective loads: every load factor is fixed at 1.
 void selectEquivalentLoad(GearPair& g, UserPort& ui) {
+    leaveSpectrum(g);
     g.loadInputMethod = kEquivalentLoadInput;
     if (g.spectrumMethod == 1) g.spectrumMethod = 4;
     if (g.spectrumMethod == 2) g.spectrumMethod = 3;
@@ -84,7 +100,8 @@ void spectrumMethodBoxChanged(GearPair& g, int box, bool checked) {
         clearEquivalentLoads(g);
         clearEquivalentStresses(g);
         if (!precise(box))
-            for (int gear : {1, 2}) g.KaFekv[gear] = g.KaHekv[gear] = 0;
+            for (int gear : {1, 2})
+                g.KaFekv[gear] = g.KaHekv[gear] = 0;
     }
     if (!checked) return;
     g.spectrumMethod = box;
@@ -115,9 +132,11 @@ Accept checkOneLevel(const GearPair& g, UserPort& ui) {
         return incomplete(ui, "Incomplet input - nominal torque moment (force) is  missing.",
                           g.loadAsForce ? "Ftjm" : "Tjm");
     if (g.NL[1] == 0 || g.NLh[1] == 0)
-        return incomplete(ui, "Incomplet input - pinion cycles (hours) are missing.", g.lifeInCycles ? "NL1" : "NL1h");
+        return incomplete(ui, "Incomplet input - pinion cycles (hours) are missing.",
+                          g.lifeInCycles ? "NL1" : "NL1h");
     if (g.NL[2] == 0 || g.NLh[2] == 0)
-        return incomplete(ui, "Incomplet input - wheel cycles (hours) are missing.", g.lifeInCycles ? "NL2" : "NL2h");
+        return incomplete(ui, "Incomplet input - wheel cycles (hours) are missing.",
+                          g.lifeInCycles ? "NL2" : "NL2h");
     return Accept::ok();
 }
 
@@ -125,7 +144,8 @@ Accept checkSpectrum(const GearPair& g, UserPort& ui) {
     if (anyLevelNotPositive(g, g.spectrumY))
         return incomplete(ui, "Some moments (forces) are missing.", "enterSpectrum");
     if (g.haibach && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
-        return incomplete(ui, "All the equivalent forces are not calculated - enter spectrum.", "enterSpectrum");
+        return incomplete(ui, "All the equivalent forces are not calculated - enter spectrum.",
+                          "enterSpectrum");
     if (g.haibach && !g.loadAsForce && anyNotPositive(g.TFe, g.THe))
         return incomplete(ui, "All the equivalent torque moments are not calculated - enter spectrum.",
                           "enterSpectrum");
@@ -136,7 +156,9 @@ Accept checkSpectrum(const GearPair& g, UserPort& ui) {
 
 Accept checkEquivalentLoads(const GearPair& g, UserPort& ui) {
     const bool missing = g.loadAsForce ? anyNotPositive(g.FtFe, g.FtHe) : anyNotPositive(g.TFe, g.THe);
-    if (missing) return incomplete(ui, "All forces of the spectrum are not yet entered.", g.loadAsForce ? "FtFe1" : "TFe1");
+    if (missing)
+        return incomplete(ui, "All forces of the spectrum are not yet entered.",
+                          g.loadAsForce ? "FtFe1" : "TFe1");
     return Accept::ok();
 }
 
@@ -163,10 +185,14 @@ bool spectrumMethodBoxEnabled(const GearPair& g, int box) {
 std::string spectrumMethodLabel(const GearPair& g, int box) {
     const bool oneLevel = g.loadInputMethod == kOneLevelLoading;
     switch (box) {
-    case 1: return "Equivalent load + Ka (ISO - fig. A3)";
-    case 2: return "Equivalent load + Ka (ISO - eq. A2)";
-    case 3: return oneLevel ? "Calculation by Miner" : "Equivalent load and stress - Miner";
-    default: return oneLevel ? "Calculation by Haibach" : "Equivalent load and stress - Haibach";
+    case 1:
+        return "Equivalent load + Ka (ISO - fig. A3)";
+    case 2:
+        return "Equivalent load + Ka (ISO - eq. A2)";
+    case 3:
+        return oneLevel ? "Calculation by Miner" : "Equivalent load and stress - Miner";
+    default:
+        return oneLevel ? "Calculation by Haibach" : "Equivalent load and stress - Haibach";
     }
 }
 
@@ -181,6 +207,7 @@ void refreshResultPanel(GearPair& g) {
 
 void enterSpectrum(GearPair& g, UserPort& ui) {
     g.noLevelFactors = g.KHbetaGiven || g.directKHalfa || g.directKFalfa || g.directKFbeta || g.directKv;
+    g.loadingDrawEnabled = true;
     openSpectrumDialog(g, ui);
 }
 
@@ -213,6 +240,30 @@ Accept acceptLoading(GearPair& g, UserPort& ui) {
     if (!checked.accepted) return checked;
     nominalForces(g, ui);
     return Accept::ok();
+}
+
+Accept drawLoading(GearPair& g, UserPort& ui) {
+    Accept checked = checkLoadingInputs(g, ui);
+    if (!checked.accepted) return checked;
+    g.calculationValid = true;
+    nominalForces(g, ui);
+    if (g.spectrumMethod == 1 || g.spectrumMethod == 2) faceWidths(g);
+    if (g.loadInputMethod != kSpectrumLoading) {
+        contactRatios(g, ui);
+        if (g.calculationValid) contactStresses(g, ui);
+        if (g.calculationValid) bendingStresses(g, ui);
+    } else if (g.spectrumMethod == 4) {
+        preciseEquivalentLoads(g, ui);
+    }
+    return g.calculationValid ? Accept::ok() : Accept::refused();
+}
+
+bool drawLoadingEnabled(const GearPair& g) {
+    return g.loadingDrawEnabled && g.loadInputMethod != kOneLevelLoading;
+}
+
+void loadingDialogShown(GearPair& g) {
+    refreshResultPanel(g);
 }
 
 int loadingHelpContext(const GearPair& g) {

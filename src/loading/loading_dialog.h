@@ -39,6 +39,14 @@ Accept checkLoadingInputs(GearPair& g, UserPort& ui);
 // "&Ok": the hours note, the completeness check, then the nominal forces; accepted closes.
 Accept acceptLoading(GearPair& g, UserPort& ui);
 
+// "Draw": the loading inputs checked, the loads prepared and the stresses that the courses window
+// draws computed; refused when the inputs are incomplete or the stresses stopped the run.
+Accept drawLoading(GearPair& g, UserPort& ui);
+bool drawLoadingEnabled(const GearPair& g);
+
+// The dialog is shown: its result panel refreshed.
+void loadingDialogShown(GearPair& g);
+
 // The help context of the dialog for its method.
 int loadingHelpContext(const GearPair& g);
 

@@ -149,6 +149,12 @@ template <int gear> std::string cyclesText(const GearPair& g) {
     return scientific(g.NL[gear], 3);
 }
 
+// A direct equivalent load is typed in: none yet shows an empty field.
+template <auto member, int gear> std::string equivalentLoadText(const GearPair& g) {
+    const double load = (g.*member)[gear];
+    return load > 0 ? fixed(load, 1, 1) : std::string();
+}
+
 using LI = LoadingInputs;
 using MS = MethodSwitches;
 
@@ -161,12 +167,13 @@ constexpr FieldRule kLoadingFields[] = {
      .kind = FieldKind::Choice,
      .accept = acceptSpectrumMethod,
      .value = scalar<&MS::spectrumMethod>},
+    // Two radio buttons each: item 1 forces (cycles), item 0 torques (hours).
     {.symbol = "loadAsForce",
-     .kind = FieldKind::Check,
+     .kind = FieldKind::Choice,
      .accept = acceptLoadForm,
      .value = flag<&MS::loadAsForce>},
     {.symbol = "lifeInCycles",
-     .kind = FieldKind::Check,
+     .kind = FieldKind::Choice,
      .accept = acceptLifeUnit,
      .value = flag<&MS::lifeInCycles>},
     {.symbol = "Ftjm", .format = {1, 1}, .accept = acceptNominalLoad<true>, .value = scalar<&LI::Ftjm>},
@@ -182,35 +189,43 @@ constexpr FieldRule kLoadingFields[] = {
     {.symbol = "FtFe1",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<1, true, true>,
-     .value = perGear<&LI::FtFe, 1>},
+     .value = perGear<&LI::FtFe, 1>,
+     .text = equivalentLoadText<&LI::FtFe, 1>},
     {.symbol = "FtHe1",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<1, false, true>,
-     .value = perGear<&LI::FtHe, 1>},
+     .value = perGear<&LI::FtHe, 1>,
+     .text = equivalentLoadText<&LI::FtHe, 1>},
     {.symbol = "FtFe2",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<2, true, true>,
-     .value = perGear<&LI::FtFe, 2>},
+     .value = perGear<&LI::FtFe, 2>,
+     .text = equivalentLoadText<&LI::FtFe, 2>},
     {.symbol = "FtHe2",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<2, false, true>,
-     .value = perGear<&LI::FtHe, 2>},
+     .value = perGear<&LI::FtHe, 2>,
+     .text = equivalentLoadText<&LI::FtHe, 2>},
     {.symbol = "TFe1",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<1, true, false>,
-     .value = perGear<&LI::TFe, 1>},
+     .value = perGear<&LI::TFe, 1>,
+     .text = equivalentLoadText<&LI::TFe, 1>},
     {.symbol = "THe1",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<1, false, false>,
-     .value = perGear<&LI::THe, 1>},
+     .value = perGear<&LI::THe, 1>,
+     .text = equivalentLoadText<&LI::THe, 1>},
     {.symbol = "TFe2",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<2, true, false>,
-     .value = perGear<&LI::TFe, 2>},
+     .value = perGear<&LI::TFe, 2>,
+     .text = equivalentLoadText<&LI::TFe, 2>},
     {.symbol = "THe2",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<2, false, false>,
-     .value = perGear<&LI::THe, 2>},
+     .value = perGear<&LI::THe, 2>,
+     .text = equivalentLoadText<&LI::THe, 2>},
     {.symbol = "enterSpectrum", .kind = FieldKind::Check, .accept = acceptEnterSpectrum},
     {.symbol = "loadingOk", .kind = FieldKind::Check, .accept = acceptLoadingOk},
 };

@@ -92,6 +92,7 @@ void levelFactorGround(GearPair& g, UserPort& ui) {
 } // namespace
 
 void activateSpectrumDialog(GearPair& g, UserPort& ui) {
+    if (g.spectrumDialogOpen) return;
     g.spectrumDialogOpen = true;
     loadsToKind(g);
     g.factorCellsEmpty = false;

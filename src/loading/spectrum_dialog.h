@@ -12,7 +12,7 @@
 namespace gearcap {
 
 // Opening the dialog: the loads into the chosen kind of axis Y, and the level factors of the
-// current spectrum unless they are fixed.
+// current spectrum unless they are fixed. Nothing more while the dialog is open.
 void activateSpectrumDialog(GearPair& g, UserPort& ui);
 
 // The wide layout with the factor and speed columns: the precise methods of a spectrum.

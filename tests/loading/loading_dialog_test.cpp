@@ -181,6 +181,27 @@ TEST_F(LoadingData, MinerResultBecomesTheOneLevelLoad) {
     EXPECT_EQ(spectrumMethodLabel(g, 3), "Calculation by Miner");
 }
 
+TEST_F(LoadingData, SpectrumKeepsItsLevelsThroughOtherMethodsAndTheirRuns) {
+    spectrumWith(3);
+    g.p = 3;
+    const Levels<double, SpectrumOrder> loads = g.spectrumY;
+    for (const char* other : {"1", "3"}) {
+        ASSERT_TRUE(enter(g, ui, "loadInputMethod", other).accepted);
+        g.p = 1; // as the run of one level or of the direct equivalent loads leaves it
+        ASSERT_TRUE(enter(g, ui, "loadInputMethod", "2").accepted);
+        EXPECT_EQ(g.p, 3) << other;
+        EXPECT_EQ(g.spectrumY, loads) << other;
+    }
+}
+
+TEST_F(LoadingData, SpectrumOfOneLevelStaysOneLevel) {
+    spectrumWith(3);
+    g.p = 1;
+    ASSERT_TRUE(enter(g, ui, "loadInputMethod", "1").accepted);
+    ASSERT_TRUE(enter(g, ui, "loadInputMethod", "2").accepted);
+    EXPECT_EQ(g.p, 1);
+}
+
 TEST_F(LoadingData, ApproximateSpectrumToOneLevelKeepsTheNominalLoad) {
     spectrumWith(1);
     g.Tjm = 3000;

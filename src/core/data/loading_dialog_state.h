@@ -11,6 +11,8 @@ struct LoadingDialogState {
     double savedTjm = 0;
     bool savedLifeInCycles = true;
     bool savedLoadAsForce = false;
+    // "Draw" of the loading dialog: enabled by "Enter spectrum", disabled by one level loading.
+    bool loadingDrawEnabled = false;
     // The level factor cells are shown empty: the factors do not belong to the current spectrum.
     bool levelFactorsOutdated = false;
     // A load, reference load or speed cell changed since the factor cells were last shown.
@@ -20,13 +22,13 @@ struct LoadingDialogState {
     // The service life dialog is open (it keeps the equivalent results when the panels refresh).
     bool serviceLifeDialogOpen = false;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("resultPanelInitialised", s.resultPanelInitialised);
         v("savedFtjm", s.savedFtjm);
         v("savedTjm", s.savedTjm);
         v("savedLifeInCycles", s.savedLifeInCycles);
         v("savedLoadAsForce", s.savedLoadAsForce);
+        v("loadingDrawEnabled", s.loadingDrawEnabled);
         v("levelFactorsOutdated", s.levelFactorsOutdated);
         v("factorCellsEmpty", s.factorCellsEmpty);
         v("spectrumDialogOpen", s.spectrumDialogOpen);

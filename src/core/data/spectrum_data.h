@@ -10,6 +10,8 @@ namespace gearcap {
 // Reset to these values when the gearing changes.
 struct SpectrumInputs {
     int p = 5;
+    // The spectrum's level count while another method of load input holds p at 1.
+    int spectrumLevelCount = 5;
     Levels<double, SpectrumOrder> spectrumY = levels({7000, 6000, 5000, 1000, 800});
     Levels<double, SpectrumOrder> spectrumX = levels({3000, 20000, 50000, 100000, 200000});
     bool absoluteY = true;
@@ -22,9 +24,9 @@ struct SpectrumInputs {
     double Ftmin = 0;
     double Tmin = 0;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("p", s.p);
+        v("spectrumLevelCount", s.spectrumLevelCount);
         v("spectrumY", s.spectrumY);
         v("spectrumX", s.spectrumX);
         v("absoluteY", s.absoluteY);
@@ -38,11 +40,12 @@ struct SpectrumInputs {
         v("Tmin", s.Tmin);
     }
 
-private:
+  private:
     static Levels<double, SpectrumOrder> levels(std::initializer_list<double> first) {
         Levels<double, SpectrumOrder> result;
         int level = 1;
-        for (double value : first) result[level++] = value;
+        for (double value : first)
+            result[level++] = value;
         return result;
     }
 };
@@ -51,10 +54,7 @@ private:
 struct SpectrumSpeeds {
     Levels<double, SpectrumOrder> levelSpeed{};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
-        v("levelSpeed", s.levelSpeed);
-    }
+    template <class Self, class V> static void fields(Self& s, V&& v) { v("levelSpeed", s.levelSpeed); }
 };
 
 // Load factors of every spectrum level; all 1.0 after a reset.
@@ -74,8 +74,7 @@ struct LevelFactors {
     double KFalfaekv = 1.0;
     double KFbetaekv = 1.0;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("Ft", s.FtLevel);
         v("Kv", s.KvLevel);
         v("KHbeta", s.KHbetaLevel);
@@ -91,7 +90,7 @@ struct LevelFactors {
         v("KFbetaekv", s.KFbetaekv);
     }
 
-private:
+  private:
     static Levels<double, SpectrumOrder> ones() {
         Levels<double, SpectrumOrder> result;
         result.fill(1.0);
