@@ -251,7 +251,7 @@ QWidget* TZivotnost_F::buildCommands() {
     for (QPushButton* button : {enterSpectrum_, draw_, back_})
         button->setAutoDefault(false);
     connect(enterSpectrum_, &QPushButton::clicked, this, &TZivotnost_F::enterSpectrum);
-    connect(draw_, &QPushButton::clicked, this, [this] { this->windows().courses->openModal(); });
+    connect(draw_, &QPushButton::clicked, this, [this] { this->windows().courses->openModeless(); });
     connect(back_, &QPushButton::clicked, this, &QDialog::accept);
 
     notice_ = new QLabel(QStringLiteral("*\nStrength\nlimit\nis exceeded !"));

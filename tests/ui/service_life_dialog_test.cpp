@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "loading/spectrum_dialog.h"
+#include "ui/courses_window.h"
 #include "ui/main_window.h"
 #include "ui/result_style.h"
 #include "ui/service_life_dialog.h"
@@ -184,6 +185,18 @@ class ServiceLifeDialogTest : public QObject {
         dialog()->refresh();
         QCOMPARE(control<QLineEdit>("SF2req")->text(), QStringLiteral("1.2500"));
         QCOMPARE(control<QLineEdit>("n1ekv")->text(), QStringLiteral("1000.0"));
+    }
+
+    void drawShowsTheCoursesWithoutBlocking() {
+        open();
+        enterSpectrum();
+        QTest::mouseClick(dialog()->drawButton(), Qt::LeftButton);
+        QWidget* courses = f->windows->courses;
+        QVERIFY(courses->isVisible());
+        QVERIFY(!courses->isModal());
+        QVERIFY(dialog()->isVisible());
+        QTest::keyClick(courses, Qt::Key_Escape);
+        QVERIFY(!courses->isVisible());
     }
 
     void helpOpensTheStressRatioWindowWithoutBlocking() {
