@@ -12,6 +12,8 @@
 namespace gearcap {
 
 void bendingFactors(GearPair& g, UserPort& ui) {
+    // Ybeta comes first, so that a run stopped by a form factor still holds the current one.
+    g.Ybeta = helixAngleFactor(g.Beta, g.Epsilonbeta);
     for (int gear : {1, 2}) {
         formFactor(g, ui, gear);
         if (!g.calculationValid) return;
@@ -27,7 +29,6 @@ void bendingFactors(GearPair& g, UserPort& ui) {
         if (!g.calculationValid) return;
     }
     rimThicknessFactors(g);
-    g.Ybeta = helixAngleFactor(g.Beta, g.Epsilonbeta);
     g.YDT = deepToothFactor(g.IT[1], g.IT[2], g.Epsilonalfan);
 }
 

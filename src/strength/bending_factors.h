@@ -6,8 +6,8 @@
 
 namespace gearcap {
 
-// The factors of the nominal root stress in the order of the run: YF1, YF2, YS1, YS2 (unless entered
-// directly), YSg1, YSg2 (unless entered directly), YB1, YB2, Ybeta and YDT. Returns as soon as a step
+// The factors of the nominal root stress in the order of the run: Ybeta, YF1, YF2, YS1, YS2 (unless
+// entered directly), YSg1, YSg2 (unless entered directly), YB1, YB2 and YDT. Returns as soon as a step
 // has cleared calculationValid; the caller then stops the run.
 void bendingFactors(GearPair& g, UserPort& ui);
 

@@ -84,7 +84,8 @@ TEST(BendingFactors, SequenceEndsWhereTheRunStops) {
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(g.YF[2], 1.0);
     EXPECT_EQ(g.YS[1], 1.0);
-    EXPECT_EQ(g.Ybeta, 0.9);
+    // Ybeta is the first factor of the sequence: formed before the form factors stop it.
+    EXPECT_EQ(g.Ybeta, 1.0);
 }
 
 struct RimCase {
