@@ -18,10 +18,6 @@ constexpr std::string_view kPositions = "abcdef";
 constexpr std::string_view kArrangements = "abcde";
 constexpr int kEndRelief = 6;
 
-std::optional<double> numberOrBlank(std::string_view text) {
-    return blankText(text) ? std::optional<double>(0) : parseReal(text);
-}
-
 // Every accepted entry shows the new KHbeta.
 Accept recomputed(GearPair& g, UserPort& ui, Accept result = Accept::ok()) {
     KHbetaMethodC(g, ui);
@@ -86,7 +82,7 @@ Accept acceptDsh1(GearPair& g, UserPort& ui, std::string_view text) {
 
 // The size of the modification: cI(II) for end relief, else cbeta; 0 removes the modification.
 Accept acceptModificationSize(GearPair& g, UserPort& ui, std::string_view text) {
-    const auto value = numberOrBlank(text);
+    const auto value = parseReal(text); // an empty field is no number
     if (!value || *value < 0) return refuse(ui, "Value of the modification must be positive one.");
     if (*value == 0) {
         g.cbeta = g.cIII = 0;
@@ -121,7 +117,7 @@ void deformationVariant(GearPair& g) {
 // variant follows at once, so that a deformation entered after choosing the approach counts.
 template <double FaceLoadInputs::*member, int entered, bool zeroMeansComputed>
 Accept acceptDeformation(GearPair& g, UserPort& ui, std::string_view text) {
-    const auto value = numberOrBlank(text);
+    const auto value = parseReal(text); // an empty field is no number: 0 asks for the computed value
     if (!value) return refuse(ui, "Input error");
     g.*member = *value;
     g.methodCEntered[entered] = zeroMeansComputed ? *value != 0 : true;

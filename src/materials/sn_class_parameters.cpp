@@ -75,6 +75,7 @@ void applySnClassParameters(GearPair& g, int gear) {
     applyBendingClass(g, gear);
     applyContactClass(g, gear);
     if (!g.pittingAllowed[gear]) return;
+    // A switch left on keeps its course: the class knee would break the pitting course at 10^7.
     if (pittingSwitchVisible(g, gear))
         applyPittingCourse(g, gear);
     else

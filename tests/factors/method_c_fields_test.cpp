@@ -123,7 +123,13 @@ TEST(MethodCFields, ZeroModificationSizeRemovesTheModification) {
     EXPECT_FALSE(g.methodCEntered[kCIIIEntered] || g.methodCEntered[kCbetaEntered]);
     EXPECT_EQ(modificationSizeLabel(g), "");
     EXPECT_FALSE(enter(g, ui, "modificationSize", "-2").accepted);
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Value of the modification must be positive one."});
+    g.helixModification = 2;
+    g.cbeta = 20;
+    EXPECT_FALSE(enter(g, ui, "modificationSize", " ").accepted); // empty: no number, the crowning stays
+    EXPECT_EQ(g.helixModification, 2);
+    EXPECT_EQ(g.cbeta, 20);
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>(2, "Value of the modification must be positive one."));
 }
 
 TEST(MethodCFields, EndReliefLengthUpToTheHelixWidth) {
@@ -148,8 +154,12 @@ TEST(MethodCFields, DeformationsOfVariantC) {
     EXPECT_GT(g.fsh, 0); // computed again
     EXPECT_TRUE(enter(g, ui, "fca", "0").accepted);
     EXPECT_TRUE(g.methodCEntered[kFcaEntered]);
+    EXPECT_TRUE(enter(g, ui, "fsh2", "7").accepted);
     EXPECT_FALSE(enter(g, ui, "fbe", "a").accepted);
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Input error"});
+    // An empty field is no number either: the entered deformation stays.
+    EXPECT_FALSE(enter(g, ui, "fsh2", "").accepted);
+    EXPECT_EQ(g.fsh2, 7);
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Input error", "Input error"}));
 }
 
 TEST(MethodCFields, ApproachesSetTheVariant) {
