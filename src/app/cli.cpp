@@ -201,6 +201,18 @@ void printHelp(std::ostream& out) {
            "pinion (materialLine2 for the wheel); --set materialKind1=N chooses kind N (0..11, 11 other "
            "material)\n"
            "of the material list with its typical values.\n";
+    out << "\nLoading and spectrum: --set loadInputMethod=1 (one level), 2 (spectrum) or 3 (direct "
+           "equivalent\n"
+           "loads TFe1, THe1, TFe2, THe2 or FtFe1 ...); spectrumMethod=1 (fig. A3), 2 (eq. A2), 3 (Miner) "
+           "or\n"
+           "4 (Haibach); loadAsForce=1/0 and lifeInCycles=1/0 convert the loads and the life; loadingOk=1 "
+           "is\n"
+           "the dialog's Ok. enterSpectrum=1 opens the spectrum dialog: p=N levels, then the cells\n"
+           "spectrumX(i), spectrumY(i), levelSpeed(i), KHbeta(i), KHalfa(i), KFalfa(i), Kv(i) of level i,\n"
+           "axisY=1..4 (absolute, 1/j, j/1, j/min) with Tmax/Ftmax or Tmin/Ftmin, cumulativeX=1/0, the\n"
+           "commands computeFactors=1, factorsOne=1, nominalSpeeds=1, resetSpectrum=1, and spectrumOk=1\n"
+           "(O&k) or spectrumEsc=1. An approximate method prints the schematization results (equivalent\n"
+           "loads and factors Ka) on stdout.\n";
     out << "\nService life: --set serviceLifeOpen=1 opens the service life dialog (the spectrum with Miner "
            "or\n"
            "Haibach); lifeForGivenSF=1 asks for the lives at the required safety factors SF1req, SH1req,\n"
@@ -215,8 +227,8 @@ void printHelp(std::ostream& out) {
            "raised validity restrictions follow, after a line \"[validity restrictions: N]\", each warning\n"
            "ending with its line of underscores, as the window and the results report show them.\n"
            "stdout: the fields of the main window's BENDING and CONTACT result columns as \"SYMBOL VALUE\"\n"
-           "lines, reals with 17 significant digits (after a valid run only), or the whole data set with "
-           "--dump.\n\n"
+           "lines, reals with 17 significant digits (after a valid run only; the schematization results for\n"
+           "an approximate spectrum method), or the whole data set with --dump.\n\n"
            "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
            "value is not a finite number, named on stderr), 2 for bad usage or a refused value.\n";
 }
@@ -321,6 +333,8 @@ int runCli(int argc, char** argv) {
         notFinite = listAllFields(g, std::cout);
     else if (outcome == RunOutcome::Results)
         notFinite = listResultColumns(g, std::cout);
+    else if (outcome == RunOutcome::Schematization)
+        notFinite = listSchematization(g, std::cout);
     return reportNotFinite(notFinite, valid ? kValid : kStopped);
 }
 

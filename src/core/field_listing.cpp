@@ -71,6 +71,20 @@ std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out)
     return writer.notFinite();
 }
 
+std::vector<std::string> listSchematization(const GearPair& g, std::ostream& out) {
+    LineWriter writer(out);
+    for (bool bending : {true, false}) {
+        const PerGear<double>& load = g.loadAsForce ? (bending ? g.FtFe : g.FtHe) : (bending ? g.TFe : g.THe);
+        const char* loadSymbol = g.loadAsForce ? (bending ? "FtFe#" : "FtHe#") : (bending ? "TFe#" : "THe#");
+        for (int gear : {1, 2})
+            writer.real(gearSymbol(loadSymbol, gear), load[gear]);
+        for (int gear : {1, 2})
+            writer.real(gearSymbol(bending ? "KaF#ekv" : "KaH#ekv", gear),
+                        (bending ? g.KaFekv : g.KaHekv)[gear]);
+    }
+    return writer.notFinite();
+}
+
 std::vector<std::string> listAllFields(const GearPair& g, std::ostream& out) {
     LineWriter writer(out);
     GearPair::fields(

@@ -17,6 +17,11 @@ std::string fullPrecision(double value);
 // whose values are not finite.
 std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out);
 
+// The "Schematization results" group of an approximate spectrum method: the equivalent loads of
+// the current form (TFe1, TFe2 or FtFe1, FtFe2, ...) and the factors KaF1ekv ... KaH2ekv, bending then
+// contact. Returns the symbols whose values are not finite.
+std::vector<std::string> listSchematization(const GearPair& g, std::ostream& out);
+
 // Every field of the data set: booleans 0/1, texts as stored, a per-gear field as SYMBOL1 and
 // SYMBOL2, a per-level array as SYMBOL(1) .. SYMBOL(20). Returns the symbols whose values are not finite.
 std::vector<std::string> listAllFields(const GearPair& g, std::ostream& out);

@@ -19,7 +19,8 @@ constexpr double kPittingKnee = 1e7; // second knee of the contact course with p
 double qMean(const RisingSpectrum& s, const Levels<double, RisingOrder>& C, int from, double N, double q) {
     const double Tmax = s.T[s.p];
     double sum = 0;
-    for (int k = from; k <= s.p; ++k) sum += std::pow(s.T[k] / Tmax, q) * C[k];
+    for (int k = from; k <= s.p; ++k)
+        sum += std::pow(s.T[k] / Tmax, q) * C[k];
     return Tmax * std::pow(sum / N, 1 / q);
 }
 
@@ -71,10 +72,12 @@ EquivalentLoad equivalentLoadA2(const RisingSpectrum& s, double Nknee, double q)
     int i0 = 1;
     if (s.Ncum[1] > Nknee) {
         // Only the part of the spectrum up to the knee counts; the lower levels drop out.
-        while (i0 < s.p && s.Ncum[i0 + 1] >= Nknee) ++i0;
+        while (i0 < s.p && s.Ncum[i0 + 1] >= Nknee)
+            ++i0;
         N[i0] = Nknee;
         C[i0] = i0 == s.p ? Nknee : Nknee - s.Ncum[i0 + 1];
-        for (int k = 1; k < i0; ++k) C[k] = N[k] = 0;
+        for (int k = 1; k < i0; ++k)
+            C[k] = N[k] = 0;
     } else if (s.p == 1) {
         return {s.T[1], N[1]};
     }
@@ -105,12 +108,14 @@ EquivalentLoad equivalentLoadA3(const RisingSpectrum& s, double Nknee, double q)
     const int i0 = k;
     Levels<double, RisingOrder> C = s.Nr;
     if (crossed) {
-        for (int m = 1; m < i0; ++m) C[m] = 0;
+        for (int m = 1; m < i0; ++m)
+            C[m] = 0;
         C[i0] = C0;
     }
     Levels<double, RisingOrder> N{};
     N[p] = C[p];
-    for (int m = p - 1; m >= 1; --m) N[m] = N[m + 1] + C[m];
+    for (int m = p - 1; m >= 1; --m)
+        N[m] = N[m + 1] + C[m];
     if (S[i0] <= Nknee) return {qMean(s, C, 1, N[1], q), N[i0]};
     return {Tx, N[i0]};
 }
@@ -123,19 +128,11 @@ double approximateContactExponent(const GearPair& g, int gear) {
 }
 
 void approximateEquivalentLoads(GearPair& g, UserPort& ui) {
-    constexpr ApproximateCase kCases[] = {{1, true}, {1, false}, {2, true}, {2, false}};
     double KA = 0;
-    bool wheelCycles = false;
-    bool stored = true;
-    for (const ApproximateCase& c : kCases) {
-        if (c.gear == 2 && c.bending) {
-            cyclesToWheel(g);
-            wheelCycles = true;
-        }
-        stored = storeCase(g, ui, c, equivalentLoadOfCase(g, c), KA);
-        if (!stored) break;
-    }
-    if (wheelCycles) cyclesToPinion(g);
+    const bool stored = forEachCaseOnItsCycles(g, [&](int gear, bool bending) {
+        const ApproximateCase c{gear, bending};
+        return storeCase(g, ui, c, equivalentLoadOfCase(g, c), KA);
+    });
     if (stored) g.KA = KA;
 }
 

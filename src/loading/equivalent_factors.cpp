@@ -11,7 +11,9 @@ namespace gearcap {
 
 namespace {
 
-double square(double x) { return x * x; }
+double square(double x) {
+    return x * x;
+}
 
 // The factors of spectrum level 1 that the iteration works on.
 struct LevelOneValues {
@@ -19,7 +21,8 @@ struct LevelOneValues {
 };
 
 LevelOneValues levelOne(const GearPair& g) {
-    return {g.FtLevel[1], g.KHbetaLevel[1], g.KFbetaLevel[1], g.KvLevel[1], g.KHalfaLevel[1], g.KFalfaLevel[1]};
+    return {g.FtLevel[1], g.KHbetaLevel[1], g.KFbetaLevel[1],
+            g.KvLevel[1], g.KHalfaLevel[1], g.KFalfaLevel[1]};
 }
 
 void restoreLevelOne(GearPair& g, const LevelOneValues& v) {
@@ -61,7 +64,9 @@ EquivalentFactorSet onePass(GearPair& g, UserPort& ui, const CaseForces& F) {
     return set;
 }
 
-double sumOf(const CaseForces& F) { return F.FtF[1] + F.FtF[2] + F.FtH[1] + F.FtH[2]; }
+double sumOf(const CaseForces& F) {
+    return F.FtF[1] + F.FtF[2] + F.FtH[1] + F.FtH[2];
+}
 
 // A factor at stress `sigmaEq` on the straight line between the levels that enclose it, read in
 // rising order; beyond the levels the nearest level's factor.
@@ -72,7 +77,8 @@ double interpolated(const GearPair& g, const Levels<double, RisingOrder>& sigma,
     if (sigmaEq >= sigma[p]) return f(p);
     if (sigmaEq <= sigma[1]) return f(1);
     int k = 2;
-    while (k < p && sigma[k] < sigmaEq) ++k;
+    while (k < p && sigma[k] < sigmaEq)
+        ++k;
     return std::fabs(f(k - 1) + (f(k) - f(k - 1)) * (sigmaEq - sigma[k - 1]) / (sigma[k] - sigma[k - 1]));
 }
 
@@ -114,7 +120,8 @@ EquivalentFactorSet equivalentFactorsByInterpolation(const GearPair& g, const Ca
         const double sH = stresses.sigmaH[gear];
         const Levels<double, RisingOrder>& levelF = g.levelSigmaF[gear];
         const Levels<double, RisingOrder>& levelH = g.levelSigmaH[gear];
-        set.Kv = std::max({set.Kv, interpolated(g, levelF, sF, g.KvLevel), interpolated(g, levelH, sH, g.KvLevel)});
+        set.Kv = std::max(
+            {set.Kv, interpolated(g, levelF, sF, g.KvLevel), interpolated(g, levelH, sH, g.KvLevel)});
         set.KFalfa = std::max(set.KFalfa, interpolated(g, levelF, sF, g.KFalfaLevel));
         set.KFbeta = std::max(set.KFbeta, interpolated(g, levelF, sF, g.KFbetaLevel));
         set.KHalfa = std::max(set.KHalfa, interpolated(g, levelH, sH, g.KHalfaLevel));

@@ -10,6 +10,8 @@ namespace gearcap {
 std::optional<int> itemNumber(std::string_view text, int first, int last);
 
 // A command runs on "1".
-inline bool commandGiven(std::string_view text) { return text == "1"; }
+inline bool commandGiven(std::string_view text) {
+    return text == "1";
+}
 
 } // namespace gearcap

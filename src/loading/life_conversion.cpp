@@ -9,19 +9,24 @@ namespace gearcap {
 
 namespace {
 
-bool spectrum(const GearPair& g) { return g.loadInputMethod == kSpectrumLoading; }
+bool spectrum(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading;
+}
 
 // Cumulative values to the values of each level alone, and back.
 void toPerLevel(GearPair& g) {
-    for (int i = levelCount(g); i >= 2; --i) g.spectrumX[i] -= g.spectrumX[i - 1];
+    for (int i = levelCount(g); i >= 2; --i)
+        g.spectrumX[i] -= g.spectrumX[i - 1];
 }
 void toCumulative(GearPair& g) {
-    for (int i = 2; i <= levelCount(g); ++i) g.spectrumX[i] += g.spectrumX[i - 1];
+    for (int i = 2; i <= levelCount(g); ++i)
+        g.spectrumX[i] += g.spectrumX[i - 1];
 }
 
 double sumOfLevels(const GearPair& g) {
     double sum = 0;
-    for (int i = 1; i <= levelCount(g); ++i) sum += g.spectrumX[i];
+    for (int i = 1; i <= levelCount(g); ++i)
+        sum += g.spectrumX[i];
     return sum;
 }
 
@@ -59,7 +64,9 @@ void spectrumToHours(GearPair& g) {
 
 } // namespace
 
-double wheelCycles(const GearPair& g, double pinionCycles) { return pinionCycles * g.z[1] / std::fabs(g.z[2]); }
+double wheelCycles(const GearPair& g, double pinionCycles) {
+    return pinionCycles * g.z[1] / std::fabs(g.z[2]);
+}
 
 void lifeToCycles(GearPair& g) {
     if (!g.lifeInCycles) {

@@ -25,10 +25,16 @@ void convertPair(const GearPair& g, double& Ft, double& T, bool toForce) {
 
 } // namespace
 
-double forceOfTorque(const GearPair& g, double T) { return 2000 * T / g.d[1]; }
-double torqueOfForce(const GearPair& g, double Ft) { return Ft * g.d[1] / 2000; }
+double forceOfTorque(const GearPair& g, double T) {
+    return 2000 * T / g.d[1];
+}
+double torqueOfForce(const GearPair& g, double Ft) {
+    return Ft * g.d[1] / 2000;
+}
 
-void storeNominalLoad(GearPair& g, bool asForce, double value) { setPair(g, g.Ftjm, g.Tjm, asForce, value); }
+void storeNominalLoad(GearPair& g, bool asForce, double value) {
+    setPair(g, g.Ftjm, g.Tjm, asForce, value);
+}
 
 void storeEquivalentLoad(GearPair& g, int gear, bool bending, bool asForce, double value) {
     if (bending) {
@@ -41,7 +47,8 @@ void storeEquivalentLoad(GearPair& g, int gear, bool bending, bool asForce, doub
 }
 
 void clearEquivalentLoads(GearPair& g) {
-    for (int gear : {1, 2}) g.FtFe[gear] = g.FtHe[gear] = g.TFe[gear] = g.THe[gear] = 0;
+    for (int gear : {1, 2})
+        g.FtFe[gear] = g.FtHe[gear] = g.TFe[gear] = g.THe[gear] = 0;
 }
 
 void chooseLoadForm(GearPair& g, bool asForce) {

@@ -18,13 +18,11 @@ namespace gearcap {
 
 namespace {
 
-// The cases in the order of their evaluation; wheel bending starts on the wheel's cycles.
+// One of the four cases: pinion or wheel, bending or contact.
 struct PreciseCase {
     int gear;
     StressKind kind;
 };
-constexpr PreciseCase kCases[] = {
-    {1, StressKind::Bending}, {1, StressKind::Contact}, {2, StressKind::Bending}, {2, StressKind::Contact}};
 
 Levels<double, RisingOrder>& stressArray(GearPair& g, const PreciseCase& c) {
     return (c.kind == StressKind::Bending ? g.levelSigmaF : g.levelSigmaH)[c.gear];
@@ -37,10 +35,11 @@ bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
     levelStresses(g, c.gear, c.kind);
     const LevelLoading levels{levelCount(g), stressArray(g, c), g.Nr, g.Ncum};
     const SNCourse course = snCourse(g, c.gear, c.kind);
-    const EquivalentStress eq =
-        g.spectrumMethod == 3 ? minerEquivalentStress(course, levels) : haibachEquivalentStress(course, levels);
+    const EquivalentStress eq = g.spectrumMethod == 3 ? minerEquivalentStress(course, levels)
+                                                      : haibachEquivalentStress(course, levels);
     const std::string symbol = gearSymbol(bending ? "SigmaF#ekv" : "SigmaH#ekv", c.gear);
-    if (!finiteOrStop(g, ui, eq.D, "D (" + symbol + ")") || !finiteOrStop(g, ui, eq.sigmaEq, symbol)) return false;
+    if (!finiteOrStop(g, ui, eq.D, "D (" + symbol + ")") || !finiteOrStop(g, ui, eq.sigmaEq, symbol))
+        return false;
     (bending ? g.levelDF : g.levelDH)[c.gear] = eq.damages;
     (bending ? g.levelNF : g.levelNH)[c.gear] = g.Nr;
     (bending ? g.SigmaFekv : g.SigmaHekv)[c.gear] = eq.sigmaEq;
@@ -50,23 +49,19 @@ bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
 
 bool evaluateCases(GearPair& g, UserPort& ui) {
     const std::string decisiveCase = g.decisiveCase;
-    bool wheelCycles = false;
-    bool evaluated = true;
-    for (const PreciseCase& c : kCases) {
-        if (c.gear == 2 && c.kind == StressKind::Bending) {
-            cyclesToWheel(g);
-            wheelCycles = true;
-        }
-        evaluated = evaluateCase(g, ui, c);
-        if (!evaluated) break;
-    }
+    const bool evaluated = forEachCaseOnItsCycles(g, [&](int gear, bool bending) {
+        return evaluateCase(g, ui, {gear, bending ? StressKind::Bending : StressKind::Contact});
+    });
     g.decisiveCase = decisiveCase;
-    if (wheelCycles) cyclesToPinion(g);
     return evaluated;
 }
 
-CaseStresses equivalentStresses(const GearPair& g) { return {g.SigmaFekv, g.SigmaHekv}; }
-CaseStresses referenceStresses(const GearPair& g) { return {g.SigmaFPref, g.SigmaHPref}; }
+CaseStresses equivalentStresses(const GearPair& g) {
+    return {g.SigmaFekv, g.SigmaHekv};
+}
+CaseStresses referenceStresses(const GearPair& g) {
+    return {g.SigmaFPref, g.SigmaHPref};
+}
 
 // The factors at `stresses`: by iteration when the levels' factors are computed, else interpolated.
 EquivalentFactorSet factorsAt(GearPair& g, UserPort& ui, const CaseStresses& stresses) {

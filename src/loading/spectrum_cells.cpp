@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kInvalidInput = "Invalid input";
 
-bool rowShown(const GearPair& g, int level) { return level >= 1 && level <= levelCount(g); }
+bool rowShown(const GearPair& g, int level) {
+    return level >= 1 && level <= levelCount(g);
+}
 
 std::string greaterThanPrevious(int level) {
     return "Value [" + std::to_string(level) + "] must be greater than the previous one [" +
@@ -110,21 +112,28 @@ Accept acceptSpeedCell(GearPair& g, UserPort& ui, std::string_view text, int lev
 
 namespace {
 
-template <class Pair>
-auto& factorOf(Pair& g, int level, LevelFactor factor) {
+template <class Pair> auto& factorOf(Pair& g, int level, LevelFactor factor) {
     switch (factor) {
-    case LevelFactor::KHbeta: return g.KHbetaLevel[level];
-    case LevelFactor::KHalfa: return g.KHalfaLevel[level];
-    case LevelFactor::KFalfa: return g.KFalfaLevel[level];
-    case LevelFactor::Kv: break;
+    case LevelFactor::KHbeta:
+        return g.KHbetaLevel[level];
+    case LevelFactor::KHalfa:
+        return g.KHalfaLevel[level];
+    case LevelFactor::KFalfa:
+        return g.KFalfaLevel[level];
+    case LevelFactor::Kv:
+        break;
     }
     return g.KvLevel[level];
 }
 
 } // namespace
 
-double& levelFactor(GearPair& g, int level, LevelFactor factor) { return factorOf(g, level, factor); }
-double levelFactorValue(const GearPair& g, int level, LevelFactor factor) { return factorOf(g, level, factor); }
+double& levelFactor(GearPair& g, int level, LevelFactor factor) {
+    return factorOf(g, level, factor);
+}
+double levelFactorValue(const GearPair& g, int level, LevelFactor factor) {
+    return factorOf(g, level, factor);
+}
 
 // A refused factor is not stored: a factor below its limit would reach the level stresses.
 Accept acceptFactorCell(GearPair& g, UserPort& ui, std::string_view text, int level, LevelFactor factor) {

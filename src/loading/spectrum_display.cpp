@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kNoValue = "  0";
 
 // The kind the load cells show: a ratio only while the dialog holds ratios.
-AxisY shownKind(const GearPair& g) { return g.spectrumDialogOpen ? axisYKind(g) : AxisY::Absolute; }
+AxisY shownKind(const GearPair& g) {
+    return g.spectrumDialogOpen ? axisYKind(g) : AxisY::Absolute;
+}
 
 } // namespace
 
@@ -42,10 +44,14 @@ Heading loadHeading(const GearPair& g) {
     const bool force = g.loadAsForce;
     const std::string j = force ? "Ftj" : "Tj";
     switch (shownKind(g)) {
-    case AxisY::JMax: return {"", j + "/" + (force ? "Ft1" : "T1"), ""};
-    case AxisY::MaxJ: return {"", std::string(force ? "Ft1" : "T1") + "/" + j, ""};
-    case AxisY::JMin: return {"", j + "/" + (force ? "Ftmin" : "Tmin"), ""};
-    case AxisY::Absolute: break;
+    case AxisY::JMax:
+        return {"", j + "/" + (force ? "Ft1" : "T1"), ""};
+    case AxisY::MaxJ:
+        return {"", std::string(force ? "Ft1" : "T1") + "/" + j, ""};
+    case AxisY::JMin:
+        return {"", j + "/" + (force ? "Ftmin" : "Tmin"), ""};
+    case AxisY::Absolute:
+        break;
     }
     return force ? Heading{"F", "tj", "[N]"} : Heading{"T", "j", "[N·m]"};
 }
@@ -67,9 +73,13 @@ Heading referenceLoadHeading(const GearPair& g) {
     return {"T", jMin ? "min" : "max", "[N·m]"};
 }
 
-bool nominalLoadFieldShown(const GearPair& g) { return g.spectrumMethod == 1 || g.spectrumMethod == 2; }
+bool nominalLoadFieldShown(const GearPair& g) {
+    return g.spectrumMethod == 1 || g.spectrumMethod == 2;
+}
 
-std::string nominalLoadCaption(const GearPair& g) { return g.loadAsForce ? "Nominal force" : "Nominal moment"; }
+std::string nominalLoadCaption(const GearPair& g) {
+    return g.loadAsForce ? "Nominal force" : "Nominal moment";
+}
 
 SampleSpectrumLabels sampleSpectrumLabels(const GearPair& g) {
     SampleSpectrumLabels labels;
@@ -79,14 +89,21 @@ SampleSpectrumLabels sampleSpectrumLabels(const GearPair& g) {
         labels.marks = g.loadAsForce ? std::array<std::string, 3>{"4000", "2000", "1000"}
                                      : std::array<std::string, 3>{"160", "80", "40"};
         break;
-    case AxisY::JMax: labels.marks = {"1", "0,5", "0,25"}; break;
-    case AxisY::MaxJ: labels.marks = {"1", "2", "4"}; break;
-    case AxisY::JMin: labels.marks = {"4", "2", "1"}; break;
+    case AxisY::JMax:
+        labels.marks = {"1", "0,5", "0,25"};
+        break;
+    case AxisY::MaxJ:
+        labels.marks = {"1", "2", "4"};
+        break;
+    case AxisY::JMin:
+        labels.marks = {"4", "2", "1"};
+        break;
     }
     labels.axisX = g.lifeInCycles ? Heading{"N", "", "[cycles]"} : Heading{"L", "", "[hours]"};
     labels.cumulative = g.cumulativeX;
     const std::string prefix = std::string(g.lifeInCycles ? "" : "h") + (g.cumulativeX ? "" : "r");
-    for (int level = 1; level <= 3; ++level) labels.levelTimes[level - 1] = prefix + std::to_string(level);
+    for (int level = 1; level <= 3; ++level)
+        labels.levelTimes[level - 1] = prefix + std::to_string(level);
     return labels;
 }
 

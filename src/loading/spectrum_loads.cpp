@@ -10,7 +10,9 @@ namespace gearcap {
 namespace {
 
 // The level whose load is the reference of the kind: the last for j/min, else the first.
-int referenceLevel(const GearPair& g) { return axisYKind(g) == AxisY::JMin ? levelCount(g) : 1; }
+int referenceLevel(const GearPair& g) {
+    return axisYKind(g) == AxisY::JMin ? levelCount(g) : 1;
+}
 
 // A ratio needs a positive reference; without one the level of the reference stands for it.
 double usableReference(const GearPair& g) {
@@ -20,7 +22,9 @@ double usableReference(const GearPair& g) {
 
 } // namespace
 
-int levelCount(const GearPair& g) { return std::clamp(g.p, 1, kMaxLevels); }
+int levelCount(const GearPair& g) {
+    return std::clamp(g.p, 1, kMaxLevels);
+}
 
 AxisY axisYKind(const GearPair& g) {
     if (g.ratioMaxJ) return AxisY::MaxJ;
@@ -36,7 +40,9 @@ void setAxisYKind(GearPair& g, AxisY kind) {
     g.ratioJMin = kind == AxisY::JMin;
 }
 
-bool loadsAreRatios(const GearPair& g) { return g.spectrumDialogOpen && axisYKind(g) != AxisY::Absolute; }
+bool loadsAreRatios(const GearPair& g) {
+    return g.spectrumDialogOpen && axisYKind(g) != AxisY::Absolute;
+}
 
 double referenceLoad(const GearPair& g) {
     if (axisYKind(g) == AxisY::JMin) return g.loadAsForce ? g.Ftmin : g.Tmin;
@@ -63,7 +69,8 @@ double absoluteLoad(const GearPair& g, int level) {
 }
 
 void loadsToAbsolute(GearPair& g) {
-    for (int i = 1; i <= levelCount(g); ++i) g.spectrumY[i] = absoluteLoad(g, i);
+    for (int i = 1; i <= levelCount(g); ++i)
+        g.spectrumY[i] = absoluteLoad(g, i);
 }
 
 void loadsToKind(GearPair& g) {

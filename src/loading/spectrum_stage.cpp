@@ -16,7 +16,8 @@ namespace {
 Levels<double, SpectrumOrder> cyclesOfLevels(GearPair& g) {
     const int p = levelCount(g);
     Levels<double, SpectrumOrder> alone;
-    for (int i = 1; i <= p; ++i) alone[i] = g.cumulativeX && i > 1 ? g.spectrumX[i] - g.spectrumX[i - 1] : g.spectrumX[i];
+    for (int i = 1; i <= p; ++i)
+        alone[i] = g.cumulativeX && i > 1 ? g.spectrumX[i] - g.spectrumX[i - 1] : g.spectrumX[i];
     Levels<double, SpectrumOrder> cycles = alone;
     double total = 0;
     double hours = 0;
@@ -39,7 +40,9 @@ Levels<double, SpectrumOrder> cyclesOfLevels(GearPair& g) {
     return cycles;
 }
 
-bool precise(const GearPair& g) { return g.spectrumMethod >= 3; }
+bool precise(const GearPair& g) {
+    return g.spectrumMethod >= 3;
+}
 
 } // namespace
 
@@ -56,14 +59,35 @@ void levelCycles(GearPair& g) {
 
 void cyclesToWheel(GearPair& g) {
     const int p = levelCount(g);
-    for (int k = 1; k <= p; ++k) g.Ncum[k] *= g.z[1] / std::fabs(g.z[2]);
-    for (int k = 1; k <= p; ++k) g.Nr[k] = k < p ? g.Ncum[k] - g.Ncum[k + 1] : g.Ncum[k];
+    for (int k = 1; k <= p; ++k)
+        g.Ncum[k] *= g.z[1] / std::fabs(g.z[2]);
+    for (int k = 1; k <= p; ++k)
+        g.Nr[k] = k < p ? g.Ncum[k] - g.Ncum[k + 1] : g.Ncum[k];
 }
 
 void cyclesToPinion(GearPair& g) {
     const int p = levelCount(g);
-    for (int k = 1; k <= p; ++k) g.Ncum[k] *= std::fabs(g.z[2]) / g.z[1];
-    for (int k = 1; k <= p; ++k) g.Nr[k] = k < p ? g.Ncum[k] - g.Ncum[k + 1] : g.Ncum[k];
+    for (int k = 1; k <= p; ++k)
+        g.Ncum[k] *= std::fabs(g.z[2]) / g.z[1];
+    for (int k = 1; k <= p; ++k)
+        g.Nr[k] = k < p ? g.Ncum[k] - g.Ncum[k + 1] : g.Ncum[k];
+}
+
+bool forEachCaseOnItsCycles(GearPair& g, const std::function<bool(int gear, bool bending)>& evaluate) {
+    const Levels<double, RisingOrder> Nr = g.Nr;
+    const Levels<double, RisingOrder> Ncum = g.Ncum;
+    bool evaluated = true;
+    for (int gear : {1, 2}) {
+        if (gear == 2) cyclesToWheel(g);
+        for (bool bending : {true, false}) {
+            evaluated = evaluate(gear, bending);
+            if (!evaluated) break;
+        }
+        if (!evaluated) break;
+    }
+    g.Nr = Nr;
+    g.Ncum = Ncum;
+    return evaluated;
 }
 
 void spectrumStage(GearPair& g, UserPort& ui) {

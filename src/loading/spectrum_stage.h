@@ -3,6 +3,8 @@
 // stresses, equivalent factors and equivalent loads of Miner's or Haibach's hypothesis.
 #pragma once
 
+#include <functional>
+
 #include "core/gear_pair.h"
 #include "core/user_port.h"
 
@@ -18,6 +20,12 @@ void levelCycles(GearPair& g);
 // Ncum and Nr become the wheel's cycles (· z1/|z2|), and back to the pinion's.
 void cyclesToWheel(GearPair& g);
 void cyclesToPinion(GearPair& g);
+
+// Runs `evaluate(gear, bending)` for the four cases in their order (pinion bending, pinion contact,
+// wheel bending, wheel contact), the wheel's cases on the wheel's cycles, until one returns false.
+// Nr and Ncum hold the pinion's cycles again afterwards, exactly as before. Returns whether every
+// case was evaluated.
+bool forEachCaseOnItsCycles(GearPair& g, const std::function<bool(int gear, bool bending)>& evaluate);
 
 // The four destruction counters: the levels whose stress exceeds the static permissible stress.
 void countDestructiveLevels(GearPair& g);
