@@ -67,6 +67,8 @@ bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path) {
         ui.message(kCannotLoadMessage, Caption::LoadingData);
         return false;
     }
+    // Loaded service life results are kept by the service life dialog's first activation.
+    if (g.serviceLifeOn) g.dataJustLoaded = true;
     refreshAfterLoad(g, ui);
     return true;
 }
@@ -84,7 +86,6 @@ void refreshAfterLoad(GearPair& g, UserPort& ui) {
     if (g.loadInputMethod == kOneLevelLoading) loadInOtherForm(g);
     for (int gear : {1, 2})
         if (int kind = materialKindOf(g.materialType[gear]); kind >= 0) g.materialKind[gear] = kind;
-    if (g.serviceLifeOn) g.dataJustLoaded = true;
 }
 
 bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, const ReportStamp& stamp) {

@@ -74,6 +74,16 @@ TEST(LoadDataCommand, CancelledRunsTheRefreshOnTheDataSetAsItIs) {
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
 }
 
+// Only a read file marks its service life results as loaded; a cancelled dialog read none.
+TEST(LoadDataCommand, CancelledMarksNoServiceLifeResultsAsLoaded) {
+    GearPair g = withStaleDerivedValues();
+    g.serviceLifeOn = true;
+    testing::RecordingPort ui;
+    testing::ScriptedFileDialogs dialogs;
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Cancelled);
+    EXPECT_FALSE(g.dataJustLoaded);
+}
+
 TEST(LoadDataCommand, ARefusedFileEndsTheCommandWithTheDataSetUnchanged) {
     TemporaryDirectory folder;
     writeBytes(folder / "notes.txt", "Notes on the gear pair\r\nLine 2 is text\r\n");
