@@ -173,10 +173,12 @@ QWidget* TZatizeni_F::buildInputs() {
         both->addStretch();
         return cell;
     };
-    // The help tables are created after this dialog: found when the button is pressed.
-    const auto helpButton = [&](auto table) {
+    // The help tables are created after this dialog: found when the button is pressed. A key typed
+    // into a table hands the focus from its button to `field`.
+    const auto helpButton = [&](auto table, const char* field) {
         auto* help = new QPushButton(tr("Help"));
         help->setAutoDefault(false);
+        help->setProperty(kHelpFieldProperty, QString::fromLatin1(field));
         connect(help, &QPushButton::clicked, this,
                 [this, table] { (this->windows().*table)->openModeless(); });
         return help;
@@ -206,7 +208,7 @@ QWidget* TZatizeni_F::buildInputs() {
     for (int gear : {1, 2}) {
         grid->addWidget(indexedLabel(QStringLiteral("R<sub>%1</sub>").arg(gear), gearColour(gear)), row, 0);
         grid->addWidget(fieldFor(gear == 1 ? "R1" : "R2", gear), row, 1, Qt::AlignLeft);
-        grid->addWidget(helpButton(&ProgramWindows::stressRatioHelp), row++, 2);
+        grid->addWidget(helpButton(&ProgramWindows::stressRatioHelp, gear == 1 ? "R1" : "R2"), row++, 2);
     }
 
     factorCaption_ = indexedLabel(QStringLiteral("K<sub>A</sub>"));
@@ -218,7 +220,7 @@ QWidget* TZatizeni_F::buildInputs() {
     factor->addWidget(fieldFor("KA", 0));
     factor->addWidget(factorValue_);
     factor->addStretch();
-    QPushButton* factorHelp = helpButton(&ProgramWindows::applicationFactorTable);
+    QPushButton* factorHelp = helpButton(&ProgramWindows::applicationFactorTable, "KA");
     grid->addWidget(factorCaption_, row, 0);
     grid->addWidget(factorCell, row, 1);
     grid->addWidget(factorHelp, row++, 2);

@@ -8,6 +8,7 @@
 
 #include "ui/application_factor_table.h"
 #include "ui/geometry_dialog.h"
+#include "ui/loading_dialog.h"
 #include "ui/stress_ratio_help.h"
 #include "window_fixture.h"
 
@@ -92,6 +93,32 @@ class HelpTablesTest : public QObject {
         QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(dialog->edit("z1")));
         dialog->handFocusFromHelpButton({"z1"}); // a field has the focus: nothing moves
         QCOMPARE(dialog->focusWidget(), static_cast<QWidget*>(dialog->edit("z1")));
+    }
+
+    // The Loading data dialog's own Help buttons: a key typed into the table they open moves the
+    // focus from the button to its field.
+    void aKeyInATableFocusesTheFieldOfTheLoadingDialogsHelpButton_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("KA") << QStringLiteral("KA");
+        QTest::newRow("R1") << QStringLiteral("R1");
+        QTest::newRow("R2") << QStringLiteral("R2");
+    }
+    void aKeyInATableFocusesTheFieldOfTheLoadingDialogsHelpButton() {
+        QFETCH(QString, field);
+        ui::TZatizeni_F* loading = f->windows->loading;
+        loading->show();
+        QVERIFY(QTest::qWaitForWindowExposed(loading));
+        QPushButton* help = nullptr;
+        for (QPushButton* button : loading->findChildren<QPushButton*>())
+            if (button->property(ui::kHelpFieldProperty).toString() == field) help = button;
+        QVERIFY(help);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QWidget* table = field == QStringLiteral("KA")
+                             ? static_cast<QWidget*>(f->windows->applicationFactorTable)
+                             : static_cast<QWidget*>(f->windows->stressRatioHelp);
+        QVERIFY(table->isVisible());
+        QTest::keyClick(table, Qt::Key_A);
+        QCOMPARE(loading->focusWidget(), loading->control(field.toStdString()));
     }
 };
 
