@@ -19,6 +19,7 @@
 #include "core/validity.h"
 #include "files/results_report.h"
 #include "files/save_load.h"
+#include "loading/spectrum_dialog.h"
 
 namespace gearcap {
 
@@ -80,8 +81,12 @@ bool recordLoad(Plan& plan, std::string_view argument) {
     const std::string path(argument);
     plan.inputs.push_back({"--load " + path, [path](GearPair& g, UserPort& ui) {
                                if (!loadData(g, ui, path)) return false;
-                               // Load data then opens the spectrum dialog, as the program does.
-                               if (!loadedSpectrumCaption(g).empty()) ui.openDialog(DialogId::Spectrum);
+                               // Load data then opens the spectrum dialog, as the program does; the
+                               // dialog's activation brings the level forces and factors up to date.
+                               if (!loadedSpectrumCaption(g).empty()) {
+                                   activateSpectrumDialog(g, ui);
+                                   ui.openDialog(DialogId::Spectrum);
+                               }
                                return true;
                            }});
     return true;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -39,6 +40,14 @@ std::string uniqueTestName() {
     for (char& c : name)
         if (c == '/') c = '_';
     return name + "_" + std::to_string(getpid());
+}
+
+// A folder of its own for the files of one test.
+inline std::string testFolder() {
+    const std::string folder = ::testing::TempDir() + "gearcap_cli_files_" + uniqueTestName();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 std::string slurp(const std::string& path) {

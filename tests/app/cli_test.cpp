@@ -154,14 +154,6 @@ TEST(Cli, AnswerResumeGoesOn) {
     EXPECT_FALSE(run.errHas("[dialog Dimensions]"));
 }
 
-// A folder of its own for the files of one test.
-std::string testFolder() {
-    const std::string folder = ::testing::TempDir() + "gearcap_cli_files_" + uniqueTestName();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
 bool exists(const std::string& path) {
     return std::ifstream(path).good();
 }
