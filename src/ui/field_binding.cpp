@@ -101,6 +101,11 @@ QWidget* FieldBinding::control(std::string_view symbol) const {
     return nullptr;
 }
 
+QAbstractButton* FieldBinding::button(std::string_view symbol, int item) const {
+    auto* first = qobject_cast<QAbstractButton*>(control(symbol));
+    return first && first->group() ? first->group()->button(item) : nullptr;
+}
+
 void FieldBinding::leaveWithoutAccept(QWidget* control) { leaveWithoutAccept_.push_back(control); }
 
 void FieldBinding::addFocusTarget(std::string_view name, QWidget* widget) {

@@ -43,6 +43,8 @@ public:
     void focus(std::string_view symbol);
     // The control of `symbol`, or null.
     QWidget* control(std::string_view symbol) const;
+    // The button of item `item` of the radio or box group bound to `symbol`, or null.
+    QAbstractButton* button(std::string_view symbol, int item) const;
     // A press on `control` leaves the field being edited without accepting it, so that the
     // control's own action takes effect first.
     void leaveWithoutAccept(QWidget* control);

@@ -441,8 +441,7 @@ QLineEdit* TZatizeni_F::edit(std::string_view symbol) const {
 }
 
 QAbstractButton* TZatizeni_F::choice(std::string_view symbol, int item) const {
-    auto* first = qobject_cast<QAbstractButton*>(control(symbol));
-    return first && first->group() ? first->group()->button(item) : nullptr;
+    return fields_->button(symbol, item);
 }
 
 void TZatizeni_F::draw() {

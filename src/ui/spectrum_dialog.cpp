@@ -353,8 +353,7 @@ QLineEdit* TSpektrum_F::cell(std::string_view column, int level) const {
 }
 
 QAbstractButton* TSpektrum_F::choice(std::string_view symbol, int item) const {
-    auto* first = qobject_cast<QAbstractButton*>(control(symbol));
-    return first && first->group() ? first->group()->button(item) : nullptr;
+    return fields_->button(symbol, item);
 }
 
 void TSpektrum_F::done(int result) {

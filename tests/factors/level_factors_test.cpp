@@ -142,13 +142,19 @@ TEST(KHbetaOfLevel, GivenKHbetaOnlyFormsKFbetaOfTheLevels) {
                 1e-12);
 }
 
-TEST(LevelFactors, RunLeavesGivenLevelFactorsAlone) {
+// The start spectrum evaluated by Miner, its level factors given or computed.
+GearPair minerSpectrum(bool factorsGiven) {
     GearPair g = startPair();
-    RecordingPort ui;
     g.loadInputMethod = kSpectrumLoading;
     g.spectrumMethod = 3;
     g.haibach = false;
-    g.noLevelFactors = true;
+    g.noLevelFactors = factorsGiven;
+    return g;
+}
+
+TEST(LevelFactors, RunLeavesGivenLevelFactorsAlone) {
+    GearPair g = minerSpectrum(true);
+    RecordingPort ui;
     for (int i = 1; i <= g.p; ++i) {
         g.KvLevel[i] = 1.05;
         g.KHbetaLevel[i] = 1.2;
@@ -166,12 +172,8 @@ TEST(LevelFactors, RunLeavesGivenLevelFactorsAlone) {
 }
 
 TEST(LevelFactors, RunRefreshesComputedLevelFactors) {
-    GearPair g = startPair();
+    GearPair g = minerSpectrum(false);
     RecordingPort ui;
-    g.loadInputMethod = kSpectrumLoading;
-    g.spectrumMethod = 3;
-    g.haibach = false;
-    g.noLevelFactors = false;
     g.KHbetaGiven = false;
     for (int i = 1; i <= g.p; ++i) {
         g.levelSpeed[i] = 1000;

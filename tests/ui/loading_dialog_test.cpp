@@ -22,18 +22,12 @@ class LoadingDialogTest : public QObject {
     QString text(const char* symbol) { return edit(symbol)->text(); }
 
     void open() {
-        dialog()->refresh();
-        dialog()->show();
-        QApplication::setActiveWindow(dialog());
-        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        QVERIFY(gearcap::testing::showActive(dialog()));
         dialog()->focusField({});
     }
     void type(const char* symbol, const char* typed) {
-        QLineEdit* field = edit(symbol);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::fromLatin1(typed));
-        QTest::keyClick(field, Qt::Key_Return);
+        gearcap::testing::typeOver(edit(symbol), QString::fromLatin1(typed));
+        QTest::keyClick(edit(symbol), Qt::Key_Return);
     }
     void click(const char* symbol, int item) { dialog()->choice(symbol, item)->click(); }
     std::string lastMessage() const { return f->ui.messages.empty() ? "" : f->ui.messages.back().text; }
@@ -159,10 +153,7 @@ class LoadingDialogTest : public QObject {
     }
 
     void okAcceptsTheFieldBeingEdited() {
-        QLineEdit* field = edit("Tjm");
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QStringLiteral("2000"));
+        gearcap::testing::typeOver(edit("Tjm"), QStringLiteral("2000"));
         dialog()->okButton()->click();
         QVERIFY(!dialog()->isVisible());
         QCOMPARE(f->g.Tjm, 2000.0);

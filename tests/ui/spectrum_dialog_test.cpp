@@ -27,19 +27,14 @@ class SpectrumDialogTest : public QObject {
         set("loadInputMethod", "2");
         set("spectrumMethod", std::to_string(method));
         set("enterSpectrum", "1");
-        dialog()->refresh();
-        dialog()->show();
-        QApplication::setActiveWindow(dialog());
-        QVERIFY(QTest::qWaitForWindowActive(dialog()));
+        QVERIFY(gearcap::testing::showActive(dialog()));
         dialog()->focusField({});
     }
     void set(const char* symbol, const std::string& value) {
         findFieldRule(symbol)->accept(f->g, f->ui, value);
     }
     void type(QLineEdit* field, const char* typed) {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QString::fromLatin1(typed));
+        gearcap::testing::typeOver(field, QString::fromLatin1(typed));
         QTest::keyClick(field, Qt::Key_Return);
     }
     void typeCell(const char* column, int level, const char* typed) { type(cell(column, level), typed); }
@@ -207,10 +202,7 @@ class SpectrumDialogTest : public QObject {
 
     void resetLeavesTheEditedCellUnaccepted() {
         open(1);
-        QLineEdit* field = cell("spectrumX", 2);
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, QStringLiteral("-5"));
+        gearcap::testing::typeOver(cell("spectrumX", 2), QStringLiteral("-5"));
         // A press as the window system delivers it: to the dialog's window.
         QPushButton* reset = dialog()->resetButton();
         QTest::mouseClick(dialog()->windowHandle(), Qt::LeftButton, {},
