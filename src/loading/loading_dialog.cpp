@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/calculation_run.h"
+#include "core/courses.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
 #include "loading/load_forms.h"
@@ -248,12 +249,18 @@ Accept drawLoading(GearPair& g, UserPort& ui) {
     g.calculationValid = true;
     nominalForces(g, ui);
     if (g.spectrumMethod == 1 || g.spectrumMethod == 2) faceWidths(g);
-    if (g.loadInputMethod != kSpectrumLoading) {
+    const bool spectrum = g.loadInputMethod == kSpectrumLoading;
+    if (!spectrum) {
         contactRatios(g, ui);
         if (g.calculationValid) contactStresses(g, ui);
         if (g.calculationValid) bendingStresses(g, ui);
-    } else if (g.spectrumMethod == 4) {
-        preciseEquivalentLoads(g, ui);
+    }
+    if (g.calculationValid && g.spectrumMethod == 4) {
+        if (spectrum) {
+            levelCycles(g);
+            preciseEquivalentLoads(g, ui);
+        } else
+            prepareOneLevelCourse(g);
     }
     return g.calculationValid ? Accept::ok() : Accept::refused();
 }

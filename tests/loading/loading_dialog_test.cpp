@@ -467,6 +467,47 @@ TEST_F(LoadingData, EnterSpectrumKeepsTheSwitchesForEscAndNotesFixedFactors) {
     EXPECT_TRUE(g.noLevelFactors);
 }
 
+TEST_F(LoadingData, DrawOfOneLevelComputesTheStressesTheCoursesShow) {
+    g.SigmaF = {0, 0};
+    EXPECT_TRUE(drawLoading(g, ui).accepted);
+    EXPECT_GT(g.SigmaF[1], 0);
+    EXPECT_GT(g.SigmaH[2], 0);
+    EXPECT_TRUE(g.calculationValid);
+}
+
+TEST_F(LoadingData, DrawOfAnApproximateSpectrumComputesNoStresses) {
+    spectrumWith(2);
+    g.SigmaF = {0, 0};
+    EXPECT_TRUE(drawLoading(g, ui).accepted);
+    EXPECT_EQ(g.SigmaF[1], 0);
+}
+
+TEST_F(LoadingData, DrawOfAHaibachSpectrumEvaluatesItsLevels) {
+    spectrumWith(4);
+    g.TFe = g.THe = {1000, 1000}; // as a former "O&k" left them
+    EXPECT_TRUE(drawLoading(g, ui).accepted) << ::testing::PrintToString(ui.messageTexts());
+    EXPECT_GT(g.levelSigmaF[1][5], g.levelSigmaF[1][1]);
+    EXPECT_GT(g.SigmaFekv[1], 0);
+}
+
+TEST_F(LoadingData, DrawNeedsCompleteInputs) {
+    g.NL[2] = 0;
+    const Accept drawn = drawLoading(g, ui);
+    EXPECT_FALSE(drawn.accepted);
+    EXPECT_EQ(drawn.focus, "NL2");
+    EXPECT_EQ(ui.messageTexts(), just("Incomplet input - wheel cycles (hours) are missing."));
+}
+
+TEST_F(LoadingData, DrawIsEnabledByEnterSpectrumAndEndsWithOneLevel) {
+    EXPECT_FALSE(drawLoadingEnabled(g));
+    spectrumWith(4);
+    EXPECT_FALSE(drawLoadingEnabled(g));
+    ASSERT_TRUE(enter(g, ui, "enterSpectrum", "1").accepted);
+    EXPECT_TRUE(drawLoadingEnabled(g));
+    ASSERT_TRUE(enter(g, ui, "loadInputMethod", "1").accepted);
+    EXPECT_FALSE(drawLoadingEnabled(g));
+}
+
 TEST_F(LoadingData, EnterSpectrumOnlyWithTheSpectrum) {
     EXPECT_FALSE(enter(g, ui, "enterSpectrum", "1").accepted);
     EXPECT_TRUE(ui.dialogs.empty());

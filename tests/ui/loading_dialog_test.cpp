@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "ui/courses_window.h"
 #include "ui/field_binding.h"
 #include "ui/loading_dialog.h"
 #include "window_fixture.h"
@@ -163,6 +164,16 @@ class LoadingDialogTest : public QObject {
     void escKeyDoesNotCloseTheDialog() {
         QTest::keyClick(dialog(), Qt::Key_Escape);
         QVERIFY(dialog()->isVisible());
+    }
+
+    void drawOpensTheCoursesWindow() {
+        click("loadInputMethod", 2);
+        click("spectrumMethod", 2);
+        dialog()->enterSpectrumButton()->click();
+        QWidget* opened = nullptr;
+        gearcap::testing::closeNextModal([&](QWidget* modal) { opened = modal; });
+        dialog()->drawButton()->click();
+        QCOMPARE(opened, static_cast<QWidget*>(f->windows->courses));
     }
 
     void enterSpectrumOpensTheSpectrumDialog() {
