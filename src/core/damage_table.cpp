@@ -35,18 +35,20 @@ DamageTable damageTable(const GearPair& g) {
     const int p = levelCount(g);
     DamageTable table;
     double cumulative = 0;
-    double sum = 0;
     bool destroyed = false;
     for (int row = 1; row <= p; ++row) {
         const int k = risingIndex(p, row);
         cumulative += levels.cycles[k];
-        sum += levels.damage[k];
         const bool above = levels.stress[k] > levels.staticLimit;
         destroyed = destroyed || above;
         table.rows.push_back({row, formatWindowCycles(levels.cycles[k]), formatWindowCycles(cumulative),
                               fixed(levels.stress[k], 0, 1), above ? ">> 1" : fixed(levels.damage[k], 0, 6),
                               above});
     }
+    // D(1) + ... + D(p) from the lowest load up, so that a sum of exactly 1 is the sum shown red.
+    double sum = 0;
+    for (int k = 1; k <= p; ++k)
+        sum += levels.damage[k];
     table.sum = destroyed ? "Destruction" : fixed(sum, 7, 4);
     table.sumExceeded = destroyed || sum >= 1;
     table.height = p < 6 ? 220 : 20 * p + 130;

@@ -111,10 +111,13 @@ std::vector<FieldRule> serviceLifeRules() {
         {.symbol = "serviceLifeEnterSpectrum", .kind = FieldKind::Check, .accept = acceptEnterSpectrum},
         {.symbol = "serviceLifeBack", .kind = FieldKind::Check, .accept = acceptCommand<serviceLifeBack>},
     };
-    // The life unit and the stress ratios are the loading dialog's own rules.
-    for (const FieldRule& rule : loadingFields())
+    // The life unit and the stress ratios are the loading dialog's own rules; this dialog shows the
+    // stress ratios with four decimals.
+    for (FieldRule rule : loadingFields()) {
+        if (rule.symbol == "R1" || rule.symbol == "R2") rule.format = {1, 4};
         if (rule.symbol == "lifeInCycles" || rule.symbol == "R1" || rule.symbol == "R2")
             rules.push_back(rule);
+    }
     return rules;
 }
 

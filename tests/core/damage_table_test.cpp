@@ -74,6 +74,18 @@ TEST(DamageTable, ASumOfExactly1IsRed) {
     EXPECT_TRUE(table.sumExceeded);
 }
 
+// 0.1 + 0.2 + 0.7 is exactly 1, while the same damages added from the highest load down fall short.
+TEST(DamageTable, TheSumRunsFromTheLowestLoadUp) {
+    GearPair g = fourLevels();
+    g.p = 3;
+    g.levelDF[2][1] = 0.1;
+    g.levelDF[2][2] = 0.2;
+    g.levelDF[2][3] = 0.7;
+    const DamageTable table = damageTable(g);
+    EXPECT_EQ(table.sum, " 1.0000");
+    EXPECT_TRUE(table.sumExceeded);
+}
+
 TEST(DamageTable, HeightGrowsFromSixLevels) {
     GearPair g = fourLevels();
     EXPECT_EQ(damageTable(g).height, 220);

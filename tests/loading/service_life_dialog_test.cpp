@@ -166,6 +166,8 @@ TEST(ServiceLifeDialog, StressRatioBeyondItsRangeIsRefused) {
     EXPECT_TRUE(accept(g, ui, "R1", "0.5").accepted);
     EXPECT_EQ(g.R[1], -0.5);
     EXPECT_EQ(findFieldRule("R2")->accept, serviceLifeRule("R2").accept) << "one rule serves both dialogs";
+    g.R[2] = -0.12346;
+    EXPECT_EQ(fieldText(serviceLifeRule("R2"), g), "-0.1235") << "four decimals in this dialog";
 }
 
 TEST(ServiceLifeDialog, EnterSpectrumOpensTheSpectrumDialogWithTheQuestionsCaption) {
