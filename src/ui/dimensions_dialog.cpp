@@ -61,9 +61,8 @@ TRozmery_F::TRozmery_F(ProgramWindows& windows, QWidget* parent)
     ok_ = new QPushButton(tr("&Ok"));
     ok_->setDefault(true);
     help_ = new QPushButton(tr("&Help"));
-    help_->setEnabled(false);
     connect(ok_, &QPushButton::clicked, this, &TRozmery_F::confirm);
-    connect(help_, &QPushButton::clicked, this, &TRozmery_F::showHelp);
+    setHelpButton(help_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);

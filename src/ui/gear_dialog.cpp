@@ -35,6 +35,10 @@ void GearDialog::showHelp() {
     windows_.openHelp(helpContext_);
 }
 
+QAbstractButton* GearDialog::helpButton() const {
+    return helpButton_;
+}
+
 void GearDialog::setHelpButton(QAbstractButton* button) {
     helpButton_ = button;
     connect(button, &QAbstractButton::clicked, this, &GearDialog::showHelp);

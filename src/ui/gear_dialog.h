@@ -37,6 +37,8 @@ class GearDialog : public QDialog {
     virtual void focusField(std::string_view symbol) { (void)symbol; }
 
     int helpContext() const { return helpContext_; }
+    // The button that opens the window's help page, if it has one.
+    QAbstractButton* helpButton() const;
     // A key typed into a help window: when this window's focus is on a Help button whose property
     // kHelpFieldProperty names one of `fields`, the focus goes to that field.
     void handFocusFromHelpButton(const std::vector<std::string_view>& fields);

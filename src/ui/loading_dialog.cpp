@@ -298,7 +298,7 @@ QWidget* TZatizeni_F::buildButtons() {
     enterSpectrum_ = new QPushButton(tr("Enter spectrum"));
     auto* help = new QPushButton(tr("&Help"));
     ok_ = new QPushButton(tr("&Ok"));
-    help->setEnabled(false);
+    setHelpButton(help);
     for (QPushButton* button : {draw_, enterSpectrum_, help, ok_})
         button->setAutoDefault(false);
     connect(draw_, &QPushButton::clicked, this, &TZatizeni_F::draw);

@@ -127,7 +127,7 @@ TMaterialy_F::TMaterialy_F(ProgramWindows& windows, QWidget* parent)
     auto* ok = new QPushButton(tr("Ok"));
     auto* help = new QPushButton(tr("Help"));
     auto* esc = new QPushButton(tr("Esc"));
-    help->setEnabled(false);
+    setHelpButton(help);
     for (QPushButton* button : {ok, help, esc})
         button->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -248,7 +248,7 @@ QWidget* TSpektrum_F::buildButtons() {
     auto* help = new QPushButton(tr("&Help"));
     esc_ = new QPushButton(tr("&Esc"));
     reset_ = new QPushButton(tr("Reset"));
-    help->setEnabled(false);
+    setHelpButton(help);
     for (QPushButton* button : {ok_, help, esc_, reset_}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
