@@ -23,11 +23,7 @@ class DataFilesTest : public QObject {
 
     ui::TForm1* window() { return f->windows->mainWindow; }
     QPushButton* command(const char* name) { return window()->findChild<QPushButton*>(name); }
-    QRadioButton* choice(const QString& text) {
-        for (QRadioButton* button : window()->findChildren<QRadioButton*>())
-            if (button->text() == text) return button;
-        return nullptr;
-    }
+    QRadioButton* choice(const QString& text) { return gearcap::testing::radioButtonByText(window(), text); }
     std::filesystem::path inFolder(const char* name) {
         return folder->filePath(QString::fromLatin1(name)).toStdString();
     }

@@ -45,10 +45,6 @@ struct DialogDriver {
     }
 };
 
-inline std::string lastMessage(const RecordingPort& ui) {
-    return ui.messages.empty() ? std::string() : ui.messages.back().text;
-}
-
 // The main window's command button of object name `name`.
 inline QPushButton* mainCommand(ui::TForm1* window, const char* name) {
     return window->findChild<QPushButton*>(name);

@@ -14,6 +14,7 @@
 #include "window_fixture.h"
 
 using namespace gearcap;
+using gearcap::testing::lastMessage;
 
 class GeometryDialogTest : public QObject {
     Q_OBJECT
@@ -40,7 +41,6 @@ class GeometryDialogTest : public QObject {
             if (button->text() == QStringLiteral("&Help")) return button;
         return nullptr;
     }
-    std::string lastMessage() const { return f->ui.messages.empty() ? "" : f->ui.messages.back().text; }
 
   private slots:
     void init() {
@@ -82,7 +82,7 @@ class GeometryDialogTest : public QObject {
         if (leaving == 0) QTest::keyClick(edit("z1"), Qt::Key_Return);
         if (leaving == 1) QTest::keyClick(edit("z1"), Qt::Key_Tab);
         if (leaving == 2) pressOn(edit("z2"));
-        QCOMPARE(lastMessage(), std::string("Invalid input of the number of teeth of the pinion z1"));
+        QCOMPARE(lastMessage(f->ui), std::string("Invalid input of the number of teeth of the pinion z1"));
         QCOMPARE(f->ui.messages.size(), size_t{1});
         QTRY_COMPARE(QApplication::focusWidget(), edit("z1"));
         QCOMPARE(edit("z1")->text(), QStringLiteral("3"));
@@ -126,7 +126,7 @@ class GeometryDialogTest : public QObject {
         QApplication::setActiveWindow(&other);
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QTRY_COMPARE(f->ui.messages.size(), size_t{1});
-        QCOMPARE(lastMessage(), std::string("Invalid input of the number of teeth of the pinion z1"));
+        QCOMPARE(lastMessage(f->ui), std::string("Invalid input of the number of teeth of the pinion z1"));
     }
 
     void aZeroCentreDistanceMovesTheFocusToX1() {
@@ -160,7 +160,7 @@ class GeometryDialogTest : public QObject {
         type("mn", "-1");
         dialog()->accept();
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(lastMessage(), std::string("Normal module must be greater than 0"));
+        QCOMPARE(lastMessage(f->ui), std::string("Normal module must be greater than 0"));
         type("mn", "4");
         dialog()->accept();
         QVERIFY(!dialog()->isVisible());
@@ -218,7 +218,7 @@ class GeometryDialogTest : public QObject {
     void lllInTheModuleFieldShowsTheVersionAndRestoresTheModule() {
         type("mn", "lll");
         QTest::keyClick(edit("mn"), Qt::Key_Return);
-        QCOMPARE(lastMessage(), std::string("Free version - march 2026"));
+        QCOMPARE(lastMessage(f->ui), std::string("Free version - march 2026"));
         QCOMPARE(f->ui.messages.back().caption, Caption::Info);
         QCOMPARE(edit("mn")->text(), QStringLiteral("4.000"));
         QCOMPARE(f->g.mn, 4.0);

@@ -13,6 +13,7 @@
 #include "window_fixture.h"
 
 using namespace gearcap;
+using gearcap::testing::lastMessage;
 
 class LoadingDialogTest : public QObject {
     Q_OBJECT
@@ -31,7 +32,6 @@ class LoadingDialogTest : public QObject {
         QTest::keyClick(edit(symbol), Qt::Key_Return);
     }
     void click(const char* symbol, int item) { dialog()->choice(symbol, item)->click(); }
-    std::string lastMessage() const { return f->ui.messages.empty() ? "" : f->ui.messages.back().text; }
 
   private slots:
     void init() {
@@ -61,7 +61,7 @@ class LoadingDialogTest : public QObject {
         type("R1", "0.5");
         QCOMPARE(text("R1"), QStringLiteral("-0.500"));
         type("R2", "1.3");
-        QCOMPARE(lastMessage(), std::string("Invalid input, coefficient R2 can be from -1.2 to 0 "));
+        QCOMPARE(lastMessage(f->ui), std::string("Invalid input, coefficient R2 can be from -1.2 to 0 "));
         QCOMPARE(QApplication::focusWidget(), edit("R2"));
         QCOMPARE(f->g.R[2], 0.0);
     }
@@ -146,7 +146,7 @@ class LoadingDialogTest : public QObject {
         type("TFe2", "2000");
         dialog()->okButton()->click();
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(lastMessage(), std::string("All forces of the spectrum are not yet entered."));
+        QCOMPARE(lastMessage(f->ui), std::string("All forces of the spectrum are not yet entered."));
         QCOMPARE(QApplication::focusWidget(), edit("TFe1"));
         type("THe2", "2000");
         dialog()->okButton()->click();

@@ -25,11 +25,7 @@ class MainWindowTest : public QObject {
     std::unique_ptr<gearcap::testing::WindowFixture> f;
     ui::TForm1* window() { return f->windows->mainWindow; }
     QPushButton* command(const char* name) { return window()->findChild<QPushButton*>(name); }
-    QRadioButton* choice(const QString& text) {
-        for (QRadioButton* button : window()->findChildren<QRadioButton*>())
-            if (button->text() == text) return button;
-        return nullptr;
-    }
+    QRadioButton* choice(const QString& text) { return gearcap::testing::radioButtonByText(window(), text); }
     int visibleResults() {
         int visible = 0;
         for (const ResultField& field : bendingColumn())

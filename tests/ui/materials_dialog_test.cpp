@@ -15,6 +15,7 @@
 
 using namespace gearcap;
 using gearcap::testing::closeNextModal;
+using gearcap::testing::lastMessage;
 
 class MaterialsDialogTest : public QObject {
     Q_OBJECT
@@ -42,7 +43,6 @@ class MaterialsDialogTest : public QObject {
         gearcap::testing::typeOver(edit(symbol), QString::fromLatin1(typed));
         QTest::keyClick(edit(symbol), Qt::Key_Return);
     }
-    std::string lastMessage() const { return f->ui.messages.empty() ? "" : f->ui.messages.back().text; }
 
   private slots:
     void init() {
@@ -133,7 +133,7 @@ class MaterialsDialogTest : public QObject {
         QFETCH(QString, typed);
         const std::string name = symbol.toStdString();
         type(name.c_str(), typed.toLatin1().constData());
-        QCOMPARE(lastMessage(), std::string("Invalid input"));
+        QCOMPARE(lastMessage(f->ui), std::string("Invalid input"));
         QCOMPARE(QApplication::focusWidget(), edit(name.c_str()));
         QCOMPARE(edit(name.c_str())->text(), typed);
     }
@@ -154,7 +154,7 @@ class MaterialsDialogTest : public QObject {
         chooseKind(1, 5); // V: Rm1 = 326
         QCOMPARE(dialog()->label("Re1")->text(), QStringLiteral("R<sub>e1</sub> [MPa]"));
         type("Re1", "400");
-        QCOMPARE(lastMessage(),
+        QCOMPARE(lastMessage(f->ui),
                  std::string("Pinion material yield limit must be smaller than strength limit"));
         QCOMPARE(QApplication::focusWidget(), edit("Re1"));
         type("Rm1", "1000");
@@ -240,7 +240,7 @@ class MaterialsDialogTest : public QObject {
         // Ok now asks for the yield limit and stays open with the focus on it.
         QApplication::setActiveWindow(dialog());
         dialog()->accept();
-        QCOMPARE(lastMessage(), std::string("Pinion material yield limit is missing"));
+        QCOMPARE(lastMessage(f->ui), std::string("Pinion material yield limit is missing"));
         QVERIFY(dialog()->isVisible());
         QCOMPARE(QApplication::focusWidget(), edit("Re1"));
     }

@@ -14,6 +14,7 @@
 #include "window_fixture.h"
 
 using namespace gearcap;
+using gearcap::testing::lastMessage;
 
 class SpectrumDialogTest : public QObject {
     Q_OBJECT
@@ -44,7 +45,6 @@ class SpectrumDialogTest : public QObject {
             rows += cell("spectrumX", level)->isVisible();
         return rows;
     }
-    std::string lastMessage() const { return f->ui.messages.empty() ? "" : f->ui.messages.back().text; }
 
   private slots:
     void init() { f = std::make_unique<gearcap::testing::WindowFixture>(); }
@@ -90,7 +90,7 @@ class SpectrumDialogTest : public QObject {
         QCOMPARE(shownRows(), 20);
         QCOMPARE(cell("spectrumX", 20)->text(), QStringLiteral("0"));
         type(dialog()->edit("p"), "21");
-        QCOMPARE(lastMessage(), std::string("Number of load levels choose from 2 to 20"));
+        QCOMPARE(lastMessage(f->ui), std::string("Number of load levels choose from 2 to 20"));
         QCOMPARE(QApplication::focusWidget(), dialog()->edit("p"));
         QCOMPARE(f->g.p, 20);
         type(dialog()->edit("p"), "2");
@@ -147,10 +147,10 @@ class SpectrumDialogTest : public QObject {
     void okWithTimesOutOfOrderStaysOpen() {
         open(1);
         typeCell("spectrumX", 3, "15000");
-        QCOMPARE(lastMessage(), std::string("Value [3] must be greater than the previous one [2]"));
+        QCOMPARE(lastMessage(f->ui), std::string("Value [3] must be greater than the previous one [2]"));
         dialog()->okButton()->click();
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(lastMessage(), std::string("Chybně zadané časové (cyklové) údaje."));
+        QCOMPARE(lastMessage(f->ui), std::string("Chybně zadané časové (cyklové) údaje."));
         QCOMPARE(QApplication::focusWidget(), cell("spectrumX", 1));
     }
 
@@ -160,7 +160,7 @@ class SpectrumDialogTest : public QObject {
         QCOMPARE(cell("KHbeta", 1)->text(), QString());
         dialog()->okButton()->click();
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(lastMessage(), std::string("Neúplné zadání - zadej nebo vypočti součinitele"));
+        QCOMPARE(lastMessage(f->ui), std::string("Neúplné zadání - zadej nebo vypočti součinitele"));
         QCOMPARE(QApplication::focusWidget(), dialog()->computeFactorsButton());
         dialog()->factorsOneButton()->click();
         QCOMPARE(cell("KHbeta", 1)->text(), QStringLiteral("1.000"));

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/defaults.h"
 #include "support/recording_port.h"
@@ -43,6 +45,18 @@ inline void closeNextModal(std::function<void(QWidget*)> inspect = {}) {
         if (inspect) inspect(modal);
         if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) dialog->reject();
     });
+}
+
+// The text of the last message the user was shown; empty when there was none.
+inline std::string lastMessage(const RecordingPort& ui) {
+    return ui.messages.empty() ? std::string() : ui.messages.back().text;
+}
+
+// The radio button among `window`'s children whose caption is `text`.
+inline QRadioButton* radioButtonByText(QWidget* window, const QString& text) {
+    for (QRadioButton* button : window->findChildren<QRadioButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
 }
 
 // Records like RecordingPort; with `boxes` set it also shows every message in the program's own
