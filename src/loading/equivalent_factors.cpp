@@ -34,6 +34,18 @@ void restoreLevelOne(GearPair& g, const LevelOneValues& v) {
     g.KFalfaLevel[1] = v.KFalfa;
 }
 
+// The largest level-1 transverse load factor `factor` (KFalfa or KHalfa) at the two gears' forces.
+double largestTransverseFactor(GearPair& g, UserPort& ui, const PerGear<double>& Ft,
+                               const Levels<double, SpectrumOrder>& factor) {
+    double largest = 0;
+    for (int gear : {1, 2}) {
+        g.FtLevel[1] = Ft[gear];
+        TransverseFactorsOfLevel(g, ui, 1);
+        largest = std::max(largest, factor[1]);
+    }
+    return largest;
+}
+
 // One pass of the level-1 routines at the working forces.
 EquivalentFactorSet onePass(GearPair& g, UserPort& ui, const CaseForces& F) {
     EquivalentFactorSet set{0, 0, 0, 0, 0};
@@ -51,16 +63,8 @@ EquivalentFactorSet onePass(GearPair& g, UserPort& ui, const CaseForces& F) {
         set.KHbeta = std::max(set.KHbeta, g.KHbetaLevel[1]);
         set.KFbeta = std::max(set.KFbeta, g.KFbetaLevel[1]);
     }
-    for (double Ft : {F.FtF[1], F.FtF[2]}) {
-        g.FtLevel[1] = Ft;
-        TransverseFactorsOfLevel(g, ui, 1);
-        set.KFalfa = std::max(set.KFalfa, g.KFalfaLevel[1]);
-    }
-    for (double Ft : {F.FtH[1], F.FtH[2]}) {
-        g.FtLevel[1] = Ft;
-        TransverseFactorsOfLevel(g, ui, 1);
-        set.KHalfa = std::max(set.KHalfa, g.KHalfaLevel[1]);
-    }
+    set.KFalfa = largestTransverseFactor(g, ui, F.FtF, g.KFalfaLevel);
+    set.KHalfa = largestTransverseFactor(g, ui, F.FtH, g.KHalfaLevel);
     return set;
 }
 

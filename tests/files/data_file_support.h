@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "files/report_stamp.h"
 #include "files/text_bytes.h"
 #include "support/recording_port.h"
 
 namespace gearcap::testing {
+
+// The time and date the report and data file tests write into the files' headers.
+inline const ReportStamp kStamp{"10:20:30", "22.12.2026"};
 
 inline GearPair startedProgram() {
     RecordingPort ui;

@@ -11,7 +11,7 @@ namespace {
 
 using testing::startedProgram;
 
-const ReportStamp kStamp{"10:20:30", "22.12.2026"};
+using testing::kStamp;
 
 std::vector<std::string> reportLines(GearPair& g) {
     return splitLines(inputReportBytes(g, "/data/gear.txt", kStamp));

@@ -13,7 +13,7 @@ namespace {
 
 using testing::startedProgram;
 
-const ReportStamp kStamp{"10:20:30", "22.12.2026"};
+using testing::kStamp;
 
 std::vector<std::string> reportLines(const GearPair& g) {
     return splitLines(resultsReportBytes(g, "/data/gear.VYS", kStamp));

@@ -18,7 +18,7 @@ using testing::startedProgram;
 using testing::TemporaryDirectory;
 using testing::writeBytes;
 
-const ReportStamp kStamp{"10:20:30", "22.12.2026"};
+using testing::kStamp;
 
 struct NameCase {
     const char* chosen;
