@@ -28,8 +28,7 @@ class LoadingDialogTest : public QObject {
         dialog()->focusField({});
     }
     void type(const char* symbol, const char* typed) {
-        gearcap::testing::typeOver(edit(symbol), QString::fromLatin1(typed));
-        QTest::keyClick(edit(symbol), Qt::Key_Return);
+        gearcap::testing::typeOverAndEnter(edit(symbol), QString::fromLatin1(typed));
     }
     void click(const char* symbol, int item) { dialog()->choice(symbol, item)->click(); }
 

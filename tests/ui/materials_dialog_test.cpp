@@ -40,8 +40,7 @@ class MaterialsDialogTest : public QObject {
     }
     // Types into the field and leaves it with Enter.
     void type(const char* symbol, const char* typed) {
-        gearcap::testing::typeOver(edit(symbol), QString::fromLatin1(typed));
-        QTest::keyClick(edit(symbol), Qt::Key_Return);
+        gearcap::testing::typeOverAndEnter(edit(symbol), QString::fromLatin1(typed));
     }
 
   private slots:

@@ -35,8 +35,7 @@ class SpectrumDialogTest : public QObject {
         findFieldRule(symbol)->accept(f->g, f->ui, value);
     }
     void type(QLineEdit* field, const char* typed) {
-        gearcap::testing::typeOver(field, QString::fromLatin1(typed));
-        QTest::keyClick(field, Qt::Key_Return);
+        gearcap::testing::typeOverAndEnter(field, QString::fromLatin1(typed));
     }
     void typeCell(const char* column, int level, const char* typed) { type(cell(column, level), typed); }
     int shownRows() {

@@ -37,6 +37,12 @@ inline void typeOver(QLineEdit* field, const QString& text) {
     QTest::keyClicks(field, text);
 }
 
+// Types `text` over the field's content and leaves the field with Enter.
+inline void typeOverAndEnter(QLineEdit* field, const QString& text) {
+    typeOver(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 // Once the next modal window runs: hands it to `inspect`, then closes it with reject unless
 // `inspect` closed it.
 inline void closeNextModal(std::function<void(QWidget*)> inspect = {}) {
