@@ -6,6 +6,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "dialog_driver.h"
 #include "ui/field_binding.h"
 #include "ui/geometry_dialog.h"
 #include "ui/main_window.h"
@@ -24,18 +25,12 @@ class GeometryDialogTest : public QObject {
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
 
     // Opens the dialog without blocking the test, as openModal fills it.
-    void open() {
-        QVERIFY(gearcap::testing::showActive(dialog()));
-        dialog()->focusField("z1");
-    }
+    void open() { QVERIFY(gearcap::testing::DialogDriver{dialog()}.open("z1")); }
     void type(const char* symbol, const char* text) {
         gearcap::testing::typeOver(edit(symbol), QString::fromLatin1(text));
     }
     // A press as the window system delivers it: to the dialog's window, at the control's centre.
-    void pressOn(QWidget* control) {
-        QTest::mouseClick(dialog()->windowHandle(), Qt::LeftButton, {},
-                          control->mapTo(dialog(), control->rect().center()));
-    }
+    void pressOn(QWidget* control) { gearcap::testing::DialogDriver{dialog()}.pressOn(control); }
     QPushButton* helpButton() {
         for (QPushButton* button : dialog()->findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("&Help")) return button;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dialog_driver.h"
 #include "ui/courses_window.h"
 #include "ui/field_binding.h"
 #include "ui/loading_dialog.h"
@@ -23,10 +24,7 @@ class LoadingDialogTest : public QObject {
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
     QString text(const char* symbol) { return edit(symbol)->text(); }
 
-    void open() {
-        QVERIFY(gearcap::testing::showActive(dialog()));
-        dialog()->focusField({});
-    }
+    void open() { QVERIFY(gearcap::testing::DialogDriver{dialog()}.open()); }
     void type(const char* symbol, const char* typed) {
         gearcap::testing::typeOverAndEnter(edit(symbol), QString::fromLatin1(typed));
     }

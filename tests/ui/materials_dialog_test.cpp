@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "dialog_driver.h"
 #include "materials/material_kinds.h"
 #include "ui/field_binding.h"
 #include "ui/material_table.h"
@@ -29,10 +30,7 @@ class MaterialsDialogTest : public QObject {
     }
     QCheckBox* box(const char* symbol) { return qobject_cast<QCheckBox*>(dialog()->control(symbol)); }
 
-    void open() {
-        QVERIFY(gearcap::testing::showActive(dialog()));
-        dialog()->focusField({});
-    }
+    void open() { QVERIFY(gearcap::testing::DialogDriver{dialog()}.open()); }
     // The user picks kind `kind` from the list of the gear.
     void chooseKind(int gear, int kind) {
         kinds(gear)->setCurrentIndex(kind);
