@@ -82,10 +82,7 @@ void DimensionsDialogTest::cleanup() {
 void DimensionsDialogTest::type(const char* symbol, const QString& text) {
     QLineEdit* edit = field<QLineEdit>(symbol);
     QVERIFY(edit);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
+    gearcap::testing::typeOverAndEnter(edit, text);
 }
 
 void DimensionsDialogTest::refusedFieldKeepsTheFocusAndTheTypedNumber() {
