@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "factors/field_helpers.h"
@@ -281,7 +282,10 @@ void TKHbeta_C::showState() {
     result_->setVisible(resultShown);
     nominalLoadNote_->setVisible(resultShown);
     influence_->setVisible(resultShown && first);
-    result_->setText(QString::fromStdString(methodCResultLine(pair)));
+    // The blanks after "K" of the result line leave room for its index, drawn here as a subscript.
+    static const QRegularExpression symbol(QStringLiteral("^K +="));
+    result_->setText(QString::fromStdString(methodCResultLine(pair))
+                         .replace(symbol, QStringLiteral("K<sub>H\u03B2</sub> =")));
     influence_->setText(QString::fromStdString(pair.contactInfluence));
 }
 

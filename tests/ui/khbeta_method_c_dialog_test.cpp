@@ -25,7 +25,11 @@ class MethodCDialogTest : public QObject {
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
     // A press on the round button or box of a wide control, where a user clicks.
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 8)); }
-    QString shownResult() { return QString::fromStdString("K       = " + fixed(f->g.KHbeta, 5, 3)); }
+    // "K       = " with the index Hβ drawn into the blanks after K.
+    QString shownResult() {
+        return QStringLiteral("K<sub>H\u03B2</sub> =") +
+               QString::fromStdString(" " + fixed(f->g.KHbeta, 5, 3));
+    }
 
   private slots:
     void init() {
