@@ -245,7 +245,7 @@ bool loadCellEnabled(const GearPair& g, int level) {
     case AxisY::MaxJ:
         return level != 1 || g.p == 1;
     case AxisY::JMin:
-        return level != levelCount(g);
+        return level != levelCount(g) || g.p == 1;
     case AxisY::Absolute:
         return true;
     }

@@ -155,6 +155,21 @@ TEST_F(SpectrumDialog, RatioToTheLowestLevel) {
     EXPECT_EQ(cells("spectrumY"), (Texts{"2000.0", "1000.0", "500.0"}));
 }
 
+// One level of a ratio kind keeps its load cell open, whichever level the reference belongs to.
+TEST_F(SpectrumDialog, OneLevelOfARatioKindKeepsItsLoadCellEnabled) {
+    for (const char* kind : {"2", "3", "4"}) {
+        SCOPED_TRACE(kind);
+        open(1);
+        type({3000, 20000}, {4000, 2000});
+        ASSERT_TRUE(enter(g, ui, "axisY", kind).accepted);
+        ASSERT_TRUE(enter(g, ui, "p", "1").accepted);
+        EXPECT_EQ(g.spectrumY[1], 1);
+        EXPECT_TRUE(loadCellEnabled(g, 1));
+        ASSERT_TRUE(enter(g, ui, "axisY", "1").accepted);
+        ASSERT_TRUE(enter(g, ui, "spectrumEsc", "1").accepted);
+    }
+}
+
 TEST_F(SpectrumDialog, LevelForcesFollowTheShownRatiosInForceForm) {
     open(1);
     type({3000, 20000}, {4000, 2000});
