@@ -60,7 +60,8 @@ Accept checkLevelOrder(const GearPair& g, UserPort& ui) {
             ui.message("Chybně zadané časové (cyklové) údaje.");
             return Accept::refusedFocus("spectrumX(1)");
         }
-        const bool rising = axisYKind(g) == AxisY::MaxJ;
+        // Only loads held as ratios 1/j rise; absolute loads fall whatever kind is chosen.
+        const bool rising = loadsAreRatios(g) && axisYKind(g) == AxisY::MaxJ;
         const bool wrong =
             rising ? g.spectrumY[i] <= g.spectrumY[i - 1] : g.spectrumY[i] >= g.spectrumY[i - 1];
         if (wrong) {

@@ -261,6 +261,18 @@ TEST_F(SpectrumDialog, LoadsOutOfOrderGiveOneMessageForEachLevel) {
     EXPECT_EQ(ui.messageTexts(), (Texts{"Chybně zadané silové údaje.", "Chybně zadané silové údaje."}));
 }
 
+// "O&k" without the dialog opened (gearcap-cli) sees absolute loads, which fall for every kind.
+TEST_F(SpectrumDialog, OkOnClosedDialogChecksTheAbsoluteLoads) {
+    open(1);
+    type({3000, 20000, 50000}, {4000, 3000, 2000});
+    ASSERT_TRUE(enter(g, ui, "spectrumEsc", "1").accepted);
+    ASSERT_TRUE(enter(g, ui, "axisY", "2").accepted); // "Rate  1/ j"
+    ASSERT_TRUE(enter(g, ui, "Tjm", "3000").accepted);
+    ui.clear();
+    EXPECT_TRUE(enter(g, ui, "spectrumOk", "1").accepted) << ::testing::PrintToString(ui.messageTexts());
+    EXPECT_EQ(g.spectrumY[2], 3000);
+}
+
 TEST_F(SpectrumDialog, RefusedCellValueIsStoredAsTyped) {
     open(1);
     type({3000, 20000, 50000}, {4000, 3000, 2000});
