@@ -280,7 +280,8 @@ int loadingHelpContext(const GearPair& g) {
 }
 
 bool strengthLimitNoticeShown(const GearPair& g) {
-    if (g.loadInputMethod != kSpectrumLoading || !precise(g.spectrumMethod)) return false;
+    // One level and the direct loads run by Miner or Haibach too: their level 1 counts as well.
+    if (!precise(g.spectrumMethod)) return false;
     return std::any_of(g.destructionCount.begin(), g.destructionCount.end(), [](int n) { return n != 0; });
 }
 

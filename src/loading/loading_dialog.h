@@ -50,8 +50,8 @@ void loadingDialogShown(GearPair& g);
 // The help context of the dialog for its method.
 int loadingHelpContext(const GearPair& g);
 
-// The red "Strength limit is exceeded !" notice: a precise spectrum method with a level above a
-// static permissible stress.
+// The red "Strength limit is exceeded !" notice: Miner or Haibach with a level above a static
+// permissible stress, whatever the method of load input.
 bool strengthLimitNoticeShown(const GearPair& g);
 
 } // namespace gearcap

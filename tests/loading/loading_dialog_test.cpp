@@ -445,8 +445,12 @@ TEST_F(LoadingData, StrengthLimitNoticeForAPreciseSpectrumWithALevelAboveTheStat
     EXPECT_TRUE(strengthLimitNoticeShown(g));
     g.spectrumMethod = 1;
     EXPECT_FALSE(strengthLimitNoticeShown(g));
+    // One level loading is evaluated by Miner or Haibach as well: its stress above the static limit
+    // shows the notice too.
     g.spectrumMethod = 3;
     g.loadInputMethod = kOneLevelLoading;
+    EXPECT_TRUE(strengthLimitNoticeShown(g));
+    g.destructionCount[WheelContact] = 0;
     EXPECT_FALSE(strengthLimitNoticeShown(g));
 }
 
