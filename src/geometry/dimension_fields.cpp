@@ -137,9 +137,11 @@ void afterCheckBox(GearPair& g, UserPort& ui) {
     if (!g.directC) meshStiffness(g, ui);
 }
 
-std::optional<bool> ticked(std::string_view text) {
+// The state of a check box given as "1" or "0"; any other text is refused with the message.
+std::optional<bool> ticked(UserPort& ui, std::string_view text) {
     if (text == "1") return true;
     if (text == "0") return false;
+    ui.message(kInvalidInput);
     return std::nullopt;
 }
 
@@ -171,11 +173,8 @@ void makeHollow(GearPair& g, UserPort& ui, int gear) {
 }
 
 template <int gear> Accept acceptFullGear(GearPair& g, UserPort& ui, std::string_view text) {
-    const std::optional<bool> full = ticked(text);
-    if (!full) {
-        ui.message(kInvalidInput);
-        return Accept::refused();
-    }
+    const std::optional<bool> full = ticked(ui, text);
+    if (!full) return Accept::refused();
     fullGear(g, gear) = *full;
     if (*full)
         makeFull(g, gear);
@@ -186,11 +185,8 @@ template <int gear> Accept acceptFullGear(GearPair& g, UserPort& ui, std::string
 }
 
 Accept acceptIsoMred(GearPair& g, UserPort& ui, std::string_view text) {
-    const std::optional<bool> iso = ticked(text);
-    if (!iso) {
-        ui.message(kInvalidInput);
-        return Accept::refused();
-    }
+    const std::optional<bool> iso = ticked(ui, text);
+    if (!iso) return Accept::refused();
     g.isoMred = *iso;
     if (*iso) g.directJ = false;
     afterCheckBox(g, ui);
@@ -199,8 +195,9 @@ Accept acceptIsoMred(GearPair& g, UserPort& ui, std::string_view text) {
 
 // The J box is disabled while the ISO method gives the reduced mass.
 Accept acceptDirectJ(GearPair& g, UserPort& ui, std::string_view text) {
-    const std::optional<bool> direct = ticked(text);
-    if (!direct || (*direct && g.isoMred)) {
+    const std::optional<bool> direct = ticked(ui, text);
+    if (!direct) return Accept::refused();
+    if (*direct && g.isoMred) {
         ui.message(kInvalidInput);
         return Accept::refused();
     }
@@ -210,11 +207,8 @@ Accept acceptDirectJ(GearPair& g, UserPort& ui, std::string_view text) {
 }
 
 Accept acceptDirectC(GearPair& g, UserPort& ui, std::string_view text) {
-    const std::optional<bool> direct = ticked(text);
-    if (!direct) {
-        ui.message(kInvalidInput);
-        return Accept::refused();
-    }
+    const std::optional<bool> direct = ticked(ui, text);
+    if (!direct) return Accept::refused();
     g.directC = *direct;
     afterCheckBox(g, ui);
     return Accept::ok();

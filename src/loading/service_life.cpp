@@ -19,33 +19,30 @@ bool bending(LoadCase c) {
     return caseKind(c) == StressKind::Bending;
 }
 
+// A quantity the search rests on is a positive number; otherwise the run stops naming it.
+bool positiveOrStop(GearPair& g, UserPort& ui, double value, const std::string& what) {
+    if (std::isfinite(value) && value > 0) return true;
+    stopRun(g, ui, "Service life cannot be calculated - " + what + " must be greater than 0.",
+            Caption::Error);
+    return false;
+}
+
 // A course with a knee stress or knee of 0 (or not finite) gives no cycles to failure.
 bool courseUsable(GearPair& g, UserPort& ui, LoadCase c) {
     const int gear = caseGear(c);
     const SNCourse course = snCourse(g, gear, caseKind(c));
-    const auto positive = [&](double value, const char* pattern) {
-        if (std::isfinite(value) && value > 0) return true;
-        stopRun(g, ui,
-                "Service life cannot be calculated - " + gearSymbol(pattern, gear) +
-                    " must be greater than 0.",
-                Caption::Error);
-        return false;
-    };
-    return bending(c) ? positive(course.sigmaRef, "SigmaFP#ref") && positive(course.Nlim, "NFlim#")
-                      : positive(course.sigmaRef, "SigmaHP#ref") && positive(course.Nlim, "NHlim#");
+    return bending(c) ? positiveOrStop(g, ui, course.sigmaRef, gearSymbol("SigmaFP#ref", gear)) &&
+                            positiveOrStop(g, ui, course.Nlim, gearSymbol("NFlim#", gear))
+                      : positiveOrStop(g, ui, course.sigmaRef, gearSymbol("SigmaHP#ref", gear)) &&
+                            positiveOrStop(g, ui, course.Nlim, gearSymbol("NHlim#", gear));
 }
 
 // A life is searched for required safety factors above 0: a factor of 0 (left by clearing the
 // other question's results) would scale every stress to nothing and give an infinite life.
 bool requiredSafetyFactorUsable(GearPair& g, UserPort& ui, LoadCase c) {
     const int gear = caseGear(c);
-    const double S = (bending(c) ? g.SFreq : g.SHreq)[gear];
-    if (std::isfinite(S) && S > 0) return true;
-    stopRun(g, ui,
-            "Service life cannot be calculated - the required safety factor " +
-                gearSymbol(bending(c) ? "SF#" : "SH#", gear) + " must be greater than 0.",
-            Caption::Error);
-    return false;
+    return positiveOrStop(g, ui, (bending(c) ? g.SFreq : g.SHreq)[gear],
+                          "the required safety factor " + gearSymbol(bending(c) ? "SF#" : "SH#", gear));
 }
 
 // The searched value of case `c` is a finite number; otherwise the run stops naming it.
