@@ -1,8 +1,8 @@
 // Speed of one whole Calculation command on the default data set.
 #include <benchmark/benchmark.h>
 
-#include "core/calculation_run.h"
-#include "core/defaults.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 #include "silent_port.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // A user port that says nothing and answers "Resume", for the benchmarks.
 #pragma once
 
-#include "core/user_port.h"
+#include "base/user_port.h"
 
 namespace gearcap::bench {
 

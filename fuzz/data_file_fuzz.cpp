@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "files/data_file.h"
 #include "files/input_report.h"
 #include "files/results_report.h"

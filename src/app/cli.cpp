@@ -11,15 +11,15 @@
 
 #include "app/cli_courses.h"
 #include "app/cli_port.h"
-#include "core/calculation_run.h"
-#include "core/courses.h"
-#include "core/defaults.h"
-#include "core/field_listing.h"
-#include "core/field_registry.h"
-#include "core/validity.h"
+#include "run/calculation_run.h"
+#include "presentation/courses.h"
+#include "run/defaults.h"
+#include "presentation/field_listing.h"
+#include "dialog_rules/field_registry.h"
+#include "run/validity.h"
 #include "files/results_report.h"
 #include "files/save_load.h"
-#include "loading/spectrum_dialog.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
 
 namespace gearcap {
 

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "core/course_picture.h"
-#include "core/gear_pair.h"
+#include "presentation/course_picture.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "core/user_port.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

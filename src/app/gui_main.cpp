@@ -1,7 +1,7 @@
 // gearcap: the desktop program.
 #include <QApplication>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "ui/qt_user_port.h"

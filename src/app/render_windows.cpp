@@ -10,12 +10,12 @@
 #include <cstdio>
 #include <string>
 
-#include "core/courses.h"
-#include "core/defaults.h"
-#include "core/field_registry.h"
-#include "geometry/grinding_notch.h"
-#include "loading/service_life_dialog.h"
-#include "loading/spectrum_dialog.h"
+#include "presentation/courses.h"
+#include "run/defaults.h"
+#include "dialog_rules/field_registry.h"
+#include "strength/grinding_notch.h"
+#include "dialog_rules/service_life_dialog_rules.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
 #include "materials/material_kinds.h"
 #include "materials/material_table.h"
 #include "ui/accuracy_dialog.h"
@@ -32,7 +32,7 @@
 #include "ui/khbeta_method_c_dialog.h"
 #include "ui/loading_dialog.h"
 #include "ui/main_window.h"
-#include "ui/material_table.h"
+#include "ui/material_table_window.h"
 #include "ui/materials_dialog.h"
 #include "ui/program_windows.h"
 #include "ui/service_life_dialog.h"

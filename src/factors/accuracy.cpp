@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "factors/iso1328.h"
 #include "geometry/dimensions.h"
 

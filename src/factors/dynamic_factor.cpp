@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/angles.h"
-#include "core/run_stop.h"
+#include "base/angles.h"
+#include "base/run_stop.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
 

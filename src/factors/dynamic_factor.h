@@ -2,8 +2,8 @@
 // ranges) and method C (clause 6.4, K1..K3 table).
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

@@ -2,7 +2,7 @@
 // directly, from the contact pattern length or from the kinematic arrangement; KFbeta from KHbeta.
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

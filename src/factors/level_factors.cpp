@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/angles.h"
-#include "core/run_stop.h"
-#include "core/validity.h"
+#include "base/angles.h"
+#include "base/run_stop.h"
+#include "run/validity.h"
 #include "factors/dynamic_factor.h"
 #include "factors/method_c.h"
 #include "factors/transverse_factors.h"

@@ -1,8 +1,8 @@
 // Load factors on the levels of a load spectrum, level i in spectrum order.
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 #include "factors/face_load_factor.h"
 
 namespace gearcap {

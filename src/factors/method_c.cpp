@@ -6,7 +6,7 @@
 
 #include "factors/accuracy.h"
 #include "factors/dynamic_factor.h"
-#include "core/run_stop.h"
+#include "base/run_stop.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "factors/accuracy.h"
 
 namespace gearcap {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "factors/accuracy.h"
-#include "core/run_stop.h"
+#include "base/run_stop.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
 

@@ -1,8 +1,8 @@
 // Transverse load factors KHalfa and KFalfa by ISO 6336-1 method B (clause 8.3) with the limits.
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

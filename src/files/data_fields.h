@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

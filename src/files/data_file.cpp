@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/number_text.h"
+#include "base/number_text.h"
 #include "files/data_file_layout.h"
 #include "files/text_bytes.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/angles.h"
-#include "core/number_text.h"
+#include "base/angles.h"
+#include "base/number_text.h"
 #include "files/report_header.h"
 #include "files/text_bytes.h"
 

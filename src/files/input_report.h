@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 #include "files/report_stamp.h"
 
 namespace gearcap {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/number_text.h"
-#include "core/validity.h"
+#include "base/number_text.h"
+#include "run/validity.h"
 #include "files/report_header.h"
 #include "files/text_bytes.h"
 

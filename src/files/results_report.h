@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 #include "files/report_stamp.h"
 
 namespace gearcap {

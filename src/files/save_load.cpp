@@ -11,7 +11,7 @@
 #include "files/input_report.h"
 #include "files/results_report.h"
 #include "geometry/dimensions.h"
-#include "geometry/geometry_dialog.h"
+#include "dialog_rules/geometry_dialog_rules.h"
 #include "geometry/involute_geometry.h"
 
 namespace gearcap {

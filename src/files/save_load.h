@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 #include "files/file_dialog_port.h"
 #include "files/report_stamp.h"
 

@@ -1,8 +1,8 @@
 // Contact ratios of the pair with the undercut check (ISO 6336-1, 6336-2).
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

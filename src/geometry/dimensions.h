@@ -1,8 +1,8 @@
 // Face widths, moments of inertia, tooth heights and mesh stiffness of the pair (ISO 6336-1).
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "geometry/involute.h"
 
 namespace gearcap {

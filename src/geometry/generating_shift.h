@@ -1,7 +1,7 @@
 // Generating profile shift coefficients from a span measurement (ISO 21771, base tangent length).
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

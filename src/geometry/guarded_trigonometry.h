@@ -2,7 +2,7 @@
 // subsystem use them so that impossible gearing parameters are reported instead of giving NaN.
 #pragma once
 
-#include "core/user_port.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

@@ -2,8 +2,8 @@
 // distances, diameters, dedendums and tip thicknesses from the basic inputs of the pair.
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 #include "geometry/guarded_trigonometry.h"
 #include "geometry/involute.h"
 

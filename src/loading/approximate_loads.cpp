@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/gear_symbol.h"
-#include "core/run_stop.h"
+#include "base/gear_symbol.h"
+#include "base/run_stop.h"
 #include "loading/spectrum_stage.h"
 
 namespace gearcap {

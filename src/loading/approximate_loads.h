@@ -2,9 +2,9 @@
 // and the approximate application factors Ka = equivalent load / nominal load.
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/levels.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/levels.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

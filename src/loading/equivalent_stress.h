@@ -2,8 +2,8 @@
 // the damage of the levels over the equivalent number of cycles, by Miner's or Haibach's hypothesis.
 #pragma once
 
-#include "core/damage.h"
-#include "core/levels.h"
+#include "loading/damage.h"
+#include "base/levels.h"
 
 namespace gearcap {
 

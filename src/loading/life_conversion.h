@@ -3,7 +3,7 @@
 // the wheel's cycles are the pinion's · z1 / |z2|, its hours the pinion's.
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

@@ -2,7 +2,7 @@
 // Ft = 2000 T / d1 with the pinion reference diameter d1 (mm).
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

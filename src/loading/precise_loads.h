@@ -3,9 +3,9 @@
 // loads at the reference permissible stresses.
 #pragma once
 
-#include "core/damage.h"
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "loading/damage.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/calculation_run.h"
-#include "core/gear_symbol.h"
-#include "core/run_stop.h"
+#include "run/calculation_run.h"
+#include "base/gear_symbol.h"
+#include "base/run_stop.h"
 
 namespace gearcap {
 

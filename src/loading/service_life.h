@@ -2,8 +2,8 @@
 // cases for the required safety factors, or their safety factors for the entered spectrum.
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 #include "loading/service_life_search.h"
 
 namespace gearcap {

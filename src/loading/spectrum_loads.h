@@ -2,7 +2,7 @@
 // load), the conversions between the kinds and the tangential force of every level.
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

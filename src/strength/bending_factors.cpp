@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "strength/form_factor.h"
 #include "strength/rim_thickness_factor.h"
 #include "strength/stress_correction.h"

@@ -1,8 +1,8 @@
 // Bending factors of ISO 6336-3: YF (method B), YS, YSg, YB, Ybeta, YDT.
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

@@ -2,7 +2,7 @@
 // sensitivity, surface condition and size, by the gear's material class.
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

@@ -1,7 +1,7 @@
 // Stopping the calculation run at the dialog of the cause.
 #include "strength/calculation_stop.h"
 
-#include "core/run_stop.h"
+#include "base/run_stop.h"
 
 namespace gearcap {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/number_text.h"
+#include "base/number_text.h"
 #include "geometry/guarded_trigonometry.h"
 #include "geometry/involute.h"
 #include "strength/calculation_stop.h"

@@ -1,8 +1,8 @@
 // Contact factors of ISO 6336-2: ZB, ZD, Zbeta, ZE, ZH, Zepsilon.
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

@@ -2,7 +2,7 @@
 // reference point (ISO 6336-2, clause 11).
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

@@ -2,7 +2,7 @@
 // knee of an S-N course (ISO 6336-2, -3: linear interpolation in log-log coordinates).
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

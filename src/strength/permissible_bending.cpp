@@ -1,8 +1,8 @@
 // Permissible bending stress with its S-N course (ISO 6336-3, ISO 6336-5).
 #include <cmath>
 
-#include "core/gear_symbol.h"
-#include "core/run_stop.h"
+#include "base/gear_symbol.h"
+#include "base/run_stop.h"
 #include "materials/material_class.h"
 #include "materials/sn_class_parameters.h"
 #include "strength/bending_relative_factors.h"

@@ -1,9 +1,9 @@
 // Permissible contact stress with its S-N course (ISO 6336-2, ISO 6336-5).
 #include <cmath>
 
-#include "core/angles.h"
-#include "core/gear_symbol.h"
-#include "core/run_stop.h"
+#include "base/angles.h"
+#include "base/gear_symbol.h"
+#include "base/run_stop.h"
 #include "materials/sn_class_parameters.h"
 #include "strength/contact_influence_factors.h"
 #include "strength/life_cycles.h"

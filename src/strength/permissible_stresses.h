@@ -1,8 +1,8 @@
 // Permissible bending (ISO 6336-3) and contact (ISO 6336-2) stresses with their S-N courses.
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 
 namespace gearcap {
 

@@ -1,7 +1,7 @@
 // Rim thickness factor YB of ISO 6336-3.
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

@@ -2,8 +2,8 @@
 // trace of the cutter's tip corner.
 #pragma once
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 #include "strength/form_factor.h"
 
 namespace gearcap {

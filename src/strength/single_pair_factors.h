@@ -1,7 +1,7 @@
 // Single pair tooth contact factors ZB (pinion) and ZD (wheel) of ISO 6336-2.
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

@@ -1,7 +1,7 @@
 // Work hardening factor ZW2 of a soft wheel run against a harder pinion (ISO 6336-2, clause 13).
 #pragma once
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap {
 

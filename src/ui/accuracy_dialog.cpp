@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "factors/accuracy.h"
-#include "factors/accuracy_fields.h"
-#include "factors/field_helpers.h"
+#include "dialog_rules/accuracy_fields.h"
+#include "dialog_rules/field_helpers.h"
 #include "ui/field_binding.h"
 #include "ui/rule_widgets.h"
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "factors/kinematic_scheme.h"
+#include "dialog_rules/kinematic_scheme.h"
 #include "ui/gear_dialog.h"
 
 namespace gearcap::ui {

@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/courses.h"
+#include "presentation/courses.h"
 #include "ui/damage_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_painter.h"

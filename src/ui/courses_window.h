@@ -5,7 +5,7 @@
 #include <QImage>
 #include <array>
 
-#include "core/course_picture.h"
+#include "presentation/course_picture.h"
 #include "ui/gear_dialog.h"
 
 class QGroupBox;

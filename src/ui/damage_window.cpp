@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "core/courses.h"
-#include "core/damage_table.h"
+#include "presentation/courses.h"
+#include "presentation/damage_table.h"
 #include "ui/result_style.h"
 
 namespace gearcap::ui {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/damage_table.h"
+#include "presentation/damage_table.h"
 #include "ui/result_style.h"
 
 namespace gearcap::ui {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 #include "ui/gear_dialog.h"
 
 class QLabel;

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_text.h"
+#include "base/number_text.h"
 
 namespace gearcap::ui {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/field_rule.h"
+#include "base/field_rule.h"
 
 class QAbstractButton;
 class QButtonGroup;

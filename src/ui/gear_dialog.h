@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/gear_pair.h"
-#include "core/user_port.h"
+#include "base/gear_pair.h"
+#include "base/user_port.h"
 
 class QAbstractButton;
 

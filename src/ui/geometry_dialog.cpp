@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "geometry/geometry_dialog.h"
-#include "geometry/geometry_fields.h"
+#include "dialog_rules/geometry_dialog_rules.h"
+#include "dialog_rules/geometry_fields.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/dimensions_dialog.h"
 #include "ui/field_binding.h"
-#include "ui/module_table.h"
+#include "ui/module_table_window.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
 

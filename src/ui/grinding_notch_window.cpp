@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "geometry/grinding_notch.h"
+#include "strength/grinding_notch.h"
 #include "ui/field_binding.h"
 #include "ui/indexed_label.h"
 #include "ui/other_factors_dialog.h"

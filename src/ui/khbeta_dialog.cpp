@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "factors/field_helpers.h"
-#include "factors/khbeta_fields.h"
+#include "dialog_rules/field_helpers.h"
+#include "dialog_rules/khbeta_fields.h"
 #include "ui/field_binding.h"
 #include "ui/rule_widgets.h"
 

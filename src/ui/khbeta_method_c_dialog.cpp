@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "factors/field_helpers.h"
+#include "dialog_rules/field_helpers.h"
 #include "factors/method_c.h"
 #include "ui/field_binding.h"
 #include "ui/method_c_pictures.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "factors/method_c_fields.h"
+#include "dialog_rules/method_c_fields.h"
 #include "ui/gear_dialog.h"
 
 class QAbstractButton;

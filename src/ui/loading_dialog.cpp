@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "core/field_registry.h"
-#include "core/number_text.h"
-#include "loading/loading_dialog.h"
-#include "loading/loading_fields.h"
+#include "dialog_rules/field_registry.h"
+#include "base/number_text.h"
+#include "dialog_rules/loading_dialog_rules.h"
+#include "dialog_rules/loading_fields.h"
 #include "ui/application_factor_table.h"
 #include "ui/courses_window.h"
 #include "ui/field_binding.h"

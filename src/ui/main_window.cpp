@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/courses.h"
-#include "core/number_text.h"
+#include "presentation/courses.h"
+#include "base/number_text.h"
 #include "factors/accuracy.h"
 #include "files/report_stamp.h"
 #include "files/save_load.h"

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/main_window_logic.h"
-#include "core/result_columns.h"
+#include "presentation/main_window_logic.h"
+#include "presentation/result_columns.h"
 
 class QGroupBox;
 class QLabel;

@@ -16,13 +16,13 @@
 #include <array>
 #include <optional>
 
-#include "core/gear_symbol.h"
-#include "core/number_text.h"
+#include "base/gear_symbol.h"
+#include "base/number_text.h"
 #include "materials/material_dialog_state.h"
-#include "materials/material_fields.h"
+#include "dialog_rules/material_fields.h"
 #include "materials/material_kinds.h"
 #include "ui/field_binding.h"
-#include "ui/material_table.h"
+#include "ui/material_table_window.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
 

@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "factors/field_helpers.h"
-#include "factors/other_factors_fields.h"
+#include "dialog_rules/field_helpers.h"
+#include "dialog_rules/other_factors_fields.h"
 #include "ui/field_binding.h"
 #include "ui/grinding_notch_window.h"
 #include "ui/program_windows.h"

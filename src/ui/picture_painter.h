@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "core/picture.h"
+#include "base/picture.h"
 
 namespace gearcap::ui {
 

@@ -2,7 +2,7 @@
 // dialogs that the core asks to open.
 #pragma once
 
-#include "core/user_port.h"
+#include "base/user_port.h"
 
 namespace gearcap::ui {
 

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QString>
 
-#include "core/main_window_logic.h"
+#include "presentation/main_window_logic.h"
 
 class QWidget;
 

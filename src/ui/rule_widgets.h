@@ -4,7 +4,7 @@
 #include <QString>
 #include <string_view>
 
-#include "core/field_rule.h"
+#include "base/field_rule.h"
 
 class QLabel;
 class QLineEdit;

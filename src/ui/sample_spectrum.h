@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "loading/spectrum_display.h"
+#include "dialog_rules/spectrum_display.h"
 
 class QPainter;
 

@@ -14,10 +14,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "core/damage.h"
-#include "loading/service_life_dialog.h"
-#include "loading/service_life_display.h"
-#include "loading/service_life_fields.h"
+#include "loading/damage.h"
+#include "dialog_rules/service_life_dialog_rules.h"
+#include "dialog_rules/service_life_display.h"
+#include "dialog_rules/service_life_fields.h"
 #include "loading/spectrum_stage.h"
 #include "ui/courses_window.h"
 #include "ui/field_binding.h"

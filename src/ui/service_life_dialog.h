@@ -6,7 +6,7 @@
 #include <map>
 #include <string_view>
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 #include "ui/gear_dialog.h"
 
 class QGroupBox;

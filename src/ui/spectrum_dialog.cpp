@@ -14,11 +14,11 @@
 #include <array>
 #include <string>
 
-#include "core/field_registry.h"
-#include "loading/loading_dialog.h"
-#include "loading/loading_fields.h"
-#include "loading/spectrum_dialog.h"
-#include "loading/spectrum_display.h"
+#include "dialog_rules/field_registry.h"
+#include "dialog_rules/loading_dialog_rules.h"
+#include "dialog_rules/loading_fields.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
+#include "dialog_rules/spectrum_display.h"
 #include "ui/field_binding.h"
 #include "ui/indexed_label.h"
 #include "ui/loading_dialog.h"

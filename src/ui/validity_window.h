@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "core/validity_view.h"
+#include "presentation/validity_view.h"
 #include "ui/gear_dialog.h"
 
 class QLabel;

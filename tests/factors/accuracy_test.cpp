@@ -1,7 +1,7 @@
 // Working deviations from grades or measured values, and the ISO 1328-1 range check.
 #include <gtest/gtest.h>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "factors/accuracy.h"
 #include "factors/default_pair.h"
 #include "support/recording_port.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/angles.h"
-#include "core/gear_pair.h"
+#include "base/angles.h"
+#include "base/gear_pair.h"
 
 namespace gearcap::testing {
 

@@ -3,8 +3,8 @@
 // cgamabeta = 15.9283 N/(mm·µm), Epsilonalfa = Epsilongama = 1.63519.
 #include <gtest/gtest.h>
 
-#include "core/calculation_run.h"
-#include "core/defaults.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 #include "factors/load_factors.h"
 #include "support/recording_port.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string_view>
 
-#include "core/field_registry.h"
+#include "dialog_rules/field_registry.h"
 
 namespace gearcap::testing {
 

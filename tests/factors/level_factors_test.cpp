@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "core/calculation_run.h"
-#include "core/defaults.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 #include "factors/default_pair.h"
 #include "factors/level_factors.h"
 #include "geometry/contact_ratios.h"

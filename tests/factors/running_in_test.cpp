@@ -1,7 +1,7 @@
 // Running-in allowances by material group and pitch line velocity, and the governing deviation.
 #include <gtest/gtest.h>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "factors/default_pair.h"
 #include "factors/running_in.h"
 #include "support/recording_port.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "files/report_stamp.h"
 #include "files/text_bytes.h"
 #include "support/recording_port.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/angles.h"
-#include "core/calculation_run.h"
-#include "core/number_text.h"
+#include "base/angles.h"
+#include "run/calculation_run.h"
+#include "base/number_text.h"
 #include "files/data_file.h"
 #include "files/data_file_support.h"
 #include "files/data_set_values.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/gear_pair.h"
+#include "base/gear_pair.h"
 
 namespace gearcap::testing {
 

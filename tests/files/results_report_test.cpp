@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "core/validity.h"
+#include "run/validity.h"
 #include "files/data_file_support.h"
 #include "files/results_report.h"
 

@@ -1,8 +1,8 @@
 // The calculation of the default pair rests on the computed contact ratios, face widths and stiffness.
 #include <gtest/gtest.h>
 
-#include "core/calculation_run.h"
-#include "core/defaults.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "geometry/involute_geometry.h"
 #include "support/recording_port.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "geometry/guarded_trigonometry.h"
 #include "geometry/involute.h"
 #include "support/recording_port.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "loading/approximate_loads.h"
 #include "loading/spectrum_stage.h"
 #include "support/recording_port.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "core/defaults.h"
-#include "loading/service_life_display.h"
+#include "run/defaults.h"
+#include "dialog_rules/service_life_display.h"
 #include "loading/service_life_search.h"
 #include "support/recording_port.h"
 

@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/calculation_run.h"
-#include "core/damage.h"
-#include "core/defaults.h"
+#include "run/calculation_run.h"
+#include "loading/damage.h"
+#include "run/defaults.h"
 #include "factors/field_access.h"
 #include "factors/level_factors.h"
 #include "support/recording_port.h"

@@ -2,7 +2,7 @@
 // destruction counters and the equivalent factors interpolated between the levels' factors.
 #include <gtest/gtest.h>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "loading/equivalent_factors.h"
 #include "loading/spectrum_stage.h"
 #include "support/recording_port.h"

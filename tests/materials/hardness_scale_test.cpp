@@ -1,7 +1,7 @@
 // Hardness scale conversions, the Rockwell refusal and the Ok normalization.
 #include <gtest/gtest.h>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "materials/hardness_scale.h"
 #include "materials/material_dialog_state.h"
 #include "materials/material_kinds.h"

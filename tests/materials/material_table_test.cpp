@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "materials/material_table.h"
 #include "support/recording_port.h"
 

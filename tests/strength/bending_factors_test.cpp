@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "strength/bending_factors.h"
 #include "strength/rim_thickness_factor.h"
 #include "strength_pairs.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "core/angles.h"
+#include "base/angles.h"
 #include "strength/contact_factors.h"
 #include "strength/single_pair_factors.h"
 #include "strength_pairs.h"

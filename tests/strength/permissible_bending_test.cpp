@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "materials/material_kinds.h"
 #include "strength/bending_relative_factors.h"
 #include "strength/life_cycles.h"

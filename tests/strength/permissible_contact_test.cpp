@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "core/angles.h"
-#include "core/defaults.h"
+#include "base/angles.h"
+#include "run/defaults.h"
 #include "materials/material_kinds.h"
 #include "materials/sn_class_parameters.h"
 #include "strength/contact_influence_factors.h"

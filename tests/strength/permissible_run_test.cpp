@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/calculation_run.h"
-#include "core/defaults.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

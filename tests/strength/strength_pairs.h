@@ -2,8 +2,8 @@
 // out by hand for them (no undercut, so the effective tip diameters are the tip diameters).
 #pragma once
 
-#include "core/angles.h"
-#include "core/defaults.h"
+#include "base/angles.h"
+#include "run/defaults.h"
 #include "geometry/involute_geometry.h"
 #include "support/recording_port.h"
 

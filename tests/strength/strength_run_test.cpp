@@ -1,8 +1,8 @@
 // The bending and contact factors through the whole Calculation command of the default pairs.
 #include <gtest/gtest.h>
 
-#include "core/calculation_run.h"
-#include "core/defaults.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/user_port.h"
+#include "base/user_port.h"
 
 namespace gearcap::testing {
 

@@ -3,7 +3,7 @@
 // run goes through while some of those stages still keep the data set's values.
 #pragma once
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap::testing {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "dialog_driver.h"
-#include "factors/kinematic_scheme.h"
+#include "dialog_rules/kinematic_scheme.h"
 #include "ui/arrangement_scheme.h"
 #include "window_fixture.h"
 

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "core/calculation_run.h"
-#include "core/course_picture.h"
-#include "core/field_registry.h"
+#include "run/calculation_run.h"
+#include "presentation/course_picture.h"
+#include "dialog_rules/field_registry.h"
 #include "ui/courses_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_painter.h"

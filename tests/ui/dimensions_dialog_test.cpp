@@ -9,15 +9,15 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/defaults.h"
-#include "geometry/grinding_notch.h"
+#include "run/defaults.h"
+#include "strength/grinding_notch.h"
 #include "support/recording_port.h"
 #include "ui/dimension_sketch.h"
 #include "ui/dimensions_dialog.h"
 #include "ui/grinding_notch_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
-#include "ui/module_table.h"
+#include "ui/module_table_window.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
 #include "window_fixture.h"

@@ -10,7 +10,7 @@
 #include "ui/field_binding.h"
 #include "ui/geometry_dialog.h"
 #include "ui/main_window.h"
-#include "ui/module_table.h"
+#include "ui/module_table_window.h"
 #include "ui/user_press_filter.h"
 #include "window_fixture.h"
 

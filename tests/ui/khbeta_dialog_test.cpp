@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "dialog_driver.h"
-#include "factors/kinematic_scheme.h"
+#include "dialog_rules/kinematic_scheme.h"
 #include "ui/khbeta_dialog.h"
 #include "window_fixture.h"
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/number_text.h"
+#include "base/number_text.h"
 #include "dialog_driver.h"
 #include "ui/khbeta_method_c_dialog.h"
 #include "window_fixture.h"

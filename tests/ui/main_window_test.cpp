@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/field_registry.h"
+#include "dialog_rules/field_registry.h"
 #include "ui/confirmation_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/dimensions_dialog.h"

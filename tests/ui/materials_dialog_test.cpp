@@ -10,7 +10,7 @@
 #include "dialog_driver.h"
 #include "materials/material_kinds.h"
 #include "ui/field_binding.h"
-#include "ui/material_table.h"
+#include "ui/material_table_window.h"
 #include "ui/materials_dialog.h"
 #include "window_fixture.h"
 

@@ -4,9 +4,9 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "core/calculation_run.h"
-#include "core/field_registry.h"
-#include "core/validity.h"
+#include "run/calculation_run.h"
+#include "dialog_rules/field_registry.h"
+#include "run/validity.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
 #include "ui/destruction_notice.h"

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "loading/spectrum_dialog.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
 #include "ui/courses_window.h"
 #include "ui/main_window.h"
 #include "ui/result_style.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/field_registry.h"
+#include "dialog_rules/field_registry.h"
 #include "ui/field_binding.h"
 #include "ui/loading_dialog.h"
 #include "ui/sample_spectrum.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "core/defaults.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 #include "ui/gear_dialog.h"
 #include "ui/help_window.h"

@@ -1,0 +1,74 @@
+// Activation, hints and "&Ok" of the dimensions dialog.
+#include "dialog_rules/dimensions_dialog_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/contact_ratios.h"
+#include "geometry/dimensions.h"
+
+namespace gearcap {
+
+namespace {
+
+// Rim, hub wall and bore take more than the root diameter leaves (0.1 mm of play).
+bool bodyDoesNotFit(const GearPair& g, int gear) {
+    return std::abs(g.df[gear]) - 2 * (g.sR[gear] + g.sd[gear]) + 0.1 < g.dh[gear];
+}
+
+bool impossibleBody(const GearPair& g, int gear) {
+    return 2 * (g.sd[gear] + g.sR[gear]) + g.dh[gear] - 0.01 > std::abs(g.df[gear]);
+}
+
+} // namespace
+
+void activateDimensionsDialog(GearPair& g, UserPort& ui) {
+    g.serviceLifeOn = false;
+    contactRatios(g, ui);
+    toothHeightsAndRimMinimums(g);
+    faceWidths(g);
+}
+
+DimensionHints dimensionHints(const GearPair& g) {
+    DimensionHints hints;
+    hints.sRmin = std::max(g.sRmin[1], g.sRmin[2]);
+    hints.df = g.df;
+    hints.impossiblePinion = impossibleBody(g, 1);
+    hints.impossibleWheel = !internalGearing(g) && impossibleBody(g, 2);
+    for (int gear : {1, 2})
+        hints.rimInsufficient[gear] = g.sR[gear] < g.sRmin[gear];
+    hints.gearsOut = g.wheelOffset >= g.faceWidth[1];
+    hints.stiffnessImpossible = !g.directC && !stiffnessFormulaApplies(g);
+    return hints;
+}
+
+bool confirmDimensions(GearPair& g, UserPort& ui) {
+    faceWidths(g);
+    if (!g.fullPinion && bodyDoesNotFit(g, 1)) {
+        ui.message("All does not fit to the pinion root diameter df1, dimensions must be adjusted.");
+        return false;
+    }
+    if (!internalGearing(g) && !g.fullWheel && bodyDoesNotFit(g, 2)) {
+        ui.message("All does not fit to the wheel root diameter df2, dimensions must be adjusted.");
+        return false;
+    }
+    bool rimsPositive = true;
+    for (int gear : {1, 2}) {
+        if (g.sR[gear] > 0) continue;
+        ui.message(gear == 1 ? "Negative value of sr1." : "Negative value of sr2.");
+        g.calculationValid = false;
+        rimsPositive = false;
+    }
+    if (!rimsPositive) return false;
+    // A refused wheel offset stays in the data set; without an overlap there is nothing to mesh.
+    if (!(g.b > 0)) {
+        ui.message("Gears are out.");
+        return false;
+    }
+    inertia(g);
+    if (!g.directC) meshStiffness(g, ui);
+    g.sRTooSmall[1] = false;
+    return true;
+}
+
+} // namespace gearcap

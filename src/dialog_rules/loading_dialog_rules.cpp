@@ -1,0 +1,288 @@
+// Methods, choices and commands of the loading data dialog.
+#include "dialog_rules/loading_dialog_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "run/calculation_run.h"
+#include "presentation/courses.h"
+#include "geometry/contact_ratios.h"
+#include "geometry/dimensions.h"
+#include "loading/load_forms.h"
+#include "loading/precise_loads.h"
+#include "dialog_rules/service_life_dialog_rules.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
+#include "loading/spectrum_loads.h"
+#include "loading/spectrum_stage.h"
+
+namespace gearcap {
+
+namespace {
+
+bool precise(int spectrumMethod) {
+    return spectrumMethod >= 3;
+}
+
+void clearEquivalentStresses(GearPair& g) {
+    for (int gear : {1, 2})
+        g.SigmaFekv[gear] = g.SigmaHekv[gear] = 0;
+}
+
+void clearEnteredSwitches(GearPair& g) {
+    for (int gear : {1, 2})
+        g.FtFeEntered[gear] = g.FtHeEntered[gear] = false;
+}
+
+// The equivalent results of a spectrum become the one level: the largest equivalent load, the
+// per-case forces and the factors at the equivalent load.
+void takeOverEquivalentLoad(GearPair& g) {
+    g.Ftjm = g.Tjm = 0;
+    const double largest = g.loadAsForce ? std::max({g.FtFe[1], g.FtFe[2], g.FtHe[1], g.FtHe[2]})
+                                         : std::max({g.TFe[1], g.TFe[2], g.THe[1], g.THe[2]});
+    storeNominalLoad(g, g.loadAsForce, largest);
+    for (int gear : {1, 2}) {
+        g.FtFeq[gear] = g.FtFe[gear];
+        g.FtHeq[gear] = g.FtHe[gear];
+    }
+    g.KHbeta = g.KHbetaekv;
+    g.KHalfa = g.KHalfaekv;
+    g.Kv = g.Kvekv;
+    g.KFbeta = g.KFbetaekv;
+    g.KFalfa = g.KFalfaekv;
+    g.KH = g.KHbeta * g.KHalfa * g.Kv;
+    g.KF = g.KFbeta * g.KFalfa * g.Kv;
+}
+
+// Leaving the spectrum: one level of load holds p at 1, so the spectrum keeps its own count.
+void leaveSpectrum(GearPair& g) {
+    if (g.loadInputMethod == kSpectrumLoading) g.spectrumLevelCount = levelCount(g);
+}
+
+void selectOneLevel(GearPair& g) {
+    leaveSpectrum(g);
+    const bool fromEquivalentLoad = (g.loadInputMethod == kSpectrumLoading && precise(g.spectrumMethod)) ||
+                                    g.loadInputMethod == kEquivalentLoadInput;
+    if (fromEquivalentLoad) takeOverEquivalentLoad(g);
+    g.p = 1;
+    g.loadInputMethod = kOneLevelLoading;
+    g.loadingDrawEnabled = false;
+    chooseSpectrumMethod(g, g.spectrumMethod == 3 ? 3 : 4);
+    clearEnteredSwitches(g);
+}
+
+void selectSpectrum(GearPair& g) {
+    g.loadInputMethod = kSpectrumLoading;
+    if (g.p == 1) g.p = std::clamp(g.spectrumLevelCount, 1, kMaxLevels);
+    for (int gear : {1, 2}) {
+        if (!g.FtFeEntered[gear]) g.FtFe[gear] = g.TFe[gear] = 0;
+        if (!g.FtHeEntered[gear]) g.FtHe[gear] = g.THe[gear] = 0;
+    }
+    g.resultPanelInitialised = false;
+    refreshResultPanel(g);
+}
+
+// The typed equivalent loads are the full effective loads: every load factor is fixed at 1.
+void selectEquivalentLoad(GearPair& g, UserPort& ui) {
+    leaveSpectrum(g);
+    g.loadInputMethod = kEquivalentLoadInput;
+    if (g.spectrumMethod == 1) g.spectrumMethod = 4;
+    if (g.spectrumMethod == 2) g.spectrumMethod = 3;
+    nominalForces(g, ui);
+    g.KH = g.KF = g.KA = g.Kv = g.KHbeta = g.KHalfa = g.KFbeta = g.KFalfa = 1;
+    g.Kvekv = g.KHbetaekv = g.KHalfaekv = g.KFbetaekv = g.KFalfaekv = 1;
+    g.KHekv = g.KFekv = 1;
+    g.KHbetaGiven = g.directKHalfa = g.directKFalfa = g.directKFbeta = g.directKv = true;
+}
+
+// The handler of one calculation-method box when its state changes.
+void spectrumMethodBoxChanged(GearPair& g, int box, bool checked) {
+    if (!precise(box)) g.serviceLifeOn = false;
+    if (g.spectrumMethod != box) {
+        clearEquivalentLoads(g);
+        clearEquivalentStresses(g);
+        if (!precise(box))
+            for (int gear : {1, 2})
+                g.KaFekv[gear] = g.KaHekv[gear] = 0;
+    }
+    if (!checked) return;
+    g.spectrumMethod = box;
+    g.haibach = box == 1 || box == 4;
+    if (precise(box) && g.loadInputMethod == kSpectrumLoading) g.KA = 1;
+    clearEnteredSwitches(g);
+    g.resultPanelInitialised = false;
+    refreshResultPanel(g);
+}
+
+Accept incomplete(UserPort& ui, std::string_view text, std::string focus) {
+    ui.message(text);
+    return Accept::refusedFocus(std::move(focus));
+}
+
+bool anyNotPositive(const PerGear<double>& a, const PerGear<double>& b) {
+    return !(a[1] > 0 && a[2] > 0 && b[1] > 0 && b[2] > 0);
+}
+
+bool anyLevelNotPositive(const GearPair& g, const Levels<double, SpectrumOrder>& values) {
+    for (int i = 1; i <= levelCount(g); ++i)
+        if (!(values[i] > 0)) return true;
+    return false;
+}
+
+Accept checkOneLevel(const GearPair& g, UserPort& ui) {
+    if (g.Ftjm == 0 && g.Tjm == 0)
+        return incomplete(ui, "Incomplet input - nominal torque moment (force) is  missing.",
+                          g.loadAsForce ? "Ftjm" : "Tjm");
+    if (g.NL[1] == 0 || g.NLh[1] == 0)
+        return incomplete(ui, "Incomplet input - pinion cycles (hours) are missing.",
+                          g.lifeInCycles ? "NL1" : "NL1h");
+    if (g.NL[2] == 0 || g.NLh[2] == 0)
+        return incomplete(ui, "Incomplet input - wheel cycles (hours) are missing.",
+                          g.lifeInCycles ? "NL2" : "NL2h");
+    return Accept::ok();
+}
+
+Accept checkSpectrum(const GearPair& g, UserPort& ui) {
+    if (anyLevelNotPositive(g, g.spectrumY))
+        return incomplete(ui, "Some moments (forces) are missing.", "enterSpectrum");
+    if (g.haibach && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
+        return incomplete(ui, "All the equivalent forces are not calculated - enter spectrum.",
+                          "enterSpectrum");
+    if (g.haibach && !g.loadAsForce && anyNotPositive(g.TFe, g.THe))
+        return incomplete(ui, "All the equivalent torque moments are not calculated - enter spectrum.",
+                          "enterSpectrum");
+    if (anyLevelNotPositive(g, g.spectrumX))
+        return incomplete(ui, "All cycles of the spectrum are not yet entered.", "enterSpectrum");
+    return Accept::ok();
+}
+
+Accept checkEquivalentLoads(const GearPair& g, UserPort& ui) {
+    const bool missing = g.loadAsForce ? anyNotPositive(g.FtFe, g.FtHe) : anyNotPositive(g.TFe, g.THe);
+    if (missing)
+        return incomplete(ui, "All forces of the spectrum are not yet entered.",
+                          g.loadAsForce ? "FtFe1" : "TFe1");
+    return Accept::ok();
+}
+
+} // namespace
+
+void selectLoadInputMethod(GearPair& g, UserPort& ui, int method) {
+    if (method == kOneLevelLoading) selectOneLevel(g);
+    if (method == kSpectrumLoading) selectSpectrum(g);
+    if (method == kEquivalentLoadInput) selectEquivalentLoad(g, ui);
+}
+
+void chooseSpectrumMethod(GearPair& g, int box) {
+    const int before = g.spectrumMethod;
+    if (box == before) return;
+    spectrumMethodBoxChanged(g, box, true);
+    spectrumMethodBoxChanged(g, before, false);
+}
+
+bool spectrumMethodBoxEnabled(const GearPair& g, int box) {
+    if (g.loadInputMethod == kEquivalentLoadInput) return false;
+    return precise(box) || g.loadInputMethod == kSpectrumLoading;
+}
+
+std::string spectrumMethodLabel(const GearPair& g, int box) {
+    const bool oneLevel = g.loadInputMethod == kOneLevelLoading;
+    switch (box) {
+    case 1:
+        return "Equivalent load + Ka (ISO - fig. A3)";
+    case 2:
+        return "Equivalent load + Ka (ISO - eq. A2)";
+    case 3:
+        return oneLevel ? "Calculation by Miner" : "Equivalent load and stress - Miner";
+    default:
+        return oneLevel ? "Calculation by Haibach" : "Equivalent load and stress - Haibach";
+    }
+}
+
+void refreshResultPanel(GearPair& g) {
+    if (!g.resultPanelInitialised && !g.serviceLifeDialogOpen) {
+        clearEquivalentLoads(g);
+        clearEquivalentStresses(g);
+    }
+    g.resultPanelInitialised = true;
+    countDestructiveLevels(g);
+}
+
+void enterSpectrum(GearPair& g, UserPort& ui) {
+    g.noLevelFactors = g.KHbetaGiven || g.directKHalfa || g.directKFalfa || g.directKFbeta || g.directKv;
+    g.loadingDrawEnabled = true;
+    openSpectrumDialog(g, ui);
+}
+
+void openSpectrumDialog(GearPair& g, UserPort& ui) {
+    g.savedFtjm = g.Ftjm;
+    g.savedTjm = g.Tjm;
+    g.savedLifeInCycles = g.lifeInCycles;
+    g.savedLoadAsForce = g.loadAsForce;
+    activateSpectrumDialog(g, ui);
+    ui.openDialog(DialogId::Spectrum);
+}
+
+std::string spectrumDialogCaption(const GearPair& g) {
+    if (g.serviceLifeDialogOpen && precise(g.spectrumMethod)) return serviceLifeCaption(g);
+    if (g.spectrumMethod == 3) return "Precise calculation of an equivalent load and stress by Miner";
+    if (g.spectrumMethod == 4) return "Precise calculation of an equivalent load and stress by Haibach";
+    return "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6";
+}
+
+Accept checkLoadingInputs(GearPair& g, UserPort& ui) {
+    if (g.loadInputMethod == kOneLevelLoading) return checkOneLevel(g, ui);
+    if (g.loadInputMethod == kSpectrumLoading) return checkSpectrum(g, ui);
+    return checkEquivalentLoads(g, ui);
+}
+
+Accept acceptLoading(GearPair& g, UserPort& ui) {
+    if (!g.lifeInCycles && std::fabs(g.NLh[1] - g.NLh[2]) > 0.001)
+        ui.message("Životnosti pastorku a kola v hodinách se většinou rovnají");
+    Accept checked = checkLoadingInputs(g, ui);
+    if (!checked.accepted) return checked;
+    nominalForces(g, ui);
+    return Accept::ok();
+}
+
+Accept drawLoading(GearPair& g, UserPort& ui) {
+    Accept checked = checkLoadingInputs(g, ui);
+    if (!checked.accepted) return checked;
+    g.calculationValid = true;
+    nominalForces(g, ui);
+    if (g.spectrumMethod == 1 || g.spectrumMethod == 2) faceWidths(g);
+    const bool spectrum = g.loadInputMethod == kSpectrumLoading;
+    if (!spectrum) {
+        contactRatios(g, ui);
+        if (g.calculationValid) contactStresses(g, ui);
+        if (g.calculationValid) bendingStresses(g, ui);
+    }
+    if (g.calculationValid && g.spectrumMethod == 4) {
+        if (spectrum) {
+            levelCycles(g);
+            preciseEquivalentLoads(g, ui);
+        } else
+            prepareOneLevelCourse(g);
+    }
+    return g.calculationValid ? Accept::ok() : Accept::refused();
+}
+
+bool drawLoadingEnabled(const GearPair& g) {
+    return g.loadingDrawEnabled && g.loadInputMethod != kOneLevelLoading;
+}
+
+void loadingDialogShown(GearPair& g) {
+    refreshResultPanel(g);
+}
+
+int loadingHelpContext(const GearPair& g) {
+    if (g.loadInputMethod == kOneLevelLoading) return 42;
+    constexpr int kContexts[] = {43, 45, 46, 41};
+    return kContexts[std::clamp(g.spectrumMethod, 1, 4) - 1];
+}
+
+bool strengthLimitNoticeShown(const GearPair& g) {
+    // One level and the direct loads run by Miner or Haibach too: their level 1 counts as well.
+    if (!precise(g.spectrumMethod)) return false;
+    return std::any_of(g.destructionCount.begin(), g.destructionCount.end(), [](int n) { return n != 0; });
+}
+
+} // namespace gearcap

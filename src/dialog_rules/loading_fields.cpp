@@ -1,0 +1,239 @@
+// Field rules of the "Loading data" dialog: the methods, the load and life inputs, the stress
+// ratios, KA, the direct equivalent loads and the dialog's commands.
+#include "dialog_rules/loading_fields.h"
+
+#include <cmath>
+
+#include "base/number_text.h"
+#include "dialog_rules/field_parsing.h"
+#include "loading/life_conversion.h"
+#include "loading/load_forms.h"
+#include "dialog_rules/loading_dialog_rules.h"
+#include "loading/spectrum_loads.h"
+
+namespace gearcap {
+
+namespace {
+
+constexpr std::string_view kInvalidInput = "Invalid input";
+
+bool positive(double value) {
+    return value > 0;
+}
+
+// A number typed into a field: refused with `message` unless it parses and passes `valid`; the
+// data set then keeps its previous value.
+std::optional<double> readNumber(UserPort& ui, std::string_view text, bool (*valid)(double),
+                                 std::string_view message = kInvalidInput) {
+    const std::optional<double> value = parseReal(text);
+    if (!value || !valid(*value)) {
+        ui.message(message);
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The inputs whose acceptance refreshes the result panel.
+Accept refreshed(GearPair& g) {
+    refreshResultPanel(g);
+    return Accept::ok();
+}
+
+template <bool asForce> Accept acceptNominalLoad(GearPair& g, UserPort& ui, std::string_view text) {
+    const auto value = readNumber(ui, text, positive);
+    if (!value) return Accept::refused();
+    storeNominalLoad(g, asForce, *value);
+    return refreshed(g);
+}
+
+// n1 is also the speed of every level of the spectrum.
+Accept acceptSpeed(GearPair& g, UserPort& ui, std::string_view text) {
+    const auto value = readNumber(ui, text, positive);
+    if (!value) return Accept::refused();
+    g.n1 = *value;
+    for (int i = 1; i <= levelCount(g); ++i)
+        g.levelSpeed[i] = g.n1;
+    return refreshed(g);
+}
+
+template <int gear, bool hours> Accept acceptLife(GearPair& g, UserPort& ui, std::string_view text) {
+    const auto value = readNumber(ui, text, positive);
+    if (!value) return Accept::refused();
+    (hours ? g.NLh : g.NL)[gear] = *value;
+    return refreshed(g);
+}
+
+bool stressRatioRange(double value) {
+    return value >= -1.2 && value <= 1.2;
+}
+
+// The stress ratio is held as -|R|.
+template <int gear> Accept acceptStressRatio(GearPair& g, UserPort& ui, std::string_view text) {
+    const auto value = readNumber(ui, text, stressRatioRange,
+                                  gear == 1 ? "Invalid input, coefficient R1 can be from -1.2 to 0 "
+                                            : "Invalid input, coefficient R2 can be from -1.2 to 0 ");
+    if (!value) return Accept::refused();
+    g.R[gear] = *value == 0 ? 0 : -std::fabs(*value); // no "-0.000"
+    return refreshed(g);
+}
+
+// KA is an input of one level loading only: the spectrum methods set it themselves (1 for Miner and
+// Haibach, the largest Ka of the approximate methods) and the direct equivalent loads hold it at 1.
+Accept acceptApplicationFactor(GearPair& g, UserPort& ui, std::string_view text) {
+    if (g.loadInputMethod != kOneLevelLoading) return Accept::refused();
+    const auto value = readNumber(
+        ui, text, [](double v) { return v >= 1; }, "Invalid input, factor KA must be >=1");
+    if (!value) return Accept::refused();
+    g.KA = *value;
+    return refreshed(g);
+}
+
+template <int gear, bool bending, bool asForce>
+Accept acceptEquivalentLoad(GearPair& g, UserPort& ui, std::string_view text) {
+    const auto value = readNumber(ui, text, positive);
+    if (!value) return Accept::refused();
+    storeEquivalentLoad(g, gear, bending, asForce, *value);
+    return Accept::ok();
+}
+
+Accept acceptLoadInputMethod(GearPair& g, UserPort& ui, std::string_view text) {
+    const auto method = itemNumber(text, 1, 3);
+    if (!method) return Accept::refused();
+    if (*method != g.loadInputMethod) selectLoadInputMethod(g, ui, *method);
+    return Accept::ok();
+}
+
+Accept acceptSpectrumMethod(GearPair& g, UserPort&, std::string_view text) {
+    const auto box = itemNumber(text, 1, 4);
+    if (!box || !spectrumMethodBoxEnabled(g, *box)) return Accept::refused();
+    chooseSpectrumMethod(g, *box);
+    return Accept::ok();
+}
+
+Accept acceptLoadForm(GearPair& g, UserPort&, std::string_view text) {
+    const auto item = itemNumber(text, 0, 1);
+    if (!item) return Accept::refused();
+    chooseLoadForm(g, *item == 1);
+    return Accept::ok();
+}
+
+Accept acceptLifeUnit(GearPair& g, UserPort&, std::string_view text) {
+    const auto item = itemNumber(text, 0, 1);
+    if (!item) return Accept::refused();
+    chooseLifeUnit(g, *item == 1);
+    return Accept::ok();
+}
+
+Accept acceptEnterSpectrum(GearPair& g, UserPort& ui, std::string_view text) {
+    if (!commandGiven(text) || g.loadInputMethod != kSpectrumLoading) return Accept::refused();
+    enterSpectrum(g, ui);
+    return Accept::ok();
+}
+
+Accept acceptLoadingOk(GearPair& g, UserPort& ui, std::string_view text) {
+    if (!commandGiven(text)) return Accept::refused();
+    return acceptLoading(g, ui);
+}
+
+template <auto member> double scalar(const GearPair& g) {
+    return g.*member;
+}
+template <auto member, int gear> double perGear(const GearPair& g) {
+    return (g.*member)[gear];
+}
+template <auto member> double flag(const GearPair& g) {
+    return g.*member ? 1 : 0;
+}
+
+template <int gear> std::string cyclesText(const GearPair& g) {
+    return scientific(g.NL[gear], 3);
+}
+
+// A direct equivalent load is typed in: none yet shows an empty field.
+template <auto member, int gear> std::string equivalentLoadText(const GearPair& g) {
+    const double load = (g.*member)[gear];
+    return load > 0 ? fixed(load, 1, 1) : std::string();
+}
+
+using LI = LoadingInputs;
+using MS = MethodSwitches;
+
+constexpr FieldRule kLoadingFields[] = {
+    {.symbol = "loadInputMethod",
+     .kind = FieldKind::Choice,
+     .accept = acceptLoadInputMethod,
+     .value = scalar<&MS::loadInputMethod>},
+    {.symbol = "spectrumMethod",
+     .kind = FieldKind::Choice,
+     .accept = acceptSpectrumMethod,
+     .value = scalar<&MS::spectrumMethod>},
+    // Two radio buttons each: item 1 forces (cycles), item 0 torques (hours).
+    {.symbol = "loadAsForce",
+     .kind = FieldKind::Choice,
+     .accept = acceptLoadForm,
+     .value = flag<&MS::loadAsForce>},
+    {.symbol = "lifeInCycles",
+     .kind = FieldKind::Choice,
+     .accept = acceptLifeUnit,
+     .value = flag<&MS::lifeInCycles>},
+    {.symbol = "Ftjm", .format = {1, 1}, .accept = acceptNominalLoad<true>, .value = scalar<&LI::Ftjm>},
+    {.symbol = "Tjm", .format = {1, 1}, .accept = acceptNominalLoad<false>, .value = scalar<&LI::Tjm>},
+    {.symbol = "n1", .format = {1, 1}, .accept = acceptSpeed, .value = scalar<&LI::n1>},
+    {.symbol = "NL1", .accept = acceptLife<1, false>, .value = perGear<&LI::NL, 1>, .text = cyclesText<1>},
+    {.symbol = "NL2", .accept = acceptLife<2, false>, .value = perGear<&LI::NL, 2>, .text = cyclesText<2>},
+    {.symbol = "NL1h", .format = {1, 1}, .accept = acceptLife<1, true>, .value = perGear<&LI::NLh, 1>},
+    {.symbol = "NL2h", .format = {1, 1}, .accept = acceptLife<2, true>, .value = perGear<&LI::NLh, 2>},
+    {.symbol = "R1", .format = {1, 3}, .accept = acceptStressRatio<1>, .value = perGear<&LI::R, 1>},
+    {.symbol = "R2", .format = {1, 3}, .accept = acceptStressRatio<2>, .value = perGear<&LI::R, 2>},
+    {.symbol = "KA", .format = {1, 3}, .accept = acceptApplicationFactor, .value = scalar<&LI::KA>},
+    {.symbol = "FtFe1",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<1, true, true>,
+     .value = perGear<&LI::FtFe, 1>,
+     .text = equivalentLoadText<&LI::FtFe, 1>},
+    {.symbol = "FtHe1",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<1, false, true>,
+     .value = perGear<&LI::FtHe, 1>,
+     .text = equivalentLoadText<&LI::FtHe, 1>},
+    {.symbol = "FtFe2",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<2, true, true>,
+     .value = perGear<&LI::FtFe, 2>,
+     .text = equivalentLoadText<&LI::FtFe, 2>},
+    {.symbol = "FtHe2",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<2, false, true>,
+     .value = perGear<&LI::FtHe, 2>,
+     .text = equivalentLoadText<&LI::FtHe, 2>},
+    {.symbol = "TFe1",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<1, true, false>,
+     .value = perGear<&LI::TFe, 1>,
+     .text = equivalentLoadText<&LI::TFe, 1>},
+    {.symbol = "THe1",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<1, false, false>,
+     .value = perGear<&LI::THe, 1>,
+     .text = equivalentLoadText<&LI::THe, 1>},
+    {.symbol = "TFe2",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<2, true, false>,
+     .value = perGear<&LI::TFe, 2>,
+     .text = equivalentLoadText<&LI::TFe, 2>},
+    {.symbol = "THe2",
+     .format = {1, 1},
+     .accept = acceptEquivalentLoad<2, false, false>,
+     .value = perGear<&LI::THe, 2>,
+     .text = equivalentLoadText<&LI::THe, 2>},
+    {.symbol = "enterSpectrum", .kind = FieldKind::Check, .accept = acceptEnterSpectrum},
+    {.symbol = "loadingOk", .kind = FieldKind::Check, .accept = acceptLoadingOk},
+};
+
+} // namespace
+
+FieldTable loadingFields() {
+    return kLoadingFields;
+}
+
+} // namespace gearcap

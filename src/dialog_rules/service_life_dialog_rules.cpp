@@ -1,0 +1,87 @@
+// The service life dialog's operations.
+#include "dialog_rules/service_life_dialog_rules.h"
+
+#include "loading/load_forms.h"
+#include "dialog_rules/loading_dialog_rules.h"
+
+namespace gearcap {
+
+namespace {
+
+constexpr int kMiner = 3;
+constexpr int kHaibach = 4;
+
+void useHypothesis(GearPair& g, bool haibach) {
+    g.spectrumMethod = haibach ? kHaibach : kMiner;
+    g.haibach = haibach;
+}
+
+} // namespace
+
+void serviceLifeDialogCreated(GearPair& g) {
+    g.lifeForGivenSF = true;
+    g.sfForGivenLife = false;
+    g.SFreq = g.SHreq = {1.0, 1.0};
+    g.serviceLifeDialogOpen = false;
+}
+
+void activateServiceLifeDialog(GearPair& g) {
+    g.serviceLifeDialogOpen = true;
+    if (!g.serviceLifeOn || g.dataJustLoaded) clearServiceLife(g);
+    g.loadInputMethod = kSpectrumLoading;
+    useHypothesis(g, g.spectrumMethod == 1 || g.spectrumMethod == kHaibach);
+    g.dataJustLoaded = false;
+}
+
+void invalidateServiceLife(GearPair& g) {
+    if (!g.dataJustLoaded) g.serviceLifeOn = false;
+    clearServiceLife(g);
+}
+
+void clearServiceLife(GearPair& g) {
+    for (int gear : {1, 2}) {
+        if (!g.serviceLifeOn) {
+            g.LF[gear] = g.LH[gear] = g.NL[gear] = 0;
+            if (g.sfForGivenLife) g.SFreq[gear] = g.SHreq[gear] = 0;
+        }
+        g.FtFeEntered[gear] = g.FtHeEntered[gear] = false;
+        g.SigmaFekv[gear] = g.SigmaHekv[gear] = 0;
+    }
+    if (!g.dataJustLoaded) clearEquivalentLoads(g);
+}
+
+void chooseServiceLifeQuestion(GearPair& g, bool lifeForGivenSF) {
+    if (g.lifeForGivenSF == lifeForGivenSF && g.sfForGivenLife != lifeForGivenSF) return;
+    g.lifeForGivenSF = lifeForGivenSF;
+    g.sfForGivenLife = !lifeForGivenSF;
+    invalidateServiceLife(g);
+}
+
+void chooseServiceLifeHypothesis(GearPair& g, bool haibach) {
+    if (g.spectrumMethod == (haibach ? kHaibach : kMiner)) return;
+    g.loadInputMethod = kSpectrumLoading;
+    useHypothesis(g, haibach);
+    g.KA = 1;
+    invalidateServiceLife(g);
+}
+
+void serviceLifeEnterSpectrum(GearPair& g, UserPort& ui) {
+    g.serviceLifeOn = false;
+    clearServiceLife(g);
+    openSpectrumDialog(g, ui);
+}
+
+void serviceLifeBack(GearPair& g) {
+    g.serviceLifeDialogOpen = false;
+}
+
+std::string serviceLifeCaption(const GearPair& g) {
+    return std::string("Calculation of ") + (g.lifeForGivenSF ? "service life" : "safety factor") +
+           (g.spectrumMethod == kMiner ? " by Miner's hypothesis" : " by Haibach's hypothesis");
+}
+
+bool serviceLifeDrawEnabled(const GearPair& g) {
+    return g.serviceLifeOn;
+}
+
+} // namespace gearcap

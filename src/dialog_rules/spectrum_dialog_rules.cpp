@@ -1,0 +1,256 @@
+// Activation, commands, "O&k" and "&Esc" of the spectrum dialog.
+#include "dialog_rules/spectrum_dialog_rules.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/number_text.h"
+#include "run/validity.h"
+#include "factors/level_factors.h"
+#include "geometry/contact_ratios.h"
+#include "geometry/dimensions.h"
+#include "loading/life_conversion.h"
+#include "loading/load_forms.h"
+#include "dialog_rules/loading_dialog_rules.h"
+#include "loading/spectrum_stage.h"
+
+namespace gearcap {
+
+namespace {
+
+// With a ratio kind the level of the reference load is fixed at 1.
+void fixReferenceLevel(GearPair& g) {
+    if (!loadsAreRatios(g)) return;
+    g.spectrumY[axisYKind(g) == AxisY::JMin ? levelCount(g) : 1] = 1;
+}
+
+void clearLevels(GearPair& g) {
+    for (int i = 1; i <= kMaxLevels; ++i) {
+        g.spectrumX[i] = 0;
+        g.spectrumY[i] = 0;
+        g.levelSpeed[i] = g.n1;
+    }
+    fixReferenceLevel(g);
+}
+
+// KH(i) and KF(i) of levels 1..p from the factors of the levels.
+void totalLevelFactors(GearPair& g) {
+    for (int i = 1; i <= levelCount(g); ++i) {
+        g.KHLevel[i] = g.KvLevel[i] * g.KHbetaLevel[i] * g.KHalfaLevel[i];
+        g.KFLevel[i] = g.KvLevel[i] * g.KFbetaLevel[i] * g.KFalfaLevel[i];
+    }
+}
+
+Accept refusal(UserPort& ui, std::string_view text, std::string focus) {
+    ui.message(text);
+    return Accept::refusedFocus(std::move(focus));
+}
+
+bool anyTimeOrLoadNotPositive(const GearPair& g) {
+    for (int i = 1; i <= levelCount(g); ++i)
+        if (!(g.spectrumX[i] > 0) || !(g.spectrumY[i] > 0)) return true;
+    return false;
+}
+
+// The order of the levels: rising cumulative times, falling loads (rising for max/j).
+Accept checkLevelOrder(const GearPair& g, UserPort& ui) {
+    bool loadError = false;
+    for (int i = 2; i <= levelCount(g); ++i) {
+        if (g.cumulativeX && g.spectrumX[i] <= g.spectrumX[i - 1]) {
+            ui.message("Chybně zadané časové (cyklové) údaje.");
+            return Accept::refusedFocus("spectrumX(1)");
+        }
+        // Only loads held as ratios 1/j rise; absolute loads fall whatever kind is chosen.
+        const bool rising = loadsAreRatios(g) && axisYKind(g) == AxisY::MaxJ;
+        const bool wrong =
+            rising ? g.spectrumY[i] <= g.spectrumY[i - 1] : g.spectrumY[i] >= g.spectrumY[i - 1];
+        if (wrong) {
+            ui.message("Chybně zadané silové údaje.");
+            loadError = true;
+        }
+    }
+    return loadError ? Accept::refusedFocus("spectrumY(1)") : Accept::ok();
+}
+
+Accept checkSpectrumInputs(const GearPair& g, UserPort& ui) {
+    // A load or time below zero would pass a test for zero and give no stress; it counts as missing.
+    if (anyTimeOrLoadNotPositive(g))
+        return refusal(ui, "Neúplné zadání - některé vstupy jsou nulové", "spectrumX(1)");
+    if (spectrumWideLayout(g) && factorCellsShownEmpty(g))
+        return refusal(ui, "Neúplné zadání - zadej nebo vypočti součinitele", "computeFactors");
+    if ((g.spectrumMethod == 1 || g.spectrumMethod == 2) && g.Ftjm == 0 && g.Tjm == 0)
+        return refusal(ui, "Neúplné zadání - chybí jmenovitý moment (síla)", g.loadAsForce ? "Ftjm" : "Tjm");
+    return checkLevelOrder(g, ui);
+}
+
+// The pair's geometry that the level factors stand on, as the run computes it first.
+void levelFactorGround(GearPair& g, UserPort& ui) {
+    faceWidths(g);
+    contactRatios(g, ui);
+    meshStiffness(g, ui);
+}
+
+} // namespace
+
+void activateSpectrumDialog(GearPair& g, UserPort& ui) {
+    if (g.spectrumDialogOpen) return;
+    g.spectrumDialogOpen = true;
+    loadsToKind(g);
+    g.factorCellsEmpty = false;
+    if (g.loadInputMethod != kSpectrumLoading) g.levelFactorsOutdated = true;
+    if (!g.noLevelFactors) {
+        levelForces(g);
+        computeLevelFactors(g, ui);
+    }
+}
+
+bool spectrumWideLayout(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod >= 3;
+}
+
+void spectrumFieldAccepted(GearPair& g, bool factorsNoLongerFit) {
+    if (g.loadInputMethod == kSpectrumLoading) levelForces(g);
+    if (factorsNoLongerFit) g.factorCellsEmpty = true;
+}
+
+Accept acceptLevelCount(GearPair& g, UserPort& ui, std::string_view text) {
+    const auto value = parseReal(text);
+    if (!value || *value != std::floor(*value) || *value < 1 || *value > kMaxLevels) {
+        ui.message("Number of load levels choose from 2 to 20");
+        return Accept::refused();
+    }
+    const int p = static_cast<int>(*value);
+    if (p != g.p) {
+        g.p = p;
+        clearLevels(g);
+        g.factorCellsEmpty = true;
+    }
+    spectrumFieldAccepted(g, false);
+    return Accept::ok();
+}
+
+bool axisYChoiceEnabled(const GearPair& g, AxisY kind) {
+    if (kind == AxisY::Absolute || kind == axisYKind(g)) return true;
+    return axisYKind(g) == AxisY::Absolute && allLoadsPositive(g);
+}
+
+void chooseAxisY(GearPair& g, AxisY kind) {
+    if (kind == axisYKind(g) || !axisYChoiceEnabled(g, kind)) return;
+    const bool open = g.spectrumDialogOpen;
+    if (open) loadsToAbsolute(g);
+    setAxisYKind(g, kind);
+    if (kind != AxisY::Absolute) setReferenceLoad(g, g.spectrumY[kind == AxisY::JMin ? levelCount(g) : 1]);
+    if (open) loadsToKind(g);
+    if (g.loadInputMethod == kSpectrumLoading) levelForces(g);
+}
+
+void chooseCumulativeX(GearPair& g, bool cumulative) {
+    if (cumulative == g.cumulativeX) return;
+    if (cumulative)
+        for (int i = 2; i <= levelCount(g); ++i)
+            g.spectrumX[i] += g.spectrumX[i - 1];
+    else
+        for (int i = levelCount(g); i >= 2; --i)
+            g.spectrumX[i] -= g.spectrumX[i - 1];
+    g.cumulativeX = cumulative;
+}
+
+bool computeFactorsEnabled(const GearPair& g) {
+    return allLoadsPositive(g);
+}
+
+void factorsOne(GearPair& g) {
+    g.levelFactorsOutdated = false;
+    g.factorCellsEmpty = false;
+    for (int i = 1; i <= levelCount(g); ++i)
+        g.KHbetaLevel[i] = g.KFbetaLevel[i] = g.KHalfaLevel[i] = g.KFalfaLevel[i] = g.KvLevel[i] = 1;
+    g.KHbeta = g.KFbeta = g.KHalfa = g.KFalfa = g.Kv = 1;
+    g.KHbetaGiven = g.directKHalfa = g.directKFalfa = g.directKv = g.noLevelFactors = true;
+    g.KHbetaMethod = "primo";
+}
+
+void computeLevelFactors(GearPair& g, UserPort& ui) {
+    g.levelFactorsOutdated = false;
+    g.factorCellsEmpty = false;
+    g.KHbetaGiven = g.noLevelFactors = g.directKHalfa = g.directKFalfa = g.directKv = false;
+    g.KHbetaMethod = "ISO_C";
+    levelForces(g);
+    levelFactorGround(g, ui);
+    lowerLevelDynamicSlots(g);
+    for (int i = 1; i <= levelCount(g); ++i) {
+        if (g.kvByIsoC)
+            KvOfLevelC(g, ui, i);
+        else
+            KvOfLevelB(g, ui, i);
+    }
+    lowerLevelTransverseSlots(g);
+    for (int i = 1; i <= levelCount(g); ++i)
+        KHbetaOfLevel(g, ui, i);
+    for (int i = 1; i <= levelCount(g); ++i)
+        TransverseFactorsOfLevel(g, ui, i);
+    totalLevelFactors(g);
+}
+
+void nominalLevelSpeeds(GearPair& g) {
+    for (int i = 1; i <= levelCount(g); ++i)
+        g.levelSpeed[i] = g.n1;
+    deriveLifeInBothUnits(g);
+    spectrumFieldAccepted(g, true);
+}
+
+bool factorCellsShownEmpty(const GearPair& g) {
+    return g.levelFactorsOutdated || g.factorCellsEmpty;
+}
+
+void resetSpectrum(GearPair& g) {
+    clearLevels(g);
+}
+
+Accept acceptSpectrum(GearPair& g, UserPort& ui) {
+    Accept checked = checkSpectrumInputs(g, ui);
+    if (!checked.accepted) return checked;
+    deriveLifeInBothUnits(g);
+    closeSpectrumDialog(g);
+    if (!g.directKFbeta) KFbetaOfLevels(g);
+    if (g.loadInputMethod == kSpectrumLoading) totalLevelFactors(g);
+    // The evaluation is a run of its own: a run stopped before must not leave it silently undone.
+    g.calculationValid = true;
+    spectrumStage(g, ui);
+    if (g.loadInputMethod == kSpectrumLoading && g.p == 1) selectLoadInputMethod(g, ui, kOneLevelLoading);
+    countDestructiveLevels(g);
+    return Accept::ok();
+}
+
+// The spectrum keeps its edits but returns to the forms of the restored switches: absolute loads
+// in the saved load form, times in the saved unit.
+void escapeSpectrum(GearPair& g) {
+    closeSpectrumDialog(g);
+    chooseLoadForm(g, g.savedLoadAsForce);
+    if (g.lifeInCycles != g.savedLifeInCycles) chooseLifeUnit(g, g.savedLifeInCycles);
+    g.Ftjm = g.savedFtjm;
+    g.Tjm = g.savedTjm;
+    clearEquivalentLoads(g);
+    for (int gear : {1, 2})
+        g.FtFeEntered[gear] = g.FtHeEntered[gear] = false;
+}
+
+void closeSpectrumDialog(GearPair& g) {
+    loadsToAbsolute(g);
+    g.spectrumDialogOpen = false;
+}
+
+bool loadCellEnabled(const GearPair& g, int level) {
+    if (level < 1 || level > levelCount(g)) return false;
+    switch (axisYKind(g)) {
+    case AxisY::JMax:
+    case AxisY::MaxJ:
+        return level != 1 || g.p == 1;
+    case AxisY::JMin:
+        return level != levelCount(g) || g.p == 1;
+    case AxisY::Absolute:
+        return true;
+    }
+    return true;
+}
+
+} // namespace gearcap

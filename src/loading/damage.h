@@ -1,0 +1,54 @@
+// Damage of a number of load cycles at one stress on the S-N course of one gear and stress kind
+// (ISO 6336-6, linear damage accumulation by Miner or Haibach).
+#pragma once
+
+#include "base/gear_pair.h"
+
+namespace gearcap {
+
+enum class StressKind { Bending, Contact };
+
+// The static overload flag, destruction counter and decisive case of a gear and stress kind.
+constexpr LoadCase loadCase(int gear, StressKind kind) {
+    if (kind == StressKind::Bending) return gear == 1 ? PinionBending : WheelBending;
+    return gear == 1 ? PinionContact : WheelContact;
+}
+
+// The gear and the stress kind of a load case.
+constexpr int caseGear(LoadCase c) {
+    return c == PinionBending || c == PinionContact ? 1 : 2;
+}
+constexpr StressKind caseKind(LoadCase c) {
+    return c == PinionBending || c == WheelBending ? StressKind::Bending : StressKind::Contact;
+}
+
+// The decisiveCase label of a load case: "PO", "PD", "KO", "KD".
+const char* decisiveCaseLabel(LoadCase c);
+
+// The S-N course of one gear and stress kind, MPa and load cycles.
+struct SNCourse {
+    double sigmaRef;  // reference permissible stress at the knee
+    double sigmaStat; // static permissible stress
+    double Nlim;      // knee
+    double q;         // exponent of the finite-life line
+    double qHaibach;  // exponent beyond the knee (Haibach)
+    // Contact with some pitting permissible: a second knee at 10^7 cycles at sigmaPit, exponent
+    // qPit between 10^7 and the knee.
+    bool pitting;
+    double sigmaPit;
+    double qPit;
+};
+
+SNCourse snCourse(const GearPair& g, int gear, StressKind kind);
+
+// The damage of `cycles` load cycles at `sigma` (MPa) on `course`, whose pitting bend counts when
+// course.pitting; below the knee stress only Haibach's hypothesis counts damage. A stress of 0 does
+// no damage.
+double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool haibach);
+
+// The damage of `cycles` load cycles at the stress `sigma` (MPa) for `gear` and `kind`, under Haibach's
+// hypothesis when g.haibach, else Miner's. A stress of 0 does no damage. The result is not finite
+// when the course cannot carry the stress (a reference stress or a knee of 0); callers stop the run.
+double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles);
+
+} // namespace gearcap

@@ -1,0 +1,226 @@
+// The courses window's drawing in the order it is painted: axis titles, legend, axes with their
+// ticks, the S-N course, the working point, the part beyond the knee and the spectrum levels.
+#include "presentation/course_picture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "presentation/course_legend.h"
+#include "presentation/courses.h"
+#include "loading/life_conversion.h"
+#include "loading/spectrum_loads.h"
+
+namespace gearcap {
+
+namespace {
+
+constexpr int kOriginX = 50;
+constexpr int kAxisY = 350;
+constexpr int kKneeX = 350;
+constexpr int kCourseEndX = 620; // the course beyond the knee ends here
+constexpr int kDropY = 355;      // dotted lines from a point end below the horizontal axis
+constexpr double kPittingKnee = 1e7;
+// Held bound of a coordinate far outside the picture (or of a logarithm of 0).
+constexpr double kFar = 100000;
+
+int pixel(double value) {
+    if (std::isnan(value)) return static_cast<int>(-kFar);
+    return static_cast<int>(std::clamp(value, -kFar, kFar));
+}
+
+bool precise(const GearPair& g) {
+    return g.spectrumMethod > 2;
+}
+
+class CourseDrawing {
+  public:
+    CourseDrawing(const GearPair& g, SpectrumForm form)
+        : g_(g), form_(form), case_(decisiveLoadCase(g)), gear_(caseGear(case_)),
+          scale_(courseScale(g.course)) {
+        picture_.width = kCoursesWidth;
+        picture_.height = kCoursesHeight;
+        picture_.clipTopLeft = {kOriginX, 10};
+        picture_.clipBottomRight = {kCoursesWidth, kAxisY};
+    }
+
+    Picture draw() {
+        addAxisTitles(g_, form_, picture_);
+        addLegend(g_, picture_);
+        axes();
+        horizontalTicks();
+        verticalTicks();
+        if (precise(g_)) {
+            course();
+        } else if (const int p = levels(); p >= 1) {
+            line({kKneeX, y(g_.course.levelStress[p])}, {kKneeX, kDropY}, Ink::Plain, 1, true);
+        }
+        if (g_.decisiveStress > 0) workingPoint();
+        if (precise(g_)) beyondKnee();
+        if (g_.loadInputMethod == kSpectrumLoading) spectrumPoints();
+        return std::move(picture_);
+    }
+
+  private:
+    int x(double N) const { return scale_.x(N); }
+    int y(double S) const { return scale_.y(S); }
+    int levels() const { return levelCount(g_); }
+    Ink gearInk() const { return gear_ == 1 ? Ink::Pinion : Ink::Wheel; }
+
+    void add(PictureText text) { picture_.items.push_back({std::move(text), false}); }
+    void line(PicturePoint from, PicturePoint to, Ink ink = Ink::Plain, int width = 1, bool dotted = false) {
+        picture_.items.push_back({PictureLine{from, to, ink, width, dotted}, clipped_});
+    }
+    void circle(PicturePoint centre, int diameter, Ink ink, int width) {
+        picture_.items.push_back({PictureCircle{centre, diameter, ink, width}, clipped_});
+    }
+    void number(int value, PicturePoint at) {
+        add({at, std::to_string(value), Face::Courier, 10, Ink::Plain});
+    }
+
+    void axes() {
+        const PicturePoint right{640, kAxisY};
+        line({40, kAxisY}, right);
+        line(right, {right.x - 13, kAxisY - 5});
+        line(right, {right.x - 13, kAxisY + 5});
+        const PicturePoint top{kOriginX, 10};
+        line({kOriginX, 358}, top);
+        line(top, {kOriginX - 5, top.y + 13});
+        line(top, {kOriginX + 5, top.y + 13});
+    }
+
+    // Decades 1 to 11 of load cycles, and 12 when the knee lies at 2·10^6 or beyond.
+    void horizontalTicks() {
+        const int last = g_.course.Nlim >= 2'000'000 ? 12 : 11;
+        for (int a = 1; a <= last; ++a) {
+            const int at = x(std::pow(10.0, a));
+            line({at, kAxisY - 2}, {at, kAxisY + 5});
+            number(a, {at - 3, 356});
+        }
+    }
+
+    // Decades of stress up to the one of the reference stress.
+    void verticalTicks() {
+        const double ref = g_.course.sigmaRef;
+        int last = 0;
+        for (double bound : {0.0, 60.0, 600.0, 6000.0, 60000.0, 600000.0})
+            if (ref > bound) ++last;
+        for (int c = 1; c <= last; ++c) {
+            const int at = y(std::pow(10.0, c));
+            verticalTick(at);
+            number(c, {35, at - 8});
+        }
+    }
+
+    void verticalTick(int at) { line({kOriginX - 4, at}, {kOriginX + 2, at}); }
+
+    bool pittingBend() const {
+        return (case_ == PinionContact && g_.pittingAllowed[1]) ||
+               (case_ == WheelContact && g_.pittingAllowed[2]);
+    }
+
+    PicturePoint knee() const { return {kKneeX, y(g_.course.sigmaRef)}; }
+
+    void course() {
+        const CourseData& c = g_.course;
+        verticalTick(y(c.sigmaStat));
+        clipped_ = true;
+        const PicturePoint staticEnd{x(c.Nstat), y(c.sigmaStat)};
+        if (pittingBend()) {
+            const PicturePoint bend{x(kPittingKnee), y(c.sigmaPit)};
+            line(staticEnd, bend);
+            line(bend, knee());
+        } else {
+            line(staticEnd, knee());
+        }
+        line(knee(), {kKneeX, kDropY}, Ink::Plain, 1, true);
+        line({kOriginX, staticEnd.y}, staticEnd);
+        line(knee(), {kCourseEndX, knee().y});
+    }
+
+    // Miner keeps the knee stress beyond the knee; Haibach falls with its own exponent.
+    void beyondKnee() {
+        const CourseData& c = g_.course;
+        double end = c.sigmaRef;
+        if (g_.haibach) {
+            const double Nend = std::pow(10.0, (kCourseEndX - kOriginX) / scale_.sx);
+            end = c.sigmaRef * std::pow(c.Nlim / Nend, 1 / c.qHaibach);
+        }
+        line(knee(), {kCourseEndX, y(end)}, Ink::BeyondKnee, 2);
+    }
+
+    double safetyFactor() const {
+        return caseKind(case_) == StressKind::Bending ? g_.SF[gear_] : g_.SH[gear_];
+    }
+
+    void workingPoint() {
+        const WorkingPoint point = workingPointOf(g_, case_);
+        if (!(point.N > 0 && point.S > 0)) return;
+        const Ink ink = precise(g_) && !(safetyFactor() > 1) ? Ink::Overload : gearInk();
+        const PicturePoint at{x(point.N), y(point.S)};
+        line({kOriginX, at.y}, at, ink);
+        circle(at, 6, ink, 1);
+        line(at, {at.x, kDropY}, gearInk(), 1, true);
+    }
+
+    // A level above the course at its own cycles n.
+    bool aboveCourse(double stress, double n) const {
+        const CourseData& c = g_.course;
+        if (stress > c.sigmaStat) return true;
+        const double e = stress >= c.sigmaRef ? c.q : c.qHaibach;
+        return stress * std::pow(n / c.Nlim, 1 / e) / c.sigmaRef > 1;
+    }
+
+    void levelPoints(const Levels<double, RisingOrder>& cycles, int diameter, int width) {
+        PicturePoint previous{};
+        for (int k = 1; k <= levels(); ++k) {
+            const double stress = g_.course.levelStress[k];
+            const PicturePoint at{x(cycles[k]), y(stress)};
+            const Ink ink = precise(g_) && aboveCourse(stress, cycles[k]) ? Ink::Overload : gearInk();
+            if (k > 1) line(previous, at, ink);
+            circle(at, diameter, ink, width);
+            previous = at;
+        }
+    }
+
+    // The level cycles of the case's gear.
+    Levels<double, RisingOrder> gearCycles(const Levels<double, RisingOrder>& pinion) const {
+        Levels<double, RisingOrder> cycles = pinion;
+        if (gear_ == 2)
+            for (int k = 1; k <= levels(); ++k)
+                cycles[k] = wheelCycles(g_, pinion[k]);
+        return cycles;
+    }
+
+    void spectrumPoints() {
+        if (form_ != SpectrumForm::Cumulative) levelPoints(gearCycles(g_.Nr), 8, 1);
+        if (form_ != SpectrumForm::Class && g_.course.levelStress[1] > 0)
+            levelPoints(gearCycles(g_.Ncum), 6, 4);
+    }
+
+    const GearPair& g_;
+    SpectrumForm form_;
+    LoadCase case_;
+    int gear_;
+    CourseScale scale_;
+    Picture picture_;
+    bool clipped_ = false;
+};
+
+} // namespace
+
+int CourseScale::x(double N) const {
+    return pixel(kOriginX + std::round(sx * std::log10(N)));
+}
+int CourseScale::y(double S) const {
+    return pixel(kAxisY - std::round(sy * (std::log10(S) - 1)));
+}
+
+CourseScale courseScale(const CourseData& course) {
+    return {300 / std::log10(course.Nlim), 300 / (std::log10(course.sigmaStat) - 1)};
+}
+
+Picture coursePicture(const GearPair& g, SpectrumForm form) {
+    return CourseDrawing(g, form).draw();
+}
+
+} // namespace gearcap

@@ -1,0 +1,136 @@
+// The course data of the decisive case and the choices of the courses window.
+#include "presentation/courses.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "run/calculation_run.h"
+#include "loading/precise_loads.h"
+#include "loading/service_life.h"
+#include "loading/spectrum_loads.h"
+#include "loading/spectrum_stage.h"
+
+namespace gearcap {
+
+namespace {
+
+constexpr LoadCase kCases[] = {PinionBending, PinionContact, WheelBending, WheelContact};
+
+bool precise(const GearPair& g) {
+    return g.spectrumMethod > 2;
+}
+
+// The equivalent stress of case c (MPa).
+double& equivalentStress(GearPair& g, LoadCase c) {
+    const int gear = caseGear(c);
+    return caseKind(c) == StressKind::Bending ? g.SigmaFekv[gear] : g.SigmaHekv[gear];
+}
+
+void fillCourseData(GearPair& g, LoadCase c) {
+    const int gear = caseGear(c);
+    CourseData& course = g.course;
+    const bool bending = caseKind(c) == StressKind::Bending;
+    course.q = bending ? g.qF[gear] : g.qH[gear];
+    course.qHaibach = bending ? g.qF_[gear] : g.qH_[gear];
+    course.Nlim = bending ? g.NFlim[gear] : g.NHlim[gear];
+    course.sigmaRef = bending ? g.SigmaFPref[gear] : g.SigmaHPref[gear];
+    course.sigmaStat = bending ? g.SigmaFPstat[gear] : g.SigmaHPstat[gear];
+    course.Nstat = bending ? g.NFstat[gear] : g.NHstat[gear];
+    if (!bending) course.sigmaPit = g.SigmaHPpit[gear];
+    const auto& stresses = bending ? g.levelSigmaF[gear] : g.levelSigmaH[gear];
+    for (int k = 1; k <= levelCount(g); ++k)
+        course.levelStress[k] = stresses[k];
+}
+
+// The approximate methods draw the entered level loads: the highest one is the static limit.
+void fillApproximateLoads(GearPair& g) {
+    const int p = levelCount(g);
+    g.course.sigmaStat = absoluteLoad(g, 1);
+    for (int k = 1; k <= p; ++k)
+        g.course.levelStress[k] = absoluteLoad(g, spectrumLevel(p, k));
+}
+
+} // namespace
+
+LoadCase decisiveLoadCase(const GearPair& g) {
+    for (LoadCase c : kCases)
+        if (g.decisiveCase == decisiveCaseLabel(c)) return c;
+    return PinionBending;
+}
+
+double equivalentLoad(const GearPair& g, LoadCase c) {
+    const int gear = caseGear(c);
+    if (caseKind(c) == StressKind::Bending) return g.loadAsForce ? g.FtFe[gear] : g.TFe[gear];
+    return g.loadAsForce ? g.FtHe[gear] : g.THe[gear];
+}
+
+WorkingPoint workingPointOf(const GearPair& g, LoadCase c) {
+    const int gear = caseGear(c);
+    const bool bending = caseKind(c) == StressKind::Bending;
+    if (!precise(g)) return {bending ? g.NaFekv[gear] : g.NaHekv[gear], equivalentLoad(g, c)};
+    if (g.loadInputMethod != kSpectrumLoading) return {g.NL[gear], g.decisiveStress};
+    return {bending ? g.NFekv[gear] : g.NHekv[gear], bending ? g.SigmaFekv[gear] : g.SigmaHekv[gear]};
+}
+
+void prepareOneLevelCourse(GearPair& g) {
+    if (g.loadInputMethod == kOneLevelLoading) {
+        if (g.loadAsForce) {
+            g.FtFe[1] = g.Ftjm;
+            g.TFe[1] = g.Ftjm * g.d[1] / 2000;
+        } else {
+            g.TFe[1] = g.Tjm;
+            g.FtFe[1] = 2000 * g.Tjm / g.d[1];
+        }
+        g.FtFe[2] = g.FtHe[1] = g.FtHe[2] = g.Ftjm;
+        g.TFe[2] = g.THe[1] = g.THe[2] = g.Tjm;
+    }
+    const LoadCase c = decisiveLoadCase(g);
+    const int gear = caseGear(c);
+    const double sigma = caseKind(c) == StressKind::Bending ? g.SigmaF[gear] : g.SigmaH[gear];
+    g.decisiveStress = equivalentStress(g, c) = sigma;
+}
+
+void prepareCourse(GearPair& g, UserPort& ui) {
+    const LoadCase c = decisiveLoadCase(g);
+    if (precise(g) && g.loadInputMethod != kSpectrumLoading) {
+        contactStresses(g, ui);
+        bendingStresses(g, ui);
+        prepareOneLevelCourse(g);
+    } else if (precise(g)) {
+        levelCycles(g);
+        if (g.serviceLifeDialogOpen) g.serviceLifeOn = serviceLife(g, ui);
+        preciseEquivalentLoads(g, ui);
+        g.decisiveStress = equivalentStress(g, c);
+    }
+    fillCourseData(g, c);
+    if (!precise(g)) {
+        fillApproximateLoads(g);
+        g.decisiveStress = equivalentLoad(g, c);
+    }
+}
+
+void prepareDrawResults(GearPair& g, UserPort& ui) {
+    if (g.loadInputMethod == kSpectrumLoading)
+        preciseEquivalentLoads(g, ui);
+    else
+        prepareOneLevelCourse(g);
+}
+
+bool chooseCase(GearPair& g, LoadCase c) {
+    if (g.decisiveCase == decisiveCaseLabel(c)) return false;
+    g.decisiveCase = decisiveCaseLabel(c);
+    return true;
+}
+
+HypothesisChange chooseCoursesHypothesis(GearPair& g, bool haibach) {
+    if (g.haibach == haibach) return HypothesisChange::None;
+    g.haibach = haibach;
+    g.spectrumMethod = haibach ? 4 : 3;
+    return g.serviceLifeDialogOpen ? HypothesisChange::KeepResults : HypothesisChange::HideResults;
+}
+
+void coursesBack(GearPair& g) {
+    g.resultPanelInitialised = true;
+}
+
+} // namespace gearcap

@@ -1,0 +1,40 @@
+// The window "Damage on individual stress levels" and the destruction notice without their widgets:
+// the rows of decisiveCase from the highest load down, the sum of damages, and the exceeded limits.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/gear_pair.h"
+
+namespace gearcap {
+
+struct DamageRow {
+    int row = 0;        // 1 is the level of the highest load
+    std::string n;      // the level's load cycles
+    std::string N;      // the cycles at or above the level's load
+    std::string stress; // MPa, one decimal
+    std::string damage; // six decimals, or ">> 1" above the static limit
+    bool destroyed = false;
+};
+
+struct DamageTable {
+    std::vector<DamageRow> rows; // p rows
+    std::string sum;             // 7:4, or "Destruction" when a row shows ">> 1"
+    bool sumExceeded = false;    // the sum is 1 or more, or a row shows ">> 1": drawn red
+    int height = 0;              // window height in pixels
+    std::string caption;
+};
+
+// Activation of the damage window: one level unless the load is a spectrum.
+void activateDamageWindow(GearPair& g);
+
+DamageTable damageTable(const GearPair& g);
+
+// The line of the destruction notice for case c.
+const char* destructionNoticeLine(LoadCase c);
+// The lines of the destruction notice, one for every case whose destruction counter is not zero, in
+// the order pinion bending, pinion contact, wheel bending, wheel contact.
+std::vector<std::string> destructionNoticeLines(const GearPair& g);
+
+} // namespace gearcap

@@ -1,0 +1,29 @@
+// Listings of the data set as "SYMBOL VALUE" lines, reals with 17 significant digits (the stdout of
+// gearcap-cli).
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/gear_pair.h"
+
+namespace gearcap {
+
+// A real with 17 significant digits, "." as the decimal separator.
+std::string fullPrecision(double value);
+
+// The fields of the main window's BENDING and CONTACT columns, in their order. Returns the symbols
+// whose values are not finite.
+std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out);
+
+// The "Schematization results" group of an approximate spectrum method: the equivalent loads of
+// the current form (TFe1, TFe2 or FtFe1, FtFe2, ...) and the factors KaF1ekv ... KaH2ekv, bending then
+// contact. Returns the symbols whose values are not finite.
+std::vector<std::string> listSchematization(const GearPair& g, std::ostream& out);
+
+// Every field of the data set: booleans 0/1, texts as stored, a per-gear field as SYMBOL1 and
+// SYMBOL2, a per-level array as SYMBOL(1) .. SYMBOL(20). Returns the symbols whose values are not finite.
+std::vector<std::string> listAllFields(const GearPair& g, std::ostream& out);
+
+} // namespace gearcap

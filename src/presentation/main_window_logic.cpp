@@ -1,0 +1,182 @@
+// The main window's logic: method choices, the results view and the result symbols.
+#include "presentation/main_window_logic.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "run/defaults.h"
+
+namespace gearcap {
+
+namespace {
+
+constexpr double kDirectKHbeta = 1.3;
+
+// The approximate results of the schematization: the equivalent loads, stresses and factors Ka.
+void clearApproximateResults(GearPair& g) {
+    for (int gear : {1, 2}) {
+        g.FtFe[gear] = g.FtHe[gear] = g.TFe[gear] = g.THe[gear] = 0;
+        g.SigmaFekv[gear] = g.SigmaHekv[gear] = 0;
+        g.KaFekv[gear] = g.KaHekv[gear] = 0;
+    }
+}
+
+// Greek letters spelled out in a symbol, as the window draws them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGreek{{
+    {"epsilon", "ε"},
+    {"alfa", "α"},
+    {"beta", "β"},
+    {"delta", "δ"},
+}};
+
+std::string withGreekLetters(std::string text) {
+    for (auto [spelled, letter] : kGreek)
+        for (auto at = text.find(spelled); at != std::string::npos; at = text.find(spelled, at))
+            text.replace(at, spelled.size(), letter);
+    return text;
+}
+
+// The indices of the load factors: one level, then equivalent load.
+struct LoadFactorIndex {
+    std::string_view symbol;
+    std::string_view oneLevel;
+    std::string_view equivalent;
+};
+constexpr std::array<LoadFactorIndex, 7> kLoadFactorIndices{{
+    {"KF", "F", "Fekv"},
+    {"KFalfa", "Fα", "Fα ekv"},
+    {"Kv", "V", "V ekv"},
+    {"KFbeta", "Fβ", "Fβ ekv"},
+    {"KH", "H", "H ekv"},
+    {"KHalfa", "Hα", "Hα ekv"},
+    {"KHbeta", "Hβ", "Hβ ekv"},
+}};
+
+// The stresses whose index takes "ekv" for an equivalent load: SigmaF1 ... SigmaHP2.
+bool equivalentStress(std::string_view symbol) {
+    static const std::array<std::string_view, 8> kStresses{"SigmaF1",  "SigmaF2",  "SigmaH1",  "SigmaH2",
+                                                           "SigmaFP1", "SigmaFP2", "SigmaHP1", "SigmaHP2"};
+    return std::find(kStresses.begin(), kStresses.end(), symbol) != kStresses.end();
+}
+
+// The quantities of the pair that stand alone on their line.
+bool standsAlone(std::string_view symbol) {
+    return symbol == "fepsilon" || symbol == "KA" || symbol == "fZCa";
+}
+
+} // namespace
+
+ResultsView viewAfterRun(const GearPair& g, RunOutcome outcome, const ResultsView& current) {
+    ResultsView view = current;
+    switch (outcome) {
+    case RunOutcome::Incomplete:
+        break;
+    case RunOutcome::Schematization:
+        view.saveData = true;
+        view.schematization = true;
+        break;
+    case RunOutcome::Results:
+        view.columns = view.saveData = view.drawResults = view.damages = true;
+        view.schematization = false;
+        view.validityRestrictions = g.validityWarnings > 0;
+        break;
+    case RunOutcome::Stopped:
+        view.columns = view.saveData = view.drawResults = view.damages = false;
+        view.schematization = view.validityRestrictions = false;
+        break;
+    }
+    return view;
+}
+
+bool destructionNoticeDue(const GearPair& g) {
+    // The counters belong to the last evaluated spectrum; another load input keeps them unchanged.
+    if (g.loadInputMethod != kSpectrumLoading) return false;
+    return std::any_of(g.destructionCount.begin(), g.destructionCount.end(),
+                       [](int count) { return count != 0; });
+}
+
+bool chooseGearing(GearPair& g, UserPort& ui, ResultsView& view, int gearingType) {
+    if (g.loadingGuard) return false;
+    g.gearingType = gearingType;
+    g.loadInputMethod = kOneLevelLoading;
+    view = hiddenResults();
+    resetToDefaults(g, ui);
+    g.KHbetaMethod = "primo";
+    g.KHbetaGiven = true;
+    g.KHbeta = kDirectKHbeta;
+    return true;
+}
+
+bool chooseKvMethod(GearPair& g, ResultsView& view, bool byMethodC) {
+    if (g.kvByIsoC == byMethodC) return false;
+    view = hiddenResults();
+    g.kvByIsoC = byMethodC;
+    if (byMethodC) {
+        g.loadInputMethod = kOneLevelLoading;
+        g.KHbetaMethod = "ISO_C";
+        g.methodCVariant = "a";
+        g.KHbetaGiven = false;
+    } else {
+        g.KHbetaMethod = "primo";
+        g.KHbetaGiven = true;
+    }
+    return true;
+}
+
+bool chooseHypothesis(GearPair& g, ResultsView& view, bool haibach, HypothesisOrigin origin) {
+    if (g.haibach == haibach) return false;
+    g.haibach = haibach;
+    if (g.spectrumMethod > 2) {
+        g.spectrumMethod = haibach ? 4 : 3;
+        if (origin != HypothesisOrigin::ServiceLifeDialog) view = hiddenResults();
+    } else {
+        view.schematization = false;
+        // Save data is enabled only while results are shown: the cleared ones are not.
+        view.saveData = view.columns;
+        clearApproximateResults(g);
+    }
+    return true;
+}
+
+ResultSymbol resultSymbol(const GearPair& g, std::string_view symbol) {
+    return resultSymbol(g.loadInputMethod, symbol);
+}
+
+ResultSymbol resultSymbol(int loadInputMethod, std::string_view symbol) {
+    const bool oneLevel = loadInputMethod == kOneLevelLoading;
+    for (const LoadFactorIndex& factor : kLoadFactorIndices)
+        if (symbol == factor.symbol)
+            return {"K", std::string(oneLevel ? factor.oneLevel : factor.equivalent)};
+
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kGreekLetters{{
+        {"Sigma", "σ"},
+        {"Epsilon", "ε"},
+    }};
+    ResultSymbol drawn{std::string(symbol.substr(0, 1)), std::string(symbol.substr(1))};
+    for (auto [spelled, letter] : kGreekLetters)
+        if (symbol.starts_with(spelled))
+            drawn = {std::string(letter), std::string(symbol.substr(spelled.size()))};
+    drawn.index = withGreekLetters(drawn.index);
+    if (!oneLevel && equivalentStress(symbol)) drawn.index += "ekv";
+    return drawn;
+}
+
+std::vector<ResultLine> resultLines(std::span<const ResultField> column) {
+    std::vector<ResultLine> lines;
+    for (size_t k = 0; k < column.size(); ++k) {
+        const ResultField& field = column[k];
+        const bool pairsWithNext = !standsAlone(field.symbol) && k + 1 < column.size() &&
+                                   !standsAlone(column[k + 1].symbol) &&
+                                   (field.gear == 0 ? column[k + 1].gear == 0 : field.gear == 1);
+        if (pairsWithNext) {
+            lines.push_back({&field, &column[k + 1]});
+            ++k;
+        } else {
+            lines.push_back({&field});
+        }
+    }
+    return lines;
+}
+
+} // namespace gearcap

@@ -1,0 +1,45 @@
+// The result fields of the main window's BENDING and CONTACT columns: symbol, value, format, gear
+// colour and the limit that draws a field red. The Qt main window shows them; gearcap-cli prints them.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "loading/damage.h"
+#include "base/field_rule.h"
+#include "base/gear_pair.h"
+
+namespace gearcap {
+
+// What draws a result field red.
+enum class ResultLimit {
+    None,
+    Stress,        // the stress reaches its permissible stress
+    SafetyFactor,  // the safety factor is not above 1
+    MaximumStress, // the static overload flag of its gear and stress kind is set
+};
+
+struct ResultField {
+    std::string_view symbol; // the data-set symbol, e.g. "SigmaF1"
+    double (*value)(const GearPair& g);
+    Format format;   // stresses 6:1, factors 5:3, ZE 5:1
+    int gear;        // 1 pinion (blue), 2 wheel (green), 0 a value of the pair
+    StressKind kind; // the column's stress kind, which the limits compare
+    ResultLimit limit;
+};
+
+std::span<const ResultField> bendingColumn();
+std::span<const ResultField> contactColumn();
+
+// The field is drawn red.
+bool limitExceeded(const ResultField& field, const GearPair& g);
+
+// A safety factor is not shown ("----") when the stress of spectrum level 1 (the one-level stress
+// for one level of load) reaches the static permissible stress.
+bool safetyFactorHidden(const ResultField& field, const GearPair& g);
+
+// The text the field shows: its value in its format, or "----".
+std::string resultText(const ResultField& field, const GearPair& g);
+
+} // namespace gearcap

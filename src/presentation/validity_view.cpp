@@ -1,0 +1,54 @@
+// The places of the validity window: texts, colours and the stacking of their heights.
+#include "presentation/validity_view.h"
+
+#include <algorithm>
+
+#include "run/validity.h"
+
+namespace gearcap {
+
+namespace {
+
+constexpr int kLineHeight = 20;
+constexpr int kFirstTop = 30;
+constexpr int kGap = 10;
+
+void stack(ValidityWindowView& view, int shown) {
+    int top = kFirstTop;
+    for (ValidityPlace& place : view.places) {
+        place.top = top;
+        top += place.height + kGap;
+    }
+    int bottom = kFirstTop;
+    for (int k = 0; k < shown; ++k)
+        bottom += view.places[k].height + kGap;
+    view.panelHeight = bottom;
+}
+
+} // namespace
+
+ValidityWindowView validityWindowView(GearPair& g) {
+    ValidityWindowView view;
+    const int raised = raisedValiditySlots(g);
+    if (raised == 0) {
+        view.title = kValidityTitle;
+        view.places[0].text = "Gearing inputs have no errors or warnings";
+        view.places[0].height = kLineHeight;
+        stack(view, 1);
+        return view;
+    }
+    view.title =
+        std::string(kValidityTitle) + " - " + std::to_string(raised) + (raised == 1 ? " report" : " reports");
+    g.validityPosition = 1;
+    for (ValidityPlace& place : view.places) {
+        const int slot = nextValiditySlot(g);
+        const ValiditySlot& message = validitySlot(g, slot);
+        place.text = message.text;
+        place.limitOfApplicability = limitOfApplicability(slot);
+        place.height = kLineHeight * message.lines;
+    }
+    stack(view, std::min(raised, kValidityPlaces));
+    return view;
+}
+
+} // namespace gearcap

@@ -1,0 +1,164 @@
+// The Calculation command, the input completeness check and the calculation driver.
+#include "run/calculation_run.h"
+
+#include <algorithm>
+
+#include "base/gear_symbol.h"
+#include "base/run_stop.h"
+#include "run/validity.h"
+#include "factors/level_factors.h"
+#include "factors/load_factors.h"
+#include "geometry/contact_ratios.h"
+#include "geometry/dimensions.h"
+#include "geometry/generating_shift.h"
+#include "loading/spectrum_stage.h"
+#include "strength/contact_factors.h"
+#include "strength/permissible_stresses.h"
+
+namespace gearcap {
+
+namespace {
+
+// The levels 1..p of the spectrum, bounded by the arrays' size.
+int levelCount(const GearPair& g) {
+    return std::clamp(g.p, 1, kMaxLevels);
+}
+
+bool anyNotPositive(const PerGear<double>& a, const PerGear<double>& b) {
+    return !(a[1] > 0 && a[2] > 0 && b[1] > 0 && b[2] > 0);
+}
+
+// A failed completeness check: its message and the focus on the Load command.
+void incomplete(GearPair& g, UserPort& ui, std::string_view text) {
+    ui.message(text);
+    ui.focusMainCommand(MainCommand::Load);
+    g.inputsComplete = false;
+}
+
+// The first level whose value is not positive, or 0.
+int firstLevelNotPositive(const GearPair& g, const Levels<double, SpectrumOrder>& values) {
+    for (int level = 1; level <= levelCount(g); ++level)
+        if (!(values[level] > 0)) return level;
+    return 0;
+}
+
+// Checks 2 to 5 of the completeness check, each of which ends it.
+void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
+    if (g.loadInputMethod == kSpectrumLoading) {
+        if (g.haibach && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
+            return incomplete(g, ui, "All the equivalent forces are not counted - enter spectrum.");
+        if (g.haibach && !g.loadAsForce && anyNotPositive(g.TFe, g.THe))
+            return incomplete(g, ui, "All the equivalent torque moments are not counted - enter spectrum.");
+        if (firstLevelNotPositive(g, g.spectrumY) != 0)
+            return incomplete(g, ui, "Not entered all the load inputs of the spectrum.");
+        if (firstLevelNotPositive(g, g.spectrumX) != 0)
+            return incomplete(g, ui, "Not entered all the cycle inputs of the spectrum.");
+    }
+    if (g.loadInputMethod == kEquivalentLoadInput) {
+        if (g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
+            return incomplete(g, ui, "Not entered all the forces.");
+        if (!g.loadAsForce && anyNotPositive(g.TFe, g.THe))
+            return incomplete(g, ui, "Not entered all the torque moments.");
+    }
+}
+
+// The spectrum stage before the driver: the level factors and the evaluation of the levels.
+void prepareSpectrum(GearPair& g, UserPort& ui) {
+    permissibleContactStresses(g, ui);
+    if (!g.directKFbeta) KFbetaOfLevels(g);
+    for (int i = 1; i <= levelCount(g); ++i) {
+        g.KHLevel[i] = g.KvLevel[i] * g.KHbetaLevel[i] * g.KHalfaLevel[i];
+        g.KFLevel[i] = g.KvLevel[i] * g.KFbetaLevel[i] * g.KFalfaLevel[i];
+    }
+    spectrumStage(g, ui);
+}
+
+// The load factors of the pair are computed once for the pair unless the levels carry them.
+bool factorsOfThePair(const GearPair& g) {
+    return g.loadInputMethod == kOneLevelLoading || g.spectrumMethod < 3;
+}
+
+void levelLoadFactors(GearPair& g, UserPort& ui) {
+    for (int i = 1; i <= levelCount(g); ++i) {
+        if (g.kvByIsoC)
+            KvOfLevelC(g, ui, i);
+        else
+            KvOfLevelB(g, ui, i);
+    }
+    for (int i = 1; i <= levelCount(g); ++i)
+        TransverseFactorsOfLevel(g, ui, i);
+}
+
+} // namespace
+
+void checkInputs(GearPair& g, UserPort& ui) {
+    g.inputsComplete = true;
+    if (g.loadInputMethod == kOneLevelLoading && g.Ftjm == 0 && g.Tjm == 0)
+        incomplete(g, ui, "Not specified load input.");
+    checkLoadsOfMethod(g, ui);
+}
+
+RunOutcome runCalculation(GearPair& g, UserPort& ui) {
+    checkInputs(g, ui);
+    if (!g.inputsComplete) return RunOutcome::Incomplete;
+    if (g.spectrumMethod == 1 || g.spectrumMethod == 2) return RunOutcome::Schematization;
+    if (g.loadInputMethod == kSpectrumLoading) prepareSpectrum(g, ui);
+    calculationDriver(g, ui);
+    if (!g.calculationValid) return RunOutcome::Stopped;
+    maximumStresses(g);
+    return RunOutcome::Results;
+}
+
+void calculationDriver(GearPair& g, UserPort& ui) {
+    g.calculationValid = true;
+    g.calculationRunning = true;
+    checkDimensions(g, ui);
+    if (!g.calculationValid) return;
+
+    faceWidths(g);
+    nominalForces(g, ui);
+    contactRatios(g, ui);
+    if (!g.calculationValid) return;
+    if (g.Epsilongama < 1) {
+        stopRun(g, ui, "Factor Epsilongama < 1. Change gears geometry.");
+        ui.openDialog(DialogId::Geometry);
+        return;
+    }
+    if (g.Epsilonalfan >= 2.5)
+        ui.message(
+            "Factor Epsilonalfan >= 2.5 - calculation is invalid.\r        But it is possible to resume.");
+
+    meshStiffness(g, ui);
+    basicContactFactors(g, ui);
+    if (factorsOfThePair(g) && !g.directKv) {
+        if (g.kvByIsoC)
+            KvMethodC(g, ui);
+        else
+            KvMethodB(g, ui);
+        if (!g.calculationValid) return;
+    }
+    if (g.KHbetaMethod == "ISO_C") KHbetaMethodC(g, ui);
+    if (factorsOfThePair(g)) transverseFactors(g, ui);
+    if (!g.calculationValid) return;
+
+    generatingShiftCoefficients(g, ui);
+    if (!g.calculationValid) return;
+    contactStresses(g, ui);
+    if (!g.calculationValid) return;
+    bendingStresses(g, ui);
+    if (!g.calculationValid) return;
+
+    if (g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors) levelLoadFactors(g, ui);
+    CheckValidity(g);
+    g.calculationRunning = false;
+}
+
+void generatingShiftCoefficients(GearPair& g, UserPort& ui) {
+    for (int gear : {1, 2}) {
+        const double xE = generatingShiftCoefficient(g, gear);
+        if (!finiteOrStop(g, ui, xE, gearSymbol("xE#", gear))) return;
+        g.xE[gear] = xE;
+    }
+}
+
+} // namespace gearcap

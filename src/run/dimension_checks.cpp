@@ -1,0 +1,86 @@
+// Rim and bore checks of the calculation run, with the Resume/New entry confirmation for thin rims
+// (ISO 6336-3 rim factor YB holds for sR/ht > 0.5, internal gears for sR/mn > 1.75).
+#include "run/calculation_run.h"
+
+#include <string>
+
+#include "base/number_text.h"
+#include "base/run_stop.h"
+#include "geometry/contact_ratios.h"
+
+namespace gearcap {
+
+namespace {
+
+// The run cannot go on with these dimensions: the message, then the dimensions dialog.
+void stopForDimensions(GearPair& g, UserPort& ui, std::string_view text) {
+    stopRun(g, ui, text);
+    ui.openDialog(DialogId::Dimensions);
+}
+
+// Bore plus hub wall and rim must fit under the root circle (0.1 mm allowance).
+bool boreFits(const GearPair& g, int gear) {
+    return !(g.df[gear] - 2 * (g.sR[gear] + g.sd[gear]) + 0.1 < g.dh[gear]);
+}
+
+// The confirmation dialog when `ratio` is not greater than `minimum`; false after "New entry",
+// which also opens the dimensions dialog.
+bool confirmRatio(GearPair& g, UserPort& ui, double ratio, double minimum, const std::string& question) {
+    if (ratio > minimum) return true;
+    g.calculationValid = ui.confirm(question + fixed(ratio, 5, 2));
+    if (!g.calculationValid) ui.openDialog(DialogId::Dimensions);
+    return g.calculationValid;
+}
+
+std::string rimToHeightQuestion(int gear) {
+    const std::string sr = "sr" + std::to_string(gear);
+    const std::string ht = "ht" + std::to_string(gear);
+    return "Calculation by ISO is invalid - size of " + sr + " in insufficient.\r\r              Ratio " +
+           sr + " / " + ht + " must be greater than 0.5\r\r                 Present ratio " + sr + " / " +
+           ht + " = ";
+}
+
+const std::string kRimToModuleQuestion = "Calculation by ISO is invalid - rim thickness sr2 is "
+                                         "insufficient\r\r              Ratio sr2 / mn must be "
+                                         "greater than 1.75\r\r                 Present ratio sr2 / mn = ";
+
+// The rim checks that end the check at once: bore fit and a positive rim.
+bool rimsFit(GearPair& g, UserPort& ui) {
+    if (!g.fullPinion && !boreFits(g, 1)) {
+        stopForDimensions(g, ui,
+                          "All does not fit to the pinion root diameter df1, dimensions must be adjusted.");
+        return false;
+    }
+    g.sRTooSmall[1] = g.sR[1] < g.sRmin[1];
+    if (g.sR[1] <= 0) {
+        stopForDimensions(g, ui, "Negative size of sr1 must be changed.");
+        return false;
+    }
+    if (!internalGearing(g) && !g.fullWheel && !boreFits(g, 2)) {
+        stopForDimensions(g, ui,
+                          "All does not fit to the wheel root diameter df2, dimensions must be adjusted.");
+        return false;
+    }
+    g.sRTooSmall[2] = g.sR[2] < g.sRmin[2];
+    if (g.sR[2] <= 0) {
+        stopForDimensions(g, ui, "Negative size of sr2 must be changed.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void checkDimensions(GearPair& g, UserPort& ui) {
+    contactRatios(g, ui);
+    if (!rimsFit(g, ui)) return;
+    g.ht[1] = (g.daEffective[1] - g.df[1]) / 2;
+    if (!internalGearing(g)) g.ht[2] = (g.daEffective[2] - g.df[2]) / 2;
+    if (!confirmRatio(g, ui, g.sR[1] / g.ht[1], 0.5, rimToHeightQuestion(1))) return;
+    if (internalGearing(g))
+        confirmRatio(g, ui, g.sR[2] / g.mn, 1.75, kRimToModuleQuestion);
+    else
+        confirmRatio(g, ui, g.sR[2] / g.ht[2], 0.5, rimToHeightQuestion(2));
+}
+
+} // namespace gearcap

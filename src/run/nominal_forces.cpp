@@ -1,0 +1,66 @@
+// Nominal tangential forces of the run: one level, or the equivalent forces of both gears.
+#include "run/calculation_run.h"
+
+#include <algorithm>
+
+#include "base/gear_symbol.h"
+#include "base/run_stop.h"
+
+namespace gearcap {
+
+namespace {
+
+// An equivalent force that is not given counts as the default nominal load.
+constexpr double kForceInPlaceOfZero = 62500; // N
+
+// Ft = 2000 T / d1 (N, N·m, mm).
+double forceFromTorque(double T, double d1) {
+    return 2000 * T / d1;
+}
+
+double orDefaultForce(double Ft) {
+    return Ft == 0 ? kForceInPlaceOfZero : Ft;
+}
+
+void oneLevelForces(GearPair& g, UserPort& ui) {
+    if (!g.loadAsForce) {
+        const double Ftjm = forceFromTorque(g.Tjm, g.d[1]);
+        if (!finiteOrStop(g, ui, Ftjm, "Ftjm")) return;
+        g.Ftjm = Ftjm;
+    }
+    g.FtF = g.FtH = g.Ftjm;
+    if (g.Ftjm == 0 && g.Tjm == 0) stopRun(g, ui, "There are no loading data.");
+}
+
+void equivalentForces(GearPair& g, UserPort& ui) {
+    if (!g.loadAsForce) {
+        for (int gear : {1, 2}) {
+            const double FtFe = forceFromTorque(g.TFe[gear], g.d[1]);
+            const double FtHe = forceFromTorque(g.THe[gear], g.d[1]);
+            if (!finiteOrStop(g, ui, FtFe, gearSymbol("FtFe#", gear))) return;
+            if (!finiteOrStop(g, ui, FtHe, gearSymbol("FtHe#", gear))) return;
+            g.FtFe[gear] = FtFe;
+            g.FtHe[gear] = FtHe;
+        }
+    }
+    g.FtF = orDefaultForce(std::max(g.FtFe[1], g.FtFe[2]));
+    g.FtH = orDefaultForce(std::max(g.FtHe[1], g.FtHe[2]));
+    for (int gear : {1, 2}) {
+        g.FtFeq[gear] = orDefaultForce(g.FtFe[gear]);
+        g.FtHeq[gear] = orDefaultForce(g.FtHe[gear]);
+    }
+    g.Ftjm = std::max(g.FtF, g.FtH);
+}
+
+} // namespace
+
+void nominalForces(GearPair& g, UserPort& ui) {
+    const bool equivalentLoad = g.loadInputMethod == kEquivalentLoadInput ||
+                                (g.loadInputMethod == kSpectrumLoading && g.spectrumMethod >= 3);
+    if (equivalentLoad)
+        equivalentForces(g, ui);
+    else
+        oneLevelForces(g, ui);
+}
+
+} // namespace gearcap

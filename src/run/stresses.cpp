@@ -1,0 +1,119 @@
+// Contact and root stresses of the pair with their safety factors and one-level damages
+// (ISO 6336-2 and 6336-3, method B).
+#include <cmath>
+
+#include "run/calculation_run.h"
+#include "loading/damage.h"
+#include "base/gear_symbol.h"
+#include "base/run_stop.h"
+#include "factors/load_factors.h"
+#include "geometry/contact_ratios.h"
+#include "geometry/dimensions.h"
+#include "strength/bending_factors.h"
+#include "strength/contact_factors.h"
+#include "strength/permissible_stresses.h"
+
+namespace gearcap {
+
+namespace {
+
+// What both stress stages read from the earlier stages, recomputed so that each stands on its own.
+bool refreshForcesAndContact(GearPair& g, UserPort& ui) {
+    faceWidths(g);
+    nominalForces(g, ui);
+    contactRatios(g, ui);
+    return g.calculationValid;
+}
+
+// Stores `value` under `symbol` when it is finite; otherwise stops the run.
+bool store(GearPair& g, UserPort& ui, double& field, double value, std::string_view symbol) {
+    if (!finiteOrStop(g, ui, value, symbol)) return false;
+    field = value;
+    return true;
+}
+
+bool store(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
+           std::string_view pattern) {
+    return store(g, ui, field[gear], value, gearSymbol(pattern, gear));
+}
+
+// One level of load (or a direct equivalent load): the level arrays hold the stress as level 1 and
+// the required life as its cycles, and the damage of that level (ISO 6336-6, one level).
+bool oneLevelDamages(GearPair& g, UserPort& ui, StressKind kind) {
+    g.p = 1;
+    const bool bending = kind == StressKind::Bending;
+    for (int gear : {1, 2}) {
+        const double sigma = bending ? g.SigmaF[gear] : g.SigmaH[gear];
+        (bending ? g.levelSigmaF : g.levelSigmaH)[gear][1] = sigma;
+        (bending ? g.levelNF : g.levelNH)[gear][1] = g.NL[gear];
+        PerGear<double>& D = bending ? g.DF : g.DH;
+        if (!store(g, ui, D, gear, damage(g, gear, kind, sigma, g.NL[gear]), bending ? "DF#" : "DH#"))
+            return false;
+        (bending ? g.levelDF : g.levelDH)[gear][1] = D[gear];
+    }
+    return true;
+}
+
+// Safety factor = permissible stress / stress.
+bool safetyFactors(GearPair& g, UserPort& ui, PerGear<double>& S, const PerGear<double>& permissible,
+                   const PerGear<double>& sigma, std::string_view pattern) {
+    for (int gear : {1, 2})
+        if (!store(g, ui, S, gear, permissible[gear] / sigma[gear], pattern)) return false;
+    return true;
+}
+
+} // namespace
+
+void contactStresses(GearPair& g, UserPort& ui) {
+    if (!refreshForcesAndContact(g, ui)) return;
+    contactFactors(g, ui);
+    if (!g.calculationValid) return;
+    if (preciseSpectrum(g)) {
+        // The factors at the equivalent load, so that the main window shows what the stresses used.
+        g.KHbeta = g.KHbetaekv;
+        g.KHalfa = g.KHalfaekv;
+        g.Kv = g.Kvekv;
+    }
+    g.KH = g.KA * g.KHbeta * g.KHalfa * g.Kv;
+    const PerGear<double> ZBorZD{g.ZB, g.ZD};
+    for (int gear : {1, 2}) {
+        const double Ft = preciseSpectrum(g) ? g.FtHeq[gear] : g.FtH;
+        // (u + 1)/u with u = z2/z1 negative for the annulus gives the (|u| - 1)/|u| of internal gearing.
+        const double SigmaH0 =
+            std::sqrt((g.u + 1) * Ft / (g.u * g.b * g.d[1])) * g.ZE * g.ZH * g.Zepsilon * g.Zbeta;
+        if (!store(g, ui, g.SigmaH0, gear, SigmaH0, "SigmaH0#")) return;
+        if (!store(g, ui, g.SigmaH, gear, std::sqrt(g.KH) * ZBorZD[gear] * SigmaH0, "SigmaH#")) return;
+    }
+    permissibleContactStresses(g, ui);
+    if (!g.calculationValid) return;
+    if (g.loadInputMethod != kSpectrumLoading && !oneLevelDamages(g, ui, StressKind::Contact)) return;
+    staticOverloadFlags(g);
+    safetyFactors(g, ui, g.SH, g.SigmaHP, g.SigmaH, "SH#");
+}
+
+void bendingStresses(GearPair& g, UserPort& ui) {
+    if (!refreshForcesAndContact(g, ui)) return;
+    if (!g.directKFbeta) KFbetaFromKHbeta(g);
+    if (preciseSpectrum(g)) {
+        g.KFbeta = g.KFbetaekv;
+        g.KFalfa = g.KFalfaekv;
+        g.Kv = g.Kvekv;
+    }
+    g.KF = g.KA * g.Kv * g.KFbeta * g.KFalfa;
+    bendingFactors(g, ui);
+    if (!g.calculationValid) return;
+    for (int gear : {1, 2}) {
+        const double Ft = preciseSpectrum(g) ? g.FtFeq[gear] : g.FtF;
+        const double SigmaF0 =
+            Ft / (g.bwF[gear] * g.mn) * g.YF[gear] * g.YSg[gear] * g.Ybeta * g.YB[gear] * g.YDT;
+        if (!store(g, ui, g.SigmaF0, gear, SigmaF0, "SigmaF0#")) return;
+        if (!store(g, ui, g.SigmaF, gear, SigmaF0 * g.KF, "SigmaF#")) return;
+    }
+    permissibleBendingStresses(g, ui);
+    if (!g.calculationValid) return;
+    if (g.loadInputMethod != kSpectrumLoading && !oneLevelDamages(g, ui, StressKind::Bending)) return;
+    staticOverloadFlags(g);
+    safetyFactors(g, ui, g.SF, g.SigmaFP, g.SigmaF, "SF#");
+}
+
+} // namespace gearcap

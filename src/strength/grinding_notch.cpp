@@ -1,0 +1,88 @@
+// Radius of a grinding notch in the tooth root.
+#include "strength/grinding_notch.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "base/number_text.h"
+#include "geometry/contact_ratios.h"
+#include "strength/form_factor.h"
+
+namespace gearcap {
+
+namespace {
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+Accept acceptEdgeRadius(GearPair& g, UserPort& ui, std::string_view text) {
+    if (blank(text)) return Accept::ok();
+    const std::optional<double> radius = parseReal(text);
+    if (!radius || *radius < 0) {
+        ui.message("Invalid input");
+        return Accept::refused();
+    }
+    g.rhoa0g = *radius;
+    g.notchEntered = true;
+    notchRadius(g, ui, g.notchGear);
+    return Accept::ok();
+}
+
+double edgeRadiusValue(const GearPair& g) {
+    return g.rhoa0g;
+}
+
+std::string edgeRadiusText(const GearPair& g) {
+    return g.notchEntered ? fixed(g.rhoa0g, 4, 1) : std::string();
+}
+
+constexpr std::array kRules{
+    FieldRule{"rhoa0g", FieldKind::Edit, {4, 1}, acceptEdgeRadius, edgeRadiusValue, edgeRadiusText},
+};
+
+} // namespace
+
+void startNotchWindow(GearPair& g, int gear) {
+    g.notchGear = gear;
+    g.notchEntered = false;
+}
+
+void notchRadius(GearPair& g, UserPort& ui, int gear) {
+    if (gear == 2 && internalGearing(g)) {
+        g.Rog[2] = g.rhoa0g / 2;
+        return;
+    }
+    contactRatios(g, ui);
+    formFactor(g, ui, gear);
+    // The dedendum is cut by the mating gear's rack coefficients.
+    const int mate = otherGear(gear);
+    const double G = g.rhoa0g / g.mn - (g.haPStar[mate] + g.caPStar[mate]) + g.x[gear];
+    const double cosTeta = std::cos(g.Teta);
+    const double Rog = 2 * g.mn * G * G / (cosTeta * (g.zn[gear] * cosTeta * cosTeta - 2 * G)) + g.rhoa0g;
+    if (!std::isfinite(Rog)) {
+        ui.message("The radius of the grinding notch can not be calculated for this gear.");
+        return;
+    }
+    g.Rog[gear] = Rog;
+}
+
+bool notchFieldEnabled(const GearPair& g) {
+    return g.tg[g.notchGear] > 0;
+}
+
+std::string notchRadiusText(const GearPair& g) {
+    const double radius = g.Rog[g.notchGear];
+    return radius == 0 ? std::string() : fixed(radius, 1, 3);
+}
+
+void useNotchRadius(GearPair& g, std::string_view fieldText) {
+    if (!blank(fieldText)) g.notchEntered = true;
+}
+
+FieldTable notchFields() {
+    return kRules;
+}
+
+} // namespace gearcap

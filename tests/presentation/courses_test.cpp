@@ -1,0 +1,409 @@
+// The courses window without pixels: the course data of each case, the coordinates, what the
+// drawing holds (ticks, course, working point, levels, legend) and the caption.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "run/calculation_run.h"
+#include "presentation/course_picture.h"
+#include "presentation/courses.h"
+#include "run/defaults.h"
+#include "support/recording_port.h"
+
+namespace gearcap {
+namespace {
+
+class Courses : public ::testing::Test {
+  protected:
+    Courses() {
+        programStart(g, ui);
+        runCalculation(g, ui);
+    }
+
+    // The lines and circles of the drawing in one ink.
+    int itemsIn(const Picture& picture, Ink ink) const {
+        return static_cast<int>(std::ranges::count_if(picture.items, [ink](const PictureItem& item) {
+            if (const auto* line = std::get_if<PictureLine>(&item.shape)) return line->ink == ink;
+            if (const auto* circle = std::get_if<PictureCircle>(&item.shape)) return circle->ink == ink;
+            return false;
+        }));
+    }
+    static const PictureCircle* circleAt(const Picture& picture, PicturePoint centre) {
+        for (const PictureItem& item : picture.items)
+            if (const auto* circle = std::get_if<PictureCircle>(&item.shape);
+                circle && circle->centre == centre)
+                return circle;
+        return nullptr;
+    }
+    static bool hasLine(const Picture& picture, PicturePoint from, PicturePoint to) {
+        return std::ranges::any_of(picture.items, [&](const PictureItem& item) {
+            const auto* line = std::get_if<PictureLine>(&item.shape);
+            return line && line->from == from && line->to == to;
+        });
+    }
+    static bool hasText(const Picture& picture, const std::string& text, PicturePoint at) {
+        return std::ranges::any_of(picture.items, [&](const PictureItem& item) {
+            const auto* t = std::get_if<PictureText>(&item.shape);
+            return t && t->text == text && t->at == at;
+        });
+    }
+    // Ticks of the horizontal axis: strokes from 2 pixels above to 5 below it.
+    static int horizontalTicks(const Picture& picture) {
+        return static_cast<int>(std::ranges::count_if(picture.items, [](const PictureItem& item) {
+            const auto* line = std::get_if<PictureLine>(&item.shape);
+            return line && line->from.y == 348 && line->to.y == 355 && line->from.x == line->to.x;
+        }));
+    }
+
+    testing::RecordingPort ui;
+    GearPair g;
+};
+
+TEST_F(Courses, OneLevelCourseTakesTheNominalLoadAndTheCaseStress) {
+    ASSERT_TRUE(g.calculationValid);
+    g.Tjm = 2500;
+    g.Ftjm = 62500;
+    for (auto [label, stress] :
+         {std::pair{"PO", g.SigmaF[1]}, {"PD", g.SigmaH[1]}, {"KO", g.SigmaF[2]}, {"KD", g.SigmaH[2]}}) {
+        g.decisiveCase = label;
+        prepareOneLevelCourse(g);
+        EXPECT_EQ(g.decisiveStress, stress) << label;
+    }
+    EXPECT_EQ(g.SigmaFekv[1], g.SigmaF[1]);
+    EXPECT_EQ(g.SigmaHekv[2], g.SigmaH[2]);
+    EXPECT_EQ(g.TFe[1], 2500);
+    EXPECT_EQ(g.FtFe[1], 2000 * 2500 / 80.0);
+    EXPECT_EQ(g.FtFe[2], 62500);
+    EXPECT_EQ(g.THe[2], 2500);
+
+    g.loadAsForce = true;
+    g.Ftjm = 40000;
+    prepareOneLevelCourse(g);
+    EXPECT_EQ(g.FtFe[1], 40000);
+    EXPECT_EQ(g.TFe[1], 40000 * 80 / 2000.0);
+}
+
+TEST_F(Courses, CourseDataFollowsTheCase) {
+    g.SigmaHPpit = {1900, 1800};
+    g.decisiveCase = "KD";
+    prepareCourse(g, ui);
+    EXPECT_EQ(g.course.Nlim, g.NHlim[2]);
+    EXPECT_EQ(g.course.sigmaRef, g.SigmaHPref[2]);
+    EXPECT_EQ(g.course.sigmaStat, g.SigmaHPstat[2]);
+    EXPECT_EQ(g.course.Nstat, g.NHstat[2]);
+    EXPECT_EQ(g.course.q, g.qH[2]);
+    EXPECT_EQ(g.course.qHaibach, g.qH_[2]);
+    EXPECT_EQ(g.course.levelStress[1], g.SigmaH[2]);
+    const double pit = g.course.sigmaPit;
+
+    g.decisiveCase = "PO";
+    prepareCourse(g, ui);
+    EXPECT_EQ(g.course.Nlim, g.NFlim[1]);
+    EXPECT_EQ(g.course.sigmaStat, g.SigmaFPstat[1]);
+    EXPECT_EQ(g.course.qHaibach, g.qF_[1]);
+    EXPECT_EQ(g.course.levelStress[1], g.SigmaF[1]);
+    EXPECT_EQ(g.decisiveStress, g.SigmaF[1]);
+    EXPECT_EQ(g.course.sigmaPit, pit) << "a bending case keeps the pitting stress of the last contact case";
+}
+
+TEST_F(Courses, ApproximateMethodsDrawTheEnteredLoads) {
+    g.spectrumMethod = 2;
+    g.loadInputMethod = kSpectrumLoading;
+    g.p = 3;
+    g.spectrumY[1] = 7000;
+    g.spectrumY[2] = 5000;
+    g.spectrumY[3] = 1000;
+    g.TFe[1] = 4321;
+    prepareCourse(g, ui);
+    EXPECT_EQ(g.course.sigmaStat, 7000);
+    EXPECT_EQ(g.course.levelStress[1], 1000);
+    EXPECT_EQ(g.course.levelStress[3], 7000);
+    EXPECT_EQ(g.decisiveStress, 4321);
+}
+
+TEST_F(Courses, CoordinatesPutTheKneeAt350AndTheStaticLimitAt50) {
+    CourseData course;
+    course.Nlim = 3e6;
+    course.sigmaStat = 1950;
+    const CourseScale scale = courseScale(course);
+    EXPECT_EQ(scale.x(1), 50);
+    EXPECT_EQ(scale.x(3e6), 350);
+    EXPECT_EQ(scale.x(1e6), 50 + static_cast<int>(std::round(6 * 300 / std::log10(3e6))));
+    EXPECT_EQ(scale.y(10), 350);
+    EXPECT_EQ(scale.y(1950), 50);
+    EXPECT_EQ(scale.y(100), 350 - static_cast<int>(std::round(300 / (std::log10(1950) - 1))));
+}
+
+TEST_F(Courses, ANumberOfCyclesOf0LiesFarOutsideInsteadOfFailing) {
+    CourseData course;
+    course.Nlim = 1; // no decades to the knee
+    course.sigmaStat = 10;
+    const CourseScale scale = courseScale(course);
+    EXPECT_LT(scale.x(0), -10000);
+    EXPECT_GT(std::abs(scale.y(100)), 10000);
+}
+
+TEST_F(Courses, TheHorizontalAxisGetsATwelfthDecadeFromAKneeOf2Million) {
+    for (auto [Nlim, ticks] : {std::pair{3e6, 12}, {2e6, 12}, {1999999.0, 11}, {1e6, 11}}) {
+        g.NFlim[1] = Nlim;
+        prepareCourse(g, ui);
+        EXPECT_EQ(horizontalTicks(coursePicture(g, SpectrumForm::Cumulative)), ticks) << Nlim;
+    }
+}
+
+TEST_F(Courses, TheVerticalAxisHasTheDecadesUpToTheReferenceStress) {
+    const CourseScale scale = courseScale(g.course);
+    for (auto [sigmaRef, decades] :
+         {std::pair{50.0, 1}, {60.0, 1}, {61.0, 2}, {600.0, 2}, {806.0, 3}, {6001.0, 4}}) {
+        g.course.sigmaRef = sigmaRef;
+        const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
+        for (int c = 1; c <= 6; ++c)
+            EXPECT_EQ(hasText(picture, std::to_string(c), {35, scale.y(std::pow(10.0, c)) - 8}), c <= decades)
+                << sigmaRef << " decade " << c;
+    }
+}
+
+TEST_F(Courses, OneLevelPinionBendingDrawsTheCourseAndTheWorkingPoint) {
+    g.decisiveCase = "PO";
+    g.haibach = false;
+    g.spectrumMethod = 3;
+    prepareCourse(g, ui);
+    const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
+    const CourseScale scale = courseScale(g.course);
+    const int yRef = scale.y(g.SigmaFPref[1]);
+    const int yStat = scale.y(g.SigmaFPstat[1]);
+    EXPECT_EQ(yStat, 50);
+    EXPECT_TRUE(hasLine(picture, {50, yStat}, {scale.x(g.NFstat[1]), yStat})) << "static line";
+    EXPECT_TRUE(hasLine(picture, {scale.x(g.NFstat[1]), yStat}, {350, yRef})) << "finite-life line";
+    EXPECT_TRUE(hasLine(picture, {350, yRef}, {350, 355})) << "dotted knee line";
+    EXPECT_TRUE(hasLine(picture, {350, yRef}, {620, yRef})) << "Miner: horizontal beyond the knee";
+    EXPECT_EQ(itemsIn(picture, Ink::BeyondKnee), 1);
+    // Miner keeps the permissible stress at NL1 beyond the knee: SF1 = 1.046, the point is blue.
+    ASSERT_GT(g.SF[1], 1);
+    const PicturePoint point{scale.x(g.NL[1]), scale.y(g.SigmaF[1])};
+    ASSERT_NE(circleAt(picture, point), nullptr);
+    EXPECT_EQ(circleAt(picture, point)->ink, Ink::Pinion);
+    EXPECT_EQ(circleAt(picture, point)->diameter, 6);
+    EXPECT_TRUE(hasLine(picture, {50, point.y}, point));
+    EXPECT_TRUE(hasLine(picture, point, {point.x, 355}));
+    EXPECT_EQ(itemsIn(picture, Ink::Pinion), 3);
+    EXPECT_TRUE(hasText(picture, "Flim1", {349, 375}));
+    EXPECT_TRUE(hasText(picture, "jm", {312, 16}));
+    EXPECT_TRUE(hasText(picture, "=2500.0 [Nm]", {342, 10}));
+    EXPECT_EQ(coursesCaption(g), "Calculation by Miner");
+}
+
+TEST_F(Courses, TheWorkingPointIsRedWhenTheSafetyFactorIsNotAbove1) {
+    g.decisiveCase = "PO";
+    prepareCourse(g, ui);
+    ASSERT_LE(g.SF[1], 1); // Haibach: 0.985
+    const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
+    const CourseScale scale = courseScale(g.course);
+    const PicturePoint point{scale.x(g.NL[1]), scale.y(g.SigmaF[1])};
+    EXPECT_EQ(circleAt(picture, point)->ink, Ink::Overload);
+    EXPECT_EQ(itemsIn(picture, Ink::Overload), 2) << "the line and the circle";
+    EXPECT_EQ(itemsIn(picture, Ink::Pinion), 1) << "the dotted line keeps the gear's colour";
+}
+
+TEST_F(Courses, TheWorkingPointIsInTheGearsColourWhileTheSafetyFactorIsAbove1) {
+    g.decisiveCase = "KO";
+    prepareCourse(g, ui);
+    ASSERT_GT(g.SF[2], 1);
+    const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
+    const CourseScale scale = courseScale(g.course);
+    const PictureCircle* point = circleAt(picture, {scale.x(g.NL[2]), scale.y(g.SigmaF[2])});
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->ink, Ink::Wheel);
+    EXPECT_EQ(itemsIn(picture, Ink::Overload), 0);
+}
+
+TEST_F(Courses, HaibachFallsBeyondTheKneeWithItsOwnExponent) {
+    g.decisiveCase = "PO";
+    prepareCourse(g, ui);
+    ASSERT_TRUE(g.haibach);
+    const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
+    const CourseScale scale = courseScale(g.course);
+    const double Nend = std::pow(10.0, 570 / scale.sx);
+    const double end = g.SigmaFPref[1] * std::pow(g.NFlim[1] / Nend, 1 / g.qF_[1]);
+    EXPECT_TRUE(hasLine(picture, {350, scale.y(g.SigmaFPref[1])}, {620, scale.y(end)}));
+}
+
+TEST_F(Courses, PittingPermissibleBendsTheContactCourseAt10To7Cycles) {
+    g.decisiveCase = "PD";
+    g.pittingAllowed[1] = true;
+    prepareCourse(g, ui);
+    g.course.sigmaPit = 1700;
+    const CourseScale scale = courseScale(g.course);
+    const PicturePoint bend{scale.x(1e7), scale.y(1700)};
+    const PicturePoint staticEnd{scale.x(g.course.Nstat), 50};
+    const PicturePoint knee{350, scale.y(g.course.sigmaRef)};
+    Picture picture = coursePicture(g, SpectrumForm::Cumulative);
+    EXPECT_TRUE(hasLine(picture, staticEnd, bend));
+    EXPECT_TRUE(hasLine(picture, bend, knee));
+
+    g.pittingAllowed[1] = false;
+    picture = coursePicture(g, SpectrumForm::Cumulative);
+    EXPECT_TRUE(hasLine(picture, staticEnd, knee));
+    EXPECT_FALSE(hasLine(picture, bend, knee));
+}
+
+TEST_F(Courses, OneLevelLoadingDrawsNoSpectrumPoints) {
+    prepareCourse(g, ui);
+    const Picture picture = coursePicture(g, SpectrumForm::Both);
+    int circles = 0;
+    for (const PictureItem& item : picture.items)
+        circles += std::holds_alternative<PictureCircle>(item.shape);
+    EXPECT_EQ(circles, 1) << "the working point only";
+}
+
+// A precise spectrum of three levels as the spectrum evaluation leaves it, in rising order: the
+// highest level above the static limit.
+void threeLevels(GearPair& g) {
+    g.loadInputMethod = kSpectrumLoading;
+    g.spectrumMethod = 4;
+    g.p = 3;
+    g.course = {};
+    g.course.Nlim = 3e6;
+    g.course.sigmaRef = 800;
+    g.course.sigmaStat = 1950;
+    g.course.Nstat = 1300;
+    g.course.q = 8.7;
+    g.course.qHaibach = 49.9;
+    g.course.levelStress[1] = 300;
+    g.course.levelStress[2] = 700;
+    g.course.levelStress[3] = 2100;
+    g.Nr[1] = 1e7;
+    g.Nr[2] = 1e5;
+    g.Nr[3] = 1e3;
+    g.Ncum[3] = 1e3;
+    g.Ncum[2] = g.Ncum[3] + g.Nr[2];
+    g.Ncum[1] = g.Ncum[2] + g.Nr[1];
+    g.decisiveCase = "PO";
+    g.decisiveStress = 0;
+}
+
+TEST_F(Courses, ALevelAboveTheStaticLimitIsRedInBothSpectrumForms) {
+    threeLevels(g);
+    const CourseScale scale = courseScale(g.course);
+    for (SpectrumForm form : {SpectrumForm::Class, SpectrumForm::Cumulative}) {
+        const Levels<double, RisingOrder>& cycles = form == SpectrumForm::Class ? g.Nr : g.Ncum;
+        const Picture picture = coursePicture(g, form);
+        for (int k = 1; k <= 3; ++k) {
+            const PictureCircle* mark =
+                circleAt(picture, {scale.x(cycles[k]), scale.y(g.course.levelStress[k])});
+            ASSERT_NE(mark, nullptr) << k;
+            EXPECT_EQ(mark->ink, k == 3 ? Ink::Overload : Ink::Pinion) << k;
+            EXPECT_EQ(mark->diameter, form == SpectrumForm::Class ? 8 : 6);
+            EXPECT_EQ(mark->width, form == SpectrumForm::Class ? 1 : 4);
+        }
+    }
+    int marks = 0;
+    for (const PictureItem& item : coursePicture(g, SpectrumForm::Both).items)
+        marks += std::holds_alternative<PictureCircle>(item.shape);
+    EXPECT_EQ(marks, 6);
+}
+
+TEST_F(Courses, ALevelAboveTheFiniteLifeLineAtItsCyclesIsRed) {
+    threeLevels(g);
+    // Below the static limit; at 10^6 cycles the course lies at 800 · 3^(1/8.7) = 907.7 MPa.
+    g.course.levelStress[3] = 1000;
+    g.Ncum[3] = g.Nr[3] = 1e6;
+    const Picture picture = coursePicture(g, SpectrumForm::Class);
+    const CourseScale scale = courseScale(g.course);
+    EXPECT_EQ(circleAt(picture, {scale.x(1e6), scale.y(1000)})->ink, Ink::Overload);
+    g.course.levelStress[3] = 900;
+    EXPECT_EQ(circleAt(coursePicture(g, SpectrumForm::Class), {scale.x(1e6), scale.y(900)})->ink,
+              Ink::Pinion);
+}
+
+TEST_F(Courses, TheWheelsLevelsLieAtTheWheelsCycles) {
+    threeLevels(g);
+    g.decisiveCase = "KO";
+    g.z = {20, -50};
+    const CourseScale scale = courseScale(g.course);
+    const Picture picture = coursePicture(g, SpectrumForm::Class);
+    EXPECT_NE(circleAt(picture, {scale.x(1e7 * 20 / 50), scale.y(300)}), nullptr);
+    EXPECT_EQ(g.Nr[1], 1e7) << "the pinion's cycles stay as they are";
+}
+
+TEST_F(Courses, ChoosingACaseChangesTheSharedDecisiveCase) {
+    EXPECT_TRUE(chooseCase(g, WheelContact));
+    EXPECT_EQ(g.decisiveCase, "KD");
+    EXPECT_FALSE(chooseCase(g, WheelContact));
+    EXPECT_EQ(decisiveLoadCase(g), WheelContact);
+}
+
+TEST_F(Courses, TheHypothesisOfTheWindowHidesTheResultsUnlessTheServiceLifeDialogIsOpen) {
+    g.spectrumMethod = 4;
+    g.haibach = true;
+    EXPECT_EQ(chooseCoursesHypothesis(g, true), HypothesisChange::None);
+    EXPECT_EQ(chooseCoursesHypothesis(g, false), HypothesisChange::HideResults);
+    EXPECT_EQ(g.spectrumMethod, 3);
+    g.serviceLifeDialogOpen = true;
+    EXPECT_EQ(chooseCoursesHypothesis(g, true), HypothesisChange::KeepResults);
+    EXPECT_EQ(g.spectrumMethod, 4);
+}
+
+TEST_F(Courses, BackKeepsTheLoadingDialogsEquivalentValues) {
+    g.resultPanelInitialised = false;
+    coursesBack(g);
+    EXPECT_TRUE(g.resultPanelInitialised);
+}
+
+TEST_F(Courses, ApproximateMethodsShowLoadsWithoutCourse) {
+    g.loadInputMethod = kSpectrumLoading;
+    g.spectrumMethod = 1;
+    g.loadAsForce = true;
+    g.p = 2;
+    g.spectrumY[1] = 9000;
+    g.spectrumY[2] = 4000;
+    g.NaFekv[1] = 5;
+    g.KaFekv[1] = 1.23456;
+    prepareCourse(g, ui);
+    const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
+    EXPECT_EQ(itemsIn(picture, Ink::BeyondKnee), 0);
+    EXPECT_TRUE(hasText(picture, "F", {0, 13}));
+    EXPECT_TRUE(hasText(picture, "t", {10, 26}));
+    EXPECT_TRUE(hasText(picture, "N", {491, 10}));
+    EXPECT_TRUE(hasText(picture, "=    5.00", {532, 10}));
+    EXPECT_TRUE(hasText(picture, "=1.235", {532, 40}));
+    const CourseScale scale = courseScale(g.course);
+    EXPECT_TRUE(hasLine(picture, {350, scale.y(9000)}, {350, 355})) << "dotted line at the knee";
+    EXPECT_EQ(coursesCaption(g),
+              "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6 - fig. A.3");
+}
+
+struct CaptionCase {
+    int loadInputMethod;
+    int spectrumMethod;
+    bool serviceLifeDialogOpen;
+    bool lifeForGivenSF;
+    const char* caption;
+};
+
+TEST(CoursesCaption, FollowsTheMethodAndTheServiceLifeQuestion) {
+    const CaptionCase cases[] = {
+        {kOneLevelLoading, 3, false, true, "Calculation by Miner"},
+        {kOneLevelLoading, 4, false, true, "Calculation by Haibach"},
+        {kSpectrumLoading, 3, false, true, "Precise calculation of an equivalent load and stress by Miner"},
+        {kSpectrumLoading, 4, false, true, "Precise calculation of an equivalent load and stress by Haibach"},
+        {kSpectrumLoading, 2, false, true,
+         "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6 - equation A.2"},
+        {kEquivalentLoadInput, 4, false, true, "Direct input of an equivalent load"},
+        {kSpectrumLoading, 3, true, true, "Calculation of service life by Miner's hypothesis"},
+        {kSpectrumLoading, 4, true, false, "Calculation of a safety factor by Haibach's hypothesis"},
+    };
+    for (const CaptionCase& c : cases) {
+        GearPair g;
+        g.loadInputMethod = c.loadInputMethod;
+        g.spectrumMethod = c.spectrumMethod;
+        g.serviceLifeDialogOpen = c.serviceLifeDialogOpen;
+        g.lifeForGivenSF = c.lifeForGivenSF;
+        EXPECT_EQ(coursesCaption(g), c.caption);
+    }
+}
+
+} // namespace
+} // namespace gearcap

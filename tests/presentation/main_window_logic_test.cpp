@@ -1,0 +1,249 @@
+// The main window's logic: the method choices, the results view and the drawn result symbols.
+#include <gtest/gtest.h>
+
+#include "run/defaults.h"
+#include "presentation/main_window_logic.h"
+#include "support/recording_port.h"
+
+namespace gearcap {
+namespace {
+
+class MainWindowLogic : public ::testing::Test {
+  protected:
+    MainWindowLogic() { programStart(g, ui); }
+
+    // Every part of the results view shown, as after a valid run with warnings and service life on.
+    static ResultsView everythingShown() { return {true, true, true, true, true, true, true}; }
+
+    testing::RecordingPort ui;
+    GearPair g;
+};
+
+TEST_F(MainWindowLogic, AValidRunShowsTheColumnsAndTheirCommands) {
+    g.validityWarnings = 0;
+    ResultsView view = viewAfterRun(g, RunOutcome::Results, hiddenResults());
+    EXPECT_TRUE(view.columns);
+    EXPECT_TRUE(view.saveData);
+    EXPECT_TRUE(view.drawResults);
+    EXPECT_TRUE(view.damages);
+    EXPECT_FALSE(view.validityRestrictions);
+    EXPECT_FALSE(view.schematization);
+
+    g.validityWarnings = 2;
+    EXPECT_TRUE(viewAfterRun(g, RunOutcome::Results, hiddenResults()).validityRestrictions);
+}
+
+TEST_F(MainWindowLogic, AStoppedRunHidesEveryResultButTheServiceLifeMarker) {
+    ResultsView view = viewAfterRun(g, RunOutcome::Stopped, everythingShown());
+    ResultsView expected = hiddenResults();
+    expected.serviceLifeMarker = true;
+    EXPECT_EQ(view, expected);
+}
+
+TEST_F(MainWindowLogic, AnIncompleteInputChangesNothing) {
+    ResultsView shown = everythingShown();
+    EXPECT_EQ(viewAfterRun(g, RunOutcome::Incomplete, shown), shown);
+    EXPECT_EQ(viewAfterRun(g, RunOutcome::Incomplete, hiddenResults()), hiddenResults());
+}
+
+TEST_F(MainWindowLogic, AnApproximateSpectrumShowsOnlyTheSchematizationGroup) {
+    ResultsView view = viewAfterRun(g, RunOutcome::Schematization, hiddenResults());
+    ResultsView expected = hiddenResults();
+    expected.schematization = expected.saveData = true;
+    EXPECT_EQ(view, expected);
+}
+
+TEST_F(MainWindowLogic, TheDestructionNoticeIsDueWhenAnyCounterOfTheSpectrumIsSet) {
+    g.loadInputMethod = kSpectrumLoading;
+    EXPECT_FALSE(destructionNoticeDue(g));
+    g.destructionCount[WheelContact] = 1;
+    EXPECT_TRUE(destructionNoticeDue(g));
+    // The counters of an earlier spectrum say nothing about a run of one level.
+    g.loadInputMethod = kOneLevelLoading;
+    EXPECT_FALSE(destructionNoticeDue(g));
+}
+
+TEST_F(MainWindowLogic, InternalAndBackToExternalResetsTheInputsAndLeavesKHbetaDirect) {
+    ResultsView view = everythingShown();
+    g.mn = 7;
+    g.loadInputMethod = kSpectrumLoading;
+    g.KHbetaGiven = false;
+    g.KHbetaMethod = "bcal";
+
+    ASSERT_TRUE(chooseGearing(g, ui, view, kInternalGearing));
+    EXPECT_EQ(g.gearingType, kInternalGearing);
+    EXPECT_EQ(g.z[2], -40);
+    EXPECT_EQ(view, hiddenResults());
+
+    g.mn = 7;
+    ASSERT_TRUE(chooseGearing(g, ui, view, kExternalGearing));
+    EXPECT_EQ(g.gearingType, kExternalGearing);
+    EXPECT_EQ(g.mn, 4);
+    EXPECT_EQ(g.z[2], 40);
+    EXPECT_EQ(g.loadInputMethod, kOneLevelLoading);
+    EXPECT_EQ(g.KHbeta, 1.3);
+    EXPECT_TRUE(g.KHbetaGiven);
+    EXPECT_EQ(g.KHbetaMethod, "primo");
+    // The working centre distance of the default pair, (20 + 40) * 4 / 2.
+    EXPECT_NEAR(g.aw, 120, 1e-9);
+}
+
+TEST_F(MainWindowLogic, TheGearingChoiceIsIgnoredWhileADataFileIsLoaded) {
+    ResultsView view = everythingShown();
+    g.loadingGuard = true;
+    g.mn = 7;
+    EXPECT_FALSE(chooseGearing(g, ui, view, kInternalGearing));
+    EXPECT_EQ(g.gearingType, kExternalGearing);
+    EXPECT_EQ(g.mn, 7);
+    EXPECT_EQ(view, everythingShown());
+}
+
+TEST_F(MainWindowLogic, MethodCForcesOneLevelLoadingAndKHbetaByMethodC) {
+    ResultsView view = everythingShown();
+    g.loadInputMethod = kSpectrumLoading;
+    g.methodCVariant = "c";
+
+    ASSERT_TRUE(chooseKvMethod(g, view, true));
+    EXPECT_TRUE(g.kvByIsoC);
+    EXPECT_EQ(g.loadInputMethod, kOneLevelLoading);
+    EXPECT_EQ(g.KHbetaMethod, "ISO_C");
+    EXPECT_EQ(g.methodCVariant, "a");
+    EXPECT_FALSE(g.KHbetaGiven);
+    EXPECT_EQ(view, hiddenResults());
+
+    view = everythingShown();
+    EXPECT_FALSE(chooseKvMethod(g, view, true));
+    EXPECT_EQ(view, everythingShown());
+
+    ASSERT_TRUE(chooseKvMethod(g, view, false));
+    EXPECT_FALSE(g.kvByIsoC);
+    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_TRUE(g.KHbetaGiven);
+    EXPECT_EQ(view, hiddenResults());
+}
+
+struct HypothesisCase {
+    const char* name;
+    int spectrumMethod;
+    bool haibach; // the choice
+    HypothesisOrigin origin;
+    int expectedSpectrumMethod;
+    bool columnsStayShown;
+};
+
+class HypothesisChoice : public MainWindowLogic, public ::testing::WithParamInterface<HypothesisCase> {};
+
+TEST_P(HypothesisChoice, SetsTheMethodAndHidesWhatNoLongerHolds) {
+    const HypothesisCase& c = GetParam();
+    g.spectrumMethod = c.spectrumMethod;
+    g.haibach = !c.haibach;
+    g.KaFekv[1] = 1.2;
+    g.FtHe[2] = 5000;
+    ResultsView view = everythingShown();
+
+    ASSERT_TRUE(chooseHypothesis(g, view, c.haibach, c.origin));
+    EXPECT_EQ(g.haibach, c.haibach);
+    EXPECT_EQ(g.spectrumMethod, c.expectedSpectrumMethod);
+    EXPECT_EQ(view.columns, c.columnsStayShown);
+    EXPECT_FALSE(view.schematization && c.spectrumMethod <= 2);
+    const bool approximate = c.spectrumMethod <= 2;
+    EXPECT_EQ(g.KaFekv[1], approximate ? 0 : 1.2);
+    EXPECT_EQ(g.FtHe[2], approximate ? 0 : 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowLogic, HypothesisChoice,
+    ::testing::Values(
+        HypothesisCase{"MinerHidesResults", 4, false, HypothesisOrigin::MainWindow, 3, false},
+        HypothesisCase{"HaibachHidesResults", 3, true, HypothesisOrigin::MainWindow, 4, false},
+        HypothesisCase{"FromServiceLifeKeepsResults", 4, false, HypothesisOrigin::ServiceLifeDialog, 3, true},
+        HypothesisCase{"ApproximateKeepsItsMethod", 1, false, HypothesisOrigin::MainWindow, 1, true},
+        HypothesisCase{"ApproximateEquationA2", 2, true, HypothesisOrigin::MainWindow, 2, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After an approximate spectrum only the schematization group and Save data are shown; the choice
+// clears the approximate results, so nothing is left to save.
+TEST_F(MainWindowLogic, AHypothesisAfterTheSchematizationLeavesNothingToSave) {
+    g.spectrumMethod = 1;
+    ResultsView view = viewAfterRun(g, RunOutcome::Schematization, hiddenResults());
+    ASSERT_TRUE(view.saveData && view.schematization);
+    ASSERT_TRUE(chooseHypothesis(g, view, !g.haibach, HypothesisOrigin::MainWindow));
+    EXPECT_EQ(view, hiddenResults());
+}
+
+TEST_F(MainWindowLogic, TheSameHypothesisAgainChangesNothing) {
+    ResultsView view = everythingShown();
+    EXPECT_FALSE(chooseHypothesis(g, view, g.haibach, HypothesisOrigin::MainWindow));
+    EXPECT_EQ(view, everythingShown());
+}
+
+struct SymbolCase {
+    const char* symbol;
+    ResultSymbol oneLevel;
+    ResultSymbol spectrum;
+};
+
+class ResultSymbols : public MainWindowLogic, public ::testing::WithParamInterface<SymbolCase> {};
+
+TEST_P(ResultSymbols, DrawTheLetterAndTheIndexOfTheLoadInput) {
+    const SymbolCase& c = GetParam();
+    g.loadInputMethod = kOneLevelLoading;
+    EXPECT_EQ(resultSymbol(g, c.symbol), c.oneLevel);
+    g.loadInputMethod = kSpectrumLoading;
+    EXPECT_EQ(resultSymbol(g, c.symbol), c.spectrum);
+    g.loadInputMethod = kEquivalentLoadInput;
+    EXPECT_EQ(resultSymbol(g, c.symbol), c.spectrum);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowLogic, ResultSymbols,
+                         ::testing::Values(SymbolCase{"SigmaF1", {"σ", "F1"}, {"σ", "F1ekv"}},
+                                           SymbolCase{"SigmaHP2", {"σ", "HP2"}, {"σ", "HP2ekv"}},
+                                           SymbolCase{"SigmaFP1ref", {"σ", "FP1ref"}, {"σ", "FP1ref"}},
+                                           SymbolCase{"SigmaH2max", {"σ", "H2max"}, {"σ", "H2max"}},
+                                           SymbolCase{"SF1", {"S", "F1"}, {"S", "F1"}},
+                                           SymbolCase{"KF", {"K", "F"}, {"K", "Fekv"}},
+                                           SymbolCase{"Kv", {"K", "V"}, {"K", "V ekv"}},
+                                           SymbolCase{"KFalfa", {"K", "Fα"}, {"K", "Fα ekv"}},
+                                           SymbolCase{"KHbeta", {"K", "Hβ"}, {"K", "Hβ ekv"}},
+                                           SymbolCase{"KA", {"K", "A"}, {"K", "A"}},
+                                           SymbolCase{"Epsilonalfa", {"ε", "α"}, {"ε", "α"}},
+                                           SymbolCase{"fepsilon", {"f", "ε"}, {"f", "ε"}},
+                                           SymbolCase{"YdeltarelT2", {"Y", "δrelT2"}, {"Y", "δrelT2"}},
+                                           SymbolCase{"Zbeta", {"Z", "β"}, {"Z", "β"}},
+                                           SymbolCase{"fZCa", {"f", "ZCa"}, {"f", "ZCa"}},
+                                           SymbolCase{"YSg1", {"Y", "Sg1"}, {"Y", "Sg1"}}),
+                         [](const auto& info) { return std::string(info.param.symbol); });
+
+// The symbols of each line of a column, as the window lays them out.
+std::vector<std::vector<std::string>> lineSymbols(std::span<const ResultField> column) {
+    std::vector<std::vector<std::string>> symbols;
+    for (const ResultLine& line : resultLines(column)) {
+        symbols.emplace_back();
+        for (const ResultField* field : line)
+            symbols.back().emplace_back(field->symbol);
+    }
+    return symbols;
+}
+
+TEST(ResultLines, PairPinionAndWheelAndLeaveTheSingleFactorsAlone) {
+    const auto bending = lineSymbols(bendingColumn());
+    ASSERT_EQ(bending.size(), 19u);
+    EXPECT_EQ(bending[0], (std::vector<std::string>{"SigmaF1", "SigmaF2"}));
+    EXPECT_EQ(bending[6], (std::vector<std::string>{"KF", "Kv"}));
+    EXPECT_EQ(bending[9], (std::vector<std::string>{"YDT", "Ybeta"}));
+    EXPECT_EQ(bending[14], (std::vector<std::string>{"fepsilon"}));
+    EXPECT_EQ(bending[18], (std::vector<std::string>{"YX1", "YX2"}));
+
+    const auto contact = lineSymbols(contactColumn());
+    ASSERT_EQ(contact.size(), 18u);
+    EXPECT_EQ(contact[7], (std::vector<std::string>{"KHalfa", "KHbeta"}));
+    EXPECT_EQ(contact[8], (std::vector<std::string>{"KA"}));
+    EXPECT_EQ(contact[9], (std::vector<std::string>{"Zepsilon", "Zbeta"}));
+    EXPECT_EQ(contact[10], (std::vector<std::string>{"ZE", "ZH"}));
+    EXPECT_EQ(contact[11], (std::vector<std::string>{"ZB", "ZD"}));
+    EXPECT_EQ(contact[12], (std::vector<std::string>{"fZCa"}));
+    EXPECT_EQ(contact[17], (std::vector<std::string>{"ZV1", "ZV2"}));
+}
+
+} // namespace
+} // namespace gearcap

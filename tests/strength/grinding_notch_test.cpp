@@ -1,0 +1,86 @@
+// The grinding notch window: its field, the notch radius and "Use it".
+#include <gtest/gtest.h>
+
+#include "dialog_rules/field_registry.h"
+#include "strength/grinding_notch.h"
+#include "support/zero_shift_pair.h"
+
+namespace gearcap {
+namespace {
+
+Accept enterEdgeRadius(GearPair& g, testing::RecordingPort& ui, std::string_view text) {
+    return findFieldRule("rhoa0g")->accept(g, ui, text);
+}
+
+// Default pinion: Teta = 0.80591 (root of (2 G / zn) tan Teta - H - Teta with G = -0.87,
+// H = -0.89655); Rog1 = 2 mn G'² / (cos Teta (zn cos² Teta - 2 G')) + rhoa0g with G' = rhoa0g / mn - 1.25.
+TEST(GrindingNotch, EdgeRadiusGivesThePinionNotchRadius) {
+    GearPair g = testing::defaultPair();
+    startNotchWindow(g, 1);
+    testing::RecordingPort ui;
+    ASSERT_TRUE(enterEdgeRadius(g, ui, "0.5").accepted);
+    EXPECT_TRUE(g.notchEntered);
+    EXPECT_EQ(fieldText(*findFieldRule("rhoa0g"), g), " 0.5");
+    EXPECT_NEAR(g.Teta, 0.805909, 1e-5);
+    EXPECT_NEAR(g.Rog[1], 1.734967, 1e-4);
+    EXPECT_EQ(notchRadiusText(g), "1.735");
+    EXPECT_EQ(g.Rog[2], 0);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(GrindingNotch, TheWheelUsesItsOwnTeethAndThePinionRack) {
+    GearPair g = testing::defaultPair();
+    startNotchWindow(g, 2);
+    testing::RecordingPort ui;
+    ASSERT_TRUE(enterEdgeRadius(g, ui, "0.5").accepted);
+    // zn2 = 40: Teta = 0.91530.
+    EXPECT_NEAR(g.Rog[2], 1.470692, 1e-4);
+    EXPECT_EQ(g.Rog[1], 0);
+}
+
+TEST(GrindingNotch, TheAnnulusNotchIsHalfTheEdgeRadius) {
+    GearPair g = testing::defaultPair(kInternalGearing);
+    startNotchWindow(g, 2);
+    testing::RecordingPort ui;
+    ASSERT_TRUE(enterEdgeRadius(g, ui, "0.8").accepted);
+    EXPECT_EQ(g.Rog[2], 0.4);
+}
+
+TEST(GrindingNotch, RefusesANegativeRadiusAndIgnoresAnEmptyField) {
+    GearPair g = testing::defaultPair();
+    startNotchWindow(g, 1);
+    testing::RecordingPort ui;
+    EXPECT_TRUE(enterEdgeRadius(g, ui, "  ").accepted);
+    EXPECT_FALSE(g.notchEntered);
+    EXPECT_FALSE(enterEdgeRadius(g, ui, "-0.5").accepted);
+    EXPECT_FALSE(enterEdgeRadius(g, ui, "abc").accepted);
+    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Invalid input", "Invalid input"}));
+    EXPECT_FALSE(g.notchEntered);
+    EXPECT_EQ(g.Rog[1], 0);
+    EXPECT_EQ(notchRadiusText(g), "");
+}
+
+TEST(GrindingNotch, TheFieldNeedsANotchDepth) {
+    GearPair g = testing::defaultPair();
+    startNotchWindow(g, 1);
+    EXPECT_FALSE(notchFieldEnabled(g));
+    g.tg[1] = 0.1;
+    EXPECT_TRUE(notchFieldEnabled(g));
+    startNotchWindow(g, 2);
+    EXPECT_FALSE(notchFieldEnabled(g));
+}
+
+TEST(GrindingNotch, UseItCountsANonEmptyFieldAndANewWindowStartsEmpty) {
+    GearPair g = testing::defaultPair();
+    startNotchWindow(g, 1);
+    useNotchRadius(g, "");
+    EXPECT_FALSE(g.notchEntered);
+    useNotchRadius(g, " 0.5");
+    EXPECT_TRUE(g.notchEntered);
+    startNotchWindow(g, 1);
+    EXPECT_FALSE(g.notchEntered);
+    EXPECT_EQ(fieldText(*findFieldRule("rhoa0g"), g), "");
+}
+
+} // namespace
+} // namespace gearcap
