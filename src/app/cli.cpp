@@ -16,7 +16,7 @@
 #include "run/defaults.h"
 #include "presentation/field_listing.h"
 #include "dialog_rules/field_registry.h"
-#include "run/validity.h"
+#include "presentation/validity_texts.h"
 #include "files/results_report.h"
 #include "files/save_load.h"
 #include "dialog_rules/spectrum_dialog_rules.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/number_text.h"
-#include "run/validity.h"
+#include "base/validity_slots.h"
 #include "factors/level_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"

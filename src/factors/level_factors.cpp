@@ -8,7 +8,8 @@
 
 #include "base/angles.h"
 #include "base/run_stop.h"
-#include "run/validity.h"
+#include "base/validity_slots.h"
+#include "factors/load_factor_validity.h"
 #include "factors/dynamic_factor.h"
 #include "factors/method_c.h"
 #include "factors/transverse_factors.h"

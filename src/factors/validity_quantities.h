@@ -24,9 +24,4 @@ inline double velocityTerm(const GearPair& g, double n) {
     return pitchLineVelocity(g, n) * g.z[1] / 100 * std::sqrt(u2 / (1 + u2));
 }
 
-// The spectrum levels carry their own load factors, so the level routines own slots 20-30, 35, 36.
-inline bool levelsOwnTheirSlots(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors;
-}
-
 } // namespace gearcap

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/number_text.h"
-#include "run/validity.h"
+#include "presentation/validity_texts.h"
 #include "files/report_header.h"
 #include "files/text_bytes.h"
 

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "run/validity.h"
+#include "base/validity_slots.h"
+#include "presentation/validity_texts.h"
 
 namespace gearcap {
 
@@ -39,13 +40,13 @@ ValidityWindowView validityWindowView(GearPair& g) {
     }
     view.title =
         std::string(kValidityTitle) + " - " + std::to_string(raised) + (raised == 1 ? " report" : " reports");
+    const ValidityTextTable texts = BuildValidityTexts(g);
     g.validityPosition = 1;
     for (ValidityPlace& place : view.places) {
         const int slot = nextValiditySlot(g);
-        const ValiditySlot& message = validitySlot(g, slot);
-        place.text = message.text;
+        place.text = texts[slot - 1];
         place.limitOfApplicability = limitOfApplicability(slot);
-        place.height = kLineHeight * message.lines;
+        place.height = kLineHeight * validityTextLines(place.text);
     }
     stack(view, std::min(raised, kValidityPlaces));
     return view;

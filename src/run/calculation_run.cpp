@@ -5,7 +5,7 @@
 
 #include "base/gear_symbol.h"
 #include "base/run_stop.h"
-#include "run/validity.h"
+#include "run/validity_check.h"
 #include "factors/level_factors.h"
 #include "factors/load_factors.h"
 #include "geometry/contact_ratios.h"

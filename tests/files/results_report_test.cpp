@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
-#include "run/validity.h"
+#include "base/validity_slots.h"
+#include "factors/load_factor_validity.h"
 #include "files/data_file_support.h"
 #include "files/results_report.h"
+#include "presentation/validity_texts.h"
+#include "run/validity_check.h"
 
 namespace gearcap {
 namespace {
@@ -238,25 +241,31 @@ TEST(ResultsReport, FourLineValidityMessageGivesThreeLinesABlankAndTheRule) {
 }
 
 // The raised texts in slot order, as many as validityWarnings counts; slot 40 is raised but lies
-// beyond the counted slots 1 to 36.
+// beyond the counted slots 1 to 36. Slots 9 and 16 have texts without values.
 TEST(ResultsReport, ValiditySectionListsTheCountedRaisedTextsInSlotOrder) {
     GearPair g = oneLevelResults();
     const std::string rule(40, '_');
-    validitySlot(g, 9) = {true, "Ninth, first line\rNinth, second line\r" + rule, 3};
-    validitySlot(g, 3) = {true, "Third\r" + rule, 2};
-    validitySlot(g, 40) = {true, "Fortieth\r" + rule, 2};
+    for (int slot : {16, 9, 40})
+        raiseValiditySlot(g, slot);
     g.validityWarnings = 2;
     const auto lines = reportLines(g);
     const int title = indexOf(lines, "    Validity restrictions for the calculation by ISO 6336");
     ASSERT_GT(title, 0);
     const std::vector<std::string> section(lines.begin() + title + 1, lines.end());
-    EXPECT_EQ(section, (std::vector<std::string>{std::string(61, '-'), "", "Third", "", rule,
-                                                 "Ninth, first line", "Ninth, second line", "", rule}));
+    EXPECT_EQ(
+        section,
+        (std::vector<std::string>{
+            std::string(61, '-'), "", "Pinion root rounding radius rofP1 must be grater than 0.",
+            "Invalid calculation of the factor YF1.", "Enter factor YF1 directly (window Other factors).",
+            "See  ISO 6336/3 page 14.", "", rule,
+            "Shifting coeff. are out of the range - invalid calculation of teeth stiffness.",
+            "Apply x1 >= x2 and  -0.5 <= x1+x2 <= 2.0 simultaneously.",
+            "Enter stiffness directly in the window Dimensions.", "See  ISO 6336/1 page 73.", "", rule}));
 }
 
 TEST(ResultsReport, WithoutWarningsTheReportEndsErrorFree) {
     GearPair g = oneLevelResults();
-    validitySlot(g, 40) = {true, "Fortieth", 1};
+    raiseValiditySlot(g, 40);
     g.validityWarnings = 0;
     const auto lines = reportLines(g);
     EXPECT_EQ(lines.back(), "   Gears are error-free at the input according ISO 6336");

@@ -9,16 +9,24 @@
 #include <string>
 
 #include "base/angles.h"
-#include "run/defaults.h"
-#include "run/validity.h"
-#include "presentation/validity_view.h"
+#include "base/validity_slots.h"
 #include "factors/level_factors.h"
+#include "factors/load_factor_validity.h"
+#include "presentation/validity_texts.h"
+#include "presentation/validity_view.h"
+#include "run/defaults.h"
+#include "run/validity_check.h"
 #include "support/recording_port.h"
 
 namespace gearcap {
 namespace {
 
 const std::string kRule(40, '_');
+
+// The text of validity slot n from the current values.
+std::string slotText(const GearPair& g, int n) {
+    return BuildValidityTexts(g)[n - 1];
+}
 
 // A pair inside every range: spur, Alfawn 20°, d1 200 mm at 5000 1/min (vzu = 9.4 m/s), N = 0.7,
 // 166.7 N/mm, thick rims, no notch, KHalfa and KFalfa below Epsilonalfa.
@@ -310,22 +318,22 @@ TEST(ValidityCheck, ALevelWithoutLoadRaisesTheSmallLoadSlotOutsideARunToo) {
     EXPECT_EQ(raisedSlots(g), std::set<int>{kSlotSmallLoad});
 }
 
-TEST(ValidityTexts, EveryTextEndsWithTheRuleAndCountsItsLines) {
+TEST(ValidityTexts, EveryTextEndsWithTheRuleWithinSixLines) {
     for (int method : {kOneLevelLoading, kSpectrumLoading}) {
         for (int gearing : {kExternalGearing, kInternalGearing}) {
             GearPair g = pairWithinEveryRange();
             g.loadInputMethod = method;
             g.gearingType = gearing;
-            BuildValidityTexts(g);
+            const ValidityTextTable texts = BuildValidityTexts(g);
             for (int n = 1; n <= kValiditySlots; ++n) {
-                const ValiditySlot& slot = validitySlot(g, n);
-                if (slot.text.empty()) continue;
+                const std::string& text = texts[n - 1];
+                if (text.empty()) continue;
                 SCOPED_TRACE("slot " + std::to_string(n));
-                EXPECT_TRUE(slot.text.ends_with("\r" + kRule));
-                EXPECT_EQ(slot.lines, std::ranges::count(slot.text, '\r') + 1);
+                EXPECT_TRUE(text.ends_with("\r" + kRule));
+                EXPECT_LE(validityTextLines(text), 6);
             }
             for (int unused : {18, 19, 31, 32, 33, 34, 37, 50})
-                EXPECT_EQ(validitySlot(g, unused).text, "");
+                EXPECT_EQ(texts[unused - 1], "");
         }
     }
 }
@@ -336,50 +344,41 @@ TEST(ValidityTexts, InsertValuesWithThreeDecimalsAndAnglesInDegrees) {
     g.Epsilonalfan = 2.6;
     g.Beta = degToRad(12.5);
     g.sR[1] = 3.5;
-    BuildValidityTexts(g);
     EXPECT_EQ(
-        validitySlot(g, 1).text,
+        slotText(g, 1),
         "Coefficient Epsilonalfan >= 2.5 - formulae in ISO 6336 are not applicable.\rEpsilonalfa = 1.235"
         "        Epsilonalfan = 2.600\rSee  ISO 6336/1 page 1.\r" +
             kRule);
-    EXPECT_EQ(validitySlot(g, 4).text,
-              "Helix angle at ref. cylinder Beta > 30° - Beta = 12.500°\r"
-              "Results will need to be confirmed by experience.\rSee  ISO 6336/1 page 1.\r" +
-                  kRule);
-    EXPECT_EQ(validitySlot(g, 7).text,
-              "Insufficient pinion rim thickness - formulae in ISO 6336 are not applicable."
-              "\rsR1 <= ht1/2 (3.500 < 4.500)\rSee  ISO 6336/3 page 1.\r" +
-                  kRule);
+    EXPECT_EQ(slotText(g, 4), "Helix angle at ref. cylinder Beta > 30° - Beta = 12.500°\r"
+                              "Results will need to be confirmed by experience.\rSee  ISO 6336/1 page 1.\r" +
+                                  kRule);
+    EXPECT_EQ(slotText(g, 7), "Insufficient pinion rim thickness - formulae in ISO 6336 are not applicable."
+                              "\rsR1 <= ht1/2 (3.500 < 4.500)\rSee  ISO 6336/3 page 1.\r" +
+                                  kRule);
 
     g.Beta = 0;
-    BuildValidityTexts(g);
-    EXPECT_EQ(validitySlot(g, 1).text,
-              "Coefficient Epsilonalfa > 2.5 - formulae in ISO 6336 are not applicable."
-              "\rEpsilonalfa = 1.235\rSee  ISO 6336/1 page 1.\r" +
-                  kRule);
+    EXPECT_EQ(slotText(g, 1), "Coefficient Epsilonalfa > 2.5 - formulae in ISO 6336 are not applicable."
+                              "\rEpsilonalfa = 1.235\rSee  ISO 6336/1 page 1.\r" +
+                                  kRule);
 }
 
 TEST(ValidityTexts, TheAnnulusRimCitesPart1Page3) {
     GearPair g = pairWithinEveryRange();
     g.gearingType = kInternalGearing;
     g.sR[2] = 6;
-    BuildValidityTexts(g);
-    EXPECT_EQ(validitySlot(g, 8).text,
-              "Insufficient wheel rim thickness - formulae in ISO 6336 are not applicable."
-              "\rsR2 <= 1.75 * mn (6.000 < 7.000)\rSee  ISO 6336/1 page 3.\r" +
-                  kRule);
+    EXPECT_EQ(slotText(g, 8), "Insufficient wheel rim thickness - formulae in ISO 6336 are not applicable."
+                              "\rsR2 <= 1.75 * mn (6.000 < 7.000)\rSee  ISO 6336/1 page 3.\r" +
+                                  kRule);
 }
 
 TEST(ValidityTexts, TheNotchQuotientIsLeftOutWithoutARadius) {
     GearPair g = pairWithinEveryRange();
     g.tg = {2, 1};
     g.Rog = {0, 0.5};
-    BuildValidityTexts(g);
-    EXPECT_TRUE(validitySlot(g, 13).text.starts_with("Quotient   tg1 / rog1   must be smaller than 4.\rtg1 / "
-                                                     "rog1 =  - invalid calculation of the factor YSg1.\r"));
-    EXPECT_TRUE(
-        validitySlot(g, 14).text.starts_with("Quotient   tg2 / rog2   must be smaller than 4.\rtg2 / rog2 = "
-                                             "2.000 - invalid calculation of the factor YSg2.\r"));
+    EXPECT_TRUE(slotText(g, 13).starts_with("Quotient   tg1 / rog1   must be smaller than 4.\rtg1 / "
+                                            "rog1 =  - invalid calculation of the factor YSg1.\r"));
+    EXPECT_TRUE(slotText(g, 14).starts_with("Quotient   tg2 / rog2   must be smaller than 4.\rtg2 / rog2 = "
+                                            "2.000 - invalid calculation of the factor YSg2.\r"));
 }
 
 struct FormText {
@@ -400,8 +399,7 @@ TEST_P(LoadFormText, FollowsTheLoadInputMethod) {
     GearPair g = pairWithinEveryRange();
     g.n1 = 1000;
     g.loadInputMethod = GetParam().loadInputMethod;
-    BuildValidityTexts(g);
-    EXPECT_EQ(validitySlot(g, GetParam().slot).text, GetParam().text + kRule);
+    EXPECT_EQ(slotText(g, GetParam().slot), GetParam().text + kRule);
 }
 
 const FormText kFormTexts[] = {
@@ -455,14 +453,14 @@ TEST(ValidityEnumeration, NextMessageWalksTheRaisedSlotsAndStaysAtTheLast) {
     CheckValidity(g);
     ASSERT_EQ(raisedSlots(g), (std::set<int>{3, 7}));
     g.validityPosition = 1;
-    EXPECT_EQ(NextValidityMessage(g), validitySlot(g, 3).text);
+    EXPECT_EQ(NextValidityMessage(g), slotText(g, 3));
     EXPECT_EQ(g.validityPosition, 4);
-    EXPECT_EQ(NextValidityMessage(g), validitySlot(g, 7).text);
+    EXPECT_EQ(NextValidityMessage(g), slotText(g, 7));
     EXPECT_EQ(g.validityPosition, 8);
     EXPECT_EQ(NextValidityMessage(g), "");
     EXPECT_EQ(g.validityPosition, 50);
     EXPECT_EQ(NextValidityMessage(g), "");
-    EXPECT_EQ(validityTexts(g), (std::vector<std::string>{validitySlot(g, 3).text, validitySlot(g, 7).text}));
+    EXPECT_EQ(validityTexts(g), (std::vector<std::string>{slotText(g, 3), slotText(g, 7)}));
 }
 
 TEST(ValidityEnumeration, APositionOutsideTheSlotsStartsAtTheNearestEnd) {
@@ -475,10 +473,9 @@ TEST(ValidityEnumeration, APositionOutsideTheSlotsStartsAtTheNearestEnd) {
     EXPECT_EQ(g.validityPosition, 50);
 }
 
-// Raises the slots 1..count with texts of `lines` lines each.
+// Raises the slots 1..count.
 GearPair withRaisedSlots(int count) {
     GearPair g = pairWithinEveryRange();
-    BuildValidityTexts(g);
     for (int n = 1; n <= count; ++n)
         raiseValiditySlot(g, n);
     return g;
@@ -507,15 +504,14 @@ TEST(ValidityWindow, SeventeenWarningsShowTheFirstSixteenInSlotOrder) {
     EXPECT_EQ(view.title, "Restrictions and warnings - 17 reports");
     for (int k = 0; k < kValidityPlaces; ++k) {
         SCOPED_TRACE("place " + std::to_string(k + 1));
-        EXPECT_EQ(view.places[k].text, validitySlot(g, k + 1).text);
+        EXPECT_EQ(view.places[k].text, slotText(g, k + 1));
         EXPECT_EQ(view.places[k].limitOfApplicability, k < 8);
-        EXPECT_EQ(view.places[k].height, 20 * validitySlot(g, k + 1).lines);
+        EXPECT_EQ(view.places[k].height, 20 * (std::ranges::count(slotText(g, k + 1), '\r') + 1));
     }
 }
 
 TEST(ValidityWindow, PlacesStackTenPixelsApartAndThePanelEndsBelowTheLast) {
     GearPair g = pairWithinEveryRange();
-    BuildValidityTexts(g);
     raiseValiditySlot(g, 3);  // 4 lines
     raiseValiditySlot(g, 21); // 3 lines
     const ValidityWindowView view = validityWindowView(g);

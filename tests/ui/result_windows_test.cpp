@@ -4,9 +4,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "run/calculation_run.h"
+#include "base/validity_slots.h"
 #include "dialog_rules/field_registry.h"
-#include "run/validity.h"
+#include "factors/load_factor_validity.h"
+#include "presentation/validity_texts.h"
+#include "run/calculation_run.h"
+#include "run/validity_check.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
 #include "ui/destruction_notice.h"
@@ -192,9 +195,8 @@ class ResultWindowsTest : public QObject {
         QVERIFY(open(window));
         QCOMPARE(window->title()->text(), QStringLiteral("Restrictions and warnings - 17 reports"));
         QVERIFY(window->place(16)->isVisible());
-        QCOMPARE(
-            window->place(16)->text(),
-            QString::fromStdString(validitySlot(g(), 16).text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        QCOMPARE(window->place(16)->text(), QString::fromStdString(BuildValidityTexts(g())[15])
+                                                .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
 };
 

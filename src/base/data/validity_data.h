@@ -1,4 +1,4 @@
-// The validity restrictions of the last run: fifty numbered slots of warning texts.
+// The validity restrictions of the last run: fifty numbered slots, raised or not.
 #pragma once
 
 #include <array>
@@ -10,8 +10,6 @@ constexpr int kValiditySlots = 50;
 
 struct ValiditySlot {
     bool raised = false;
-    std::string text; // lines separated by "\r"; the last line is a rule of 40 underscores
-    int lines = 0;    // number of lines of the text, 0 to 6
 };
 
 struct ValidityState {
