@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "loading/service_life.h"
+#include "run/service_life_stage.h"
 #include "silent_port.h"
 #include "support/falling_spectrum.h"
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "dialog_rules/field_registry.h"
 #include "run/calculation_run.h"
 #include "run/defaults.h"
-#include "dialog_rules/field_registry.h"
 #include "silent_port.h"
 
 namespace {

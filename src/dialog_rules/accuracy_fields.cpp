@@ -7,15 +7,14 @@
 #include <string>
 
 #include "base/number_text.h"
-#include "factors/accuracy.h"
 #include "dialog_rules/field_helpers.h"
+#include "factors/accuracy.h"
 
 namespace gearcap {
 
 namespace {
 
-template <int gear>
-Accept acceptGrade(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptGrade(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
     const bool whole = value && *value >= 0 && *value <= 65535 && std::trunc(*value) == *value;
     if (whole) g.IT[gear] = static_cast<int>(*value); // a refused grade stays entered
@@ -27,8 +26,7 @@ Accept acceptGrade(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <int gear>
-double gradeValue(const GearPair& g) {
+template <int gear> double gradeValue(const GearPair& g) {
     return g.IT[gear];
 }
 
@@ -40,7 +38,8 @@ struct Deviation {
 };
 
 constexpr Deviation kPitch{&AccuracyInputs::fpTact, &AccuracyInputs::fpTByGrade, &AccuracyInputs::fpT};
-constexpr Deviation kHelix{&AccuracyInputs::fHbetaTact, &AccuracyInputs::fHbetaTByGrade, &AccuracyInputs::fHbetaT};
+constexpr Deviation kHelix{&AccuracyInputs::fHbetaTact, &AccuracyInputs::fHbetaTByGrade,
+                           &AccuracyInputs::fHbetaT};
 constexpr Deviation kProfile{&AccuracyInputs::ffalfaTact, &AccuracyInputs::ffalfaTByGrade,
                              &AccuracyInputs::ffalfaT};
 
@@ -66,24 +65,22 @@ Accept acceptSignedMeasured(GearPair& g, UserPort& ui, std::string_view text) {
     return storeMeasured(g, d, gear, *value);
 }
 
-template <int gear>
-Accept acceptProfileMeasured(GearPair& g, UserPort& ui, std::string_view text) {
+template <int gear> Accept acceptProfileMeasured(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = blankText(text) ? std::optional<double>(0) : parseReal(text);
     if (!value || *value < 0) {
-        ui.message(gear == 1 ? "Deviation ffalfa1_act must be positive" : "Deviation ffalfa2_act must be positive");
+        ui.message(gear == 1 ? "Deviation ffalfa1_act must be positive"
+                             : "Deviation ffalfa2_act must be positive");
         return Accept::refused();
     }
     return storeMeasured(g, kProfile, gear, *value);
 }
 
-template <const Deviation& d, int gear>
-double measuredValue(const GearPair& g) {
+template <const Deviation& d, int gear> double measuredValue(const GearPair& g) {
     return (g.*d.measured)[gear];
 }
 
 // A measured value of 0 is shown as an empty field.
-template <const Deviation& d, int gear>
-std::string measuredText(const GearPair& g) {
+template <const Deviation& d, int gear> std::string measuredText(const GearPair& g) {
     const double value = (g.*d.measured)[gear];
     return value == 0 ? std::string() : fixed(value, 2, 1);
 }
@@ -127,12 +124,16 @@ constexpr FieldRule kAccuracyFields[] = {
 
 } // namespace
 
-FieldTable accuracyFields() { return kAccuracyFields; }
+FieldTable accuracyFields() {
+    return kAccuracyFields;
+}
 
 std::string allowableDeviationText(double working, bool byGrade) {
     return byGrade ? fixed(working, 2, 1) : std::string();
 }
 
-bool helixSlopeRowsShown(const GearPair& g) { return g.KHbetaMethod == "ISO_C"; }
+bool helixSlopeRowsShown(const GearPair& g) {
+    return g.KHbetaMethod == "ISO_C";
+}
 
 } // namespace gearcap

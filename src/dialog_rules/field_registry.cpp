@@ -2,15 +2,15 @@
 #include "dialog_rules/field_registry.h"
 
 #include "dialog_rules/accuracy_fields.h"
-#include "dialog_rules/khbeta_fields.h"
-#include "dialog_rules/method_c_fields.h"
-#include "dialog_rules/other_factors_fields.h"
 #include "dialog_rules/dimension_fields.h"
 #include "dialog_rules/geometry_fields.h"
-#include "strength/grinding_notch.h"
+#include "dialog_rules/khbeta_fields.h"
 #include "dialog_rules/loading_fields.h"
-#include "dialog_rules/service_life_fields.h"
 #include "dialog_rules/material_fields.h"
+#include "dialog_rules/method_c_fields.h"
+#include "dialog_rules/other_factors_fields.h"
+#include "dialog_rules/service_life_fields.h"
+#include "strength/grinding_notch.h"
 
 namespace gearcap {
 

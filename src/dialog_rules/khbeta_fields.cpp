@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "base/number_text.h"
-#include "factors/face_load_factor.h"
 #include "dialog_rules/field_helpers.h"
 #include "dialog_rules/kinematic_scheme.h"
+#include "factors/face_load_factor.h"
 
 namespace gearcap {
 
@@ -16,7 +16,9 @@ namespace {
 constexpr std::string_view kKHbetaBelowOne = "KHbeta must be greater than or equal to 1";
 
 // A way other than direct input leaves the equivalent load's KHbeta at 1 until a value is confirmed.
-void leaveDirectInput(GearPair& g) { g.KHbetaekv = 1; }
+void leaveDirectInput(GearPair& g) {
+    g.KHbetaekv = 1;
+}
 
 void setGivenKHbeta(GearPair& g, std::string method) {
     g.KHbetaMethod = std::move(method);
@@ -30,8 +32,12 @@ Accept useArrangement(GearPair& g, double previousKHbeta) {
     return tickDirectInputBox(g);
 }
 
-bool ticked(std::string_view text) { return text == "1"; }
-bool checkText(std::string_view text) { return text == "1" || text == "0"; }
+bool ticked(std::string_view text) {
+    return text == "1";
+}
+bool checkText(std::string_view text) {
+    return text == "1" || text == "0";
+}
 
 Accept acceptMethodCBox(GearPair& g, UserPort& ui, std::string_view text) {
     if (!checkText(text)) return Accept::refused();
@@ -59,10 +65,18 @@ Accept acceptDirectInputBox(GearPair& g, UserPort&, std::string_view text) {
     return Accept::ok();
 }
 
-double methodCTicked(const GearPair& g) { return g.KHbetaMethod == "ISO_C" ? 1 : 0; }
-double arrangementTicked(const GearPair&) { return 0; }
-double contactPatternTicked(const GearPair& g) { return g.KHbetaMethod == "bcal" ? 1 : 0; }
-double directInputTicked(const GearPair& g) { return g.KHbetaMethod == "primo" ? 1 : 0; }
+double methodCTicked(const GearPair& g) {
+    return g.KHbetaMethod == "ISO_C" ? 1 : 0;
+}
+double arrangementTicked(const GearPair&) {
+    return 0;
+}
+double contactPatternTicked(const GearPair& g) {
+    return g.KHbetaMethod == "bcal" ? 1 : 0;
+}
+double directInputTicked(const GearPair& g) {
+    return g.KHbetaMethod == "primo" ? 1 : 0;
+}
 
 Accept acceptBcal(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = blankText(text) ? std::optional<double>(0) : parseReal(text);
@@ -82,7 +96,9 @@ Accept acceptBcal(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-double bcalValue(const GearPair& g) { return g.bcal; }
+double bcalValue(const GearPair& g) {
+    return g.bcal;
+}
 
 Accept acceptKHbeta(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
@@ -98,7 +114,9 @@ Accept acceptKHbeta(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-double KHbetaValue(const GearPair& g) { return g.KHbeta; }
+double KHbetaValue(const GearPair& g) {
+    return g.KHbeta;
+}
 
 // Empty for method C under a spectrum (the value differs per level) and after bcal = 0.
 std::string KHbetaText(const GearPair& g) {
@@ -118,7 +136,9 @@ Accept acceptArrangementNumber(GearPair& g, UserPort&, std::string_view text) {
     return useArrangement(g, previous);
 }
 
-double arrangementNumber(const GearPair& g) { return g.kinematicArrangement; }
+double arrangementNumber(const GearPair& g) {
+    return g.kinematicArrangement;
+}
 
 constexpr FieldRule kKHbetaFields[] = {
     {.symbol = "methodCBox", .kind = FieldKind::Check, .accept = acceptMethodCBox, .value = methodCTicked},
@@ -174,8 +194,12 @@ Accept tickDirectInputBox(GearPair& g) {
     return Accept::okFocus("KHbeta");
 }
 
-bool bcalFieldShown(const GearPair& g) { return g.KHbetaMethod == "bcal"; }
-bool KHbetaFieldEnabled(const GearPair& g) { return g.KHbetaMethod == "primo"; }
+bool bcalFieldShown(const GearPair& g) {
+    return g.KHbetaMethod == "bcal";
+}
+bool KHbetaFieldEnabled(const GearPair& g) {
+    return g.KHbetaMethod == "primo";
+}
 bool nominalLoadNoteShown(const GearPair& g) {
     return g.KHbetaMethod != "ISO_C" || g.loadInputMethod == kOneLevelLoading;
 }
@@ -191,6 +215,8 @@ Accept KHbetaDialogOk(GearPair& g, UserPort& ui) {
     return Accept::refusedFocus("KHbeta");
 }
 
-FieldTable KHbetaFields() { return kKHbetaFields; }
+FieldTable KHbetaFields() {
+    return kKHbetaFields;
+}
 
 } // namespace gearcap

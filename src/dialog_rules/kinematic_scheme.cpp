@@ -8,14 +8,16 @@ namespace gearcap {
 namespace {
 
 constexpr SchemeRegion kRegions[] = {
-    {10, 200, 83, 270, 1},  {10, 280, 83, 354, 2},  {62, 75, 130, 146, 3},
-    {175, 75, 260, 146, 3}, {294, 220, 370, 318, 4}, {8, 18, 63, 114, 5},
-    {228, 238, 292, 328, 5}, {290, 40, 368, 163, 6}, {190, 10, 268, 110, 7},
+    {10, 200, 83, 270, 1},   {10, 280, 83, 354, 2},   {62, 75, 130, 146, 3},
+    {175, 75, 260, 146, 3},  {294, 220, 370, 318, 4}, {8, 18, 63, 114, 5},
+    {228, 238, 292, 328, 5}, {290, 40, 368, 163, 6},  {190, 10, 268, 110, 7},
 };
 
 } // namespace
 
-std::span<const SchemeRegion> schemeRegions() { return kRegions; }
+std::span<const SchemeRegion> schemeRegions() {
+    return kRegions;
+}
 
 const SchemeRegion* schemeRegionAt(int x, int y) {
     for (const SchemeRegion& region : kRegions)

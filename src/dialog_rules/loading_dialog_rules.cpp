@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/calculation_run.h"
-#include "presentation/courses.h"
+#include "dialog_rules/service_life_dialog_rules.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
 #include "loading/load_forms.h"
 #include "loading/precise_loads.h"
-#include "dialog_rules/service_life_dialog_rules.h"
-#include "dialog_rules/spectrum_dialog_rules.h"
+#include "loading/spectrum_levels.h"
 #include "loading/spectrum_loads.h"
-#include "loading/spectrum_stage.h"
+#include "presentation/courses.h"
+#include "run/calculation_run.h"
+#include "run/spectrum_stage.h"
 
 namespace gearcap {
 

@@ -6,9 +6,9 @@
 
 #include "base/number_text.h"
 #include "dialog_rules/field_parsing.h"
+#include "dialog_rules/loading_dialog_rules.h"
 #include "loading/life_conversion.h"
 #include "loading/load_forms.h"
-#include "dialog_rules/loading_dialog_rules.h"
 #include "loading/spectrum_loads.h"
 
 namespace gearcap {

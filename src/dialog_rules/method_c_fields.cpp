@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/number_text.h"
-#include "factors/accuracy.h"
 #include "dialog_rules/field_helpers.h"
+#include "factors/accuracy.h"
 #include "factors/method_c.h"
 #include "geometry/dimensions.h"
 

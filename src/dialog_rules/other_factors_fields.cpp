@@ -28,8 +28,7 @@ std::optional<double> nonNegative(std::string_view text) {
 
 // A factor with its direct switch (a type with static value(g) and direct(g)): blank while the
 // switch is off.
-template <class F>
-Accept acceptFactor(GearPair& g, UserPort& ui, std::string_view text) {
+template <class F> Accept acceptFactor(GearPair& g, UserPort& ui, std::string_view text) {
     if (blankText(text)) {
         F::direct(g) = false;
         return Accept::ok();
@@ -41,21 +40,18 @@ Accept acceptFactor(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <class F>
-double factorValue(const GearPair& g) {
+template <class F> double factorValue(const GearPair& g) {
     return F::value(g);
 }
 
-template <class F>
-std::string factorText(const GearPair& g) {
+template <class F> std::string factorText(const GearPair& g) {
     return F::direct(g) ? fixed(F::value(g), 5, 3) : std::string();
 }
 
 // A load factor also has its values on the spectrum levels (levels(g)) and with the equivalent
 // loads (equivalent(g)). KHalfa, Kv and KHbeta fix the level factors (kFixesLevelFactors); KHbeta's
 // switch is KHbetaGiven and its method becomes "primo" (kFaceLoadFactor).
-template <class F>
-Accept acceptLoadFactor(GearPair& g, UserPort& ui, std::string_view text) {
+template <class F> Accept acceptLoadFactor(GearPair& g, UserPort& ui, std::string_view text) {
     if (blankText(text)) {
         F::value(g) = 1;
         F::equivalent(g) = 1;
@@ -90,10 +86,10 @@ Accept acceptMeanStressFactor(GearPair& g, UserPort& ui, std::string_view text) 
     return Accept::ok();
 }
 
-#define GEARCAP_DIRECT(name, valueExpr, directExpr)                                                           \
-    struct name {                                                                                             \
-        static auto& value(auto& g) { return valueExpr; }                                                     \
-        static auto& direct(auto& g) { return directExpr; }                                                   \
+#define GEARCAP_DIRECT(name, valueExpr, directExpr)                                                          \
+    struct name {                                                                                            \
+        static auto& value(auto& g) { return valueExpr; }                                                    \
+        static auto& direct(auto& g) { return directExpr; }                                                  \
     }
 
 GEARCAP_DIRECT(YF1, g.YF[1], g.directYF[1]);
@@ -126,14 +122,14 @@ GEARCAP_DIRECT(YM1stat, g.YMstat[1], g.directYMstat[1]);
 GEARCAP_DIRECT(YM2stat, g.YMstat[2], g.directYMstat[2]);
 #undef GEARCAP_DIRECT
 
-#define GEARCAP_LOAD(name, valueExpr, directExpr, levelsExpr, equivalentExpr, fixes, face)                    \
-    struct name {                                                                                             \
-        static auto& value(auto& g) { return valueExpr; }                                                     \
-        static auto& direct(auto& g) { return directExpr; }                                                   \
-        static auto& levels(auto& g) { return levelsExpr; }                                                   \
-        static auto& equivalent(auto& g) { return equivalentExpr; }                                           \
-        static constexpr bool kFixesLevelFactors = fixes;                                                     \
-        static constexpr bool kFaceLoadFactor = face;                                                         \
+#define GEARCAP_LOAD(name, valueExpr, directExpr, levelsExpr, equivalentExpr, fixes, face)                   \
+    struct name {                                                                                            \
+        static auto& value(auto& g) { return valueExpr; }                                                    \
+        static auto& direct(auto& g) { return directExpr; }                                                  \
+        static auto& levels(auto& g) { return levelsExpr; }                                                  \
+        static auto& equivalent(auto& g) { return equivalentExpr; }                                          \
+        static constexpr bool kFixesLevelFactors = fixes;                                                    \
+        static constexpr bool kFaceLoadFactor = face;                                                        \
     }
 
 GEARCAP_LOAD(KFalfa, g.KFalfa, g.directKFalfa, g.KFalfaLevel, g.KFalfaekv, false, false);
@@ -157,8 +153,7 @@ Accept acceptNotch(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-template <PerGear<double> NotchInputs::*member, int gear>
-double notchValue(const GearPair& g) {
+template <PerGear<double> NotchInputs::*member, int gear> double notchValue(const GearPair& g) {
     return (g.*member)[gear];
 }
 
@@ -170,7 +165,9 @@ Accept acceptViscosity(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-double viscosityValue(const GearPair& g) { return g.viscosityAt50 ? g.nu50 : g.nu40; }
+double viscosityValue(const GearPair& g) {
+    return g.viscosityAt50 ? g.nu50 : g.nu40;
+}
 
 // 1 = 40 °C, 2 = 50 °C; a change converts the viscosity to the new temperature.
 Accept acceptOilTemperature(GearPair& g, UserPort&, std::string_view text) {
@@ -185,7 +182,9 @@ Accept acceptOilTemperature(GearPair& g, UserPort&, std::string_view text) {
     return Accept::ok();
 }
 
-double oilTemperatureValue(const GearPair& g) { return g.viscosityAt50 ? 2 : 1; }
+double oilTemperatureValue(const GearPair& g) {
+    return g.viscosityAt50 ? 2 : 1;
+}
 
 // 1 "Gears without modif." 1.2, 2 "With no so good modif." 1.07, 3 "With very good modif." 1.0.
 constexpr double kFZCaChoices[] = {1.2, 1.07, 1.0};
@@ -203,29 +202,42 @@ double fZCaValue(const GearPair& g) {
     return 0;
 }
 
-#define GEARCAP_FACTOR_RULE(sym, F)                                                                            \
-    {.symbol = sym, .format = kFactorFormat, .accept = acceptFactor<F>, .value = factorValue<F>, .text = factorText<F>}
-#define GEARCAP_LOAD_RULE(sym, F)                                                                              \
-    {.symbol = sym,                                                                                            \
-     .format = kFactorFormat,                                                                                  \
-     .accept = acceptLoadFactor<F>,                                                                            \
-     .value = factorValue<F>,                                                                                  \
-     .text = factorText<F>}
-#define GEARCAP_MEAN_STRESS_RULE(name, F)                                                                      \
-    {.symbol = name,                                                                                           \
-     .format = kFactorFormat,                                                                                  \
-     .accept = acceptMeanStressFactor<F, name>,                                                                \
-     .value = factorValue<F>,                                                                                  \
-     .text = factorText<F>}
+#define GEARCAP_FACTOR_RULE(sym, F)                                                                          \
+    {                                                                                                        \
+        .symbol = sym, .format = kFactorFormat, .accept = acceptFactor<F>, .value = factorValue<F>,          \
+        .text = factorText<F>                                                                                \
+    }
+#define GEARCAP_LOAD_RULE(sym, F)                                                                            \
+    {                                                                                                        \
+        .symbol = sym, .format = kFactorFormat, .accept = acceptLoadFactor<F>, .value = factorValue<F>,      \
+        .text = factorText<F>                                                                                \
+    }
+#define GEARCAP_MEAN_STRESS_RULE(name, F)                                                                    \
+    {                                                                                                        \
+        .symbol = name, .format = kFactorFormat, .accept = acceptMeanStressFactor<F, name>,                  \
+        .value = factorValue<F>, .text = factorText<F>                                                       \
+    }
 
 using NI = NotchInputs;
 constexpr Format kNotchFormat{5, 3};
 
 constexpr FieldRule kOtherFactorsFields[] = {
-    {.symbol = "tg1", .format = kNotchFormat, .accept = acceptNotch<&NI::tg, 1>, .value = notchValue<&NI::tg, 1>},
-    {.symbol = "tg2", .format = kNotchFormat, .accept = acceptNotch<&NI::tg, 2>, .value = notchValue<&NI::tg, 2>},
-    {.symbol = "Rog1", .format = kNotchFormat, .accept = acceptNotch<&NI::Rog, 1>, .value = notchValue<&NI::Rog, 1>},
-    {.symbol = "Rog2", .format = kNotchFormat, .accept = acceptNotch<&NI::Rog, 2>, .value = notchValue<&NI::Rog, 2>},
+    {.symbol = "tg1",
+     .format = kNotchFormat,
+     .accept = acceptNotch<&NI::tg, 1>,
+     .value = notchValue<&NI::tg, 1>},
+    {.symbol = "tg2",
+     .format = kNotchFormat,
+     .accept = acceptNotch<&NI::tg, 2>,
+     .value = notchValue<&NI::tg, 2>},
+    {.symbol = "Rog1",
+     .format = kNotchFormat,
+     .accept = acceptNotch<&NI::Rog, 1>,
+     .value = notchValue<&NI::Rog, 1>},
+    {.symbol = "Rog2",
+     .format = kNotchFormat,
+     .accept = acceptNotch<&NI::Rog, 2>,
+     .value = notchValue<&NI::Rog, 2>},
     {.symbol = "nu", .format = {5, 1}, .accept = acceptViscosity, .value = viscosityValue},
     {.symbol = "oilTemperature",
      .kind = FieldKind::Choice,
@@ -277,7 +289,8 @@ double viscosity50From40(double nu40) {
 }
 
 double viscosity40From50(double nu50) {
-    return -1.16318e-5 * std::pow(nu50, 3) + 0.00396557296 * nu50 * nu50 + 1.44492591918 * nu50 - 0.61164123308;
+    return -1.16318e-5 * std::pow(nu50, 3) + 0.00396557296 * nu50 * nu50 + 1.44492591918 * nu50 -
+           0.61164123308;
 }
 
 Accept otherFactorsOk(GearPair& g, UserPort& ui) {
@@ -298,6 +311,8 @@ int otherFactorsHelpContext(std::string_view lastField) {
     return 82;
 }
 
-FieldTable otherFactorsFields() { return kOtherFactorsFields; }
+FieldTable otherFactorsFields() {
+    return kOtherFactorsFields;
+}
 
 } // namespace gearcap

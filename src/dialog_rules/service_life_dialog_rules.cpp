@@ -1,8 +1,8 @@
 // The service life dialog's operations.
 #include "dialog_rules/service_life_dialog_rules.h"
 
-#include "loading/load_forms.h"
 #include "dialog_rules/loading_dialog_rules.h"
+#include "loading/load_forms.h"
 
 namespace gearcap {
 

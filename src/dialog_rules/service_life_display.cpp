@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "loading/damage.h"
 #include "base/number_text.h"
+#include "loading/damage.h"
 #include "loading/service_life_search.h"
 
 namespace gearcap {

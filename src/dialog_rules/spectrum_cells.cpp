@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/number_text.h"
-#include "loading/life_conversion.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
+#include "loading/life_conversion.h"
 
 namespace gearcap {
 

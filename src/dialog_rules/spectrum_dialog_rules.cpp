@@ -6,13 +6,14 @@
 
 #include "base/number_text.h"
 #include "base/validity_slots.h"
+#include "dialog_rules/loading_dialog_rules.h"
 #include "factors/level_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
 #include "loading/life_conversion.h"
 #include "loading/load_forms.h"
-#include "dialog_rules/loading_dialog_rules.h"
-#include "loading/spectrum_stage.h"
+#include "loading/spectrum_levels.h"
+#include "run/spectrum_stage.h"
 
 namespace gearcap {
 

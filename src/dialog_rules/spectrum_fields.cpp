@@ -8,12 +8,12 @@
 
 #include "base/number_text.h"
 #include "dialog_rules/field_parsing.h"
-#include "loading/life_conversion.h"
-#include "loading/load_forms.h"
 #include "dialog_rules/loading_fields.h"
 #include "dialog_rules/spectrum_cells.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "dialog_rules/spectrum_display.h"
+#include "loading/life_conversion.h"
+#include "loading/load_forms.h"
 
 namespace gearcap {
 

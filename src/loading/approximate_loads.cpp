@@ -6,7 +6,7 @@
 
 #include "base/gear_symbol.h"
 #include "base/run_stop.h"
-#include "loading/spectrum_stage.h"
+#include "loading/spectrum_levels.h"
 
 namespace gearcap {
 

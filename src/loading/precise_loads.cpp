@@ -4,15 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "run/calculation_run.h"
 #include "base/gear_symbol.h"
 #include "base/run_stop.h"
-#include "geometry/contact_ratios.h"
 #include "loading/equivalent_factors.h"
 #include "loading/equivalent_stress.h"
 #include "loading/load_forms.h"
+#include "loading/spectrum_levels.h"
 #include "loading/spectrum_loads.h"
-#include "loading/spectrum_stage.h"
 
 namespace gearcap {
 
@@ -131,12 +129,8 @@ void levelStresses(GearPair& g, int gear, StressKind kind) {
         sigma[risingIndex(p, i)] = levelStress(g, gear, kind, i);
 }
 
-void preciseEquivalentLoads(GearPair& g, UserPort& ui) {
-    if (g.loadInputMethod == kEquivalentLoadInput) return;
-    contactRatios(g, ui);
-    contactStresses(g, ui);
-    if (g.calculationValid) bendingStresses(g, ui);
-    if (!g.calculationValid || !evaluateCases(g, ui)) return;
+void evaluatePreciseSpectrum(GearPair& g, UserPort& ui) {
+    if (!evaluateCases(g, ui)) return;
     countDestructiveLevels(g);
 
     g.equivalentFactorsUnsettled = false;

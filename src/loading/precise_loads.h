@@ -3,9 +3,9 @@
 // loads at the reference permissible stresses.
 #pragma once
 
-#include "loading/damage.h"
 #include "base/gear_pair.h"
 #include "base/user_port.h"
+#include "loading/damage.h"
 
 namespace gearcap {
 
@@ -16,9 +16,11 @@ double levelStress(const GearPair& g, int gear, StressKind kind, int level);
 // application factor enters.
 void levelStresses(GearPair& g, int gear, StressKind kind);
 
-// The whole precise evaluation; does nothing for a directly entered equivalent load. Leaves the
-// decisive case, level 1's factors and the pinion's level cycles as it found them.
-void preciseEquivalentLoads(GearPair& g, UserPort& ui);
+// The precise evaluation after the stresses of the pair: level stresses and damages of the four
+// cases, destructive levels, equivalent factors and loads, loads at the reference permissible
+// stresses. Leaves the decisive case, level 1's factors and the pinion's level cycles as it found
+// them.
+void evaluatePreciseSpectrum(GearPair& g, UserPort& ui);
 
 // The factors at the reference permissible stresses and the loads FtFPref#, FtHPref# (TFPref#,
 // THPref# when loads are torques) at which the stresses reach them.

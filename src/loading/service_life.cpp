@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "run/calculation_run.h"
 #include "base/gear_symbol.h"
 #include "base/run_stop.h"
 
@@ -57,11 +56,7 @@ bool resultFinite(GearPair& g, UserPort& ui, LoadCase c) {
 
 } // namespace
 
-bool serviceLife(GearPair& g, UserPort& ui, SearchForm form) {
-    // The contact stresses refresh the contact ratios first, and both stages the factors and the
-    // permissible stress data that the courses read.
-    contactStresses(g, ui);
-    if (g.calculationValid) bendingStresses(g, ui);
+bool searchServiceLife(GearPair& g, UserPort& ui, SearchForm form) {
     if (!g.calculationValid || !g.serviceLifeDialogOpen) return false;
     for (LoadCase c : kSearchOrder)
         if (!courseUsable(g, ui, c) || (g.lifeForGivenSF && !requiredSafetyFactorUsable(g, ui, c)))

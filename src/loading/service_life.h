@@ -8,9 +8,9 @@
 
 namespace gearcap {
 
-// The stresses and factors of the pair refreshed, then, while the service life dialog is open, the
-// safety factors (sfForGivenLife: SH1, SH2, SF1, SF2) or the lives (LH1, LH2, LF1, LF2) searched.
-// Stops the run with a message when an S-N course cannot carry a search. True when the searches ran.
-bool serviceLife(GearPair& g, UserPort& ui, SearchForm form = SearchForm::Fast);
+// After the stresses and factors of the pair, while the service life dialog is open: the safety
+// factors (sfForGivenLife: SH1, SH2, SF1, SF2) or the lives (LH1, LH2, LF1, LF2) searched. Stops
+// the run with a message when an S-N course cannot carry a search. True when the searches ran.
+bool searchServiceLife(GearPair& g, UserPort& ui, SearchForm form);
 
 } // namespace gearcap

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "run/calculation_run.h"
 #include "loading/precise_loads.h"
 #include "loading/service_life.h"
+#include "loading/spectrum_levels.h"
 #include "loading/spectrum_loads.h"
-#include "loading/spectrum_stage.h"
+#include "run/calculation_run.h"
+#include "run/service_life_stage.h"
+#include "run/spectrum_stage.h"
 
 namespace gearcap {
 

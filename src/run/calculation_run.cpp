@@ -5,13 +5,14 @@
 
 #include "base/gear_symbol.h"
 #include "base/run_stop.h"
-#include "run/validity_check.h"
 #include "factors/level_factors.h"
 #include "factors/load_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
 #include "geometry/generating_shift.h"
-#include "loading/spectrum_stage.h"
+#include "loading/spectrum_levels.h"
+#include "run/spectrum_stage.h"
+#include "run/validity_check.h"
 #include "strength/contact_factors.h"
 #include "strength/permissible_stresses.h"
 

@@ -11,8 +11,7 @@ namespace gearcap {
 
 namespace {
 
-template <class Group>
-void resetGroup(GearPair& g) {
+template <class Group> void resetGroup(GearPair& g) {
     static_cast<Group&>(g) = Group{};
 }
 
@@ -45,10 +44,12 @@ void resetToDefaults(GearPair& g, UserPort& ui) {
     }
     // 2, and -2 for the annulus: the contact stress formulas rely on the sign.
     g.u = g.z[2] / g.z[1];
-    for (int gear : {1, 2}) g.zn[gear] = g.z[gear] / std::pow(std::cos(g.Beta), 3);
+    for (int gear : {1, 2})
+        g.zn[gear] = g.z[gear] / std::pow(std::cos(g.Beta), 3);
 
     resetGroup<DimensionInputs>(g);
-    for (int gear : {1, 2}) g.sRmin[gear] = 1.125 * g.mn;
+    for (int gear : {1, 2})
+        g.sRmin[gear] = 1.125 * g.mn;
     resetGroup<AccuracyInputs>(g);
     resetGroup<MaterialInputs>(g);
     resetGroup<LoadingInputs>(g);

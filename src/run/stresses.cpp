@@ -2,13 +2,13 @@
 // (ISO 6336-2 and 6336-3, method B).
 #include <cmath>
 
-#include "run/calculation_run.h"
-#include "loading/damage.h"
 #include "base/gear_symbol.h"
 #include "base/run_stop.h"
 #include "factors/load_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
+#include "loading/damage.h"
+#include "run/calculation_run.h"
 #include "strength/bending_factors.h"
 #include "strength/contact_factors.h"
 #include "strength/permissible_stresses.h"

@@ -18,7 +18,7 @@
 #include "dialog_rules/service_life_dialog_rules.h"
 #include "dialog_rules/service_life_display.h"
 #include "dialog_rules/service_life_fields.h"
-#include "loading/spectrum_stage.h"
+#include "loading/spectrum_levels.h"
 #include "ui/courses_window.h"
 #include "ui/field_binding.h"
 #include "ui/indexed_label.h"

@@ -1,8 +1,8 @@
 // Rules of the accuracy dialog.
 #include <gtest/gtest.h>
 
-#include "dialog_rules/field_registry.h"
 #include "dialog_rules/accuracy_fields.h"
+#include "dialog_rules/field_registry.h"
 #include "factors/default_pair.h"
 #include "factors/field_access.h"
 #include "support/recording_port.h"
@@ -16,7 +16,8 @@ using testing::RecordingPort;
 using testing::shown;
 
 TEST(AccuracyFields, EverySymbolReachesItsOwnRule) {
-    for (const FieldRule& rule : accuracyFields()) EXPECT_EQ(findFieldRule(rule.symbol), &rule) << rule.symbol;
+    for (const FieldRule& rule : accuracyFields())
+        EXPECT_EQ(findFieldRule(rule.symbol), &rule) << rule.symbol;
 }
 
 TEST(AccuracyFields, GradesFromOneToElevenRecomputeTheDeviations) {
@@ -24,8 +25,8 @@ TEST(AccuracyFields, GradesFromOneToElevenRecomputeTheDeviations) {
         const char* text;
         bool accepted;
         int storedGrade;
-    } cases[] = {{"1", true, 1}, {"11", true, 11}, {"0", false, 0}, {"12", false, 12}, {"7.5", false, 8},
-                 {"abc", false, 8}, {"", false, 8}};
+    } cases[] = {{"1", true, 1},    {"11", true, 11},  {"0", false, 0}, {"12", false, 12},
+                 {"7.5", false, 8}, {"abc", false, 8}, {"", false, 8}};
     for (const auto& c : cases) {
         GearPair g = defaultPair();
         g.fpT[1] = -1;
@@ -37,7 +38,8 @@ TEST(AccuracyFields, GradesFromOneToElevenRecomputeTheDeviations) {
             EXPECT_TRUE(ui.messages.empty());
             EXPECT_GT(g.fpT[1], 0) << c.text;
         } else {
-            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Accuracy grade use from 1 to 11"}) << c.text;
+            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Accuracy grade use from 1 to 11"})
+                << c.text;
             EXPECT_EQ(g.fpT[1], -1) << c.text; // nothing recomputed
         }
     }

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include "run/defaults.h"
 #include "dialog_rules/centre_distance_field.h"
 #include "dialog_rules/geometry_fields.h"
 #include "geometry/involute_geometry.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

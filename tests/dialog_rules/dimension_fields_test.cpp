@@ -3,8 +3,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "dialog_rules/field_registry.h"
 #include "dialog_rules/dimensions_dialog_rules.h"
+#include "dialog_rules/field_registry.h"
 #include "support/zero_shift_pair.h"
 
 namespace gearcap {

@@ -2,9 +2,9 @@
 // heights and minimum rims.
 #include <gtest/gtest.h>
 
-#include "run/defaults.h"
-#include "geometry/generating_shift.h"
 #include "dialog_rules/geometry_dialog_rules.h"
+#include "geometry/generating_shift.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

@@ -5,10 +5,10 @@
 #include <string>
 #include <type_traits>
 
-#include "run/defaults.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/geometry_fields.h"
 #include "geometry/involute_geometry.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "dialog_rules/field_registry.h"
-#include "factors/default_pair.h"
-#include "factors/field_access.h"
 #include "dialog_rules/khbeta_fields.h"
 #include "dialog_rules/kinematic_scheme.h"
+#include "factors/default_pair.h"
+#include "factors/field_access.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "run/defaults.h"
-#include "factors/field_access.h"
 #include "dialog_rules/loading_dialog_rules.h"
+#include "factors/field_access.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

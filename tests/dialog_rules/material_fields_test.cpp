@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "run/defaults.h"
 #include "dialog_rules/field_registry.h"
-#include "materials/material_dialog_state.h"
 #include "dialog_rules/material_fields.h"
+#include "materials/material_dialog_state.h"
 #include "materials/material_kinds.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

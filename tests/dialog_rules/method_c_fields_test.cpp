@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "run/defaults.h"
 #include "dialog_rules/field_registry.h"
-#include "factors/field_access.h"
 #include "dialog_rules/method_c_fields.h"
+#include "factors/field_access.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "dialog_rules/field_registry.h"
+#include "dialog_rules/other_factors_fields.h"
 #include "factors/default_pair.h"
 #include "factors/field_access.h"
-#include "dialog_rules/other_factors_fields.h"
 #include "support/recording_port.h"
 
 namespace gearcap {
@@ -107,7 +107,7 @@ TEST(OtherFactorsFields, MeanStressFactorsFromTheirRange) {
         const char* text;
         bool accepted;
         bool direct;
-    } cases[] = {{"0.4546", true, true}, {"1", true, true}, {"0", true, false}, {"", true, false},
+    } cases[] = {{"0.4546", true, true}, {"1", true, true},      {"0", true, false},  {"", true, false},
                  {"0.45", false, false}, {"1.01", false, false}, {"-1", false, false}};
     for (const auto& c : cases) {
         GearPair g = defaultPair();
@@ -115,8 +115,8 @@ TEST(OtherFactorsFields, MeanStressFactorsFromTheirRange) {
         EXPECT_EQ(enter(g, ui, "YM2stat", c.text).accepted, c.accepted) << c.text;
         EXPECT_EQ(g.directYMstat[2], c.direct) << c.text;
         if (!c.accepted) {
-            EXPECT_EQ(ui.messageTexts(),
-                      std::vector<std::string>{"Invalid input, the factor YM2stat can be from 0.4546 to 1. "});
+            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{
+                                             "Invalid input, the factor YM2stat can be from 0.4546 to 1. "});
         }
     }
 }
@@ -191,7 +191,8 @@ TEST(OtherFactorsFields, OkNeedsBothOrNoneOfANotchsRadiusAndDepth) {
 TEST(OtherFactorsFields, HelpContextByTheFieldLastEntered) {
     for (const char* field : {"tg1", "tg2", "Rog1", "Rog2", "nu", "ZR2ref", "ZW2stat"})
         EXPECT_EQ(otherFactorsHelpContext(field), 81) << field;
-    for (const char* field : {"YF1", "KFalfa", "ZW2ref", ""}) EXPECT_EQ(otherFactorsHelpContext(field), 82) << field;
+    for (const char* field : {"YF1", "KFalfa", "ZW2ref", ""})
+        EXPECT_EQ(otherFactorsHelpContext(field), 82) << field;
 }
 
 TEST(OtherFactorsFields, KFalfaEnteredDoesNotFixTheLevelFactorsButKHalfaDoes) {

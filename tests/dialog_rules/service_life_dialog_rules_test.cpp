@@ -4,10 +4,12 @@
 
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/loading_dialog_rules.h"
-#include "loading/service_life.h"
 #include "dialog_rules/service_life_display.h"
 #include "dialog_rules/service_life_fields.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
+#include "loading/service_life.h"
+#include "run/service_life_stage.h"
+#include "run/spectrum_stage.h"
 #include "support/falling_spectrum.h"
 #include "support/recording_port.h"
 

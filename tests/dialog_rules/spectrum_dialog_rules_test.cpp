@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "run/defaults.h"
-#include "factors/field_access.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "dialog_rules/spectrum_display.h"
+#include "factors/field_access.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

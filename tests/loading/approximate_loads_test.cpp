@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/defaults.h"
 #include "loading/approximate_loads.h"
-#include "loading/spectrum_stage.h"
+#include "loading/spectrum_levels.h"
+#include "run/defaults.h"
+#include "run/spectrum_stage.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

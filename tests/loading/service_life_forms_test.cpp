@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "loading/service_life.h"
+#include "run/service_life_stage.h"
 #include "support/falling_spectrum.h"
 #include "support/recording_port.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "run/defaults.h"
 #include "dialog_rules/service_life_display.h"
 #include "loading/service_life_search.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

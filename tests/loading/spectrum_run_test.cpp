@@ -9,11 +9,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "run/calculation_run.h"
-#include "loading/damage.h"
-#include "run/defaults.h"
 #include "factors/field_access.h"
 #include "factors/level_factors.h"
+#include "loading/damage.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

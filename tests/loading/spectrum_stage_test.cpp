@@ -2,9 +2,9 @@
 // destruction counters and the equivalent factors interpolated between the levels' factors.
 #include <gtest/gtest.h>
 
-#include "run/defaults.h"
 #include "loading/equivalent_factors.h"
-#include "loading/spectrum_stage.h"
+#include "loading/spectrum_levels.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

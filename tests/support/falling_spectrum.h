@@ -3,10 +3,11 @@
 // scale·4000·(1 − 0.04·(i − 1)) N·m for 1000·i² cycles at 1000 rev/min.
 #pragma once
 
-#include "run/defaults.h"
 #include "dialog_rules/service_life_dialog_rules.h"
-#include "loading/spectrum_stage.h"
+#include "loading/spectrum_levels.h"
 #include "materials/sn_class_parameters.h"
+#include "run/defaults.h"
+#include "run/spectrum_stage.h"
 
 namespace gearcap::testing {
 

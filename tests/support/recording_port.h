@@ -12,7 +12,7 @@
 namespace gearcap::testing {
 
 class RecordingPort : public UserPort {
-public:
+  public:
     struct Message {
         std::string text;
         Caption caption;
@@ -50,7 +50,8 @@ public:
     // The texts of all messages, in order.
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
-        for (const Message& m : messages) texts.push_back(m.text);
+        for (const Message& m : messages)
+            texts.push_back(m.text);
         return texts;
     }
     void clear() {

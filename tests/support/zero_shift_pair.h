@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "run/defaults.h"
 #include "base/gear_pair.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap::testing {

@@ -1,18 +1,12 @@
-// Evaluation of a load spectrum (ISO 6336-6): the level cycles in rising order, then either the
-// approximate equivalent loads with their factors Ka, or the level stresses, damages, equivalent
-// stresses, equivalent factors and equivalent loads of Miner's or Haibach's hypothesis.
+// The levels of a load spectrum (ISO 6336-6): their cycles in rising order, for the pinion or the
+// wheel, the four cases on their cycles, and the levels above the static strength.
 #pragma once
 
 #include <functional>
 
 #include "base/gear_pair.h"
-#include "base/user_port.h"
 
 namespace gearcap {
-
-// The spectrum stage of "O&k" of the spectrum dialog and of the Calculation command; with Miner or
-// Haibach while the service life dialog is open, the service life too (serviceLifeOn).
-void spectrumStage(GearPair& g, UserPort& ui);
 
 // The cycles of every level and the required life from the spectrum's axis X, then Nr, Ncum and
 // the loads T in rising order.

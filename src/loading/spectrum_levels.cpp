@@ -1,11 +1,8 @@
-// The spectrum stage: level cycles, then the approximate or the precise equivalent loads.
-#include "loading/spectrum_stage.h"
+// The levels of a spectrum: cycles, the four cases on their cycles, destructive levels.
+#include "loading/spectrum_levels.h"
 
 #include <cmath>
 
-#include "loading/approximate_loads.h"
-#include "loading/precise_loads.h"
-#include "loading/service_life.h"
 #include "loading/spectrum_loads.h"
 
 namespace gearcap {
@@ -38,10 +35,6 @@ Levels<double, SpectrumOrder> cyclesOfLevels(GearPair& g) {
     else
         g.NLh[2] = hours;
     return cycles;
-}
-
-bool precise(const GearPair& g) {
-    return g.spectrumMethod >= 3;
 }
 
 } // namespace
@@ -88,13 +81,6 @@ bool forEachCaseOnItsCycles(GearPair& g, const std::function<bool(int gear, bool
     g.Nr = Nr;
     g.Ncum = Ncum;
     return evaluated;
-}
-
-void spectrumStage(GearPair& g, UserPort& ui) {
-    levelCycles(g);
-    if (!precise(g)) return approximateEquivalentLoads(g, ui);
-    preciseEquivalentLoads(g, ui);
-    if (g.serviceLifeDialogOpen && g.calculationValid) g.serviceLifeOn = serviceLife(g, ui);
 }
 
 void countDestructiveLevels(GearPair& g) {
