@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "run/defaults.h"
 #include "files/data_file.h"
 #include "files/input_report.h"
 #include "files/results_report.h"
 #include "files/save_load.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace {

@@ -11,15 +11,15 @@
 
 #include "app/cli_courses.h"
 #include "app/cli_port.h"
-#include "run/calculation_run.h"
-#include "presentation/courses.h"
-#include "run/defaults.h"
-#include "presentation/field_listing.h"
 #include "dialog_rules/field_registry.h"
-#include "presentation/validity_texts.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
 #include "files/results_report.h"
 #include "files/save_load.h"
-#include "dialog_rules/spectrum_dialog_rules.h"
+#include "presentation/courses.h"
+#include "presentation/field_listing.h"
+#include "presentation/validity_texts.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 
 namespace gearcap {
 

@@ -14,7 +14,8 @@ namespace {
 // Qt's notes about the offscreen platform (no runtime directory and the like) are not the program's;
 // only its errors reach stderr.
 void qtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << "gearcap-cli: " << message.toStdString() << '\n';
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << "gearcap-cli: " << message.toStdString() << '\n';
 }
 
 } // namespace

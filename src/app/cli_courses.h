@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "presentation/course_picture.h"
 #include "base/gear_pair.h"
+#include "presentation/course_picture.h"
 
 namespace gearcap {
 

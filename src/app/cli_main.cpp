@@ -1,4 +1,6 @@
 // main of gearcap-cli.
 #include "app/cli.h"
 
-int main(int argc, char** argv) { return gearcap::runCli(argc, argv); }
+int main(int argc, char** argv) {
+    return gearcap::runCli(argc, argv);
+}

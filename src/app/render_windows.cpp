@@ -10,14 +10,14 @@
 #include <cstdio>
 #include <string>
 
-#include "presentation/courses.h"
-#include "run/defaults.h"
 #include "dialog_rules/field_registry.h"
-#include "strength/grinding_notch.h"
 #include "dialog_rules/service_life_dialog_rules.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "materials/material_kinds.h"
 #include "materials/material_table.h"
+#include "presentation/courses.h"
+#include "run/defaults.h"
+#include "strength/grinding_notch.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/arrangement_scheme.h"
 #include "ui/confirmation_dialog.h"

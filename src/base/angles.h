@@ -5,7 +5,11 @@ namespace gearcap {
 
 constexpr double kPi = 3.14159265358979323846;
 
-constexpr double degToRad(double degrees) { return degrees * kPi / 180.0; }
-constexpr double radToDeg(double radians) { return radians * 180.0 / kPi; }
+constexpr double degToRad(double degrees) {
+    return degrees * kPi / 180.0;
+}
+constexpr double radToDeg(double radians) {
+    return radians * 180.0 / kPi;
+}
 
 } // namespace gearcap

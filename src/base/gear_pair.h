@@ -57,8 +57,7 @@ struct GearPair : MethodSwitches,
                   ValidityState,
                   CourseState {
     // Visits every field as v(symbol, value); "#" in a symbol stands for the gear number of a PerGear.
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         MethodSwitches::fields(s, v);
         GeometryInputs::fields(s, v);
         GeometryResults::fields(s, v);
@@ -92,7 +91,9 @@ struct GearPair : MethodSwitches,
     }
 };
 
-inline bool internalGearing(const GearPair& g) { return g.gearingType == kInternalGearing; }
+inline bool internalGearing(const GearPair& g) {
+    return g.gearingType == kInternalGearing;
+}
 
 // A precise spectrum method (Miner or Haibach) or a directly entered equivalent load: the stresses
 // use the equivalent forces of each gear.

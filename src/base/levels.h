@@ -13,9 +13,8 @@ struct SpectrumOrder {};
 // Index 1 is the lowest load; index p belongs to spectrum level 1.
 struct RisingOrder {};
 
-template <class T, class Order>
-class Levels {
-public:
+template <class T, class Order> class Levels {
+  public:
     constexpr Levels() = default;
 
     constexpr T& operator[](int index) {
@@ -31,12 +30,16 @@ public:
 
     friend constexpr bool operator==(const Levels&, const Levels&) = default;
 
-private:
+  private:
     std::array<T, kMaxLevels> values_{};
 };
 
 // The rising-order index of spectrum level `level` in a spectrum of `p` levels, and back.
-constexpr int risingIndex(int p, int level) { return p + 1 - level; }
-constexpr int spectrumLevel(int p, int rising) { return p + 1 - rising; }
+constexpr int risingIndex(int p, int level) {
+    return p + 1 - level;
+}
+constexpr int spectrumLevel(int p, int rising) {
+    return p + 1 - rising;
+}
 
 } // namespace gearcap

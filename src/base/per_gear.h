@@ -6,9 +6,8 @@
 
 namespace gearcap {
 
-template <class T>
-class PerGear {
-public:
+template <class T> class PerGear {
+  public:
     constexpr PerGear() = default;
     constexpr PerGear(T pinion, T wheel) : values_{pinion, wheel} {}
 
@@ -23,11 +22,13 @@ public:
 
     friend constexpr bool operator==(const PerGear&, const PerGear&) = default;
 
-private:
+  private:
     std::array<T, 2> values_{};
 };
 
 // The mating gear of `gear`.
-constexpr int otherGear(int gear) { return 3 - gear; }
+constexpr int otherGear(int gear) {
+    return 3 - gear;
+}
 
 } // namespace gearcap

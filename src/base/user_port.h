@@ -30,7 +30,7 @@ enum class DialogId {
 enum class MainCommand { Load };
 
 class UserPort {
-public:
+  public:
     virtual ~UserPort() = default;
 
     // A modal box with the text and one OK button; "\r" in the text is a line break.

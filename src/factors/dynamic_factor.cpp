@@ -14,10 +14,14 @@ namespace gearcap {
 
 namespace {
 
-double square(double x) { return x * x; }
+double square(double x) {
+    return x * x;
+}
 
 // Method C line load: Ftjm KA / b, at least 100 N/mm.
-double lineLoadC(const GearPair& g) { return std::max(g.Ftjm * g.KA / g.b, 100.0); }
+double lineLoadC(const GearPair& g) {
+    return std::max(g.Ftjm * g.KA / g.b, 100.0);
+}
 
 // Method C, ISO 6336-1 table 9: K1 for the grades 3 to 11, helical and spur.
 constexpr std::array<double, 9> kK1Helical = {1.9, 3.5, 6.7, 13.3, 23.9, 34.8, 47.0, 68.2, 91.4};
@@ -72,7 +76,9 @@ void KvCoefficientsB(GearPair& g, UserPort& ui, int level, double w) {
     g.Bk = g.IT[1] > 5 || g.IT[2] > 5 ? 1.0 : std::fabs(1 - g.cPrime * Ca / w);
 }
 
-double mainResonanceLimit(double w) { return w >= 100 ? 0.85 : 0.5 + 0.35 * std::sqrt(w / 100); }
+double mainResonanceLimit(double w) {
+    return w >= 100 ? 0.85 : 0.5 + 0.35 * std::sqrt(w / 100);
+}
 
 double KvOfResonanceRatio(const GearPair& g, double N) {
     const double K = g.Cv1 * g.Bp + g.Cv2 * g.Bf;
@@ -84,7 +90,9 @@ double KvOfResonanceRatio(const GearPair& g, double N) {
     return Ksup;
 }
 
-double KvUpperLimitB(double Kv, double N, double NS) { return (N < NS || N >= 1.5) && Kv > 2 ? 2.0 : Kv; }
+double KvUpperLimitB(double Kv, double N, double NS) {
+    return (N < NS || N >= 1.5) && Kv > 2 ? 2.0 : Kv;
+}
 
 void KvMethodB(GearPair& g, UserPort& ui) {
     reducedMass(g);

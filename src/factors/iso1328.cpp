@@ -8,7 +8,9 @@ namespace gearcap {
 namespace {
 
 // The step factor between grades: (square root of 2) raised to the power A - 5.
-double gradeFactor(int grade) { return std::pow(std::sqrt(2.0), grade - 5); }
+double gradeFactor(int grade) {
+    return std::pow(std::sqrt(2.0), grade - 5);
+}
 
 } // namespace
 
@@ -16,7 +18,9 @@ double singlePitchTolerance(int grade, double mn, double d) {
     return (0.001 * std::fabs(d) + 0.4 * mn + 5) * gradeFactor(grade);
 }
 
-double profileFormTolerance(int grade, double mn) { return (0.55 * mn + 5) * gradeFactor(grade); }
+double profileFormTolerance(int grade, double mn) {
+    return (0.55 * mn + 5) * gradeFactor(grade);
+}
 
 double helixSlopeTolerance(int grade, double b, double d) {
     return (0.05 * std::sqrt(std::fabs(d)) + 0.35 * std::sqrt(b) + 4) * gradeFactor(grade);

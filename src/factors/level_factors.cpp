@@ -9,8 +9,8 @@
 #include "base/angles.h"
 #include "base/run_stop.h"
 #include "base/validity_slots.h"
-#include "factors/load_factor_validity.h"
 #include "factors/dynamic_factor.h"
+#include "factors/load_factor_validity.h"
 #include "factors/method_c.h"
 #include "factors/transverse_factors.h"
 #include "geometry/contact_ratios.h"
@@ -24,7 +24,9 @@ namespace {
 // Below this force a level carries no load and keeps the neutral factors 1.
 constexpr double kNoLoad = 0.001; // N
 
-bool noLoad(const GearPair& g, int level) { return !(g.FtLevel[level] >= kNoLoad); }
+bool noLoad(const GearPair& g, int level) {
+    return !(g.FtLevel[level] >= kNoLoad);
+}
 
 std::string levelSymbol(std::string_view factor, int level) {
     return std::string(factor) + "(" + std::to_string(level) + ")";

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/run_stop.h"
 #include "factors/accuracy.h"
 #include "factors/dynamic_factor.h"
-#include "base/run_stop.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
 
@@ -14,7 +14,9 @@ namespace gearcap {
 
 namespace {
 
-double square(double x) { return x * x; }
+double square(double x) {
+    return x * x;
+}
 
 // K' of ISO 6336-1 table 14 for one arrangement letter: with and without the stiffening shrink fit.
 struct ArrangementConstant {
@@ -40,21 +42,32 @@ std::string contactInfluenceOf(const GearPair& g) {
     return "compensatory";
 }
 
-double combinedHelixDeviation(const GearPair& g) { return std::hypot(g.fHbetaT[1], g.fHbetaT[2]); }
+double combinedHelixDeviation(const GearPair& g) {
+    return std::hypot(g.fHbetaT[1], g.fHbetaT[2]);
+}
 
 // B1, B2 of ISO 6336-1 table 15 by the helix modification code; code 3 keeps the previous values.
 void helixModificationFactors(GearPair& g) {
     switch (g.helixModification) {
-    case 1: g.B1 = 1, g.B2 = 1; break;
+    case 1:
+        g.B1 = 1, g.B2 = 1;
+        break;
     case 2:
         g.fma = combinedHelixDeviation(g);
         g.B1 = 1.2 * g.fma >= g.cbeta ? 1.0 : 0.5;
         g.B2 = 0.5;
         break;
-    case 4: g.B1 = 0.1, g.B2 = 1; break;
-    case 5: g.B1 = 0.1, g.B2 = 0.5; break;
-    case 6: g.B1 = 0.7, g.B2 = 0.7; break;
-    default: break;
+    case 4:
+        g.B1 = 0.1, g.B2 = 1;
+        break;
+    case 5:
+        g.B1 = 0.1, g.B2 = 0.5;
+        break;
+    case 6:
+        g.B1 = 0.7, g.B2 = 0.7;
+        break;
+    default:
+        break;
     }
 }
 
@@ -87,7 +100,9 @@ bool pairKvNeeded(const GearPair& g) {
 
 } // namespace
 
-bool shaftStiffened(const GearPair& g) { return g.d[1] / g.dsh1 >= 1.15 && g.shrinkFit; }
+bool shaftStiffened(const GearPair& g) {
+    return g.d[1] / g.dsh1 >= 1.15 && g.shrinkFit;
+}
 
 void methodCDeviations(GearPair& g) {
     updateHelixSlopeDeviations(g);
@@ -97,7 +112,8 @@ void methodCDeviations(GearPair& g) {
 void arrangementFactors(GearPair& g) {
     const bool stiffened = shaftStiffened(g);
     for (const ArrangementConstant& c : kArrangementConstants)
-        if (g.arrangement.size() == 1 && g.arrangement[0] == c.letter) g.Kprime = stiffened ? c.stiffened : c.plain;
+        if (g.arrangement.size() == 1 && g.arrangement[0] == c.letter)
+            g.Kprime = stiffened ? c.stiffened : c.plain;
     g.contactInfluence = contactInfluenceOf(g);
     helixModificationFactors(g);
 }

@@ -57,7 +57,8 @@ double largerMagnitude(double first, double second) {
 
 double runningInAllowance(RunningIn kind, std::string_view materialCode, double SigmaHlim, double f, double v,
                           double previous) {
-    for (const RunningInGroup& group : kind == RunningIn::Deviation ? deviationRunningIn() : helixRunningIn()) {
+    for (const RunningInGroup& group :
+         kind == RunningIn::Deviation ? deviationRunningIn() : helixRunningIn()) {
         if (std::find(group.materialCodes.begin(), group.materialCodes.end(), materialCode) ==
             group.materialCodes.end())
             continue;
@@ -85,16 +86,16 @@ void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int le
         g.ffalfa = g.fpbPair;
     }
     for (int gear : {1, 2})
-        g.yalfa[gear] = runningInAllowance(RunningIn::Deviation, g.materialType[gear], g.SigmaHlim[gear], g.fpbPair,
-                                           g.v, g.yalfa[gear]);
+        g.yalfa[gear] = runningInAllowance(RunningIn::Deviation, g.materialType[gear], g.SigmaHlim[gear],
+                                           g.fpbPair, g.v, g.yalfa[gear]);
     g.yalfaPair = (g.yalfa[1] + g.yalfa[2]) / 2;
 }
 
 void runningInHelix(GearPair& g, int level) {
     g.v = pitchLineVelocity(g, level);
     for (int gear : {1, 2})
-        g.ybeta[gear] = runningInAllowance(RunningIn::Helix, g.materialType[gear], g.SigmaHlim[gear], g.Fbetax, g.v,
-                                           g.ybeta[gear]);
+        g.ybeta[gear] = runningInAllowance(RunningIn::Helix, g.materialType[gear], g.SigmaHlim[gear],
+                                           g.Fbetax, g.v, g.ybeta[gear]);
     g.ybetaPair = (g.ybeta[1] + g.ybeta[2]) / 2;
 }
 

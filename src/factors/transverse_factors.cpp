@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "factors/accuracy.h"
 #include "base/run_stop.h"
+#include "factors/accuracy.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
 
@@ -46,10 +46,8 @@ void transverseFactors(GearPair& g, UserPort& ui) {
     if (!g.directKFalfa) g.KFalfa = 1;
     if (!g.directKHalfa) g.KHalfa = 1;
     if (!pairFactorsComputed(g)) return;
-    if (!g.directKHalfa && finiteOrStop(g, ui, values.KHalfa, "KHalfa"))
-        g.KHalfa = values.KHalfa;
-    if (!g.directKFalfa && finiteOrStop(g, ui, values.KFalfa, "KFalfa"))
-        g.KFalfa = values.KFalfa;
+    if (!g.directKHalfa && finiteOrStop(g, ui, values.KHalfa, "KHalfa")) g.KHalfa = values.KHalfa;
+    if (!g.directKFalfa && finiteOrStop(g, ui, values.KFalfa, "KFalfa")) g.KFalfa = values.KFalfa;
 }
 
 } // namespace gearcap

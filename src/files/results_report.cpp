@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/number_text.h"
-#include "presentation/validity_texts.h"
 #include "files/report_header.h"
 #include "files/text_bytes.h"
+#include "presentation/validity_texts.h"
 
 namespace gearcap {
 

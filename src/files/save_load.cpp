@@ -6,12 +6,12 @@
 #include <system_error>
 #include <utility>
 
+#include "dialog_rules/geometry_dialog_rules.h"
 #include "files/data_file.h"
 #include "files/file_output.h"
 #include "files/input_report.h"
 #include "files/results_report.h"
 #include "geometry/dimensions.h"
-#include "dialog_rules/geometry_dialog_rules.h"
 #include "geometry/involute_geometry.h"
 
 namespace gearcap {

@@ -2,8 +2,8 @@
 // the damage of the levels over the equivalent number of cycles, by Miner's or Haibach's hypothesis.
 #pragma once
 
-#include "loading/damage.h"
 #include "base/levels.h"
+#include "loading/damage.h"
 
 namespace gearcap {
 

@@ -4,8 +4,8 @@
 // allows (ISO 6336-6, linear damage accumulation on the S-N course of the case).
 #pragma once
 
-#include "loading/damage.h"
 #include "base/gear_pair.h"
+#include "loading/damage.h"
 
 namespace gearcap {
 

@@ -1,8 +1,8 @@
 // Axis titles, legend and caption of the courses window.
 #include "presentation/course_legend.h"
 
-#include "presentation/courses.h"
 #include "base/number_text.h"
+#include "presentation/courses.h"
 
 namespace gearcap {
 

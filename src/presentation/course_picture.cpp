@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "presentation/course_legend.h"
-#include "presentation/courses.h"
 #include "loading/life_conversion.h"
 #include "loading/spectrum_loads.h"
+#include "presentation/course_legend.h"
+#include "presentation/courses.h"
 
 namespace gearcap {
 

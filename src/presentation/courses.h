@@ -2,9 +2,9 @@
 // they rest on, and the window's choices.
 #pragma once
 
-#include "loading/damage.h"
 #include "base/gear_pair.h"
 #include "base/user_port.h"
+#include "loading/damage.h"
 
 namespace gearcap {
 

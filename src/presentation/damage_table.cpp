@@ -1,9 +1,9 @@
 // Rows, sum and caption of the damage window; the lines of the destruction notice.
 #include "presentation/damage_table.h"
 
-#include "presentation/courses.h"
 #include "base/number_text.h"
 #include "loading/spectrum_loads.h"
+#include "presentation/courses.h"
 
 namespace gearcap {
 

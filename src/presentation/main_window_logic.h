@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "run/calculation_run.h"
 #include "base/gear_pair.h"
-#include "presentation/result_columns.h"
 #include "base/user_port.h"
+#include "presentation/result_columns.h"
+#include "run/calculation_run.h"
 
 namespace gearcap {
 

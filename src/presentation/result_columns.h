@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "loading/damage.h"
 #include "base/field_rule.h"
 #include "base/gear_pair.h"
+#include "loading/damage.h"
 
 namespace gearcap {
 

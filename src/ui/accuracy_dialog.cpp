@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "factors/accuracy.h"
 #include "dialog_rules/accuracy_fields.h"
 #include "dialog_rules/field_helpers.h"
+#include "factors/accuracy.h"
 #include "ui/field_binding.h"
 #include "ui/rule_widgets.h"
 

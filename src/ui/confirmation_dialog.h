@@ -10,7 +10,7 @@ namespace gearcap::ui {
 
 class THlaseni_ : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit THlaseni_(QWidget* parent);
 
     // Shows `text` ("\r" is a line break) modally, centred on the screen: true for "Resume"
@@ -21,7 +21,7 @@ public:
     QPushButton* newEntryButton() const { return newEntry_; }
     QString message() const;
 
-private:
+  private:
     QLabel* message_;
     QPushButton* resume_;
     QPushButton* newEntry_;

@@ -11,10 +11,10 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "dialog_rules/field_registry.h"
 #include "base/number_text.h"
 #include "dialog_rules/dimension_fields.h"
 #include "dialog_rules/dimensions_dialog_rules.h"
+#include "dialog_rules/field_registry.h"
 #include "ui/dimension_sketch.h"
 #include "ui/field_binding.h"
 #include "ui/indexed_label.h"

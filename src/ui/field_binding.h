@@ -6,8 +6,8 @@
 #include <QObject>
 #include <optional>
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/field_rule.h"
@@ -23,12 +23,13 @@ namespace gearcap::ui {
 
 class FieldBinding : public QObject {
     Q_OBJECT
-public:
+  public:
     FieldBinding(GearPair& g, UserPort& ui, QWidget* dialog);
 
     // Text fields (FieldKind::Edit), check boxes (Check: "1"/"0"), button groups (Choice: the
     // button id is the item number; a Check rule on two radio buttons with the ids 1 and 0) and
-    // lists (Choice: the item's index, accepted when an item is clicked). A check box, radio group or list whose rule refuses shows the data set's value again.
+    // lists (Choice: the item's index, accepted when an item is clicked). A check box, radio group or list
+    // whose rule refuses shows the data set's value again.
     void bind(QLineEdit* edit, const FieldRule& rule);
     void bind(QCheckBox* box, const FieldRule& rule);
     void bind(QButtonGroup* group, const FieldRule& rule);
@@ -51,16 +52,16 @@ public:
     // Lets a rule send the focus to `widget` by `name` (a button such as "&Ok").
     void addFocusTarget(std::string_view name, QWidget* widget);
 
-signals:
+  signals:
     // A field's rule ran (accepted or refused); the dialog refreshes what depends on it.
     void fieldAccepted(const QString& symbol);
     // The user entered the field of `symbol`.
     void fieldEntered(const QString& symbol);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct Field {
         QWidget* control;
         const FieldRule* rule;

@@ -14,7 +14,7 @@ class FieldBinding;
 
 class TGeometrie_F : public GearDialog {
     Q_OBJECT
-public:
+  public:
     TGeometrie_F(ProgramWindows& windows, QWidget* parent);
 
     void refresh() override;
@@ -27,7 +27,7 @@ public:
     // Closing by any means first accepts the field being edited and then runs the dialog's OK.
     void done(int result) override;
 
-private:
+  private:
     QWidget* buildPair();
     QWidget* buildGears();
     QWidget* buildCutter();

@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "dialog_rules/field_registry.h"
 #include "base/number_text.h"
+#include "dialog_rules/field_registry.h"
 #include "dialog_rules/loading_dialog_rules.h"
 #include "dialog_rules/loading_fields.h"
 #include "ui/application_factor_table.h"

@@ -13,12 +13,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "presentation/courses.h"
 #include "base/number_text.h"
 #include "factors/accuracy.h"
 #include "files/report_stamp.h"
 #include "files/save_load.h"
 #include "geometry/dimensions.h"
+#include "presentation/courses.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
@@ -404,7 +404,8 @@ void TForm1::showOutcome(RunOutcome outcome) {
     const bool ran = outcome == RunOutcome::Results || outcome == RunOutcome::Stopped;
     if (ran && destructionNoticeDue(g)) windows_.destructionNotice->openModeless();
     // The result windows that stay open show the new run.
-    for (GearDialog* shown : {static_cast<GearDialog*>(windows_.damages), static_cast<GearDialog*>(windows_.validity)})
+    for (GearDialog* shown :
+         {static_cast<GearDialog*>(windows_.damages), static_cast<GearDialog*>(windows_.validity)})
         if (shown->isVisible()) shown->refresh();
     syncChoices();
 }

@@ -18,8 +18,8 @@
 
 #include "base/gear_symbol.h"
 #include "base/number_text.h"
-#include "materials/material_dialog_state.h"
 #include "dialog_rules/material_fields.h"
+#include "materials/material_dialog_state.h"
 #include "materials/material_kinds.h"
 #include "ui/field_binding.h"
 #include "ui/material_table_window.h"

@@ -7,8 +7,8 @@
 
 namespace gearcap::ui {
 
-PlaceholderDialog::PlaceholderDialog(ProgramWindows& windows, const QString& caption,
-                                     int helpContext, QWidget* parent)
+PlaceholderDialog::PlaceholderDialog(ProgramWindows& windows, const QString& caption, int helpContext,
+                                     QWidget* parent)
     : GearDialog(windows, caption, helpContext, parent) {
     auto* layout = new QVBoxLayout(this);
     auto* note = new QLabel(tr("The inputs of this window are not available in this version.\n"

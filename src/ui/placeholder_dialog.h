@@ -8,9 +8,8 @@ namespace gearcap::ui {
 
 class PlaceholderDialog : public GearDialog {
     Q_OBJECT
-public:
-    PlaceholderDialog(ProgramWindows& windows, const QString& caption, int helpContext,
-                      QWidget* parent);
+  public:
+    PlaceholderDialog(ProgramWindows& windows, const QString& caption, int helpContext, QWidget* parent);
 };
 
 } // namespace gearcap::ui

@@ -66,33 +66,46 @@ ProgramWindows::~ProgramWindows() = default;
 
 GearDialog* ProgramWindows::inputDialog(DialogId dialog) const {
     switch (dialog) {
-    case DialogId::Geometry: return geometry;
-    case DialogId::Dimensions: return dimensions;
-    case DialogId::Accuracy: return accuracy;
-    case DialogId::Materials: return materials;
-    case DialogId::Loading: return loading;
-    case DialogId::Spectrum: return spectrum;
-    case DialogId::OtherFactors: return otherFactors;
-    case DialogId::KHbeta: return khbeta;
-    case DialogId::KHbetaMethodC: return khbetaMethodC;
-    case DialogId::ServiceLife: return serviceLife;
-    case DialogId::KinematicArrangement: return arrangementScheme;
+    case DialogId::Geometry:
+        return geometry;
+    case DialogId::Dimensions:
+        return dimensions;
+    case DialogId::Accuracy:
+        return accuracy;
+    case DialogId::Materials:
+        return materials;
+    case DialogId::Loading:
+        return loading;
+    case DialogId::Spectrum:
+        return spectrum;
+    case DialogId::OtherFactors:
+        return otherFactors;
+    case DialogId::KHbeta:
+        return khbeta;
+    case DialogId::KHbetaMethodC:
+        return khbetaMethodC;
+    case DialogId::ServiceLife:
+        return serviceLife;
+    case DialogId::KinematicArrangement:
+        return arrangementScheme;
     }
     return geometry;
 }
 
 std::vector<QWidget*> ProgramWindows::creationOrder() const {
-    return {mainWindow,  geometry,          materials,     dimensions,
-            accuracy,    loading,           spectrum,      applicationFactorTable,
-            stressRatioHelp, moduleTable,   grindingNotch, confirmation,
-            arrangementScheme, khbeta,      otherFactors,  serviceLife,
-            courses,     damages,           validity,      khbetaMethodC,
-            materialTable, destructionNotice};
+    return {mainWindow,        geometry,         materials,     dimensions,
+            accuracy,          loading,          spectrum,      applicationFactorTable,
+            stressRatioHelp,   moduleTable,      grindingNotch, confirmation,
+            arrangementScheme, khbeta,           otherFactors,  serviceLife,
+            courses,           damages,          validity,      khbetaMethodC,
+            materialTable,     destructionNotice};
 }
 
 void ProgramWindows::openHelp(int context) {
-    if (help->showContext(context)) showModeless(help);
-    else ui.message("Error");
+    if (help->showContext(context))
+        showModeless(help);
+    else
+        ui.message("Error");
 }
 
 void ProgramWindows::showModeless(QWidget* window) {

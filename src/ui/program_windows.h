@@ -39,7 +39,7 @@ class TMaterialova_tabulka;
 class THavarie_;
 
 class ProgramWindows {
-public:
+  public:
     // The data set must hold its start values already; `ui` outlives the windows.
     ProgramWindows(GearPair& g, UserPort& ui);
     ~ProgramWindows();
@@ -89,7 +89,7 @@ public:
     // that dialog while it is open, so that it takes input.
     void showModeless(QWidget* window);
 
-private:
+  private:
     std::unique_ptr<TForm1> ownedMainWindow_;
     std::unique_ptr<FileDialogPort> ownedFileDialogs_;
 };

@@ -9,7 +9,7 @@ namespace gearcap::ui {
 class ProgramWindows;
 
 class QtUserPort : public UserPort {
-public:
+  public:
     // The windows exist only after the data set's start; until then no dialog can be opened.
     void setWindows(ProgramWindows* windows) { windows_ = windows; }
 
@@ -18,7 +18,7 @@ public:
     void openDialog(DialogId dialog, std::string_view focusField) override;
     void focusMainCommand(MainCommand command) override;
 
-private:
+  private:
     ProgramWindows* windows_ = nullptr;
 };
 

@@ -14,10 +14,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "loading/damage.h"
 #include "dialog_rules/service_life_dialog_rules.h"
 #include "dialog_rules/service_life_display.h"
 #include "dialog_rules/service_life_fields.h"
+#include "loading/damage.h"
 #include "loading/spectrum_levels.h"
 #include "ui/courses_window.h"
 #include "ui/field_binding.h"

@@ -13,7 +13,7 @@ namespace gearcap::ui {
 
 class UserPressFilter : public QObject {
     Q_OBJECT
-public:
+  public:
     using PressHandler = std::function<void(QWidget* control)>;
 
     // Installs itself on the application.
@@ -22,10 +22,10 @@ public:
     // `handler` learns of every left mouse press on a control inside `dialog`.
     void watch(QWidget* dialog, PressHandler handler);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct Watch {
         QPointer<QWidget> dialog;
         PressHandler handler;

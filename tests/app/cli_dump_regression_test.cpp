@@ -20,7 +20,9 @@ struct DumpCase {
     std::vector<std::string> arguments;
 };
 
-void PrintTo(const DumpCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DumpCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::vector<DumpCase> dumpCases() {
     std::vector<DumpCase> cases;
@@ -48,12 +50,11 @@ TEST_P(CliDumpRegression, EveryFieldAndMessageAsWritten) {
     EXPECT_EQ(run.err, slurp(kDumps / (c.name + ".err")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliDumpRegression, ::testing::ValuesIn(dumpCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (ch == '-') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CliDumpRegression, ::testing::ValuesIn(dumpCases()), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        if (ch == '-') ch = '_';
+    return name;
+});
 
 } // namespace

@@ -118,15 +118,15 @@ TEST_P(CliUsage, ExitsTwoWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsage,
-    ::testing::Values(UsageCase{"UnknownOption", {"--frobnicate"}, "unknown option \"--frobnicate\""},
-                      UsageCase{"SetWithoutArgument", {"--set"}, "--set needs SYMBOL=VALUE"},
-                      UsageCase{"SetWithoutEquals", {"--set", "z1"}, "--set takes SYMBOL=VALUE"},
-                      UsageCase{"UnknownSymbol", {"--set", "zz9=1"}, "no input field has the symbol \"zz9\""},
-                      UsageCase{
-                          "AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"},
-                      UsageCase{"CaseOfAnotherKind", {"--case", "XX"}, "--case takes PO, PD, KO or KD"},
-                      UsageCase{"FormOfAnotherKind", {"--form", "dotted"}, "--form takes class, cumulative or both"},
-                      UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png"}),
+    ::testing::Values(
+        UsageCase{"UnknownOption", {"--frobnicate"}, "unknown option \"--frobnicate\""},
+        UsageCase{"SetWithoutArgument", {"--set"}, "--set needs SYMBOL=VALUE"},
+        UsageCase{"SetWithoutEquals", {"--set", "z1"}, "--set takes SYMBOL=VALUE"},
+        UsageCase{"UnknownSymbol", {"--set", "zz9=1"}, "no input field has the symbol \"zz9\""},
+        UsageCase{"AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"},
+        UsageCase{"CaseOfAnotherKind", {"--case", "XX"}, "--case takes PO, PD, KO or KD"},
+        UsageCase{"FormOfAnotherKind", {"--form", "dotted"}, "--form takes class, cumulative or both"},
+        UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Module 40: ht1 = 2.25 * 40 = 90 mm, so sr1 / ht1 = 35 / 90 asks Resume or New entry.

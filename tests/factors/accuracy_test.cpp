@@ -1,9 +1,9 @@
 // Working deviations from grades or measured values, and the ISO 1328-1 range check.
 #include <gtest/gtest.h>
 
-#include "run/defaults.h"
 #include "factors/accuracy.h"
 #include "factors/default_pair.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

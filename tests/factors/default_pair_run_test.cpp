@@ -3,9 +3,9 @@
 // cgamabeta = 15.9283 N/(mm·µm), Epsilonalfa = Epsilongama = 1.63519.
 #include <gtest/gtest.h>
 
+#include "factors/load_factors.h"
 #include "run/calculation_run.h"
 #include "run/defaults.h"
-#include "factors/load_factors.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

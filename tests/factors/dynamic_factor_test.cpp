@@ -55,9 +55,9 @@ TEST(KvCoefficientsB, DeviationParametersFromTheGoverningDeviationsAndRunningIn)
     g.ca = {30, 30};
     RecordingPort ui;
     KvCoefficientsB(g, ui, 1, 500);
-    EXPECT_DOUBLE_EQ(g.Bp, 14 * (20 - 1.5) / 500);  // yp = 0.075 * 20
-    EXPECT_DOUBLE_EQ(g.Bf, 14 * (16 - 1.2) / 500);  // yf = 0.075 * 16
-    EXPECT_EQ(g.Bk, 1.0); // a grade above 5: the reliefs do not count
+    EXPECT_DOUBLE_EQ(g.Bp, 14 * (20 - 1.5) / 500); // yp = 0.075 * 20
+    EXPECT_DOUBLE_EQ(g.Bf, 14 * (16 - 1.2) / 500); // yf = 0.075 * 16
+    EXPECT_EQ(g.Bk, 1.0);                          // a grade above 5: the reliefs do not count
     g.IT = {5, 5};
     KvCoefficientsB(g, ui, 1, 500);
     EXPECT_DOUBLE_EQ(g.Bk, 1 - 14 * 30.0 / 500); // Ca = min(30 + 0, 30 + 0)
@@ -82,19 +82,20 @@ TEST(KvOfResonanceRatio, FourRanges) {
         double N;
         double Kv;
     } cases[] = {
-        {0.5, 0.5 * (0.49 + 0.23) + 1},          // subcritical
-        {0.85, 0.85 * 0.72 + 1},                 // N = NS is still subcritical
-        {1.0, 2.39},                             // main resonance
-        {1.15, 2.39},                            // main resonance at its upper bound
-        {1.325, 1.455 + (2.39 - 1.455) * 0.5},   // intermediate, half-way
-        {1.5, 1.455},                            // both formulas give Ksup
-        {2.0, 1.455},                            // supercritical
+        {0.5, 0.5 * (0.49 + 0.23) + 1},        // subcritical
+        {0.85, 0.85 * 0.72 + 1},               // N = NS is still subcritical
+        {1.0, 2.39},                           // main resonance
+        {1.15, 2.39},                          // main resonance at its upper bound
+        {1.325, 1.455 + (2.39 - 1.455) * 0.5}, // intermediate, half-way
+        {1.5, 1.455},                          // both formulas give Ksup
+        {2.0, 1.455},                          // supercritical
     };
-    for (const Case& c : cases) EXPECT_NEAR(KvOfResonanceRatio(g, c.N), c.Kv, 1e-12) << c.N;
+    for (const Case& c : cases)
+        EXPECT_NEAR(KvOfResonanceRatio(g, c.N), c.Kv, 1e-12) << c.N;
 }
 
 TEST(KvUpperLimitB, TwoOutsideTheResonanceRanges) {
-    EXPECT_EQ(KvUpperLimitB(2.3, 1.6, 0.85), 2.0);  // supercritical
+    EXPECT_EQ(KvUpperLimitB(2.3, 1.6, 0.85), 2.0); // supercritical
     EXPECT_EQ(KvUpperLimitB(2.3, 1.5, 0.85), 2.0);
     EXPECT_EQ(KvUpperLimitB(2.3, 0.5, 0.85), 2.0);  // subcritical
     EXPECT_EQ(KvUpperLimitB(2.3, 0.85, 0.85), 2.3); // N = NS is not limited
@@ -118,8 +119,8 @@ TEST(ReducedMass, RimOfTheWheelReducesItsShare) {
     reducedMass(g);
     const double q2 = 40.0 / 159;
     const double r = 7830e-9;
-    const double expected =
-        3.14159265358979 / 8 * std::pow(79 / g.db[1], 2) * 79 * 79 / (1 / r + 1 / ((1 - std::pow(q2, 4)) * r * 4));
+    const double expected = 3.14159265358979 / 8 * std::pow(79 / g.db[1], 2) * 79 * 79 /
+                            (1 / r + 1 / ((1 - std::pow(q2, 4)) * r * 4));
     EXPECT_NEAR(g.mred, expected, 1e-9);
 }
 

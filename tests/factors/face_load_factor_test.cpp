@@ -32,9 +32,9 @@ TEST(KHbetaFromArrangement, SoftAndHardGearsByArrangement) {
         double hardness;
         double KHbeta;
     } cases[] = {
-        {7, 16, 300, 0.998744},                        // psi 0.2: below 1 on soft gears
-        {7, 16, 660, 1.0025},                          // hard: 1 + 0.0625 * 0.04
-        {1, 40, 350, 1 + 0.385 * 0.5 + 0.125 * 0.25},  // H = 350 is still soft
+        {7, 16, 300, 0.998744},                       // psi 0.2: below 1 on soft gears
+        {7, 16, 660, 1.0025},                         // hard: 1 + 0.0625 * 0.04
+        {1, 40, 350, 1 + 0.385 * 0.5 + 0.125 * 0.25}, // H = 350 is still soft
         {1, 40, 351, 1 + 0.95 * 0.5 + 0.25 * 0.25},
         {4, 80, 200, 1 + 0.0385 + 0.0535},
         {6, 80, 600, 1 + 0.0271 + 0.0893},

@@ -17,7 +17,8 @@ TEST(Iso1328Rounding, WholeMicronsAboveTenHalvesFromFiveToTenTenthsBelowFive) {
         {8.0, 8.0},   {7.74, 7.5}, {7.76, 8.0}, {7.25, 7.5}, {6.68, 6.5}, {10.0, 10.0}, {10.4, 10.0},
         {10.5, 11.0}, {5.0, 5.0},  {4.26, 4.3}, {4.24, 4.2}, {1.67, 1.7}, {-7.76, 8.0},
     };
-    for (const RoundingCase& c : cases) EXPECT_DOUBLE_EQ(roundTolerance(c.computed), c.rounded) << c.computed;
+    for (const RoundingCase& c : cases)
+        EXPECT_DOUBLE_EQ(roundTolerance(c.computed), c.rounded) << c.computed;
 }
 
 struct ToleranceCase {
@@ -39,7 +40,8 @@ TEST(Iso1328Tolerances, FormulasOfTheStandardByGrade) {
         {"fHbeta grade 5, b 100, d 400", helixSlopeTolerance(5, 100, 400), 1 + 3.5 + 4},
         {"fHbeta internal wheel", helixSlopeTolerance(8, 60, -400), helixSlopeTolerance(8, 60, 400)},
     };
-    for (const ToleranceCase& c : cases) EXPECT_NEAR(c.value, c.expected, 1e-12) << c.name;
+    for (const ToleranceCase& c : cases)
+        EXPECT_NEAR(c.value, c.expected, 1e-12) << c.name;
 }
 
 TEST(Iso1328Tolerances, DefaultPairGivesTheDataSetsStartValues) {

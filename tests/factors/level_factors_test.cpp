@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "run/calculation_run.h"
-#include "run/defaults.h"
 #include "factors/default_pair.h"
 #include "factors/level_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

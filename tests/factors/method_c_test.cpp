@@ -42,7 +42,8 @@ TEST(ArrangementFactors, ConstantOfEveryArrangement) {
         const char* arrangement;
         double stiffened;
         double plain;
-    } cases[] = {{"a", 0.48, 0.8}, {"b", -0.48, -0.8}, {"c", 1.33, 1.33}, {"d", -0.36, -0.6}, {"e", -0.6, -1.0}};
+    } cases[] = {
+        {"a", 0.48, 0.8}, {"b", -0.48, -0.8}, {"c", 1.33, 1.33}, {"d", -0.36, -0.6}, {"e", -0.6, -1.0}};
     for (const auto& c : cases) {
         GearPair g = methodCPair();
         g.d[1] = 80;
@@ -88,7 +89,7 @@ TEST(ArrangementFactors, HelixModificationFactors) {
         double B1;
         double B2;
     } cases[] = {
-        {1, 0, 1, 1},     {2, 30, 0.5, 0.5}, {2, 24, 1, 0.5}, {4, 0, 0.1, 1},
+        {1, 0, 1, 1},     {2, 30, 0.5, 0.5}, {2, 24, 1, 0.5},  {4, 0, 0.1, 1},
         {5, 0, 0.1, 0.5}, {6, 0, 0.7, 0.7},  {3, 0, 0.3, 0.4}, // code 3 keeps the previous values
     };
     for (const auto& c : cases) {

@@ -73,8 +73,8 @@ TEST(PrepareRunningIn, ProfileSetsBothGoverningValuesAndTheMeanAllowance) {
     prepareRunningIn(g, ui, GoverningDeviation::Profile, 1);
     EXPECT_EQ(g.fpbPair, 40);
     EXPECT_EQ(g.ffalfa, 40);
-    EXPECT_DOUBLE_EQ(g.yalfa[1], 8);  // 160 * 40 / 800
-    EXPECT_DOUBLE_EQ(g.yalfa[2], 3);  // 0.075 * 40 = 3
+    EXPECT_DOUBLE_EQ(g.yalfa[1], 8); // 160 * 40 / 800
+    EXPECT_DOUBLE_EQ(g.yalfa[2], 3); // 0.075 * 40 = 3
     EXPECT_DOUBLE_EQ(g.yalfaPair, 5.5);
     EXPECT_NEAR(g.v, 4.18879, 1e-5);
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "run/defaults.h"
 #include "files/report_stamp.h"
 #include "files/text_bytes.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap::testing {

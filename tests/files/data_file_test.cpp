@@ -7,12 +7,12 @@
 #include <fstream>
 
 #include "base/angles.h"
-#include "run/calculation_run.h"
 #include "base/number_text.h"
 #include "files/data_file.h"
 #include "files/data_file_support.h"
 #include "files/data_set_values.h"
 #include "files/save_load.h"
+#include "run/calculation_run.h"
 
 namespace gearcap {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "run/defaults.h"
 #include "geometry/involute_geometry.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

@@ -1,10 +1,10 @@
 // Hardness scale conversions, the Rockwell refusal and the Ok normalization.
 #include <gtest/gtest.h>
 
-#include "run/defaults.h"
 #include "materials/hardness_scale.h"
 #include "materials/material_dialog_state.h"
 #include "materials/material_kinds.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "run/defaults.h"
 #include "materials/material_table.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

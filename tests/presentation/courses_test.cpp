@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "run/calculation_run.h"
 #include "presentation/course_picture.h"
 #include "presentation/courses.h"
+#include "run/calculation_run.h"
 #include "run/defaults.h"
 #include "support/recording_port.h"
 

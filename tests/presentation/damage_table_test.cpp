@@ -4,9 +4,9 @@
 #include <string>
 #include <tuple>
 
-#include "run/calculation_run.h"
 #include "presentation/courses.h"
 #include "presentation/damage_table.h"
+#include "run/calculation_run.h"
 #include "run/defaults.h"
 #include "support/recording_port.h"
 

@@ -1,8 +1,8 @@
 // The main window's logic: the method choices, the results view and the drawn result symbols.
 #include <gtest/gtest.h>
 
-#include "run/defaults.h"
 #include "presentation/main_window_logic.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {

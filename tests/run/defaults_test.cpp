@@ -1,7 +1,7 @@
 // The data set at program start and after a change of gearing.
 #include <algorithm>
-#include <type_traits>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 #include "run/defaults.h"
 #include "support/recording_port.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "run/defaults.h"
 #include "materials/material_kinds.h"
+#include "run/defaults.h"
 #include "strength/bending_relative_factors.h"
 #include "strength/life_cycles.h"
 #include "strength/permissible_stresses.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "base/angles.h"
-#include "run/defaults.h"
 #include "materials/material_kinds.h"
 #include "materials/sn_class_parameters.h"
+#include "run/defaults.h"
 #include "strength/contact_influence_factors.h"
 #include "strength/permissible_stresses.h"
 #include "strength/work_hardening.h"

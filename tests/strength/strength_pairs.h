@@ -3,8 +3,8 @@
 #pragma once
 
 #include "base/angles.h"
-#include "run/defaults.h"
 #include "geometry/involute_geometry.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap::testing {

@@ -6,9 +6,9 @@
 #include <QTest>
 #include <cmath>
 
-#include "run/calculation_run.h"
-#include "presentation/course_picture.h"
 #include "dialog_rules/field_registry.h"
+#include "presentation/course_picture.h"
+#include "run/calculation_run.h"
 #include "ui/courses_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_painter.h"

@@ -21,8 +21,7 @@ struct AccuracyInputs {
     // Base pitch deviations fpb = fpT cos(Alfat), recomputed with the working deviations.
     PerGear<double> fpb{0, 0};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("IT#", s.IT);
         v("fpT#", s.fpT);
         v("fHbetaT#", s.fHbetaT);

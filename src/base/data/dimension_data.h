@@ -22,8 +22,7 @@ struct DimensionInputs {
     bool isoMred = true;
     PerGear<double> ro_steel{7830, 7830};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("b#", s.faceWidth);
         v("bs#", s.bs);
         v("sR#", s.sR);
@@ -45,15 +44,14 @@ struct DimensionInputs {
 struct DimensionResults {
     double b = 0; // common face width
     PerGear<double> bwF{0, 0};
-    double bmin = 0; // the smaller of bwF1, bwF2
-    PerGear<double> ht{0, 0}; // tooth heights from the effective tip diameters
+    double bmin = 0;             // the smaller of bwF1, bwF2
+    PerGear<double> ht{0, 0};    // tooth heights from the effective tip diameters
     PerGear<double> sRmin{0, 0}; // minimum rim thicknesses; 1.125 mn after a reset
     PerGear<bool> sRTooSmall{false, false};
     double cgamaalfa = 0;
     double cgamabeta = 0;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("b", s.b);
         v("bwF#", s.bwF);
         v("bmin", s.bmin);

@@ -23,13 +23,13 @@ struct FaceLoadInputs {
     bool KHbetaGiven = true;
     double bcal = 0; // contact pattern length, mm
     std::string methodCVariant = "a";
-    std::string contactPosition = "a";   // ISO 6336-1, Fig. 12
-    std::string arrangement = "a";       // ISO 6336-1, Fig. 13
+    std::string contactPosition = "a"; // ISO 6336-1, Fig. 12
+    std::string arrangement = "a";     // ISO 6336-1, Fig. 13
     std::string contactInfluence = "compensatory";
     double s1 = 50;
     double l1 = 200;
     double dsh1 = 70;
-    bool shrinkFit = true; // "Shrink fitted pinion"
+    bool shrinkFit = true;     // "Shrink fitted pinion"
     int helixModification = 1; // ISO 6336-1, tab. 8
     double cbeta = 0;          // µm
     double cIII = 0;           // cI(II), µm
@@ -42,8 +42,7 @@ struct FaceLoadInputs {
     std::array<bool, kMethodCInputs> methodCEntered{};
     int kinematicArrangement = 0; // 1..7 after ČSN 01 4686 part 4, 0 = none picked
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("KHbeta", s.KHbeta);
         v("KHbetaGiven", s.KHbetaGiven);
         v("bcal", s.bcal);
@@ -64,11 +63,12 @@ struct FaceLoadInputs {
         v("fma", s.fma);
         v("fca", s.fca);
         v("fbe", s.fbe);
-        for (int i = 0; i < kMethodCInputs; ++i) v(methodCEnteredName(i), s.methodCEntered[i]);
+        for (int i = 0; i < kMethodCInputs; ++i)
+            v(methodCEnteredName(i), s.methodCEntered[i]);
         v("kinematicArrangement", s.kinematicArrangement);
     }
 
-private:
+  private:
     static std::string methodCEnteredName(int i) { return "methodCEntered" + std::to_string(i + 1); }
 };
 

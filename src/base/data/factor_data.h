@@ -58,8 +58,7 @@ struct FactorInputs {
     bool viscosityAt50 = false;
     double fZCa = 1.0; // factor for the quality of tip relief
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("KHalfa", s.KHalfa);
         v("KFalfa", s.KFalfa);
         v("KFbeta", s.KFbeta);
@@ -122,8 +121,7 @@ struct StrengthFactors {
     double Zepsilon = 1.0;
     double Zbeta = 1.0;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("Ybeta", s.Ybeta);
         v("YB#", s.YB);
         v("YDT", s.YDT);

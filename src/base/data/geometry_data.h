@@ -30,8 +30,7 @@ struct GeometryInputs {
     bool awGiven = false;
     PerGear<bool> daGiven{false, false};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("z#", s.z);
         v("mn", s.mn);
         v("Alfan", s.Alfan);
@@ -82,8 +81,7 @@ struct GeometryResults {
     double a0 = 0;
     double Alfaw0 = 0;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("Alfat", s.Alfat);
         v("Betab", s.Betab);
         v("a", s.a);
@@ -118,12 +116,11 @@ struct ContactRatios {
     double Epsilonalfan = 0;
     PerGear<double> xmin{0, 0}; // smallest profile shift coefficient without undercut
     PerGear<bool> undercut{false, false};
-    PerGear<double> du{0, 0};    // diameter of the undercut point (only when undercut)
-    PerGear<double> Alfau{0, 0}; // pressure angle at the undercut point
+    PerGear<double> du{0, 0};          // diameter of the undercut point (only when undercut)
+    PerGear<double> Alfau{0, 0};       // pressure angle at the undercut point
     PerGear<double> daEffective{0, 0}; // da1eff, da2eff: tip diameters that count for the contact
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("Epsilonalfa", s.Epsilonalfa);
         v("Epsilonbeta", s.Epsilonbeta);
         v("Epsilongama", s.Epsilongama);

@@ -9,9 +9,9 @@ namespace gearcap {
 
 struct LoadFactorResults {
     // Deviations and running-in (ISO 1328-1, ISO 6336-1 clause 6.5.9), µm.
-    double fpbPair = 0;        // fpb: the governing deviation of the pair, with its sign
-    double ffalfa = 0;         // governing profile form deviation
-    double v = 0;              // pitch line velocity, m/s
+    double fpbPair = 0; // fpb: the governing deviation of the pair, with its sign
+    double ffalfa = 0;  // governing profile form deviation
+    double v = 0;       // pitch line velocity, m/s
     PerGear<double> yalfa{0, 0};
     double yalfaPair = 0; // yalfa: mean of yalfa1, yalfa2
 
@@ -37,8 +37,7 @@ struct LoadFactorResults {
     double ybetaPair = 0; // ybeta: mean of ybeta1, ybeta2
     double Fbetay = 0;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("fpb", s.fpbPair);
         v("ffalfa", s.ffalfa);
         v("v", s.v);

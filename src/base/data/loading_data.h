@@ -20,8 +20,7 @@ struct LoadingInputs {
     PerGear<bool> FtFeEntered{false, false};
     PerGear<bool> FtHeEntered{false, false};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("Ftjm", s.Ftjm);
         v("Tjm", s.Tjm);
         v("n1", s.n1);

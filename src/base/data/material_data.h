@@ -35,8 +35,7 @@ struct MaterialInputs {
     PerGear<bool> pittingAllowed{false, false};
     PerGear<double> YST{2.0, 2.0}; // stress correction factor of the test gear (ISO 6336-5)
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("materialKind#", s.materialKind);
         v("materialType#", s.materialType);
         v("qualityGrade#", s.qualityGrade);
@@ -72,8 +71,7 @@ struct MaterialStartValues {
     PerGear<double> NHst{1e5, 1e5};
     PerGear<double> NFst{1e3, 1e3};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("ZNstat#", s.ZNstat);
         v("YN#stat", s.YNstat);
         v("NHst#", s.NHst);

@@ -27,8 +27,7 @@ struct MethodSwitches {
     // "primo" direct input, "bcal" contact pattern length, "ISO_C" method C.
     std::string KHbetaMethod = "primo";
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("gearingType", s.gearingType);
         v("loadInputMethod", s.loadInputMethod);
         v("spectrumMethod", s.spectrumMethod);

@@ -9,8 +9,7 @@ struct NotchInputs {
     PerGear<double> tg{0, 0};
     PerGear<double> Rog{0, 0};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("tg#", s.tg);
         v("Rog#", s.Rog);
     }
@@ -22,8 +21,7 @@ struct NotchWindowState {
     int notchGear = 1; // 1 pinion, 2 wheel, set by the dialog that opens the window
     bool notchEntered = false;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("rhoa0g", s.rhoa0g);
         v("notchGear", s.notchGear);
         v("notchEntered", s.notchEntered);

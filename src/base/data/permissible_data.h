@@ -39,8 +39,7 @@ struct PermissibleStresses {
     double Rz10 = 0;
     PerGear<double> NHstat{0, 0};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("SigmaFP#", s.SigmaFP);
         v("SigmaFP#ref", s.SigmaFPref);
         v("SigmaFP#stat", s.SigmaFPstat);

@@ -25,8 +25,7 @@ struct RunState {
     // service life dialog.
     bool dataJustLoaded = false;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("calculationValid", s.calculationValid);
         v("calculationRunning", s.calculationRunning);
         v("inputsComplete", s.inputsComplete);

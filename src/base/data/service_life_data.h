@@ -14,8 +14,7 @@ struct ServiceLifeInputs {
     PerGear<double> LF{0, 0};
     PerGear<double> LH{0, 0};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("lifeForGivenSF", s.lifeForGivenSF);
         v("sfForGivenLife", s.sfForGivenLife);
         v("SF#req", s.SFreq);

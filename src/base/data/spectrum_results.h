@@ -32,8 +32,7 @@ struct SpectrumResults {
     // The iteration of the equivalent factors ended at its bound of passes without settling.
     bool equivalentFactorsUnsettled = false;
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("T", s.levelLoad);
         v("NaF#ekv", s.NaFekv);
         v("NaH#ekv", s.NaHekv);

@@ -25,8 +25,7 @@ struct StressResults {
     PerGear<double> DF{0, 0};
     PerGear<double> DH{0, 0};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("FtF", s.FtF);
         v("FtH", s.FtH);
         v("FtF#eq", s.FtFeq);
@@ -68,8 +67,7 @@ struct LevelStresses {
     PerGear<double> NFekv{0, 0};
     PerGear<double> NHekv{0, 0};
 
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         v("Nr", s.Nr);
         v("Ncum", s.Ncum);
         v("SigmaF#", s.levelSigmaF);
