@@ -3,6 +3,8 @@
 // formulas read with the ISO 6336 symbols directly: g.mn, g.z[1], g.SigmaHlim[2].
 #pragma once
 
+#include <algorithm>
+
 #include "base/data/accuracy_data.h"
 #include "base/data/course_data.h"
 #include "base/data/dimension_data.h"
@@ -90,6 +92,11 @@ struct GearPair : MethodSwitches,
         CourseState::fields(s, v);
     }
 };
+
+// The levels 1..p of the spectrum, bounded by the arrays' size.
+inline int levelCount(const GearPair& g) {
+    return std::clamp(g.p, 1, kMaxLevels);
+}
 
 inline bool internalGearing(const GearPair& g) {
     return g.gearingType == kInternalGearing;

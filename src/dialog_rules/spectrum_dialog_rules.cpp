@@ -34,14 +34,6 @@ void clearLevels(GearPair& g) {
     fixReferenceLevel(g);
 }
 
-// KH(i) and KF(i) of levels 1..p from the factors of the levels.
-void totalLevelFactors(GearPair& g) {
-    for (int i = 1; i <= levelCount(g); ++i) {
-        g.KHLevel[i] = g.KvLevel[i] * g.KHbetaLevel[i] * g.KHalfaLevel[i];
-        g.KFLevel[i] = g.KvLevel[i] * g.KFbetaLevel[i] * g.KFalfaLevel[i];
-    }
-}
-
 Accept refusal(UserPort& ui, std::string_view text, std::string focus) {
     ui.message(text);
     return Accept::refusedFocus(std::move(focus));
@@ -189,7 +181,7 @@ void computeLevelFactors(GearPair& g, UserPort& ui) {
         KHbetaOfLevel(g, ui, i);
     for (int i = 1; i <= levelCount(g); ++i)
         TransverseFactorsOfLevel(g, ui, i);
-    totalLevelFactors(g);
+    levelLoadFactorProducts(g);
 }
 
 void nominalLevelSpeeds(GearPair& g) {
@@ -213,7 +205,7 @@ Accept acceptSpectrum(GearPair& g, UserPort& ui) {
     deriveLifeInBothUnits(g);
     closeSpectrumDialog(g);
     if (!g.directKFbeta) KFbetaOfLevels(g);
-    if (g.loadInputMethod == kSpectrumLoading) totalLevelFactors(g);
+    if (g.loadInputMethod == kSpectrumLoading) levelLoadFactorProducts(g);
     // The evaluation is a run of its own: a run stopped before must not leave it silently undone.
     g.calculationValid = true;
     spectrumStage(g, ui);

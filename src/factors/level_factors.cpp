@@ -100,4 +100,11 @@ void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level) {
     if (g.calculationRunning) CheckLevelTransverseValidity(g, level);
 }
 
+void levelLoadFactorProducts(GearPair& g) {
+    for (int i = 1; i <= levelCount(g); ++i) {
+        g.KHLevel[i] = g.KvLevel[i] * g.KHbetaLevel[i] * g.KHalfaLevel[i];
+        g.KFLevel[i] = g.KvLevel[i] * g.KFbetaLevel[i] * g.KFalfaLevel[i];
+    }
+}
+
 } // namespace gearcap

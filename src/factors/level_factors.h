@@ -12,4 +12,8 @@ void KvOfLevelC(GearPair& g, UserPort& ui, int level);
 void KHbetaOfLevel(GearPair& g, UserPort& ui, int level);
 void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level);
 
+// KH(i) = Kv(i)·KHbeta(i)·KHalfa(i) and KF(i) = Kv(i)·KFbeta(i)·KFalfa(i) of every level from the
+// factors of the levels (ISO 6336-6, the load factors of each level).
+void levelLoadFactorProducts(GearPair& g);
+
 } // namespace gearcap

@@ -1,5 +1,7 @@
 // The data file's lines in their order, with their conditions and the steps that follow reading them.
 #include "files/data_file_layout.h"
+#include "factors/level_factors.h"
+#include "geometry/gear_cycles.h"
 
 #include <array>
 #include <cmath>
@@ -127,7 +129,7 @@ void lifeFromSpectrum(GearPair& g) {
     }
     g.NL[1] = total;
     if (g.lifeInCycles) {
-        if (g.z[2] != 0) g.NL[2] = total * g.z[1] / std::abs(g.z[2]);
+        if (g.z[2] != 0) g.NL[2] = wheelCycles(g, total);
     } else {
         g.NLh[1] = g.NLh[2] = g.NL[2] = total;
     }
@@ -139,13 +141,6 @@ void viscosityFrom50(GearPair& g) {
 }
 void viscosityFrom40(GearPair& g) {
     g.nu50 = (g.nu40 + 9.3480569) / 1.82411;
-}
-
-void levelProducts(GearPair& g) {
-    for (int level = 1; level <= g.p; ++level) {
-        g.KHLevel[level] = g.KHbetaLevel[level] * g.KHalfaLevel[level] * g.KvLevel[level];
-        g.KFLevel[level] = g.KFbetaLevel[level] * g.KFalfaLevel[level] * g.KvLevel[level];
-    }
 }
 
 // KHbeta is given for direct input, and for the contact pattern unless its length is 0 (as the
@@ -479,7 +474,7 @@ void addLastInputs(std::vector<DataLine>& layout) {
     layout.push_back(thenRun(viscosityFrom40, whenFlag(&G::viscosityAt50, false, realLine({&G::nu40}))));
     addDirectValues(layout);
     layout.push_back(thenRun(
-        levelProducts,
+        levelLoadFactorProducts,
         when(levelFactorsAsEntered,
              levelLines({&G::KHbetaLevel, &G::KHalfaLevel, &G::KFalfaLevel, &G::KvLevel, &G::KFbetaLevel}))));
     addReals(layout, {{&G::ca, 1}, {&G::ca, 2}, {&G::cf, 1}, {&G::cf, 2}});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "loading/spectrum_loads.h"
+#include "geometry/gear_cycles.h"
 
 namespace gearcap {
 
@@ -63,10 +64,6 @@ void spectrumToHours(GearPair& g) {
 }
 
 } // namespace
-
-double wheelCycles(const GearPair& g, double pinionCycles) {
-    return pinionCycles * g.z[1] / std::fabs(g.z[2]);
-}
 
 void lifeToCycles(GearPair& g) {
     if (!g.lifeInCycles) {

@@ -19,7 +19,5 @@ void chooseLifeUnit(GearPair& g, bool inCycles);
 // sets the equivalent pinion speed n1 of the level speeds.
 void deriveLifeInBothUnits(GearPair& g);
 
-// The wheel's cycles of `pinionCycles` pinion cycles.
-double wheelCycles(const GearPair& g, double pinionCycles);
 
 } // namespace gearcap

@@ -7,6 +7,7 @@
 
 #include "loading/precise_loads.h"
 #include "loading/spectrum_loads.h"
+#include "geometry/gear_cycles.h"
 
 namespace gearcap {
 
@@ -122,7 +123,7 @@ double spectrumCycles(const GearPair& g, LoadCase c) {
     double sum = 0;
     for (int k = 1; k <= levelCount(g); ++k)
         sum += g.Nr[k];
-    return caseGear(c) == 1 ? sum : sum * g.z[1] / std::fabs(g.z[2]);
+    return caseGear(c) == 1 ? sum : wheelCycles(g, sum);
 }
 
 // The static check: when the highest level stays within the static cycles, the safety factor is at
@@ -147,7 +148,7 @@ CaseSpectrum caseSpectrum(const GearPair& g, LoadCase c) {
     spectrum.miner = g.spectrumMethod == 3;
     for (int k = 1; k <= spectrum.p; ++k) {
         spectrum.sigma[k] = levelStress(g, gear, caseKind(c), spectrumLevel(spectrum.p, k));
-        spectrum.n[k] = gear == 1 ? g.Nr[k] : g.Nr[k] * g.z[1] / std::fabs(g.z[2]);
+        spectrum.n[k] = gear == 1 ? g.Nr[k] : wheelCycles(g, g.Nr[k]);
     }
     return spectrum;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "loading/spectrum_loads.h"
+#include "geometry/gear_cycles.h"
 
 namespace gearcap {
 
@@ -31,7 +32,7 @@ Levels<double, SpectrumOrder> cyclesOfLevels(GearPair& g) {
     g.NLh[1] = hours;
     g.NL[1] = total;
     if (g.lifeInCycles)
-        g.NL[2] = total * g.z[1] / std::fabs(g.z[2]);
+        g.NL[2] = wheelCycles(g, total);
     else
         g.NLh[2] = hours;
     return cycles;

@@ -22,10 +22,6 @@ double usableReference(const GearPair& g) {
 
 } // namespace
 
-int levelCount(const GearPair& g) {
-    return std::clamp(g.p, 1, kMaxLevels);
-}
-
 AxisY axisYKind(const GearPair& g) {
     if (g.ratioMaxJ) return AxisY::MaxJ;
     if (g.ratioJMax) return AxisY::JMax;

@@ -6,8 +6,6 @@
 
 namespace gearcap {
 
-// The levels 1..p of the spectrum, bounded by the arrays' size.
-int levelCount(const GearPair& g);
 
 // The kinds of axis Y, numbered as the spectrum dialog lists them.
 enum class AxisY { Absolute = 1, MaxJ = 2, JMax = 3, JMin = 4 };

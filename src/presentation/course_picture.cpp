@@ -9,6 +9,7 @@
 #include "loading/spectrum_loads.h"
 #include "presentation/course_legend.h"
 #include "presentation/courses.h"
+#include "geometry/gear_cycles.h"
 
 namespace gearcap {
 

@@ -20,11 +20,6 @@ namespace gearcap {
 
 namespace {
 
-// The levels 1..p of the spectrum, bounded by the arrays' size.
-int levelCount(const GearPair& g) {
-    return std::clamp(g.p, 1, kMaxLevels);
-}
-
 bool anyNotPositive(const PerGear<double>& a, const PerGear<double>& b) {
     return !(a[1] > 0 && a[2] > 0 && b[1] > 0 && b[2] > 0);
 }
@@ -67,10 +62,7 @@ void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
 void prepareSpectrum(GearPair& g, UserPort& ui) {
     permissibleContactStresses(g, ui);
     if (!g.directKFbeta) KFbetaOfLevels(g);
-    for (int i = 1; i <= levelCount(g); ++i) {
-        g.KHLevel[i] = g.KvLevel[i] * g.KHbetaLevel[i] * g.KHalfaLevel[i];
-        g.KFLevel[i] = g.KvLevel[i] * g.KFbetaLevel[i] * g.KFalfaLevel[i];
-    }
+    levelLoadFactorProducts(g);
     spectrumStage(g, ui);
 }
 

@@ -1,5 +1,6 @@
 // Load cycles and the factors at the required life.
 #include "strength/life_cycles.h"
+#include "geometry/gear_cycles.h"
 
 #include <cmath>
 
@@ -8,7 +9,7 @@ namespace gearcap {
 void requiredCyclesFromHours(GearPair& g) {
     if (g.loadInputMethod == kSpectrumLoading || g.lifeInCycles) return;
     g.NL[1] = g.NLh[1] * 60 * g.n1;
-    g.NL[2] = g.NL[1] * g.z[1] / std::abs(g.z[2]);
+    g.NL[2] = wheelCycles(g, g.NL[1]);
 }
 
 double bendingCycles(const GearPair& g, int gear) {
