@@ -6,6 +6,7 @@
 
 #include "base/angles.h"
 #include "base/validity_slots.h"
+#include "factors/applied_load_factors.h"
 #include "factors/validity_quantities.h"
 
 namespace gearcap {
@@ -60,8 +61,8 @@ void checkPairDynamicFactor(GearPair& g) {
 }
 
 void checkPairTransverseFactors(GearPair& g) {
-    if (!g.directKHalfa && g.KHalfa > g.Epsilonalfa) raiseValiditySlot(g, kSlotKHalfa);
-    if (!g.directKFalfa && g.KFalfa > g.Epsilonalfa) raiseValiditySlot(g, kSlotKFalfa);
+    if (!g.directKHalfa && appliedKHalfa(g) > g.Epsilonalfa) raiseValiditySlot(g, kSlotKHalfa);
+    if (!g.directKFalfa && appliedKFalfa(g) > g.Epsilonalfa) raiseValiditySlot(g, kSlotKFalfa);
 }
 
 void CheckLevelValidity(GearPair& g, int level) {

@@ -6,6 +6,7 @@
 
 #include "base/run_stop.h"
 #include "factors/accuracy.h"
+#include "factors/applied_load_factors.h"
 #include "factors/dynamic_factor.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
@@ -148,7 +149,7 @@ void KHbetaMethodC(GearPair& g, UserPort& ui) {
         else
             KvMethodB(g, ui);
     }
-    g.Fm = g.Ftjm * g.KA * g.Kv;
+    g.Fm = g.Ftjm * g.KA * appliedKv(g);
     const double KHbeta = KHbetaOfForce(g, ui, kPinionSpeedLevel, g.Fm);
     if (finiteOrStop(g, ui, KHbeta, "KHbeta")) g.KHbeta = KHbeta;
 }

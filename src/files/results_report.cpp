@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/number_text.h"
+#include "factors/applied_load_factors.h"
 #include "files/report_header.h"
 #include "files/text_bytes.h"
 #include "presentation/validity_texts.h"
@@ -155,8 +156,8 @@ void addBending(TextLines& out, const GearPair& g) {
     addSectionHead(out, "                     BENDING  ");
     addStresses(out, g, 'F', g.SigmaF, g.SigmaFP, g.SF, g.SigmaFPref, g.SigmaFPstat, g.SigmaFmax);
     addOtherFactorsHead(out);
-    out.add(factorLine(" KF= ", g.KF, "Kv= ", g.Kv));
-    out.add(factorLine(" KFalfa= ", g.KFalfa, "KFbeta= ", g.KFbeta));
+    out.add(factorLine(" KF= ", g.KF, "Kv= ", appliedKv(g)));
+    out.add(factorLine(" KFalfa= ", appliedKFalfa(g), "KFbeta= ", appliedKFbeta(g)));
     out.add(factorLine(" YDT= ", g.YDT, "Ybeta= ", g.Ybeta));
     out.add(factorLine(" YF1= ", g.YF[1], "YF2= ", g.YF[2]));
     out.add(factorLine(" YS1= ", g.YS[1], "YS2= ", g.YS[2]));
@@ -174,8 +175,8 @@ void addContact(TextLines& out, const GearPair& g) {
     addSectionHead(out, "                     CONTACT");
     addStresses(out, g, 'H', g.SigmaH, g.SigmaHP, g.SH, g.SigmaHPref, g.SigmaHPstat, g.SigmaHmax);
     addOtherFactorsHead(out);
-    out.add(factorLine(" KH= ", g.KH, "Kv= ", g.Kv));
-    out.add(factorLine(" KHalfa= ", g.KHalfa, "KHbeta= ", g.KHbeta));
+    out.add(factorLine(" KH= ", g.KH, "Kv= ", appliedKv(g)));
+    out.add(factorLine(" KHalfa= ", appliedKHalfa(g), "KHbeta= ", appliedKHbeta(g)));
     out.add(" KA= " + fixed(g.KA, 5, 3));
     out.add(factorLine(" Zepsilon= ", g.Zepsilon, "Zbeta= ", g.Zbeta));
     out.add(" ZE= " + fixed(g.ZE, 5, 1) + std::string(20, ' ') + "ZH= " + fixed(g.ZH, 5, 3));

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/gear_cycles.h"
 #include "loading/life_conversion.h"
 #include "loading/spectrum_loads.h"
 #include "presentation/course_legend.h"
 #include "presentation/courses.h"
-#include "geometry/gear_cycles.h"
 
 namespace gearcap {
 

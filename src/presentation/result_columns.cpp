@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/number_text.h"
+#include "factors/applied_load_factors.h"
 
 namespace gearcap {
 
@@ -21,6 +22,11 @@ template <auto member, int gear>
 constexpr ResultField gearField(std::string_view symbol, Format format, StressKind kind,
                                 ResultLimit limit = ResultLimit::None) {
     return {symbol, [](const GearPair& g) { return (g.*member)[gear]; }, format, gear, kind, limit};
+}
+
+template <double (*value)(const GearPair&)>
+constexpr ResultField appliedField(std::string_view symbol, Format format, StressKind kind) {
+    return {symbol, value, format, 0, kind, ResultLimit::None};
 }
 
 template <auto member>
@@ -44,9 +50,9 @@ constexpr std::array kBending{
     gearField<&G::SigmaFmax, 1>("SigmaF1max", kStress, kF, ResultLimit::MaximumStress),
     gearField<&G::SigmaFmax, 2>("SigmaF2max", kStress, kF, ResultLimit::MaximumStress),
     pairField<&G::KF>("KF", kFactor, kF),
-    pairField<&G::Kv>("Kv", kFactor, kF),
-    pairField<&G::KFalfa>("KFalfa", kFactor, kF),
-    pairField<&G::KFbeta>("KFbeta", kFactor, kF),
+    appliedField<appliedKv>("Kv", kFactor, kF),
+    appliedField<appliedKFalfa>("KFalfa", kFactor, kF),
+    appliedField<appliedKFbeta>("KFbeta", kFactor, kF),
     pairField<&G::Epsilonalfa>("Epsilonalfa", kFactor, kF),
     pairField<&G::Epsilonbeta>("Epsilonbeta", kFactor, kF),
     pairField<&G::YDT>("YDT", kFactor, kF),
@@ -84,9 +90,9 @@ constexpr std::array kContact{
     gearField<&G::SigmaHmax, 1>("SigmaH1max", kStress, kH, ResultLimit::MaximumStress),
     gearField<&G::SigmaHmax, 2>("SigmaH2max", kStress, kH, ResultLimit::MaximumStress),
     pairField<&G::KH>("KH", kFactor, kH),
-    pairField<&G::Kv>("Kv", kFactor, kH),
-    pairField<&G::KHalfa>("KHalfa", kFactor, kH),
-    pairField<&G::KHbeta>("KHbeta", kFactor, kH),
+    appliedField<appliedKv>("Kv", kFactor, kH),
+    appliedField<appliedKHalfa>("KHalfa", kFactor, kH),
+    appliedField<appliedKHbeta>("KHbeta", kFactor, kH),
     pairField<&G::KA>("KA", kFactor, kH),
     pairField<&G::Zepsilon>("Zepsilon", kFactor, kH),
     pairField<&G::Zbeta>("Zbeta", kFactor, kH),

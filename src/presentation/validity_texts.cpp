@@ -6,6 +6,7 @@
 
 #include "base/number_text.h"
 #include "base/validity_slots.h"
+#include "factors/applied_load_factors.h"
 #include "factors/validity_quantities.h"
 
 namespace gearcap {
@@ -207,8 +208,8 @@ ValidityTextTable BuildValidityTexts(const GearPair& g) {
     bendingFactorTexts(g, t);
     stiffnessAndHelixTexts(g, t);
     dynamicFactorTexts(g, t, form);
-    transverseFactorText(g, t, kSlotKHalfa, "KHalfa", g.KHalfa, form);
-    transverseFactorText(g, t, kSlotKFalfa, "KFalfa", g.KFalfa, form);
+    transverseFactorText(g, t, kSlotKHalfa, "KHalfa", appliedKHalfa(g), form);
+    transverseFactorText(g, t, kSlotKFalfa, "KFalfa", appliedKFalfa(g), form);
     return t;
 }
 

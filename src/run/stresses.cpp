@@ -4,6 +4,7 @@
 
 #include "base/gear_symbol.h"
 #include "base/run_stop.h"
+#include "factors/applied_load_factors.h"
 #include "factors/load_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
@@ -68,13 +69,7 @@ void contactStresses(GearPair& g, UserPort& ui) {
     if (!refreshForcesAndContact(g, ui)) return;
     contactFactors(g, ui);
     if (!g.calculationValid) return;
-    if (preciseSpectrum(g)) {
-        // The factors at the equivalent load, so that the main window shows what the stresses used.
-        g.KHbeta = g.KHbetaekv;
-        g.KHalfa = g.KHalfaekv;
-        g.Kv = g.Kvekv;
-    }
-    g.KH = g.KA * g.KHbeta * g.KHalfa * g.Kv;
+    g.KH = g.KA * appliedKHbeta(g) * appliedKHalfa(g) * appliedKv(g);
     const PerGear<double> ZBorZD{g.ZB, g.ZD};
     for (int gear : {1, 2}) {
         const double Ft = preciseSpectrum(g) ? g.FtHeq[gear] : g.FtH;
@@ -94,12 +89,7 @@ void contactStresses(GearPair& g, UserPort& ui) {
 void bendingStresses(GearPair& g, UserPort& ui) {
     if (!refreshForcesAndContact(g, ui)) return;
     if (!g.directKFbeta) KFbetaFromKHbeta(g);
-    if (preciseSpectrum(g)) {
-        g.KFbeta = g.KFbetaekv;
-        g.KFalfa = g.KFalfaekv;
-        g.Kv = g.Kvekv;
-    }
-    g.KF = g.KA * g.Kv * g.KFbeta * g.KFalfa;
+    g.KF = g.KA * appliedKv(g) * appliedKFbeta(g) * appliedKFalfa(g);
     bendingFactors(g, ui);
     if (!g.calculationValid) return;
     for (int gear : {1, 2}) {

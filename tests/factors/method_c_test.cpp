@@ -224,17 +224,19 @@ TEST(MethodCDeviations, FHbeta5IsThePinionsGradeFiveTolerance) {
     EXPECT_EQ(g.fHbetaT[2], 21);
 }
 
-TEST(KHbetaMethodC, PreciseSpectrumKeepsKv) {
+// A precise spectrum applies the dynamic factor of the equivalent load; the pair's Kv stays.
+TEST(KHbetaMethodC, PreciseSpectrumTakesKvOfTheEquivalentLoad) {
     GearPair g = methodCPair();
     g.kvByIsoC = true;
     g.loadInputMethod = kSpectrumLoading;
     g.spectrumMethod = 4;
     g.Ftjm = 62500;
     g.Kv = 1.4;
+    g.Kvekv = 1.15;
     RecordingPort ui;
     KHbetaMethodC(g, ui);
     EXPECT_EQ(g.Kv, 1.4);
-    EXPECT_DOUBLE_EQ(g.Fm, 62500 * 1.4);
+    EXPECT_DOUBLE_EQ(g.Fm, 62500 * 1.15);
 }
 
 } // namespace

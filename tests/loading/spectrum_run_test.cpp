@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "factors/applied_load_factors.h"
 #include "factors/field_access.h"
 #include "factors/level_factors.h"
 #include "loading/damage.h"
@@ -144,9 +145,9 @@ TEST_F(SpectrumRun, ComputedLevelFactorsGiveTheFactorsAtTheEquivalentLoads) {
         EXPECT_NEAR(g.SigmaF[gear], g.SigmaFekv[gear], 1e-9 * g.SigmaF[gear]) << gear;
         EXPECT_NEAR(g.SigmaH[gear], g.SigmaHekv[gear], 1e-9 * g.SigmaH[gear]) << gear;
     }
-    // The main window shows the equivalent factors.
-    EXPECT_EQ(g.Kv, g.Kvekv);
-    EXPECT_EQ(g.KHbeta, g.KHbetaekv);
+    // The main window shows the equivalent factors, which the stresses apply.
+    EXPECT_EQ(appliedKv(g), g.Kvekv);
+    EXPECT_EQ(appliedKHbeta(g), g.KHbetaekv);
 }
 
 TEST_F(SpectrumRun, ApproximateMethodGivesTheSchematizationOnly) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "factors/applied_load_factors.h"
 #include "run/calculation_run.h"
 #include "support/runnable_pair.h"
 
@@ -91,11 +92,17 @@ TEST(Stresses, EquivalentLoadsAndTheirFactorsGoIntoEachGearsStress) {
     g.KFalfaekv = 1.02;
     RecordingPort ui;
     ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results);
-    EXPECT_EQ(g.KHbeta, 1.4);
-    EXPECT_EQ(g.KHalfa, 1.05);
-    EXPECT_EQ(g.KFbeta, 1.3);
-    EXPECT_EQ(g.KFalfa, 1.02);
-    EXPECT_EQ(g.Kv, 1.15);
+    // The stresses apply the factors of the equivalent load; the entered factors stay as they were.
+    EXPECT_EQ(appliedKHbeta(g), 1.4);
+    EXPECT_EQ(appliedKHalfa(g), 1.05);
+    EXPECT_EQ(appliedKFbeta(g), 1.3);
+    EXPECT_EQ(appliedKFalfa(g), 1.02);
+    EXPECT_EQ(appliedKv(g), 1.15);
+    EXPECT_EQ(g.KHbeta, 1.3);
+    EXPECT_EQ(g.KHalfa, 1.1);
+    EXPECT_EQ(g.KFbeta, 1.2);
+    EXPECT_EQ(g.KFalfa, 1.1);
+    EXPECT_EQ(g.Kv, 1.2);
     EXPECT_DOUBLE_EQ(g.KH, 2.113125); // 1.25 * 1.4 * 1.05 * 1.15
     EXPECT_DOUBLE_EQ(g.KF, 1.906125); // 1.25 * 1.15 * 1.3 * 1.02
     // sqrt(3 Ft / 9600) with 30000 and 45000 N
