@@ -1,5 +1,5 @@
 // The data set of one gear pair: every input, switch, state flag, intermediate value and result.
-// Each subject keeps its fields in a struct of its own (core/data/); GearPair joins them so that
+// Each subject keeps its fields in a struct of its own (base/data/); GearPair joins them so that
 // formulas read with the ISO 6336 symbols directly: g.mn, g.z[1], g.SigmaHlim[2].
 #pragma once
 
