@@ -5,17 +5,14 @@
 #include <cmath>
 #include <optional>
 
+#include "geometry/gear_cycles.h"
 #include "loading/precise_loads.h"
 #include "loading/spectrum_loads.h"
-#include "geometry/gear_cycles.h"
 
 namespace gearcap {
 
 namespace {
 
-constexpr double kPittingKnee = 1e7;   // second knee of the contact course with pitting permissible
-constexpr double kPittingRatio = 1.3;  // ZN at the second knee (ISO 6336-2, pitting permissible)
-constexpr double kUnloadedLife = 1e20; // cycles to failure of a level without stress
 constexpr double kBalanceTolerance = 1e-6;
 // The bracket halves with every refining pass: far beyond the resolution of a double.
 constexpr int kMaxRefiningPasses = 200;
@@ -105,8 +102,7 @@ template <class Balance> double refine(const Balance& balanceAt, Bracket bracket
 // the balance then falls with m, which lets the halving find the scan's step.
 bool balanceFallsWithMultiplier(const CaseFailure& failure) {
     for (int k = 1; k <= failure.p; ++k)
-        if (failure.damages[k] && !(failure.n[k] >= 0 && std::isfinite(failure.n[k]) && failure.N[k] > 0))
-            return false;
+        if (!(failure.n[k] >= 0 && std::isfinite(failure.n[k]) && failure.N[k] > 0)) return false;
     return true;
 }
 
@@ -154,24 +150,11 @@ CaseSpectrum caseSpectrum(const GearPair& g, LoadCase c) {
 }
 
 CaseFailure cyclesToFailure(const CaseSpectrum& spectrum, double S) {
-    const SNCourse& course = spectrum.course;
     CaseFailure failure;
     failure.p = spectrum.p;
     for (int k = 1; k <= spectrum.p; ++k) {
-        const double sigma = spectrum.sigma[k];
         failure.n[k] = spectrum.n[k];
-        failure.damages[k] = !(spectrum.miner && sigma < course.sigmaRef);
-        if (!failure.damages[k]) continue;
-        const double r = S * sigma / course.sigmaRef;
-        const bool abovePitting = course.pitting && sigma > course.sigmaPit;
-        double e = r >= 1 ? course.q : course.qHaibach;
-        if (course.pitting && r >= 1) e = abovePitting ? course.q : course.qPit;
-        if (r <= 0)
-            failure.N[k] = kUnloadedLife;
-        else if (abovePitting)
-            failure.N[k] = kPittingKnee / std::pow(r / kPittingRatio, e);
-        else
-            failure.N[k] = course.Nlim / std::pow(r, e);
+        failure.N[k] = cyclesToFailure(spectrum.course, S * spectrum.sigma[k], !spectrum.miner);
     }
     return failure;
 }
@@ -179,7 +162,7 @@ CaseFailure cyclesToFailure(const CaseSpectrum& spectrum, double S) {
 double balance(const CaseFailure& failure, double m) {
     double D = 0;
     for (int k = 1; k <= failure.p; ++k)
-        if (failure.damages[k]) D += m * failure.n[k] / failure.N[k];
+        D += m * failure.n[k] / failure.N[k];
     return 1 - D;
 }
 

@@ -17,8 +17,8 @@ constexpr double kInfiniteLife = 1e15;
 // The levels of one case as the damage balance reads them, in rising order.
 struct CaseSpectrum {
     int p = 1;
-    SNCourse course{};
-    bool miner = false;                  // Miner's rule: levels below the knee stress do no damage
+    SNCourse course{};  // with its pitting bend whenever the case's gear has pitting permissible
+    bool miner = false; // Miner's rule: levels below the knee stress do no damage
     Levels<double, RisingOrder> sigma{}; // level stress without multiplier, MPa
     Levels<double, RisingOrder> n{};     // load cycles of the level, of the case's gear
 };
@@ -30,11 +30,11 @@ CaseSpectrum caseSpectrum(const GearPair& g, LoadCase c);
 struct CaseFailure {
     int p = 1;
     Levels<double, RisingOrder> n{};
-    Levels<double, RisingOrder> N{};
-    Levels<bool, RisingOrder> damages{}; // false: the level does no damage (Miner below the knee)
+    Levels<double, RisingOrder> N{}; // infinite for a level that does no damage
 };
 
-// The cycles to failure of every level at the stress multiplier S.
+// The cycles to failure of every level at its stress multiplied by S: each level is judged at its
+// scaled stress S·σ(k), on the course the damages of the spectrum use.
 CaseFailure cyclesToFailure(const CaseSpectrum& spectrum, double S);
 
 // 1 − Σ m·n(k)/N(k): positive while the spectrum taken m times is not consumed.

@@ -55,6 +55,10 @@ double haibachExponent(double Nlim) {
     return std::log(Nlim / kHaibachEnd) / std::log(0.85);
 }
 
+double pittingBendStress(double SigmaHPref, double NHlim, double qHpit) {
+    return SigmaHPref * std::pow(NHlim / kPittingKnee, 1 / qHpit);
+}
+
 double staticBendingLifeFactor(const GearPair& g, int gear) {
     const std::string& m = g.materialType[gear];
     if (bendingClassA(m) || bendingClassB(m)) return 2.5;

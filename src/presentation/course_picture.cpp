@@ -8,6 +8,7 @@
 #include "geometry/gear_cycles.h"
 #include "loading/life_conversion.h"
 #include "loading/spectrum_loads.h"
+#include "materials/sn_class_parameters.h"
 #include "presentation/course_legend.h"
 #include "presentation/courses.h"
 
@@ -20,7 +21,6 @@ constexpr int kAxisY = 350;
 constexpr int kKneeX = 350;
 constexpr int kCourseEndX = 620; // the course beyond the knee ends here
 constexpr int kDropY = 355;      // dotted lines from a point end below the horizontal axis
-constexpr double kPittingKnee = 1e7;
 // Held bound of a coordinate far outside the picture (or of a logarithm of 0).
 constexpr double kFar = 100000;
 
@@ -126,7 +126,8 @@ class CourseDrawing {
         verticalTick(y(c.sigmaStat));
         clipped_ = true;
         const PicturePoint staticEnd{x(c.Nstat), y(c.sigmaStat)};
-        if (pittingBend()) {
+        // A static limit below the bend meets the course between the bend and the knee.
+        if (pittingBend() && c.sigmaPit < c.sigmaStat) {
             const PicturePoint bend{x(kPittingKnee), y(c.sigmaPit)};
             line(staticEnd, bend);
             line(bend, knee());
