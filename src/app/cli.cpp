@@ -233,9 +233,12 @@ void printHelp(std::ostream& out) {
            "ending with its line of underscores, as the window and the results report show them.\n"
            "stdout: the fields of the main window's BENDING and CONTACT result columns as \"SYMBOL VALUE\"\n"
            "lines, reals with 17 significant digits (after a valid run only; the schematization results for\n"
-           "an approximate spectrum method), or the whole data set with --dump.\n\n"
+           "an approximate spectrum method), or the whole data set with --dump. A spectrum whose levels do\n"
+           "no damage to a gear (Miner, every level below the knee stress) gives that stress 0 and prints\n"
+           "its safety factor SF1, SF2, SH1 or SH2 as inf.\n\n"
            "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
-           "value is not a finite number, named on stderr), 2 for bad usage or a refused value.\n";
+           "value other than such a safety factor is not a finite number, named on stderr),\n"
+           "2 for bad usage or a refused value.\n";
 }
 
 // Reads the command line into `plan`; false for bad usage (the message is on stderr).

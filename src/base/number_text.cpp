@@ -84,6 +84,10 @@ std::string scientific(double value, int maxDecimals) {
     return mantissa + (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
 }
 
+std::string safetyFactorText(double S, int width, int decimals) {
+    return S == HUGE_VAL ? std::string(kInfiniteText) : fixed(S, width, decimals);
+}
+
 std::string formatCycles(double cycles) {
     if (cycles > 99999) return scientific(cycles, 3);
     if (cycles >= 10) return fixed(cycles, 5, 0);

@@ -13,6 +13,7 @@
 #include "files/results_report.h"
 #include "geometry/dimensions.h"
 #include "geometry/involute_geometry.h"
+#include "materials/sn_class_parameters.h"
 
 namespace gearcap {
 
@@ -84,8 +85,10 @@ void refreshAfterLoad(GearPair& g, UserPort& ui) {
     faceWidths(g);
     if (g.fZCa < 0.1) g.fZCa = 1.0;
     if (g.loadInputMethod == kOneLevelLoading) loadInOtherForm(g);
-    for (int gear : {1, 2})
+    for (int gear : {1, 2}) {
         if (int kind = materialKindOf(g.materialType[gear]); kind >= 0) g.materialKind[gear] = kind;
+        if (g.pittingAllowed[gear]) pittingCourseConstants(g, gear);
+    }
 }
 
 bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, const ReportStamp& stamp) {

@@ -29,6 +29,11 @@ std::optional<double> staticContactLifeFactor(const GearPair& g, int gear);
 // with pitting permissible keeps that course, and loses the switch when its class does not offer it.
 void applySnClassParameters(GearPair& g, int gear);
 
+// The static point 6·10^5 and qHpit = ln 100/ln 1.3 (ZN 1.3 at 10^7 cycles, ISO 6336-2) of the course
+// with some pitting permissible, which the data file does not hold: a loaded gear with the switch on
+// takes them again, with the knee of the file.
+void pittingCourseConstants(GearPair& g, int gear);
+
 // The pitting-permissible switch: on gives the knee 10^9, the static point 6·10^5 and qHpit;
 // off returns to the knee 5·10^7 and the static point 10^5 with qH through ZNstat.
 void setPittingAllowed(GearPair& g, int gear, bool allowed);

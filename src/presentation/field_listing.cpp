@@ -22,9 +22,12 @@ class LineWriter {
   public:
     explicit LineWriter(std::ostream& out) : out_(out) {}
 
+    // An infinite safety factor is the value of a load that does no damage; any other value that is
+    // not finite is remembered.
     void real(const std::string& symbol, double value) {
         line(symbol, fullPrecision(value));
-        if (!std::isfinite(value)) notFinite_.push_back(symbol);
+        if (!std::isfinite(value) && !(value == HUGE_VAL && isSafetyFactor(symbol)))
+            notFinite_.push_back(symbol);
     }
     void line(const std::string& symbol, const std::string& text) { out_ << symbol << ' ' << text << '\n'; }
 

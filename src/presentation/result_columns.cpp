@@ -163,7 +163,16 @@ bool safetyFactorHidden(const ResultField& field, const GearPair& g) {
 
 std::string resultText(const ResultField& field, const GearPair& g) {
     if (safetyFactorHidden(field, g)) return "----";
+    if (field.limit == ResultLimit::SafetyFactor)
+        return safetyFactorText(field.value(g), field.format.width, field.format.decimals);
     return fixed(field.value(g), field.format.width, field.format.decimals);
+}
+
+bool isSafetyFactor(std::string_view symbol) {
+    for (auto column : {bendingColumn(), contactColumn()})
+        for (const ResultField& field : column)
+            if (field.symbol == symbol) return field.limit == ResultLimit::SafetyFactor;
+    return false;
 }
 
 } // namespace gearcap

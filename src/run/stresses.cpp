@@ -1,6 +1,7 @@
 // Contact and root stresses of the pair with their safety factors and one-level damages
 // (ISO 6336-2 and 6336-3, method B).
 #include <cmath>
+#include <limits>
 
 #include "base/gear_symbol.h"
 #include "base/run_stop.h"
@@ -55,11 +56,16 @@ bool oneLevelDamages(GearPair& g, UserPort& ui, StressKind kind) {
     return true;
 }
 
-// Safety factor = permissible stress / stress.
+// Safety factor = permissible stress / stress; the stress 0 of a spectrum whose levels do no damage
+// has an infinite safety factor.
 bool safetyFactors(GearPair& g, UserPort& ui, PerGear<double>& S, const PerGear<double>& permissible,
                    const PerGear<double>& sigma, std::string_view pattern) {
-    for (int gear : {1, 2})
-        if (!store(g, ui, S, gear, permissible[gear] / sigma[gear], pattern)) return false;
+    for (int gear : {1, 2}) {
+        if (sigma[gear] == 0 && damageSpectrum(g))
+            S[gear] = std::numeric_limits<double>::infinity();
+        else if (!store(g, ui, S, gear, permissible[gear] / sigma[gear], pattern))
+            return false;
+    }
     return true;
 }
 

@@ -80,6 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{
                           "DirectEquivalentLoads",
                           {"loadInputMethod=3", "TFe1=2000", "THe1=2100", "TFe2=4000", "THe2=4200"}},
+                      // Between 10^7 cycles and the knee the course with pitting permissible runs
+                      // with its own exponent, which the file does not hold.
+                      RoundTripCase{"PittingPermissible", {"pittingAllowed1=1", "NL1=1e8"}},
                       RoundTripCase{"MinerSpectrum", spectrum("spectrumMethod=3")},
                       RoundTripCase{"HaibachSpectrum", spectrum("spectrumMethod=4")}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -11,6 +11,7 @@
 
 #include "factors/field_access.h"
 #include "loading/damage.h"
+#include "loading/service_life_search.h"
 #include "run/calculation_run.h"
 #include "run/defaults.h"
 #include "support/recording_port.h"
@@ -39,8 +40,10 @@ class ServiceLifeRun : public ::testing::Test {
     }
 
     // The dialog opened with `hypothesis` (3 Miner, 4 Haibach) and the question, the spectrum entered
-    // with its level factors 1, "O&k", "Back", then the Calculation command.
-    void serviceLife(int hypothesis, bool lifeForGivenSF, const std::vector<Level>& levels) {
+    // with its level factors (`factors`: "factorsOne" or "computeFactors"), "O&k", "Back", then the
+    // Calculation command.
+    void serviceLife(int hypothesis, bool lifeForGivenSF, const std::vector<Level>& levels,
+                     const char* factors = "factorsOne") {
         set("serviceLifeOpen", "1");
         set("lifeForGivenSF", lifeForGivenSF ? "1" : "0");
         set("serviceLifeHypothesis", std::to_string(hypothesis));
@@ -52,7 +55,7 @@ class ServiceLifeRun : public ::testing::Test {
             set("spectrumY" + level, std::to_string(levels[i].torque));
             set("spectrumX" + level, std::to_string(levels[i].cycles));
         }
-        set("factorsOne", "1");
+        set(factors, "1");
         set("spectrumOk", "1");
         set("serviceLifeBack", "1");
         ASSERT_TRUE(g.serviceLifeOn);
@@ -118,6 +121,35 @@ TEST_F(ServiceLifeRun, LifeAtSafetyFactorOneIsTheCyclesOverTheDamageWithPittingP
         const double N = 1e7 * std::pow(1.3 * g.SigmaHPref[1] / g.levelSigmaH[1][top], g.qH[1]);
         EXPECT_NEAR(g.levelDH[1][top], g.levelNH[1][top] / N, 1e-9 * g.levelDH[1][top]) << hypothesis;
     }
+}
+
+// The helical, shifted pair under 1200 ... 400 N·m: by Miner no level reaches the knee stress of
+// bending, so neither gear's bending takes damage. Its equivalent stress is 0, its stress 0 and its
+// safety factor infinite, as its life is; contact, whose highest level damages, keeps its values.
+TEST_F(ServiceLifeRun, SpectrumWithoutBendingDamageHasAnInfiniteBendingSafetyFactor) {
+    for (const char* input :
+         {"z1=23", "z2=79", "mn=3", "Beta=15", "x1=0.3", "x2=-0.1", "b1=50", "b2=50", "Tjm=400", "n1=1500"}) {
+        const std::string assignment = input;
+        const auto at = assignment.find('=');
+        set(assignment.substr(0, at), assignment.substr(at + 1));
+    }
+    serviceLife(3, true, {{1200, 1e4}, {1000, 1e5}, {800, 1e6}, {600, 1e7}, {400, 1e8}}, "computeFactors");
+    for (int gear : {1, 2}) {
+        for (int k = 1; k <= g.p; ++k) {
+            ASSERT_LT(g.levelSigmaF[gear][k], g.SigmaFPref[gear]) << gear << " " << k;
+            EXPECT_EQ(g.levelDF[gear][k], 0) << gear << " " << k;
+        }
+        EXPECT_EQ(g.SigmaFekv[gear], 0) << gear;
+        EXPECT_EQ(g.FtFe[gear], 0) << gear;
+        EXPECT_EQ(g.SigmaF[gear], 0) << gear;
+        EXPECT_EQ(g.SF[gear], HUGE_VAL) << gear;
+        EXPECT_EQ(g.LF[gear], kInfiniteLife) << gear;
+        EXPECT_GT(g.SigmaH[gear], 0) << gear;
+        EXPECT_NEAR(g.SH[gear], g.SigmaHP[gear] / g.SigmaH[gear], 1e-12) << gear;
+    }
+    EXPECT_GT(g.SigmaHekv[1], g.SigmaHPref[1]);
+    // The pair's load factors keep reading a force.
+    EXPECT_EQ(g.Ftjm, 62500);
 }
 
 } // namespace
