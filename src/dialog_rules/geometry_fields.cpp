@@ -94,6 +94,11 @@ template <auto member> double scalarValue(const GearPair& g) {
     return g.*member;
 }
 
+// A gear has a whole number of teeth.
+bool wholeNumber(double value) {
+    return value == std::floor(value);
+}
+
 // Field 1: the pinion teeth; the geometry follows only a changed number.
 Accept acceptPinionTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
@@ -101,6 +106,10 @@ Accept acceptPinionTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     if (value) g.z[1] = *value;
     if (!value || *value < 4) {
         ui.message("Invalid input of the number of teeth of the pinion z1");
+        return Accept::refused();
+    }
+    if (!wholeNumber(*value)) {
+        ui.message("The number of teeth of the pinion z1 must be a whole number");
         return Accept::refused();
     }
     if (*value != before) teethChanged(g, ui);
@@ -121,6 +130,10 @@ Accept acceptWheelTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     }
     if (internalGearing(g) && *value > -4) {
         ui.message("Teeth number for the annular gear must be less than -3");
+        return Accept::refused();
+    }
+    if (!wholeNumber(*value)) {
+        ui.message("The number of teeth of the wheel z2 must be a whole number");
         return Accept::refused();
     }
     if (internalGearing(g)) g.z0 = cutterTeethForAnnulus(g.z[2], g.z0);
@@ -221,6 +234,8 @@ Accept acceptCutterTeeth(GearPair& g, UserPort& ui, std::string_view text) {
         return cutterRefusal(
             ui,
             "Teeth number for the Fellow cutter must be less than teeth number of wheel (at least about 1)");
+    if (!wholeNumber(*value))
+        return cutterRefusal(ui, "Teeth number for the Fellow cutter must be a whole number");
     if (!cutterShiftSumPossible(g, ui)) return cutterRefusal(ui, kCutterShiftSumMessage);
     recomputePair(g, ui);
     return Accept::ok();
@@ -243,7 +258,11 @@ Accept acceptCutterShift(GearPair& g, UserPort& ui, std::string_view text) {
 // text is not stored: the count is held as an integer.
 template <int gear> Accept acceptMeasuredTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
-    if (!value || *value != std::floor(*value) || *value < 0 || *value > 127) {
+    if (value && *value >= 0 && *value <= 127 && !wholeNumber(*value)) {
+        ui.message("Invalid input - number of measured teeth must be a whole number");
+        return Accept::refused();
+    }
+    if (!value || *value < 0 || *value > 127) {
         ui.message("Invalid input - number of measured teeth must be greater than 1");
         return Accept::refused();
     }

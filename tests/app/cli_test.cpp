@@ -233,6 +233,26 @@ INSTANTIATE_TEST_SUITE_P(
         DimensionSetCase{"notchOfThePinion", {"--set", "rhoa0g=0.5"}, "Rog1", 1.734967}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every field that takes a number of teeth refuses a fraction of a tooth.
+TEST(Cli, FractionalToothNumberIsRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--set", "z1=23.5"}, "The number of teeth of the pinion z1 must be a whole number\n"},
+        {{"--set", "z2=79.2"}, "The number of teeth of the wheel z2 must be a whole number\n"},
+        {{"--internal", "--set", "z0=24.5"}, "Teeth number for the Fellow cutter must be a whole number\n"},
+        {{"--set", "zW1=3.5"}, "Invalid input - number of measured teeth must be a whole number\n"},
+        {{"--set", "zW2=2.01"}, "Invalid input - number of measured teeth must be a whole number\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.err, c.message);
+    }
+}
+
 TEST(Cli, RefusedWheelOffsetExitsTwo) {
     const CliRun run = runCli({"--set", "db=60"});
     EXPECT_EQ(run.status, 2);
