@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -50,6 +52,10 @@ class PrintingPort : public gearcap::UserPort {
     bool confirm(std::string_view text) override {
         std::fprintf(stderr, "question: %.*s\n", static_cast<int>(text.size()), text.data());
         return true;
+    }
+    gearcap::SaveChangesAnswer askSaveChanges(std::string_view text) override {
+        std::fprintf(stderr, "question: %.*s\n", static_cast<int>(text.size()), text.data());
+        return gearcap::SaveChangesAnswer::Cancel;
     }
     void openDialog(gearcap::DialogId, std::string_view) override {}
     void focusMainCommand(gearcap::MainCommand) override {}
@@ -297,6 +303,10 @@ int main(int argc, char** argv) {
     }
     QDir directory(QString::fromLocal8Bit(argv[1]));
     if (!directory.mkpath(QStringLiteral("."))) return 1;
+
+    // The windows are painted as at a first start, whatever the user's recent files.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 
     gearcap::GearPair g;
     PrintingPort ui;

@@ -6,6 +6,7 @@
 #include "core/data/accuracy_data.h"
 #include "core/data/course_data.h"
 #include "core/data/dimension_data.h"
+#include "core/data/edit_state.h"
 #include "core/data/face_load_data.h"
 #include "core/data/factor_data.h"
 #include "core/data/geometry_data.h"
@@ -55,10 +56,11 @@ struct GearPair : MethodSwitches,
                   LoadingDialogState,
                   SpectrumResults,
                   ValidityState,
-                  CourseState {
-    // Visits every field as v(symbol, value); "#" in a symbol stands for the gear number of a PerGear.
-    template <class Self, class V>
-    static void fields(Self& s, V&& v) {
+                  CourseState,
+                  EditState {
+    // Visits every field but the EditState as v(symbol, value); "#" in a symbol stands for the gear
+    // number of a PerGear.
+    template <class Self, class V> static void fields(Self& s, V&& v) {
         MethodSwitches::fields(s, v);
         GeometryInputs::fields(s, v);
         GeometryResults::fields(s, v);
@@ -92,7 +94,9 @@ struct GearPair : MethodSwitches,
     }
 };
 
-inline bool internalGearing(const GearPair& g) { return g.gearingType == kInternalGearing; }
+inline bool internalGearing(const GearPair& g) {
+    return g.gearingType == kInternalGearing;
+}
 
 // A precise spectrum method (Miner or Haibach) or a directly entered equivalent load: the stresses
 // use the equivalent forces of each gear.

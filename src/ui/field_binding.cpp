@@ -15,12 +15,15 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "files/input_watch.h"
 
 namespace gearcap::ui {
 
 namespace {
 
-QString qText(const std::string& text) { return QString::fromStdString(text).trimmed(); }
+QString qText(const std::string& text) {
+    return QString::fromStdString(text).trimmed();
+}
 
 // Whether the typed text stands for the value the field now shows ("21" for "21.0"); the field
 // then keeps what the user typed.
@@ -106,7 +109,9 @@ QAbstractButton* FieldBinding::button(std::string_view symbol, int item) const {
     return first && first->group() ? first->group()->button(item) : nullptr;
 }
 
-void FieldBinding::leaveWithoutAccept(QWidget* control) { leaveWithoutAccept_.push_back(control); }
+void FieldBinding::leaveWithoutAccept(QWidget* control) {
+    leaveWithoutAccept_.push_back(control);
+}
 
 void FieldBinding::addFocusTarget(std::string_view name, QWidget* widget) {
     focusTargets_.emplace_back(name, widget);
@@ -127,7 +132,8 @@ bool FieldBinding::accept(size_t index) {
     Field& field = fields_[index];
     std::string text;
     // A group's checked id is its item number, also for a check rule bound to two radio buttons.
-    if (auto* edit = qobject_cast<QLineEdit*>(field.control)) text = edit->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(field.control))
+        text = edit->text().toStdString();
     else if (auto* list = qobject_cast<QComboBox*>(field.control))
         text = std::to_string(list->currentIndex());
     else if (auto* button = qobject_cast<QAbstractButton*>(field.control); button && button->group())
@@ -136,7 +142,7 @@ bool FieldBinding::accept(size_t index) {
         text = static_cast<QAbstractButton*>(field.control)->isChecked() ? "1" : "0";
 
     accepting_ = true;
-    const Accept result = field.rule->accept(g_, ui_, text);
+    const Accept result = acceptInput(*field.rule, g_, ui_, text);
     accepting_ = false;
 
     field.edited = false;
@@ -146,11 +152,13 @@ bool FieldBinding::accept(size_t index) {
     auto* edit = qobject_cast<QLineEdit*>(field.control);
     // A refused text stays for the user to mend; a refused tick or choice is undone.
     if (!edit || (result.accepted && !typedTextShowsValue(edit->text(), *field.rule, g_))) show(field);
-    emit fieldAccepted(QString::fromUtf8(field.rule->symbol.data(),
-                                         static_cast<qsizetype>(field.rule->symbol.size())));
+    emit fieldAccepted(
+        QString::fromUtf8(field.rule->symbol.data(), static_cast<qsizetype>(field.rule->symbol.size())));
 
-    if (!result.focus.empty()) focus(result.focus);
-    else if (!result.accepted) focus(field.rule->symbol);
+    if (!result.focus.empty())
+        focus(result.focus);
+    else if (!result.accepted)
+        focus(field.rule->symbol);
     return result.accepted;
 }
 
@@ -215,10 +223,10 @@ bool FieldBinding::handleMousePress(QObject* watched, QEvent* event) {
         target = target->parentWidget();
     QWidget* edited = fields_[*current_].control;
     if (!target || target == dialog_ || target == edited) return false;
-    const bool leaves = std::any_of(leaveWithoutAccept_.begin(), leaveWithoutAccept_.end(),
-                                    [target](QWidget* control) {
-                                        return control == target || control->isAncestorOf(target);
-                                    });
+    const bool leaves =
+        std::any_of(leaveWithoutAccept_.begin(), leaveWithoutAccept_.end(), [target](QWidget* control) {
+            return control == target || control->isAncestorOf(target);
+        });
     if (leaves) {
         skipNextLeave_ = true;
         return false;
@@ -231,11 +239,14 @@ bool FieldBinding::handleMousePress(QObject* watched, QEvent* event) {
 bool FieldBinding::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: return handleMousePress(watched, event);
+    case QEvent::MouseButtonDblClick:
+        return handleMousePress(watched, event);
     case QEvent::KeyPress:
     case QEvent::FocusIn:
-    case QEvent::FocusOut: break;
-    default: return false;
+    case QEvent::FocusOut:
+        break;
+    default:
+        return false;
     }
     const std::optional<size_t> field = fieldOf(watched);
     if (!field || !qobject_cast<QLineEdit*>(fields_[*field].control)) return false;
@@ -247,8 +258,10 @@ bool FieldBinding::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (accepting_) return false;
-    if (skipNextLeave_) skipNextLeave_ = false;
-    else if (waiting(*field)) acceptLater(*field);
+    if (skipNextLeave_)
+        skipNextLeave_ = false;
+    else if (waiting(*field))
+        acceptLater(*field);
     return false;
 }
 

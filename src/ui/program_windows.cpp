@@ -9,8 +9,10 @@
 #include "ui/confirmation_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
+#include "ui/data_file_settings.h"
 #include "ui/destruction_notice.h"
 #include "ui/dimensions_dialog.h"
+#include "ui/field_binding.h"
 #include "ui/geometry_dialog.h"
 #include "ui/grinding_notch_window.h"
 #include "ui/help_window.h"
@@ -31,7 +33,7 @@
 
 namespace gearcap::ui {
 
-ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui) {
+ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui), dataFiles(readDataFileSettings()) {
     ownedMainWindow_ = std::make_unique<TForm1>(*this);
     mainWindow = ownedMainWindow_.get();
     QWidget* parent = mainWindow;
@@ -60,39 +62,55 @@ ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui) {
     help = new HelpWindow(parent);
     ownedFileDialogs_ = std::make_unique<QtFileDialogs>(mainWindow);
     fileDialogs = ownedFileDialogs_.get();
+    // The mark of unsaved changes in the main window's title follows every field of every dialog.
+    for (FieldBinding* binding : mainWindow->findChildren<FieldBinding*>())
+        QObject::connect(binding, &FieldBinding::fieldAccepted, mainWindow, &TForm1::showInputState);
 }
 
 ProgramWindows::~ProgramWindows() = default;
 
 GearDialog* ProgramWindows::inputDialog(DialogId dialog) const {
     switch (dialog) {
-    case DialogId::Geometry: return geometry;
-    case DialogId::Dimensions: return dimensions;
-    case DialogId::Accuracy: return accuracy;
-    case DialogId::Materials: return materials;
-    case DialogId::Loading: return loading;
-    case DialogId::Spectrum: return spectrum;
-    case DialogId::OtherFactors: return otherFactors;
-    case DialogId::KHbeta: return khbeta;
-    case DialogId::KHbetaMethodC: return khbetaMethodC;
-    case DialogId::ServiceLife: return serviceLife;
-    case DialogId::KinematicArrangement: return arrangementScheme;
+    case DialogId::Geometry:
+        return geometry;
+    case DialogId::Dimensions:
+        return dimensions;
+    case DialogId::Accuracy:
+        return accuracy;
+    case DialogId::Materials:
+        return materials;
+    case DialogId::Loading:
+        return loading;
+    case DialogId::Spectrum:
+        return spectrum;
+    case DialogId::OtherFactors:
+        return otherFactors;
+    case DialogId::KHbeta:
+        return khbeta;
+    case DialogId::KHbetaMethodC:
+        return khbetaMethodC;
+    case DialogId::ServiceLife:
+        return serviceLife;
+    case DialogId::KinematicArrangement:
+        return arrangementScheme;
     }
     return geometry;
 }
 
 std::vector<QWidget*> ProgramWindows::creationOrder() const {
-    return {mainWindow,  geometry,          materials,     dimensions,
-            accuracy,    loading,           spectrum,      applicationFactorTable,
-            stressRatioHelp, moduleTable,   grindingNotch, confirmation,
-            arrangementScheme, khbeta,      otherFactors,  serviceLife,
-            courses,     damages,           validity,      khbetaMethodC,
-            materialTable, destructionNotice};
+    return {mainWindow,        geometry,         materials,     dimensions,
+            accuracy,          loading,          spectrum,      applicationFactorTable,
+            stressRatioHelp,   moduleTable,      grindingNotch, confirmation,
+            arrangementScheme, khbeta,           otherFactors,  serviceLife,
+            courses,           damages,          validity,      khbetaMethodC,
+            materialTable,     destructionNotice};
 }
 
 void ProgramWindows::openHelp(int context) {
-    if (help->showContext(context)) showModeless(help);
-    else ui.message("Error");
+    if (help->showContext(context))
+        showModeless(help);
+    else
+        ui.message("Error");
 }
 
 void ProgramWindows::showModeless(QWidget* window) {

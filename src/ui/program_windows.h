@@ -6,6 +6,7 @@
 
 #include "core/gear_pair.h"
 #include "core/user_port.h"
+#include "files/data_files.h"
 #include "files/file_dialog_port.h"
 
 class QWidget;
@@ -39,7 +40,7 @@ class TMaterialova_tabulka;
 class THavarie_;
 
 class ProgramWindows {
-public:
+  public:
     // The data set must hold its start values already; `ui` outlives the windows.
     ProgramWindows(GearPair& g, UserPort& ui);
     ~ProgramWindows();
@@ -78,6 +79,9 @@ public:
     UserPressFilter* pressFilter = nullptr;
     // The save and open dialogs of Save data and Load data (the system's, unless a test sets others).
     FileDialogPort* fileDialogs = nullptr;
+    // The current data file, the recent ones and the folder of the file dialogs; the recent files
+    // and the folder come from the user's settings and go back there after every change.
+    DataFiles dataFiles;
 
     // The input dialog that the core names.
     GearDialog* inputDialog(DialogId dialog) const;
@@ -89,7 +93,7 @@ public:
     // that dialog while it is open, so that it takes input.
     void showModeless(QWidget* window);
 
-private:
+  private:
     std::unique_ptr<TForm1> ownedMainWindow_;
     std::unique_ptr<FileDialogPort> ownedFileDialogs_;
 };

@@ -9,16 +9,17 @@ namespace gearcap::ui {
 class ProgramWindows;
 
 class QtUserPort : public UserPort {
-public:
+  public:
     // The windows exist only after the data set's start; until then no dialog can be opened.
     void setWindows(ProgramWindows* windows) { windows_ = windows; }
 
     void message(std::string_view text, Caption caption) override;
     bool confirm(std::string_view text) override;
+    SaveChangesAnswer askSaveChanges(std::string_view text) override;
     void openDialog(DialogId dialog, std::string_view focusField) override;
     void focusMainCommand(MainCommand command) override;
 
-private:
+  private:
     ProgramWindows* windows_ = nullptr;
 };
 

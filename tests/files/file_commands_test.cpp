@@ -25,7 +25,8 @@ TEST(SaveDataCommand, CancelledWritesNothing) {
     GearPair g = startedProgram();
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
-    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, kStamp));
+    DataFiles files;
+    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, files, kStamp));
     EXPECT_EQ(dialogs.saveDialogs, 1);
     EXPECT_TRUE(fs::is_empty(folder.path()));
     EXPECT_TRUE(ui.messages.empty());
@@ -38,8 +39,9 @@ TEST(SaveDataCommand, TheChosenTextFileGivesTheThreeFilesAndStaysAsItWas) {
         GearPair g = startedProgram();
         testing::RecordingPort ui;
         testing::ScriptedFileDialogs dialogs;
+        DataFiles files;
         dialogs.saveName = folder / "gear.txt";
-        EXPECT_TRUE(saveDataCommand(g, ui, dialogs, kStamp));
+        EXPECT_TRUE(saveDataCommand(g, ui, dialogs, files, kStamp));
         EXPECT_EQ(fs::exists(folder / "gear.txt"), existing);
         if (existing) {
             EXPECT_EQ(readBytes(folder / "gear.txt"), "notes on the pair\r\n");
@@ -67,7 +69,8 @@ TEST(LoadDataCommand, CancelledRunsTheRefreshOnTheDataSetAsItIs) {
     GearPair g = withStaleDerivedValues();
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
-    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Cancelled);
+    DataFiles files;
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs, files), LoadOutcome::Cancelled);
     EXPECT_EQ(dialogs.openDialogs, 1);
     EXPECT_DOUBLE_EQ(g.d[1], 100); // z1 mn
     EXPECT_EQ(g.fZCa, 1.0);
@@ -80,7 +83,8 @@ TEST(LoadDataCommand, CancelledMarksNoServiceLifeResultsAsLoaded) {
     g.serviceLifeOn = true;
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
-    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Cancelled);
+    DataFiles files;
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs, files), LoadOutcome::Cancelled);
     EXPECT_FALSE(g.dataJustLoaded);
 }
 
@@ -92,8 +96,9 @@ TEST(LoadDataCommand, ARefusedFileEndsTheCommandWithTheDataSetUnchanged) {
     const double d1 = g.d[1];
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
+    DataFiles files;
     dialogs.dataFile = folder / "notes.txt";
-    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Refused);
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs, files), LoadOutcome::Refused);
     EXPECT_EQ(inputValues(g), inputs);
     EXPECT_EQ(g.d[1], d1); // no refresh either
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -111,8 +116,9 @@ TEST(LoadDataCommand, AChosenDataFileIsReadAndRefreshed) {
     GearPair g = startedProgram();
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
+    DataFiles files;
     dialogs.dataFile = folder / "gear.PEV";
-    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Loaded);
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs, files), LoadOutcome::Loaded);
     EXPECT_EQ(g.mn, 6);
     EXPECT_DOUBLE_EQ(g.d[1], 120);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});

@@ -1,5 +1,5 @@
 // A user port for tests: records every message, question and dialog, and answers the
-// Resume/New entry question from a script.
+// Resume/New entry question and the question to save changes from scripts.
 #pragma once
 
 #include <deque>
@@ -12,7 +12,7 @@
 namespace gearcap::testing {
 
 class RecordingPort : public UserPort {
-public:
+  public:
     struct Message {
         std::string text;
         Caption caption;
@@ -28,6 +28,10 @@ public:
     std::vector<MainCommand> focusedCommands;
     // Answers to the next questions, true for "Resume"; "New entry" once they run out.
     std::deque<bool> answers;
+    // How often "Save changes to the calculation?" was asked, and the answers to it; "Cancel" once
+    // they run out.
+    std::vector<std::string> saveQuestions;
+    std::deque<SaveChangesAnswer> saveAnswers;
     // What the user does in a dialog while it is open (e.g. enters a factor directly); may be empty.
     std::function<void(DialogId)> inDialog;
 
@@ -41,6 +45,13 @@ public:
         answers.pop_front();
         return answer;
     }
+    SaveChangesAnswer askSaveChanges(std::string_view text) override {
+        saveQuestions.emplace_back(text);
+        if (saveAnswers.empty()) return SaveChangesAnswer::Cancel;
+        SaveChangesAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
     void openDialog(DialogId dialog, std::string_view focusField) override {
         dialogs.push_back({dialog, std::string(focusField)});
         if (inDialog) inDialog(dialog);
@@ -50,12 +61,14 @@ public:
     // The texts of all messages, in order.
     std::vector<std::string> messageTexts() const {
         std::vector<std::string> texts;
-        for (const Message& m : messages) texts.push_back(m.text);
+        for (const Message& m : messages)
+            texts.push_back(m.text);
         return texts;
     }
     void clear() {
         messages.clear();
         questions.clear();
+        saveQuestions.clear();
         dialogs.clear();
         focusedCommands.clear();
     }
