@@ -1,5 +1,6 @@
 // The main window's Save data and Load data behind their file dialogs: cancelling, the names the
-// dialogs return, the refresh that also follows a cancelled open dialog, and the spectrum caption.
+// dialogs return, the refresh that also follows a cancelled open dialog, the spectrum caption, and
+// what they make of the inputs' changes and of the current and recent data files.
 #include <gtest/gtest.h>
 
 #include "files/data_file.h"
@@ -23,6 +24,7 @@ using testing::kStamp;
 TEST(SaveDataCommand, CancelledWritesNothing) {
     TemporaryDirectory folder;
     GearPair g = startedProgram();
+    g.inputChanged = true;
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
     DataFiles files;
@@ -30,6 +32,41 @@ TEST(SaveDataCommand, CancelledWritesNothing) {
     EXPECT_EQ(dialogs.saveDialogs, 1);
     EXPECT_TRUE(fs::is_empty(folder.path()));
     EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(g.inputChanged);
+    EXPECT_TRUE(files.current.empty());
+}
+
+TEST(SaveDataCommand, StartsInTheFolderUsedLastAndMakesTheDataFileCurrent) {
+    TemporaryDirectory folder;
+    GearPair g = startedProgram();
+    g.inputChanged = true;
+    testing::RecordingPort ui;
+    testing::ScriptedFileDialogs dialogs;
+    DataFiles files;
+    files.folder = "/gears/last";
+    files.recent = {"/gears/last/older.PEV"};
+    dialogs.saveName = folder / "gear.txt";
+    EXPECT_TRUE(saveDataCommand(g, ui, dialogs, files, kStamp));
+    EXPECT_EQ(dialogs.startFolder, "/gears/last");
+    EXPECT_FALSE(g.inputChanged);
+    EXPECT_EQ(files.current, folder / "gear.PEV");
+    EXPECT_EQ(files.recent, (std::vector<fs::path>{folder / "gear.PEV", "/gears/last/older.PEV"}));
+    EXPECT_EQ(files.folder, folder.path());
+}
+
+TEST(SaveDataCommand, AFailedSaveLeavesTheInputsUnsaved) {
+    TemporaryDirectory folder;
+    GearPair g = startedProgram();
+    g.inputChanged = true;
+    testing::RecordingPort ui;
+    testing::ScriptedFileDialogs dialogs;
+    DataFiles files;
+    dialogs.saveName = folder / "no such folder" / "gear.txt";
+    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, files, kStamp));
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"The file can not be saved."});
+    EXPECT_TRUE(g.inputChanged);
+    EXPECT_TRUE(files.current.empty());
+    EXPECT_TRUE(files.recent.empty());
 }
 
 TEST(SaveDataCommand, TheChosenTextFileGivesTheThreeFilesAndStaysAsItWas) {
@@ -67,6 +104,7 @@ GearPair withStaleDerivedValues() {
 
 TEST(LoadDataCommand, CancelledRunsTheRefreshOnTheDataSetAsItIs) {
     GearPair g = withStaleDerivedValues();
+    g.inputChanged = true;
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
     DataFiles files;
@@ -75,6 +113,7 @@ TEST(LoadDataCommand, CancelledRunsTheRefreshOnTheDataSetAsItIs) {
     EXPECT_DOUBLE_EQ(g.d[1], 100); // z1 mn
     EXPECT_EQ(g.fZCa, 1.0);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(g.inputChanged); // nothing was loaded over them
 }
 
 // Only a read file marks its service life results as loaded; a cancelled dialog read none.
@@ -92,6 +131,7 @@ TEST(LoadDataCommand, ARefusedFileEndsTheCommandWithTheDataSetUnchanged) {
     TemporaryDirectory folder;
     writeBytes(folder / "notes.txt", "Notes on the gear pair\r\nLine 2 is text\r\n");
     GearPair g = withStaleDerivedValues();
+    g.inputChanged = true;
     const auto inputs = inputValues(g);
     const double d1 = g.d[1];
     testing::RecordingPort ui;
@@ -105,6 +145,8 @@ TEST(LoadDataCommand, ARefusedFileEndsTheCommandWithTheDataSetUnchanged) {
     EXPECT_EQ(ui.messages[0].text,
               "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r ");
     EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData);
+    EXPECT_TRUE(g.inputChanged);
+    EXPECT_TRUE(files.current.empty());
 }
 
 TEST(LoadDataCommand, AChosenDataFileIsReadAndRefreshed) {
@@ -114,14 +156,35 @@ TEST(LoadDataCommand, AChosenDataFileIsReadAndRefreshed) {
     saved.aw = 180;
     writeBytes(folder / "gear.PEV", dataFileBytes(saved));
     GearPair g = startedProgram();
+    g.inputChanged = true;
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
     DataFiles files;
+    files.folder = "/gears/last";
     dialogs.dataFile = folder / "gear.PEV";
     EXPECT_EQ(loadDataCommand(g, ui, dialogs, files), LoadOutcome::Loaded);
     EXPECT_EQ(g.mn, 6);
     EXPECT_DOUBLE_EQ(g.d[1], 120);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(dialogs.startFolder, "/gears/last");
+    // The loaded inputs are those of the file: nothing to save.
+    EXPECT_FALSE(g.inputChanged);
+    EXPECT_EQ(files.current, folder / "gear.PEV");
+    EXPECT_EQ(files.recent, std::vector<fs::path>{folder / "gear.PEV"});
+    EXPECT_EQ(files.folder, folder.path());
+}
+
+TEST(LoadDataFrom, ReadsARecentFileWithoutTheOpenDialog) {
+    TemporaryDirectory folder;
+    GearPair saved = startedProgram();
+    saved.z[1] = 23;
+    writeBytes(folder / "gear.PEV", dataFileBytes(saved));
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    DataFiles files;
+    EXPECT_EQ(loadDataFrom(g, ui, files, folder / "gear.PEV"), LoadOutcome::Loaded);
+    EXPECT_EQ(g.z[1], 23);
+    EXPECT_EQ(files.current, folder / "gear.PEV");
 }
 
 struct CaptionCase {
