@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -243,12 +242,10 @@ QWidget* TForm1::buildLoadCommands() {
     auto* row = new QHBoxLayout(commands);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    recentFiles_ = new QToolButton;
-    recentFiles_->setObjectName(QStringLiteral("recentFiles"));
-    recentFiles_->setArrowType(Qt::DownArrow);
+    // A button of the same kind, so that the two look as one: its menu indicator is the arrow.
+    recentFiles_ = command({}, "recentFiles");
     recentFiles_->setToolTip(tr("Recent data files"));
-    recentFiles_->setPopupMode(QToolButton::InstantPopup);
-    recentFiles_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    recentFiles_->setFixedWidth(recentFiles_->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     recentMenu_ = new QMenu(recentFiles_);
     recentMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
     recentFiles_->setMenu(recentMenu_);

@@ -14,7 +14,6 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QToolButton;
 class QRadioButton;
 class QGridLayout;
 
@@ -125,7 +124,7 @@ class TForm1 : public QWidget {
     QPushButton* validity_ = nullptr;
     QPushButton* saveData_ = nullptr;
     QPushButton* loadData_ = nullptr;
-    QToolButton* recentFiles_ = nullptr;
+    QPushButton* recentFiles_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* end_ = nullptr;
