@@ -239,7 +239,7 @@ void TPudorysne_schema::pick(const SchemeRegion* region) {
         QApplication::beep();
         return;
     }
-    pickKinematicArrangement(g(), region->arrangement);
+    runInputCommand([this, region] { pickKinematicArrangement(g(), region->arrangement); });
     accept();
 }
 

@@ -140,7 +140,8 @@ void TPrubehy_F::chooseCase(LoadCase c) {
 }
 
 void TPrubehy_F::chooseHypothesis(bool haibach) {
-    const HypothesisChange change = chooseCoursesHypothesis(g(), haibach);
+    HypothesisChange change = HypothesisChange::None;
+    runInputCommand([&] { change = chooseCoursesHypothesis(g(), haibach); });
     if (change == HypothesisChange::None) return;
     if (change == HypothesisChange::HideResults) windows().mainWindow->hideResults();
     prepareAndPaint();

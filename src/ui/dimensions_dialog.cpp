@@ -15,9 +15,11 @@
 #include "dialog_rules/dimension_fields.h"
 #include "dialog_rules/dimensions_dialog_rules.h"
 #include "dialog_rules/field_registry.h"
+#include "files/input_watch.h"
 #include "ui/dimension_sketch.h"
 #include "ui/field_binding.h"
 #include "ui/indexed_label.h"
+#include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
 #include "ui/user_press_filter.h"
@@ -236,7 +238,10 @@ void TRozmery_F::boxToggled(QCheckBox* box, const char* symbol) {
     const bool byUser = userPressed_ == box || box->hasFocus();
     userPressed_ = nullptr;
     // The field being edited is accepted first; when it is refused the box goes back.
-    if (byUser && binding_->commit()) rule(symbol).accept(g(), ui(), box->isChecked() ? "1" : "0");
+    if (byUser && binding_->commit()) {
+        acceptInput(rule(symbol), g(), ui(), box->isChecked() ? "1" : "0");
+        windows().mainWindow->showInputState();
+    }
     refresh();
 }
 

@@ -237,7 +237,7 @@ QWidget* TKHbeta_C::buildResult() {
 
 void TKHbeta_C::chooseApproach(int approach) {
     approach_ = static_cast<MethodCApproach>(approach);
-    chooseMethodCApproach(g(), ui(), approach_);
+    runInputCommand([this] { chooseMethodCApproach(g(), ui(), approach_); });
     fields_->refresh();
     showState();
 }

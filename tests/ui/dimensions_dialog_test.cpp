@@ -68,6 +68,7 @@ class DimensionsDialogTest : public QObject {
 void DimensionsDialogTest::init() {
     g_ = GearPair{};
     ui_.clear();
+    gearcap::testing::useEmptySettings();
     gearcap::programStart(g_, ui_);
     windows_ = std::make_unique<ProgramWindows>(g_, ui_);
     dialog()->refresh();
