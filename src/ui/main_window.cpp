@@ -17,12 +17,12 @@
 #include <algorithm>
 
 #include "base/number_text.h"
-#include "presentation/unsaved_input.h"
 #include "factors/accuracy.h"
 #include "files/input_watch.h"
 #include "files/report_stamp.h"
 #include "geometry/dimensions.h"
 #include "presentation/courses.h"
+#include "presentation/unsaved_input.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
@@ -242,13 +242,17 @@ QWidget* TForm1::buildLoadCommands() {
     auto* row = new QHBoxLayout(commands);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    // A button of the same kind, so that the two look as one: its menu indicator is the arrow.
-    recentFiles_ = command({}, "recentFiles");
+    // A narrow button with an arrow that drops the menu down below itself: narrow enough that
+    // "Load data" and the arrow take no more room than the other commands, so that the window keeps
+    // its size.
+    recentFiles_ = command(QStringLiteral("\u25BE"), "recentFiles");
     recentFiles_->setToolTip(tr("Recent data files"));
-    recentFiles_->setFixedWidth(recentFiles_->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    recentFiles_->setFixedWidth(recentFiles_->fontMetrics().horizontalAdvance(QStringLiteral("0")) + 8);
+    loadData_->setMinimumWidth(loadData_->fontMetrics().horizontalAdvance(loadData_->text()) + 6);
     recentMenu_ = new QMenu(recentFiles_);
     recentMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
-    recentFiles_->setMenu(recentMenu_);
+    connect(recentFiles_, &QPushButton::clicked, this,
+            [this] { recentMenu_->popup(recentFiles_->mapToGlobal(QPoint(0, recentFiles_->height()))); });
     row->addWidget(loadData_, 1);
     row->addWidget(recentFiles_);
     return commands;
