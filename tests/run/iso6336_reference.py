@@ -495,14 +495,15 @@ CASES = {
                               Tjm=900, haibach=False, Kv=1.08, KHbeta=1.4, KHalfa=1.2, KFalfa=1.25,
                               fZCa=1.07),
     "Internal": dict(DEFAULTS, z1=24, z2=-73, mn=2.5, Beta=0, x1=0.25, x2=0.25, z0=25, x0=0, b1=40,
-                     b2=40, **{"RofP*": (0.38, 0.25)}, sR=(35, 6), Tjm=400, n1=1450, NL=(73000, 24000),
+                     b2=40, **{"RofP*": (0.38, 0.2)}, sR=(35, 6), Tjm=400, n1=1450, NL=(73000, 24000),
                      Kv=1.1, KHbeta=1.3, KHalfa=1.05, KFalfa=1.1),
 }
 
 SPECTRA = {
     "MinerSpectrum": dict(HELICAL, haibach=False, spectrumY=(3000, 2600, 1500, 800),
                           spectrumX=(1e4, 1e5, 2e6, 6e7)),
-    "HaibachSpectrum": dict(HELICAL, spectrumY=(2800, 2200, 1600, 1000, 500),
+    "HaibachSpectrum": dict(DEFAULTS, z1=17, z2=52, mn=4, Beta=8, x1=0.15, x2=0, b1=40, b2=40, n1=1200,
+                            fZCa=1.07, spectrumY=(2000, 1800, 1300, 900, 500),
                             spectrumX=(2e4, 3e5, 3e6, 2e7, 1.2e8)),
 }
 
