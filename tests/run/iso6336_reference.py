@@ -412,6 +412,8 @@ def one_level(c):
         F = permissible_bending(g, i, N)
         r.update({"SigmaH" + gear: sH[i], "SigmaF" + gear: sF[i], "SigmaHP" + gear: H["P"],
                   "SigmaFP" + gear: F["P"], "SH" + gear: H["P"] / sH[i], "SF" + gear: F["P"] / sF[i],
+                  "SigmaHP" + gear + "ref": H["ref"], "SigmaHP" + gear + "stat": H["stat"],
+                  "SigmaFP" + gear + "ref": F["ref"], "SigmaFP" + gear + "stat": F["stat"],
                   "DH" + gear: damage(H, sH[i], N, g["haibach"]),
                   "DF" + gear: damage(F, sF[i], N, g["haibach"]),
                   "YF" + gear: g["YF"][i], "YB" + gear: g["YB"][i], "YX" + gear + "ref": F["YX"]})
