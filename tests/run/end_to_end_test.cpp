@@ -255,9 +255,10 @@ const EndToEndCase kCases[] = {
       {"YX2ref", 1},
       {"ZB", 1},
       {"ZD", 1}}},
-    // Miner on the helical pair: the damage of the levels at or above the knee stress only, the
-    // equivalent stress over their cycles, which are the cycles of the permissible stresses (finite
-    // life), and the wheel's cycles z1 / |z2| of the pinion's.
+    // Miner on the helical pair with a thin wheel rim (YB2 in the level stresses and the equivalent
+    // loads): the damage of the levels at or above the knee stress only, the equivalent stress over
+    // their cycles, which are the cycles of the permissible stresses (finite life), and the wheel's
+    // cycles z1 / |z2| of the pinion's.
     {"MinerSpectrum",
      kExternalGearing,
      {"z1=23",
@@ -270,6 +271,7 @@ const EndToEndCase kCases[] = {
       "b2=50",
       "n1=1500",
       "fZCa=1",
+      "sR2=6",
       "loadInputMethod=2",
       "spectrumMethod=3",
       "enterSpectrum=1",
@@ -291,8 +293,8 @@ const EndToEndCase kCases[] = {
       {"SigmaF1", 972.94569473511285}, {"SigmaFP1", 1198.022679609066},    {"SF1", 1.2313356090601038},
       {"sumDH2", 0.14782835565548175}, {"SigmaH2ekv", 1726.5145675685076}, {"NH2ekv", 582278.48101265822},
       {"SigmaH2", 1726.5145675685076}, {"SigmaHP2", 2070.1386341538328},   {"SH2", 1.1990276091728895},
-      {"sumDF2", 0.08275538927353672}, {"SigmaF2ekv", 1036.714984929509},  {"NF2ekv", 29113.924050632912},
-      {"SigmaF2", 1036.714984929509},  {"SigmaFP2", 1378.8603917839064},   {"SF2", 1.3300284184448838}}},
+      {"sumDF2", 2.8332632592158813},  {"SigmaF2ekv", 1102.5023677054196}, {"NF2ekv", 582278.48101265822},
+      {"SigmaF2", 1102.5023677054196}, {"SigmaFP2", 978.62016636641079},   {"SF2", 0.88763543284098489}}},
     // Haibach on a pair of small helix (overlap ratio 0.44: ZB = M1 + Epsilonbeta (sqrt(fZCa) - M1)):
     // the levels below the knee stress do damage with q_, the equivalent stress over all cycles with
     // q or q_, and the life factors of the permissible stresses beyond the knee at the total cycles.

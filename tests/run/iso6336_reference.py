@@ -502,7 +502,7 @@ CASES = {
 }
 
 SPECTRA = {
-    "MinerSpectrum": dict(HELICAL, haibach=False, spectrumY=(3000, 2600, 1500, 800),
+    "MinerSpectrum": dict(HELICAL, haibach=False, sR=(35, 6), spectrumY=(3000, 2600, 1500, 800),
                           spectrumX=(1e4, 1e5, 2e6, 6e7)),
     "HaibachSpectrum": dict(DEFAULTS, z1=17, z2=52, mn=4, Beta=8, x1=0.15, x2=0, b1=40, b2=40, n1=1200,
                             fZCa=1.07, spectrumY=(2000, 1800, 1300, 900, 500),
