@@ -1,7 +1,8 @@
 // Whole Calculation runs on pairs whose factors differ from 1: helical and shifted, module 8, deep
-// teeth on thin rims, internal, and Miner and Haibach spectra. The inputs go through the dialogs'
-// field rules as gearcap-cli --set enters them; every expected number is printed by
-// tests/run/iso6336_reference.py, which evaluates ISO 6336 from the same inputs on its own.
+// teeth on thin rims, two annuli (one cut by a sharp-cornered cutter), and Miner and Haibach
+// spectra. The inputs go through the dialogs' field rules as gearcap-cli --set enters them; every
+// expected number is printed by tests/run/iso6336_reference.py, which evaluates ISO 6336 from the
+// same inputs on its own.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -26,9 +27,9 @@ using testing::enter;
 using testing::RecordingPort;
 
 // The script and the program evaluate the same closed formulas and the same bracketing searches
-// (Teta, inverse involute) in doubles and differ only in the order of operations: 2e-13 at most, on
-// a damage raised to the power q. 1e-9 stays clear of that, while the slightest planted formula
-// fault moves some pinned value by 1e-4 or more.
+// (Teta, the cutter's roll angle, the inverse involute) in doubles and differ only in the order of
+// operations: 2e-13 at most, on a damage raised to the power q. 1e-9 stays clear of that and far
+// below what a wrong formula does to the results.
 constexpr double kRelativeTolerance = 1e-9;
 
 struct Pin {
@@ -327,8 +328,8 @@ const EndToEndCase kCases[] = {
       "spectrumY(4)=800",
       "spectrumX(1)=10000",
       "spectrumX(2)=100000",
-      "spectrumX(3)=2e+06",
-      "spectrumX(4)=6e+07",
+      "spectrumX(3)=2e6",
+      "spectrumX(4)=6e7",
       "factorsOne=1",
       "spectrumOk=1"},
      {{"sumDH1", 0.5077582650775242},  {"SigmaH1ekv", 1726.5145675685076}, {"NH1ekv", 2000000},
@@ -365,9 +366,9 @@ const EndToEndCase kCases[] = {
       "spectrumY(5)=500",
       "spectrumX(1)=20000",
       "spectrumX(2)=300000",
-      "spectrumX(3)=3e+06",
-      "spectrumX(4)=2e+07",
-      "spectrumX(5)=1.2e+08",
+      "spectrumX(3)=3e6",
+      "spectrumX(4)=2e7",
+      "spectrumX(5)=1.2e8",
       "factorsOne=1",
       "spectrumOk=1"},
      {{"sumDH1", 3.4826367458004821},   {"SigmaH1ekv", 1453.0870752902595}, {"NH1ekv", 120000000},
