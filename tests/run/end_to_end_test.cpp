@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "core/calculation_run.h"
-#include "core/defaults.h"
-#include "core/field_listing.h"
-#include "core/main_window_logic.h"
 #include "factors/field_access.h"
-#include "geometry/geometry_dialog.h"
+#include "presentation/field_listing.h"
+#include "presentation/main_window_logic.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 
 namespace gearcap {
@@ -397,9 +396,6 @@ TEST_P(EndToEnd, ResultsAreThoseOfIso6336) {
         ASSERT_TRUE(enter(g, ui, input.substr(0, equals), input.substr(equals + 1)).accepted)
             << input << ::testing::PrintToString(ui.messageTexts());
     }
-    // The geometry dialog's "&OK" sets the generating shifts xE, which the spectrum evaluation
-    // reads before the run's own step sets them.
-    geometryDialogOk(g, ui);
     ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results) << ::testing::PrintToString(ui.messageTexts());
     EXPECT_TRUE(ui.messages.empty()) << ::testing::PrintToString(ui.messageTexts());
 
