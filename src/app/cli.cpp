@@ -11,6 +11,7 @@
 
 #include "app/cli_courses.h"
 #include "app/cli_port.h"
+#include "base/version.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "files/results_report.h"
@@ -38,6 +39,7 @@ struct InputStep {
 // What the command line asks for.
 struct Plan {
     bool help = false;
+    bool version = false;
     bool internal = false;
     bool resume = false;
     bool dump = false;
@@ -138,6 +140,9 @@ bool recordDump(Plan& plan, std::string_view) {
 bool recordHelp(Plan& plan, std::string_view) {
     return plan.help = true;
 }
+bool recordVersion(Plan& plan, std::string_view) {
+    return plan.version = true;
+}
 
 bool recordAnswer(Plan& plan, std::string_view argument) {
     if (argument != "resume" && argument != "new") {
@@ -183,6 +188,7 @@ constexpr Option kOptions[] = {
      "print every field of the data set instead of the result columns: inputs, switches, intermediate "
      "values and results; booleans 0/1, texts as stored, SYMBOL1/SYMBOL2 per gear, SYMBOL(i) per level",
      recordDump},
+    {"--version", "", "print the program's name and version", recordVersion},
     {"--help", "", "print this text", recordHelp},
 };
 
@@ -195,7 +201,8 @@ const Option* findOption(std::string_view name) {
 void printHelp(std::ostream& out) {
     out << "Usage: gearcap-cli [OPTION]...\n"
            "Calculates the load capacity of the cylindrical gear pair by ISO 6336 (2019): starts from the\n"
-           "defaults, applies the options, runs the Calculation command and prints the results.\n\n";
+           "defaults, applies the options, runs the Calculation command and prints the results.\n\n"
+           "Options:\n";
     for (const Option& option : kOptions) {
         std::string head = "  " + std::string(option.name);
         if (!option.argument.empty()) head += " " + std::string(option.argument);
@@ -305,6 +312,10 @@ int runCli(int argc, char** argv) {
     }
     if (plan.help) {
         printHelp(std::cout);
+        return kValid;
+    }
+    if (plan.version) {
+        std::cout << "gearcap-cli " << kGearcapVersion << "\n";
         return kValid;
     }
     CliPort ui(std::cerr, plan.resume);

@@ -1,18 +1,29 @@
 // gearcap: the desktop program.
 #include <QApplication>
+#include <iostream>
+#include <span>
 
+#include "app/gui_command_line.h"
+#include "app/quit_after_paint.h"
 #include "run/defaults.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "ui/qt_user_port.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    if (const auto status = gearcap::answerWithoutDisplay(std::span<char*>(argv + 1, argc - 1), std::cout))
+        return *status;
+    QApplication application(argc, argv); // takes Qt's own options out of argv
+    const auto commandLine = gearcap::readGuiCommandLine(std::span<char*>(argv + 1, argc - 1), std::cerr);
+    if (!commandLine) return 2;
+    // The name of the desktop entry, by which the desktop finds the program's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("gearcap"));
     gearcap::GearPair g;
     gearcap::ui::QtUserPort ui;
     gearcap::programStart(g, ui);
     gearcap::ui::ProgramWindows windows(g, ui);
     ui.setWindows(&windows);
+    if (commandLine->quitAfterPaint) gearcap::quitAfterFirstPaint(*windows.mainWindow);
     windows.mainWindow->show();
     return application.exec();
 }
