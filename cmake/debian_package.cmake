@@ -4,13 +4,14 @@ set(CPACK_PACKAGE_NAME gearcap)
 set(CPACK_PACKAGE_VENDOR gearcap)
 set(CPACK_PACKAGE_CONTACT "gearcap developers <gearcap@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "load capacity of a cylindrical gear pair by ISO 6336")
-set(CPACK_PACKAGE_DESCRIPTION
-    "gearcap calculates the load capacity of one cylindrical gear pair by ISO 6336 (2019): spur or "
-    "helical, external or internal gearing, one load level or a load spectrum of 2 to 20 levels, with "
-    "the safety factors against pitting and tooth breakage, equivalent loads, damage sums and service "
-    "life. The package holds the desktop program gearcap and gearcap-cli, the same calculation "
-    "without a window for scripts.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# The long description in lines of a control file's width.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "gearcap calculates the load capacity of one cylindrical gear pair by ISO 6336"
+  "(2019): spur or helical, external or internal gearing, one load level or a load"
+  "spectrum of 2 to 20 levels, with the safety factors against pitting and tooth"
+  "breakage, equivalent loads, damage sums and service life."
+  "The package holds the desktop program gearcap and gearcap-cli, the same"
+  "calculation without a window for scripts.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_STRIP_FILES ON)
