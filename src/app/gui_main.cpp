@@ -1,5 +1,6 @@
 // gearcap: the desktop program.
 #include <QApplication>
+#include <QIcon>
 #include <iostream>
 #include <span>
 
@@ -16,8 +17,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv); // takes Qt's own options out of argv
     const auto commandLine = gearcap::readGuiCommandLine(std::span<char*>(argv + 1, argc - 1), std::cerr);
     if (!commandLine) return 2;
-    // The name of the desktop entry, by which the desktop finds the program's icon.
+    // The desktop entry, by which the desktop finds the program, and the installed icon (none when
+    // the program runs from its build folder).
     QGuiApplication::setDesktopFileName(QStringLiteral("gearcap"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gearcap")));
     gearcap::GearPair g;
     gearcap::ui::QtUserPort ui;
     gearcap::programStart(g, ui);

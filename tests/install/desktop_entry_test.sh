@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Checks the desktop entry with desktop-file-validate and renders the icon with librsvg, as desktops
-# do, at the sizes of a menu and of a window list.
-#   tests/install/desktop_entry_test.sh SOURCE_DIR
+# Checks the desktop entry with desktop-file-validate, and that the build rendered the icon into PNG
+# files of the sizes their folders name (BUILD_DIR/desktop/SIZExSIZE/gearcap.png).
+#   tests/install/desktop_entry_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+build=$(realpath "$2")
 desktop-file-validate "$source/desktop/gearcap.desktop"
-for size in 16 48 256; do
-  rsvg-convert --width "$size" --height "$size" "$source/desktop/gearcap.svg" --output "$work/icon.png"
-  header=$(od -An -tx1 -j12 -N12 "$work/icon.png" | tr -d ' \n')
+renderings=("$build"/desktop/*x*/gearcap.png)
+[ -f "${renderings[0]}" ] || {
+  echo "FAIL: the build rendered no icon into $build/desktop" >&2
+  exit 1
+}
+for rendering in "${renderings[@]}"; do
+  size=$(basename "$(dirname "$rendering")")
+  size=${size%x*}
+  header=$(od -An -tx1 -j12 -N12 "$rendering" | tr -d ' \n')
   [ "$header" = "$(printf '49484452%08x%08x' "$size" "$size")" ] || {
-    echo "FAIL: the icon rendered at $size px is not a $size x $size PNG ($header)" >&2
+    echo "FAIL: $rendering is not a PNG of $size x $size pixels (IHDR $header)" >&2
     exit 1
   }
 done
-echo "the desktop entry validates and its icon renders"
+echo "the desktop entry validates and the icon is rendered at ${#renderings[@]} sizes"
