@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -11,9 +12,8 @@
 namespace gearcap::ui {
 
 THlaseni_::THlaseni_(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      message_(new QLabel), resume_(new QPushButton(tr("Resume"))),
-      newEntry_(new QPushButton(tr("New entry"))) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), message_(new QLabel),
+      resume_(new QPushButton(tr("Resume"))), newEntry_(new QPushButton(tr("New entry"))) {
     setFixedSize(313, 150);
 
     auto* bevel = new QFrame;
@@ -48,12 +48,21 @@ THlaseni_::THlaseni_(QWidget* parent)
 bool THlaseni_::ask(const QString& text) {
     QString lines = text;
     message_->setText(lines.replace(QLatin1Char('\r'), QLatin1Char('\n')));
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
     resume_->setFocus();
     return exec() == QDialog::Accepted;
 }
 
-QString THlaseni_::message() const { return message_->text(); }
+QString THlaseni_::message() const {
+    return message_->text();
+}
+
+void THlaseni_::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 } // namespace gearcap::ui

@@ -10,7 +10,7 @@ namespace gearcap::ui {
 
 class THlaseni_ : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit THlaseni_(QWidget* parent);
 
     // Shows `text` ("\r" is a line break) modally, centred on the screen: true for "Resume"
@@ -21,7 +21,14 @@ public:
     QPushButton* newEntryButton() const { return newEntry_; }
     QString message() const;
 
-private:
+  signals:
+    // F1: the help page of the calculation and its checks.
+    void helpRequested();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
     QLabel* message_;
     QPushButton* resume_;
     QPushButton* newEntry_;

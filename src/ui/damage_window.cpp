@@ -15,6 +15,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kDamageHelp = 93;
+
 constexpr int kWidth = 765;
 constexpr std::array<int, TPrubehy_jednF::kColumns> kColumnX{22, 81, 190, 299, 408};
 // The value columns end short of the case group at x = 485; their numbers and headings are
@@ -35,7 +37,8 @@ QString text(const std::string& s) {
 } // namespace
 
 TPrubehy_jednF::TPrubehy_jednF(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Damage on individual stress levels - Haibach"), 0, parent) {
+    : GearDialog(windows, QStringLiteral("Damage on individual stress levels - Haibach"), kDamageHelp,
+                 parent) {
     setFixedSize(kWidth, 220);
     label(tr("Level"), this, 4, 27, 60);
     for (int column = 1; column < kColumns; ++column) {

@@ -25,6 +25,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kMethodCHelp = 72;
+
 constexpr int kEndRelief = 6;
 
 QString qText(std::string_view text) {
@@ -88,7 +90,8 @@ void keepEnabledColours(QWidget* widget) {
 } // namespace
 
 TKHbeta_C::TKHbeta_C(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, qText(kMethodCCaption), 0, parent), fields_(new FieldBinding(g(), ui(), this)) {
+    : GearDialog(windows, qText(kMethodCCaption), kMethodCHelp, parent),
+      fields_(new FieldBinding(g(), ui(), this)) {
     setObjectName(QStringLiteral("TKHbeta_C"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -31,6 +31,13 @@
 
 namespace gearcap::ui {
 
+namespace {
+
+// The page of the calculation, its checks and the confirmation dialog of the rim checks.
+constexpr int kCalculationHelp = 91;
+
+} // namespace
+
 ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui) {
     ownedMainWindow_ = std::make_unique<TForm1>(*this);
     mainWindow = ownedMainWindow_.get();
@@ -58,6 +65,8 @@ ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui) {
     materialTable = new TMaterialova_tabulka(*this, parent);
     destructionNotice = new THavarie_(*this, parent);
     help = new HelpWindow(parent);
+    QObject::connect(confirmation, &THlaseni_::helpRequested, mainWindow,
+                     [this] { openHelp(kCalculationHelp); });
     ownedFileDialogs_ = std::make_unique<QtFileDialogs>(mainWindow);
     fileDialogs = ownedFileDialogs_.get();
 }
@@ -66,33 +75,46 @@ ProgramWindows::~ProgramWindows() = default;
 
 GearDialog* ProgramWindows::inputDialog(DialogId dialog) const {
     switch (dialog) {
-    case DialogId::Geometry: return geometry;
-    case DialogId::Dimensions: return dimensions;
-    case DialogId::Accuracy: return accuracy;
-    case DialogId::Materials: return materials;
-    case DialogId::Loading: return loading;
-    case DialogId::Spectrum: return spectrum;
-    case DialogId::OtherFactors: return otherFactors;
-    case DialogId::KHbeta: return khbeta;
-    case DialogId::KHbetaMethodC: return khbetaMethodC;
-    case DialogId::ServiceLife: return serviceLife;
-    case DialogId::KinematicArrangement: return arrangementScheme;
+    case DialogId::Geometry:
+        return geometry;
+    case DialogId::Dimensions:
+        return dimensions;
+    case DialogId::Accuracy:
+        return accuracy;
+    case DialogId::Materials:
+        return materials;
+    case DialogId::Loading:
+        return loading;
+    case DialogId::Spectrum:
+        return spectrum;
+    case DialogId::OtherFactors:
+        return otherFactors;
+    case DialogId::KHbeta:
+        return khbeta;
+    case DialogId::KHbetaMethodC:
+        return khbetaMethodC;
+    case DialogId::ServiceLife:
+        return serviceLife;
+    case DialogId::KinematicArrangement:
+        return arrangementScheme;
     }
     return geometry;
 }
 
 std::vector<QWidget*> ProgramWindows::creationOrder() const {
-    return {mainWindow,  geometry,          materials,     dimensions,
-            accuracy,    loading,           spectrum,      applicationFactorTable,
-            stressRatioHelp, moduleTable,   grindingNotch, confirmation,
-            arrangementScheme, khbeta,      otherFactors,  serviceLife,
-            courses,     damages,           validity,      khbetaMethodC,
-            materialTable, destructionNotice};
+    return {mainWindow,        geometry,         materials,     dimensions,
+            accuracy,          loading,          spectrum,      applicationFactorTable,
+            stressRatioHelp,   moduleTable,      grindingNotch, confirmation,
+            arrangementScheme, khbeta,           otherFactors,  serviceLife,
+            courses,           damages,          validity,      khbetaMethodC,
+            materialTable,     destructionNotice};
 }
 
 void ProgramWindows::openHelp(int context) {
-    if (help->showContext(context)) showModeless(help);
-    else ui.message("Error");
+    if (help->showContext(context))
+        showModeless(help);
+    else
+        ui.message("Error");
 }
 
 void ProgramWindows::showModeless(QWidget* window) {
