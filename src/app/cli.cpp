@@ -11,7 +11,7 @@
 
 #include "app/cli_courses.h"
 #include "app/cli_port.h"
-#include "base/version.h"
+#include "base/program_version.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "files/results_report.h"
@@ -315,7 +315,7 @@ int runCli(int argc, char** argv) {
         return kValid;
     }
     if (plan.version) {
-        std::cout << "gearcap-cli " << kGearcapVersion << "\n";
+        std::cout << "gearcap-cli " << programVersion() << "\n";
         return kValid;
     }
     CliPort ui(std::cerr, plan.resume);

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "base/version.h"
+#include "base/program_version.h"
 
 namespace gearcap {
 
@@ -40,7 +40,7 @@ std::optional<int> answerWithoutDisplay(std::span<char*> arguments, std::ostream
             return kStarted;
         }
         if (argument == "--version") {
-            out << "gearcap " << kGearcapVersion << "\n";
+            out << "gearcap " << programVersion() << "\n";
             return kStarted;
         }
     }
