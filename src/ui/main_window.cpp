@@ -306,12 +306,12 @@ void TForm1::connectChoices() {
     });
     connect(isoB_, &QRadioButton::toggled, this, [this](bool on) {
         if (on && chooseKvMethod(windows_.g, view_, false)) apply(view_);
-        windows_.dimensions->refresh();
+        if (TRozmery_F* dimensions = windows_.createdDimensions()) dimensions->refresh();
         syncChoices();
     });
     connect(isoC_, &QRadioButton::toggled, this, [this](bool on) {
         if (on && chooseKvMethod(windows_.g, view_, true)) apply(view_);
-        windows_.dimensions->refresh();
+        if (TRozmery_F* dimensions = windows_.createdDimensions()) dimensions->refresh();
         syncChoices();
     });
     connect(miner_, &QRadioButton::toggled, this, [this](bool on) {
@@ -323,9 +323,10 @@ void TForm1::connectChoices() {
 }
 
 void TForm1::connectCommands() {
-    // The dialogs are created after the main window: each command finds its dialog when it runs.
+    // The dialogs are created when first opened: each command asks for its dialog when it runs.
     const auto opens = [this](QPushButton* button, auto dialog) {
-        connect(button, &QPushButton::clicked, this, [this, dialog] { openInputDialog(windows_.*dialog); });
+        connect(button, &QPushButton::clicked, this,
+                [this, dialog] { openInputDialog((windows_.*dialog)()); });
     };
     opens(geometry_, &ProgramWindows::geometry);
     opens(materials_, &ProgramWindows::materials);
@@ -340,17 +341,17 @@ void TForm1::connectCommands() {
         syncChoices();
     });
     connect(khbeta_, &QPushButton::clicked, this, [this] {
-        windows_.khbeta->setHelpButtonShown(false);
-        openInputDialog(windows_.khbeta);
+        windows_.khbeta()->setHelpButtonShown(false);
+        openInputDialog(windows_.khbeta());
     });
     connect(load_, &QPushButton::clicked, this, [this] {
         faceWidths(windows_.g);
-        openInputDialog(windows_.loading);
+        openInputDialog(windows_.loading());
     });
     connect(calculation_, &QPushButton::clicked, this, &TForm1::calculation);
     connect(drawResults_, &QPushButton::clicked, this, &TForm1::drawResults);
-    connect(damages_, &QPushButton::clicked, this, [this] { windows_.damages->openModeless(); });
-    connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity->openModeless(); });
+    connect(damages_, &QPushButton::clicked, this, [this] { windows_.damages()->openModeless(); });
+    connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity()->openModeless(); });
     connect(saveData_, &QPushButton::clicked, this, &TForm1::saveDataFiles);
     connect(loadData_, &QPushButton::clicked, this, &TForm1::loadDataFile);
     connect(help_, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContents); });
@@ -365,7 +366,7 @@ void TForm1::openInputDialog(GearDialog* dialog) {
 
 void TForm1::drawResults() {
     prepareDrawResults(windows_.g, windows_.ui);
-    windows_.courses->openModal();
+    windows_.courses()->openModal();
 }
 
 void TForm1::calculation() {
@@ -390,9 +391,9 @@ void TForm1::loadDataFile() {
         update();
         return;
     }
-    windows_.spectrum->setWindowTitle(
+    windows_.spectrum()->setWindowTitle(
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-    windows_.spectrum->openModal();
+    windows_.spectrum()->openModal();
     syncChoices();
 }
 
@@ -402,11 +403,11 @@ void TForm1::showOutcome(RunOutcome outcome) {
     if (outcome == RunOutcome::Schematization) fillSchematization();
     apply(viewAfterRun(g, outcome, view_));
     const bool ran = outcome == RunOutcome::Results || outcome == RunOutcome::Stopped;
-    if (ran && destructionNoticeDue(g)) windows_.destructionNotice->openModeless();
+    if (ran && destructionNoticeDue(g)) windows_.destructionNotice()->openModeless();
     // The result windows that stay open show the new run.
-    for (GearDialog* shown :
-         {static_cast<GearDialog*>(windows_.damages), static_cast<GearDialog*>(windows_.validity)})
-        if (shown->isVisible()) shown->refresh();
+    for (GearDialog* shown : {static_cast<GearDialog*>(windows_.createdDamages()),
+                              static_cast<GearDialog*>(windows_.createdValidity())})
+        if (shown && shown->isVisible()) shown->refresh();
     syncChoices();
 }
 
@@ -471,7 +472,7 @@ void TForm1::apply(const ResultsView& view) {
     drawResults_->setVisible(view.drawResults);
     damages_->setVisible(view.damages);
     validity_->setVisible(view.validityRestrictions);
-    if (!view.validityRestrictions && windows_.validity) windows_.validity->close();
+    if (!view.validityRestrictions && windows_.createdValidity()) windows_.createdValidity()->close();
     saveData_->setEnabled(view.saveData);
     schematization_->setVisible(view.schematization);
     serviceLifeMarker_->setVisible(view.serviceLifeMarker);

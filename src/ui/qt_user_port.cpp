@@ -51,7 +51,7 @@ void QtUserPort::message(std::string_view text, Caption caption) {
 
 bool QtUserPort::confirm(std::string_view text) {
     if (!windows_) return false;
-    return windows_->confirmation->ask(boxText(text));
+    return windows_->confirmation()->ask(boxText(text));
 }
 
 void QtUserPort::openDialog(DialogId dialog, std::string_view focusField) {
