@@ -11,8 +11,10 @@
 #include "ui/confirmation_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
+#include "ui/data_file_settings.h"
 #include "ui/destruction_notice.h"
 #include "ui/dimensions_dialog.h"
+#include "ui/field_binding.h"
 #include "ui/geometry_dialog.h"
 #include "ui/grinding_notch_window.h"
 #include "ui/help_window.h"
@@ -33,12 +35,26 @@
 
 namespace gearcap::ui {
 
-ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui) {
+namespace {
+
+// The page of the calculation, its checks and the confirmation dialog of the rim checks.
+constexpr int kCalculationHelp = 91;
+
+// The mark of unsaved changes in the main window's title follows every field of `window`.
+void watchInputs(QWidget* window, TForm1* mainWindow) {
+    for (FieldBinding* binding : window->findChildren<FieldBinding*>())
+        QObject::connect(binding, &FieldBinding::fieldAccepted, mainWindow, &TForm1::showInputState);
+}
+
+} // namespace
+
+ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui), dataFiles(readDataFileSettings()) {
     ownedMainWindow_ = std::make_unique<TForm1>(*this);
     mainWindow = ownedMainWindow_.get();
     pressFilter = new UserPressFilter(mainWindow);
     ownedFileDialogs_ = std::make_unique<QtFileDialogs>(mainWindow);
     fileDialogs = ownedFileDialogs_.get();
+    watchInputs(mainWindow, mainWindow);
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -50,6 +66,7 @@ template <typename Window> Window* ProgramWindows::created(Window*& window) {
         window = new Window(*this, mainWindow);
     else
         window = new Window(mainWindow);
+    watchInputs(window, mainWindow);
     return window;
 }
 
@@ -84,7 +101,10 @@ TRog_F* ProgramWindows::grindingNotch() {
     return created(grindingNotch_);
 }
 THlaseni_* ProgramWindows::confirmation() {
-    return created(confirmation_);
+    if (confirmation_) return confirmation_;
+    QObject::connect(created(confirmation_), &THlaseni_::helpRequested, mainWindow,
+                     [this] { openHelp(kCalculationHelp); });
+    return confirmation_;
 }
 TPudorysne_schema* ProgramWindows::arrangementScheme() {
     return created(arrangementScheme_);
