@@ -367,15 +367,15 @@ void TForm1::applyChoice(const std::function<bool()>& choose) {
 
 void TForm1::connectCommands() {
     // The dialogs are created when first opened: each command asks for its dialog when it runs.
-    const auto opens = [this](QPushButton* button, auto dialog) {
-        connect(button, &QPushButton::clicked, this,
-                [this, dialog] { openInputDialog((windows_.*dialog)()); });
+    using DialogOf = GearDialog* (*)(ProgramWindows&);
+    const auto opens = [this](QPushButton* button, DialogOf dialog) {
+        connect(button, &QPushButton::clicked, this, [this, dialog] { openInputDialog(dialog(windows_)); });
     };
-    opens(geometry_, &ProgramWindows::geometry);
-    opens(materials_, &ProgramWindows::materials);
-    opens(dimensions_, &ProgramWindows::dimensions);
-    opens(otherFactors_, &ProgramWindows::otherFactors);
-    opens(serviceLife_, &ProgramWindows::serviceLife);
+    opens(geometry_, [](ProgramWindows& w) -> GearDialog* { return w.geometry(); });
+    opens(materials_, [](ProgramWindows& w) -> GearDialog* { return w.materials(); });
+    opens(dimensions_, [](ProgramWindows& w) -> GearDialog* { return w.dimensions(); });
+    opens(otherFactors_, [](ProgramWindows& w) -> GearDialog* { return w.otherFactors(); });
+    opens(serviceLife_, [](ProgramWindows& w) -> GearDialog* { return w.serviceLife(); });
     connect(accuracy_, &QPushButton::clicked, this, [this] {
         hideResults();
         updateDeviations(windows_.g);
