@@ -35,6 +35,7 @@
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
+#include "ui/variants_window.h"
 
 namespace gearcap::ui {
 
@@ -123,6 +124,9 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     top->addStretch();
     top->addWidget(validity_);
     top->addStretch();
+    // Studies of many variants sit in the free corner above the columns, off the fixed command panel.
+    variants_ = command(tr("Variants"), "variants");
+    top->addWidget(variants_);
     results->addLayout(top);
     results->addLayout(columns);
     results->addWidget(buildSchematization());
@@ -355,6 +359,7 @@ void TForm1::connectCommands() {
     connect(loadData_, &QPushButton::clicked, this, &TForm1::loadDataFile);
     connect(help_, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContents); });
     connect(end_, &QPushButton::clicked, qApp, &QApplication::quit);
+    connect(variants_, &QPushButton::clicked, this, [this] { windows_.showModeless(variantsWindow()); });
 }
 
 void TForm1::openInputDialog(GearDialog* dialog) {
@@ -408,6 +413,21 @@ void TForm1::showOutcome(RunOutcome outcome) {
          {static_cast<GearDialog*>(windows_.damages), static_cast<GearDialog*>(windows_.validity)})
         if (shown->isVisible()) shown->refresh();
     syncChoices();
+}
+
+VariantsWindow* TForm1::variantsWindow() {
+    if (!variantsWindow_) variantsWindow_ = new VariantsWindow(windows_, this);
+    return variantsWindow_;
+}
+
+void TForm1::takeVariant(const GearPair& variant) {
+    hideResults();
+    windows_.g = variant;
+    syncChoices();
+    showServiceLifeMarker(windows_.g.serviceLifeOn);
+    calculation();
+    raise();
+    activateWindow();
 }
 
 void TForm1::focusCommand(MainCommand command) {

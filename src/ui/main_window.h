@@ -17,6 +17,7 @@ namespace gearcap::ui {
 
 class GearDialog;
 class ProgramWindows;
+class VariantsWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -44,6 +45,10 @@ class TForm1 : public QWidget {
     void showOutcome(RunOutcome outcome);
     // Hide results: run by every input command, by Load data and by the method choices.
     void hideResults();
+    // The window of variant studies, created on its first use.
+    VariantsWindow* variantsWindow();
+    // A variant of a study becomes the data set; then Calculation shows its results.
+    void takeVariant(const GearPair& variant);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -106,6 +111,8 @@ class TForm1 : public QWidget {
     QPushButton* loadData_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* end_ = nullptr;
+    QPushButton* variants_ = nullptr;
+    VariantsWindow* variantsWindow_ = nullptr;
 
     std::vector<ShownResult> results_;
     QGroupBox* schematization_ = nullptr;
