@@ -148,6 +148,8 @@ class VariantsWindowTest : public QObject {
         QLabel* SF1 = f->windows->mainWindow->resultValue(QStringLiteral("SF1"));
         QVERIFY(SF1->isVisible());
         QCOMPARE(SF1->text(), QStringLiteral("2.150"));
+        // Save data would now write other inputs: the question before they are lost will come.
+        QVERIFY(f->g.inputChanged);
     }
 
     void exportWritesTheTableAsItIsSorted() {
