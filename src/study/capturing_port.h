@@ -14,6 +14,8 @@ class CapturingPort : public UserPort {
 
     void message(std::string_view text, Caption caption) override;
     bool confirm(std::string_view text) override;
+    // No command of a variant drops inputs; were one to ask, nothing is dropped.
+    SaveChangesAnswer askSaveChanges(std::string_view) override { return SaveChangesAnswer::Cancel; }
     void openDialog(DialogId, std::string_view) override {}
     void focusMainCommand(MainCommand) override {}
 
