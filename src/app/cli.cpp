@@ -266,7 +266,9 @@ void printHelp(std::ostream& out) {
            "lines, reals with 17 significant digits (after a valid run only; the schematization results for\n"
            "an approximate spectrum method), or the whole data set with --dump.\n\n"
            "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
-           "value is not a finite number, named on stderr), 2 for bad usage or a refused value.\n";
+           "value is not a finite number, named on stderr), 2 for bad usage or a refused value. A study\n"
+           "(--vary, --csv) exits 0 once its table is written, whatever the states of its variants (its\n"
+           "counts follow on stderr), 1 when the file cannot be written.\n";
 }
 
 // Reads the command line into `plan`; false for bad usage (the message is on stderr).
