@@ -25,6 +25,7 @@ class VariantEvaluator {
   public:
     // `base` and `plan` must outlive the evaluator; `resume` answers the Resume/New entry question.
     VariantEvaluator(const GearPair& base, const StudyPlan& plan, bool resume);
+    VariantEvaluator(const GearPair& base, StudyPlan&& plan, bool resume) = delete;
 
     VariantRow evaluate(std::uint64_t index);
 

@@ -56,8 +56,9 @@ TEST(VariantEvaluator, RowsEqualSeparateRunsInAnyOrder) {
 
 TEST(VariantEvaluator, NoVariationRunsTheBaseCase) {
     const GearPair base = startPair();
-    VariantEvaluator evaluator(base, StudyPlan{}, false);
-    expectSameAsSingleRun(evaluator.evaluate(0), base, StudyPlan{});
+    const StudyPlan noVariation;
+    VariantEvaluator evaluator(base, noVariation, false);
+    expectSameAsSingleRun(evaluator.evaluate(0), base, noVariation);
 }
 
 TEST(VariantEvaluator, StoppedVariantKeepsItsMessageAndNoResults) {
