@@ -35,18 +35,20 @@ constexpr std::array<std::string_view, 12> kMaterialKindNames = {
 class InputLines : public TextLines {
   public:
     void heading(std::string title, std::string rule) {
+        const std::size_t first = lines().size();
+        std::string name = trimmed(title);
         add(std::move(title));
         add(std::move(rule));
-        starts_.push_back({lines().size(), trimmed(lines()[lines().size() - 2])});
+        groups_.push_back({first, lines().size(), std::move(name)});
     }
-    void group(std::string title) { starts_.push_back({lines().size(), std::move(title)}); }
+    void group(std::string title) { groups_.push_back({lines().size(), lines().size(), std::move(title)}); }
 
     std::vector<InputGroup> groups() const {
         std::vector<InputGroup> groups;
-        for (std::size_t k = 0; k < starts_.size(); ++k) {
-            const std::size_t end = k + 1 < starts_.size() ? starts_[k + 1].first : lines().size();
-            InputGroup group{starts_[k].second, {}};
-            for (std::size_t line = starts_[k].first; line < end; ++line)
+        for (std::size_t k = 0; k < groups_.size(); ++k) {
+            const std::size_t end = k + 1 < groups_.size() ? groups_[k + 1].firstLine : lines().size();
+            InputGroup group{groups_[k].title, {}};
+            for (std::size_t line = groups_[k].firstContent; line < end; ++line)
                 group.lines.push_back(lines()[line]);
             while (!group.lines.empty() && group.lines.back().empty())
                 group.lines.pop_back();
@@ -56,13 +58,19 @@ class InputLines : public TextLines {
     }
 
   private:
+    struct GroupStart {
+        std::size_t firstLine;    // the heading's, or the first content line without a heading
+        std::size_t firstContent; // the first line after the heading's rule
+        std::string title;
+    };
+
     static std::string trimmed(const std::string& text) {
         const auto first = text.find_first_not_of(' ');
         const auto last = text.find_last_not_of(' ');
         return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
     }
 
-    std::vector<std::pair<std::size_t, std::string>> starts_; // first line after the heading, title
+    std::vector<GroupStart> groups_;
 };
 
 std::string F(double value, int width, int decimals) {
