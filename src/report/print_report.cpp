@@ -57,6 +57,11 @@ template <class Sections> void append(ReportDocument& report, Sections sections)
 
 } // namespace
 
+std::filesystem::path suggestedReportName(const std::filesystem::path& dataFile) {
+    if (dataFile.empty()) return "report.pdf";
+    return std::filesystem::path(dataFile).replace_extension(".pdf");
+}
+
 ReportDocument printReport(const GearPair& g, UserPort& ui, const ReportOrigin& origin) {
     ReportDocument report;
     addTitleBlock(report, origin);

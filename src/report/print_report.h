@@ -3,6 +3,7 @@
 // and, for a spectrum, the equivalent loads and the damage of the levels.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "base/gear_pair.h"
@@ -21,6 +22,11 @@ struct ReportOrigin {
 
 inline constexpr const char* kReportTitle = "Load capacity of a cylindrical gear pair by ISO 6336";
 inline constexpr const char* kNoDataFile = "not saved";
+
+// The name that the PDF file dialog offers: the data file's with ".pdf", else "report.pdf".
+std::filesystem::path suggestedReportName(const std::filesystem::path& dataFile);
+
+inline constexpr const char* kCannotPrintMessage = "The report can not be written.";
 
 // The report of the results the data set holds after a valid calculation. The data set is left as it
 // is: the plots prepare their course data on copies (messages of those steps go to `ui`).
