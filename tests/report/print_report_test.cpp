@@ -18,10 +18,13 @@ namespace {
 
 const ReportOrigin kOrigin{"/data/pair.PEV", {"10:31:00", "25.12.2026"}};
 
-std::string threeDecimals(double value) {
+std::string withDecimals(double value, int decimals) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.3f", value);
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
+}
+std::string threeDecimals(double value) {
+    return withDecimals(value, 3);
 }
 
 std::vector<std::string> titles(const ReportDocument& report) {
@@ -110,8 +113,8 @@ TEST_P(PrintReportOfOneLevel, TitleBlockNamesDataFileDateAndProgram) {
 }
 
 TEST_P(PrintReportOfOneLevel, GeometryResultsWithTheirUnits) {
-    const ReportTable& diameters =
-        block<ReportTable>(section(printReport(g, ui, kOrigin), "Geometry results"));
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const ReportTable& diameters = block<ReportTable>(section(report, "Geometry results"));
     const ReportRow& d = diameters.rows.at(0);
     EXPECT_EQ(d[0].text, "Reference diameter");
     EXPECT_EQ(d[2].text, "80.000");
@@ -144,7 +147,8 @@ TEST_P(PrintReportOfOneLevel, ResultColumnsCarryValuesUnitsAndMarks) {
 
 TEST_P(PrintReportOfOneLevel, SafetyFactorAtTheStaticLimitReadsDashes) {
     g.SigmaFPstat[2] = g.SigmaF[2];
-    const ReportTable& bending = block<ReportTable>(section(printReport(g, ui, kOrigin), "Bending"));
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const ReportTable& bending = block<ReportTable>(section(report, "Bending"));
     std::size_t at = 0;
     const ReportRow* safety = rowOf(bending, "S", "F2", at);
     ASSERT_NE(safety, nullptr);
@@ -152,7 +156,8 @@ TEST_P(PrintReportOfOneLevel, SafetyFactorAtTheStaticLimitReadsDashes) {
 }
 
 TEST_P(PrintReportOfOneLevel, InputsAreTheInputReportLinesOfEachGroup) {
-    const ReportSection& geometry = section(printReport(g, ui, kOrigin), "Geometry");
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const ReportSection& geometry = section(report, "Geometry");
     EXPECT_EQ(geometry.level, 2);
     const ReportListing& lines = block<ReportListing>(geometry);
     EXPECT_EQ(lines.lines.front(), GetParam().gearingType == kInternalGearing
@@ -161,8 +166,8 @@ TEST_P(PrintReportOfOneLevel, InputsAreTheInputReportLinesOfEachGroup) {
 }
 
 TEST_P(PrintReportOfOneLevel, ValidityMessagesWithoutTheirRule) {
-    const ReportSection& validity =
-        section(printReport(g, ui, kOrigin), "Validity restrictions for the calculation by ISO 6336");
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const ReportSection& validity = section(report, "Validity restrictions for the calculation by ISO 6336");
     ASSERT_EQ(validity.blocks.size(), static_cast<std::size_t>(std::max(g.validityWarnings, 1)));
     for (const ReportBlock& b : validity.blocks) {
         const std::string& text = std::get<ReportParagraph>(b).text.text;
@@ -173,9 +178,10 @@ TEST_P(PrintReportOfOneLevel, ValidityMessagesWithoutTheirRule) {
 }
 
 TEST_P(PrintReportOfOneLevel, FourPlotsAndTheDataSetLeftAsItIs) {
+    const ReportDocument report = printReport(g, ui, kOrigin);
     const std::string decisive = g.decisiveCase;
     const CourseData course = g.course;
-    const ReportSection& plots = section(printReport(g, ui, kOrigin), "S-N courses");
+    const ReportSection& plots = section(report, "S-N courses");
     ASSERT_EQ(plots.blocks.size(), 4u);
     EXPECT_EQ(block<ReportFigure>(plots, 0).caption, "Pinion bending: S-N course by Haibach");
     EXPECT_EQ(block<ReportFigure>(plots, 3).caption, "Wheel contact: S-N course by Haibach");
