@@ -36,9 +36,11 @@ QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Without shaping, "fi" stays two letters, so that a reader searching the PDF finds "file".
 QFont reportFont(double points, bool bold = false) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
