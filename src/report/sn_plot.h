@@ -10,7 +10,7 @@
 namespace gearcap {
 
 constexpr int kSnPlotWidth = 680;
-constexpr int kSnPlotHeight = 480;
+constexpr int kSnPlotHeight = 500;
 
 // The ranges of the plot of decisiveCase: load cycles over whole decades from a decade below the
 // static knee to two decades beyond the knee (and every level and the working point), the stress

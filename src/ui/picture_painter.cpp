@@ -115,11 +115,16 @@ void paintPictureItems(QPainter& painter, const Picture& picture, const QColor& 
                                                        picture.clipBottomRight.y - picture.clipTopLeft.y));
     ItemPainter paint(painter, picture, background);
     for (const PictureItem& item : picture.items) {
-        painter.setClipRect(clip);
-        painter.setClipping(item.clipped);
+        if (!item.clipped) {
+            std::visit(paint, item.shape);
+            continue;
+        }
+        // Within a clip the painter may have already (a page of the printed report).
+        painter.save();
+        painter.setClipRect(clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
         std::visit(paint, item.shape);
+        painter.restore();
     }
-    painter.setClipping(false);
 }
 
 QImage paintPicture(const Picture& picture) {
