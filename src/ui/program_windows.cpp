@@ -33,6 +33,13 @@
 
 namespace gearcap::ui {
 
+namespace {
+
+// The page of the calculation, its checks and the confirmation dialog of the rim checks.
+constexpr int kCalculationHelp = 91;
+
+} // namespace
+
 ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui), dataFiles(readDataFileSettings()) {
     ownedMainWindow_ = std::make_unique<TForm1>(*this);
     mainWindow = ownedMainWindow_.get();
@@ -60,6 +67,8 @@ ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui), dataFi
     materialTable = new TMaterialova_tabulka(*this, parent);
     destructionNotice = new THavarie_(*this, parent);
     help = new HelpWindow(parent);
+    QObject::connect(confirmation, &THlaseni_::helpRequested, mainWindow,
+                     [this] { openHelp(kCalculationHelp); });
     ownedFileDialogs_ = std::make_unique<QtFileDialogs>(mainWindow);
     fileDialogs = ownedFileDialogs_.get();
     // The mark of unsaved changes in the main window's title follows every field of every dialog.
