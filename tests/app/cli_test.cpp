@@ -159,7 +159,8 @@ bool exists(const std::string& path) {
 }
 
 TEST(Cli, SaveWritesTheThreeFilesAndLoadStartsFromThem) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     const CliRun save = runCli({"--set", "mn=5", "--save", folder + "/pair.txt"});
     EXPECT_EQ(save.status, 0) << save.err;
     for (const char* extension : {".VST", ".PEV", ".VYS"})
@@ -175,7 +176,8 @@ TEST(Cli, SaveWritesTheThreeFilesAndLoadStartsFromThem) {
 }
 
 TEST(Cli, LoadRefusesAFileThatIsNoDataFile) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     std::ofstream(folder + "/notes.txt") << "Notes on the gear pair\nnot a switch line\n";
     const CliRun run = runCli({"--load", folder + "/notes.txt", "--set", "z1=30"});
     EXPECT_EQ(run.status, 2);
@@ -186,7 +188,8 @@ TEST(Cli, LoadRefusesAFileThatIsNoDataFile) {
 }
 
 TEST(Cli, SaveAfterAStoppedRunWritesNothing) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     const CliRun run = runCli({"--set", "mn=40", "--save", folder + "/pair"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.errHas("no valid calculation, nothing saved"));
