@@ -15,4 +15,8 @@ void stopRun(GearPair& g, UserPort& ui, std::string_view text, Caption caption =
 // that no NaN or infinity reaches a shown result.
 bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol);
 
+// True when `value` is above 0; otherwise (0, negative or NaN) the run stops with the message of
+// finiteOrStop: a stress, permissible stress or safety factor of a valid run is never 0 or below.
+bool positiveResultOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol);
+
 } // namespace gearcap

@@ -38,6 +38,8 @@ bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
     const std::string symbol = gearSymbol(bending ? "SigmaF#ekv" : "SigmaH#ekv", c.gear);
     if (!finiteOrStop(g, ui, eq.D, "D (" + symbol + ")") || !finiteOrStop(g, ui, eq.sigmaEq, symbol))
         return false;
+    // Only a spectrum that does the case no damage has the equivalent stress 0.
+    if (!(eq.sigmaEq == 0 && eq.D == 0) && !positiveResultOrStop(g, ui, eq.sigmaEq, symbol)) return false;
     (bending ? g.levelDF : g.levelDH)[c.gear] = eq.damages;
     (bending ? g.levelNF : g.levelNH)[c.gear] = g.Nr;
     (bending ? g.SigmaFekv : g.SigmaHekv)[c.gear] = eq.sigmaEq;

@@ -98,7 +98,8 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
     // A spectrum whose highest level reaches the static limit is held at it.
     if (g.loadInputMethod == kSpectrumLoading && g.levelSigmaH[gear][g.p] >= stat) g.SigmaHP[gear] = stat;
     return finiteOrStop(g, ui, g.ZN[gear], gearSymbol("ZN#", gear)) &&
-           finiteOrStop(g, ui, g.SigmaHP[gear], gearSymbol("SigmaHP#", gear));
+           finiteOrStop(g, ui, g.SigmaHP[gear], gearSymbol("SigmaHP#", gear)) &&
+           positiveResultOrStop(g, ui, g.SigmaHP[gear], gearSymbol("SigmaHP#", gear));
 }
 
 } // namespace
