@@ -210,25 +210,14 @@ TEST(DataFileReading, AShortSwitchLineReadsItsMissingSwitchesAsOff) {
     EXPECT_EQ(inputValues(loaded), inputValues(loadedAsWritten(written)));
 }
 
-TEST(DataFileReading, ARealThatIsNoNumberKeepsItsValueAndTheReadingGoesOn) {
-    GearPair written = startedProgram();
-    written.spr = {0.5, 0.6};
-    auto lines = fileLines(written);
-    lines[4] = "four"; // mn
-    GearPair loaded = startedProgram();
-    loaded.mn = 3;
-    ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded));
-    EXPECT_EQ(loaded.mn, 3);
-    EXPECT_EQ(loaded.spr[2], 0.6);
-}
-
-// A file and the change that makes it unusable.
+// A file, the change that makes it unusable and the reason the loading message gives.
 struct RefusedCase {
     const char* name;
     GearPair (*dataSet)();
     const char* find; // the line to change (its first occurrence after `after`), or the switch line
     const char* after;
     const char* replacement;
+    const char* reason;
 };
 
 GearPair defaults() {
@@ -249,29 +238,72 @@ GearPair methodC() {
 
 constexpr const char* kSwitches = "";
 
+constexpr const char* kAngle = " 3.49065850398866E-0001";        // line 6, Alfan of 20 degrees
+constexpr const char* kModule = " 4.00000000000000E+0000";       // line 5, mn of 4
+constexpr const char* kTipClearance = " 2.50000000000000E-0001"; // lines 15 and 16, caP1* and caP2*
+
 const RefusedCase kRefusedCases[] = {
-    {"TextFileWithALetterInLine2", defaults, kSwitches, "", "Notes on the gear pair"},
+    {"TextFileWithALetterInLine2", defaults, kSwitches, "", "Notes on the gear pair",
+     "Line 2: character 1 is no digit from 1 to 2."},
     {"GearingType3", defaults, kSwitches, "",
-     "3100040110001000010001111111001000100000000000000000000000000000000000000001"},
+     "3100040110001000010001111111001000100000000000000000000000000000000000000001",
+     "Line 2: character 1 is no digit from 1 to 2."},
     {"LoadInputMethod0", defaults, kSwitches, "",
-     "1000040110001000010001111111001000100000000000000000000000000000000000000001"},
+     "1000040110001000010001111111001000100000000000000000000000000000000000000001",
+     "Line 2: character 2 is no digit from 1 to 3."},
     {"SpectrumMethod5", defaults, kSwitches, "",
-     "1100050110001000010001111111001000100000000000000000000000000000000000000001"},
-    {"SwitchLineTooShortForItsDigits", defaults, kSwitches, "", "11000"},
-    {"LevelCount21", spectrum, " 5", "", " 21"},
-    {"LevelCount0", spectrum, " 5", "", " 0"},
-    {"LevelCountNoNumber", spectrum, " 5", "", " five"},
-    {"Grade12", defaults, "8 8", "", "12 8"},
-    {"Grade0", defaults, "8 8", "", "8 0"},
-    {"OneGradeOnly", defaults, "8 8", "", "8"},
-    {"MaterialTypeUnknown", defaults, "Eh", "", "Steel"},
-    {"FaceLoadMethodUnknown", defaults, "primo", "", "direct"},
-    {"HelixModification7", methodC, "4", "ISO_C", "7"},
-    {"MethodCVariantD", methodC, "a", "ISO_C", "d"},
-    {"ContactPositionG", methodC, "b", "ISO_C", "g"},
-    {"ArrangementF", methodC, "c", "ISO_C", "f"},
-    {"MeasuredTeeth128", defaults, "0", "primo", "128"},
-    {"MeasuredTeethNegative", defaults, "0", "primo", "-1"},
+     "1100050110001000010001111111001000100000000000000000000000000000000000000001",
+     "Line 2: character 6 is no digit from 1 to 4."},
+    {"SwitchLineTooShortForItsDigits", defaults, kSwitches, "", "11000",
+     "Line 2: character 6 is no digit from 1 to 4."},
+    {"LevelCount21", spectrum, " 5", "", " 21", "Line 68: \"21\" is no whole number from 1 to 20."},
+    {"LevelCount0", spectrum, " 5", "", " 0", "Line 68: \"0\" is no whole number from 1 to 20."},
+    {"LevelCountNoNumber", spectrum, " 5", "", " five", "Line 68: \"five\" is no whole number from 1 to 20."},
+    {"Grade12", defaults, "8 8", "", "12 8", "Line 82: \"12\" is no whole number from 1 to 11."},
+    {"Grade0", defaults, "8 8", "", "8 0", "Line 82: \"0\" is no whole number from 1 to 11."},
+    {"OneGradeOnly", defaults, "8 8", "", "8", "Line 82: a number is missing."},
+    {"ThreeGrades", defaults, "8 8", "", "8 8 8", "Line 82: \"8\" stands after the last number of the line."},
+    {"MaterialTypeUnknown", defaults, "Eh", "", "Steel",
+     "Line 54: \"Steel\" is none of the codes this line takes."},
+    {"FaceLoadMethodUnknown", defaults, "primo", "", "direct",
+     "Line 89: \"direct\" is none of the codes this line takes."},
+    {"HelixModification7", methodC, "4", "ISO_C", "7", "Line 97: \"7\" is no whole number from 1 to 6."},
+    {"MethodCVariantD", methodC, "a", "ISO_C", "d", "Line 90: \"d\" is none of the codes this line takes."},
+    {"ContactPositionG", methodC, "b", "ISO_C", "g", "Line 91: \"g\" is none of the codes this line takes."},
+    {"ArrangementF", methodC, "c", "ISO_C", "f", "Line 92: \"f\" is none of the codes this line takes."},
+    {"MeasuredTeeth128", defaults, "0", "primo", "128",
+     "Line 104: \"128\" is no whole number from 0 to 127."},
+    {"MeasuredTeethNegative", defaults, "0", "primo", "-1",
+     "Line 104: \"-1\" is no whole number from 0 to 127."},
+    // Reals that do not read: the reading rules once kept the earlier value beside the file's others.
+    {"CommaForThePoint", defaults, " 2.00000000000000E+0001", "", " 2,00000000000000E+0001",
+     "Line 3: \"2,00000000000000E+0001\" is no number."},
+    {"StrayByteInANumber", defaults, kModule, "",
+     " 4.00000\x01"
+     "00000000E+0000",
+     "Line 5: \"4.00000\x01"
+     "00000000E+0000\" is no number."},
+    {"NumberMissing", defaults, kAngle, "", "", "Line 6: the number is missing."},
+    {"TwoNumbersOnALineOfOne", defaults, kAngle, "", " 3.49065850398866E-0001 1",
+     "Line 6: \"1\" stands after the last number of the line."},
+    {"SpectrumLevelWithTwoOfItsThreeNumbers", spectrum,
+     " 4.90000000000000E+0003  1.00000000000000E+0003  "
+     "1.00000000000000E+0003",
+     "", " 4.9E+0003 1E+0003", "Line 69: a number is missing."},
+    // Values that the rules of their dialog fields refuse.
+    {"InfiniteModule", defaults, kModule, "", " INF", "Line 5, mn: the value is no finite number."},
+    {"NegativeWheelTipClearance", defaults, kTipClearance, kTipClearance, "-1.00000000000000E+0000",
+     "Line 16, caP2*: Invalid input of the wheel tip clearance (proportion height) c2*"},
+    {"PressureAngleFarBelowZero", defaults, kAngle, "", "-1.00000000000000E+0308",
+     "Line 6, Alfan: Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal "
+     "form."},
+    {"PressureAngleOf60Degrees", defaults, kAngle, "", " 1.04719755119660E+0000",
+     "Line 6, Alfan: Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal "
+     "form."},
+    {"NegativeModule", defaults, kModule, "", "-4.00000000000000E+0000",
+     "Line 5, mn: Normal module must be greater than 0"},
+    {"ThreeTeeth", defaults, " 2.00000000000000E+0001", "", " 3.00000000000000E+0000",
+     "Line 3, z1: Invalid input of the number of teeth of the pinion z1"},
 };
 
 class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
@@ -295,7 +327,8 @@ TEST_P(RefusedFile, IsRefusedAndTheDataSetStaysAsItWas) {
     EXPECT_EQ(inputValues(g), before);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r ");
+              "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r " +
+                  std::string(c.reason));
     EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData);
 }
 

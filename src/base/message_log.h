@@ -1,0 +1,26 @@
+// A user port for work on copies of the data set that the user does not see: it keeps the messages,
+// answers every question with "New entry" and opens nothing.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/user_port.h"
+
+namespace gearcap {
+
+class MessageLog : public UserPort {
+  public:
+    void message(std::string_view text, Caption) override { messages_.emplace_back(text); }
+    bool confirm(std::string_view) override { return false; }
+    void openDialog(DialogId, std::string_view) override {}
+    void focusMainCommand(MainCommand) override {}
+
+    const std::vector<std::string>& messages() const { return messages_; }
+
+  private:
+    std::vector<std::string> messages_;
+};
+
+} // namespace gearcap
