@@ -1,6 +1,15 @@
 // Reading a data file: the rules that set values while reading, and the files that are refused.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/number_text.h"
+#include "factors/field_access.h"
 #include "files/data_file.h"
 #include "files/data_file_support.h"
 #include "files/data_set_values.h"
@@ -347,6 +356,175 @@ TEST_P(TruncatedFile, EveryFileThatEndsEarlyIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TruncatedFile, ::testing::Values(defaults, spectrum, methodC));
+
+// Inputs entered through the dialogs' rules, as the program holds them when it saves.
+struct EnteredCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> entries; // symbol and typed text, in order
+};
+
+GearPair entered(const EnteredCase& c) {
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    for (const auto& [symbol, text] : c.entries)
+        EXPECT_TRUE(testing::enter(g, ui, symbol, text).accepted) << symbol << "=" << text;
+    return g;
+}
+
+// The ends of the dialogs' ranges, and pairs of values that the dialogs leave behind when one of
+// them is edited after the other.
+const EnteredCase kWrittenByTheProgram[] = {
+    {"PressureAngleOf50Degrees", {{"Alfan", "50"}}},
+    {"PressureAngleOf1Degree", {{"Alfan", "1"}}},
+    {"HelixAngleOf45Degrees", {{"Beta", "45"}}},
+    {"StressRatiosAtTheirEnds", {{"R1", "-1.2"}, {"R2", "1.2"}}},
+    {"ApplicationFactorOfOne", {{"KA", "1"}}},
+    {"GradesAtTheirEnds", {{"IT1", "1"}, {"IT2", "11"}}},
+    {"MeasuredTeethAtTheirEnd", {{"zW1", "127"}, {"Wk1", "50"}}},
+    {"PoissonRatioOfOne", {{"Ny1", "1"}}},
+    {"KneeJustBelowTheEndOfTheCourse", {{"materialKind1", "11"}, {"NHlim1", "9999999999"}}},
+    {"FullPinionAfterAGeometryChange", {{"z1", "18"}}},
+    {"HubWallOnItsLimit", {{"fullWheel", "0"}, {"sR2", "8"}, {"bs2", "12"}}},
+    {"ShaftDistanceHalfTheBearingSpan", {{"methodCBox", "1"}, {"l1", "100"}}},
+    {"ReliefWidthOfALaterNarrowerPinion", {{"methodCBox", "1"}, {"bred", "60"}, {"b1", "50"}}},
+    {"YieldLimitAboveALaterLoweredTensileStrength",
+     {{"materialLine1", "16"}, {"Re1", "500"}, {"Rm1", "400"}}},
+    {"RequiredLifeClearedByTheServiceLifeDialog",
+     {{"serviceLifeOpen", "1"}, {"serviceLifeBack", "1"}, {"loadInputMethod", "1"}}},
+    {"DirectEquivalentLoadsAsForces",
+     {{"loadInputMethod", "3"},
+      {"loadAsForce", "1"},
+      {"FtFe1", "1e5"},
+      {"FtHe1", "1e5"},
+      {"FtFe2", "1e5"},
+      {"FtHe2", "1e5"}}},
+    {"DirectFactors", {{"ZB", "1.05"}, {"YF2", "2.2"}, {"YM2ref", "0.4546"}, {"otherKHbeta", "0.5"}}},
+};
+
+class WrittenByTheProgram : public ::testing::TestWithParam<EnteredCase> {};
+
+TEST_P(WrittenByTheProgram, LoadsBack) {
+    const GearPair written = entered(GetParam());
+    GearPair loaded = startedProgram();
+    const DataFileReading reading = readDataFileBytes(dataFileBytes(written), loaded);
+    EXPECT_TRUE(reading) << reading.reason;
+    EXPECT_EQ(inputValues(loaded), inputValues(loadedAsWritten(written)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, WrittenByTheProgram, ::testing::ValuesIn(kWrittenByTheProgram),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A value put into the data set past its field's rule, and the field's message for it.
+struct RuleRefusalCase {
+    const char* name;
+    void (*put)(GearPair& g);
+    double value; // as written, to find its line
+    const char* symbol;
+    const char* message;
+};
+
+const RuleRefusalCase kRuleRefusals[] = {
+    {"NegativeHelixAngle", [](GearPair& g) { g.Beta = -0.2; }, -0.2, "Beta",
+     "Invalid input of the helix angle beta at reference cylinder. \rIt must be given in decimal form."},
+    {"NegativeDirectZB",
+     [](GearPair& g) {
+         g.directZB = true;
+         g.ZB = -6.1e-10;
+     },
+     -6.1e-10, "ZB", "Neplatné zadání"},
+    {"ApplicationFactorBelowOne", [](GearPair& g) { g.KA = 0.5; }, 0.5, "KA",
+     "Invalid input, factor KA must be >=1"},
+    {"StressRatioBeyondItsRange", [](GearPair& g) { g.R[2] = -1.5; }, -1.5, "R2",
+     "Invalid input, coefficient R2 can be from -1.2 to 0 "},
+    {"PoissonRatioAboveOne", [](GearPair& g) { g.Ny[2] = 1.5; }, 1.5, "Ny2", "Invalid input"},
+    {"NegativeFaceWidth", [](GearPair& g) { g.faceWidth[1] = -60; }, -60, "b1", "Invalid input"},
+    {"MeanStressFactorBelowItsRange",
+     [](GearPair& g) {
+         g.directYMref[2] = true;
+         g.YMref[2] = 0.31;
+     },
+     0.31, "YM2ref", "Invalid input, the factor YM2ref can be from 0.4546 to 1. "},
+    {"NegativeSpectrumLoad",
+     [](GearPair& g) {
+         g = spectrumDataSet(3);
+         g.spectrumY[2] = -4800;
+     },
+     -4800, "spectrumY(2)", "Invalid input"},
+    {"NegativeRequiredSafetyFactor",
+     [](GearPair& g) {
+         g.serviceLifeOn = g.lifeForGivenSF = true;
+         g.SFreq[2] = -1.2;
+     },
+     -1.2, "SF2req", "Invalid input"},
+};
+
+class RuleRefusal : public ::testing::TestWithParam<RuleRefusalCase> {};
+
+TEST_P(RuleRefusal, RefusesTheFileNamingLineSymbolAndReason) {
+    const RuleRefusalCase& c = GetParam();
+    GearPair written = startedProgram();
+    c.put(written);
+    const std::string bytes = dataFileBytes(written);
+    const auto lines = splitLines(bytes);
+    const std::string valueText = dataFileReal(c.value);
+    int line = 0;
+    for (std::size_t i = 0; i < lines.size() && line == 0; ++i)
+        if (lines[i].find(valueText) != std::string::npos) line = static_cast<int>(i) + 1;
+    ASSERT_GT(line, 0);
+    GearPair loaded = startedProgram();
+    const DataFileReading reading = readDataFileBytes(bytes, loaded);
+    EXPECT_FALSE(reading);
+    EXPECT_EQ(reading.line, line);
+    EXPECT_EQ(reading.reason, "Line " + std::to_string(line) + ", " + c.symbol + ": " + c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RuleRefusal, ::testing::ValuesIn(kRuleRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFileReading, ResultsBesideTheInputsAreNotTheRulesConcern) {
+    // The safety factors that the service life found, and the equivalent loads of a spectrum, stand
+    // where the required factors and the typed loads stand otherwise.
+    GearPair written = spectrumDataSet(3);
+    written.spectrumMethod = 3;
+    written.serviceLifeOn = written.sfForGivenLife = true;
+    written.lifeForGivenSF = false;
+    written.SFreq = {-1, 30};
+    written.TFe = {-5, 2000};
+    GearPair loaded = startedProgram();
+    const DataFileReading reading = readDataFileBytes(dataFileBytes(written), loaded);
+    EXPECT_TRUE(reading) << reading.reason;
+    EXPECT_EQ(loaded.SFreq[1], -1);
+    EXPECT_EQ(loaded.TFe[1], -5);
+}
+
+TEST(LoadData, AFileAboveTheBoundIsRefusedUnread) {
+    testing::TemporaryDirectory folder;
+    std::string bytes = dataFileBytes(startedProgram());
+    bytes.resize(kMaxDataFileBytes, '\n'); // blank lines after the last line are no part of the file
+    testing::writeBytes(folder / "full.PEV", bytes);
+    testing::writeBytes(folder / "over.PEV", bytes + "\n");
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_TRUE(loadData(g, ui, folder / "full.PEV")) << ::testing::PrintToString(ui.messageTexts());
+    g.mn = 7;
+    ui.clear();
+    EXPECT_FALSE(loadData(g, ui, folder / "over.PEV"));
+    EXPECT_EQ(g.mn, 7);
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{"This file can not be used for loading data.\r\rFile "
+                                       "typically has a file extension PEV.\r\r The file is "
+                                       "larger than 1 MB."});
+}
+
+TEST(LoadData, APipeIsRefusedWithoutWaitingForAWriter) {
+    testing::TemporaryDirectory folder;
+    const std::filesystem::path pipe = folder / "pipe.PEV";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_FALSE(loadData(g, ui, pipe));
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{std::string(kCannotLoadMessage)});
+}
 
 } // namespace
 } // namespace gearcap
