@@ -65,10 +65,12 @@ SaveNames saveNames(const std::filesystem::path& chosen) {
 
 bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp) {
     const SaveNames names = saveNames(chosen);
-    bool saved =
-        replaceFile(names.inputReport, inputReportBytes(g, fullName(chosen), stamp)) &&
-        replaceFile(names.dataFile, dataFileBytes(g)) &&
-        replaceFile(names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp));
+    const FileContent files[] = {
+        {names.inputReport, inputReportBytes(g, fullName(chosen), stamp)},
+        {names.dataFile, dataFileBytes(g)},
+        {names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp)},
+    };
+    const bool saved = replaceFiles(files);
     if (!saved) ui.message(kCannotSaveMessage, Caption::SavingData);
     return saved;
 }

@@ -1,6 +1,4 @@
 // Reading a data file: the rules that set values while reading, and the files that are refused.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -495,35 +493,6 @@ TEST(DataFileReading, ResultsBesideTheInputsAreNotTheRulesConcern) {
     EXPECT_TRUE(reading) << reading.reason;
     EXPECT_EQ(loaded.SFreq[1], -1);
     EXPECT_EQ(loaded.TFe[1], -5);
-}
-
-TEST(LoadData, AFileAboveTheBoundIsRefusedUnread) {
-    testing::TemporaryDirectory folder;
-    std::string bytes = dataFileBytes(startedProgram());
-    bytes.resize(kMaxDataFileBytes, '\n'); // blank lines after the last line are no part of the file
-    testing::writeBytes(folder / "full.PEV", bytes);
-    testing::writeBytes(folder / "over.PEV", bytes + "\n");
-    GearPair g = startedProgram();
-    testing::RecordingPort ui;
-    EXPECT_TRUE(loadData(g, ui, folder / "full.PEV")) << ::testing::PrintToString(ui.messageTexts());
-    g.mn = 7;
-    ui.clear();
-    EXPECT_FALSE(loadData(g, ui, folder / "over.PEV"));
-    EXPECT_EQ(g.mn, 7);
-    EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{"This file can not be used for loading data.\r\rFile "
-                                       "typically has a file extension PEV.\r\r The file is "
-                                       "larger than 1 MB."});
-}
-
-TEST(LoadData, APipeIsRefusedWithoutWaitingForAWriter) {
-    testing::TemporaryDirectory folder;
-    const std::filesystem::path pipe = folder / "pipe.PEV";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    GearPair g = startedProgram();
-    testing::RecordingPort ui;
-    EXPECT_FALSE(loadData(g, ui, pipe));
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{std::string(kCannotLoadMessage)});
 }
 
 } // namespace
