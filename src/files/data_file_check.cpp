@@ -68,7 +68,7 @@ DataFileReading firstRefusedInput(const GearPair& read, std::span<const ReadInpu
     std::optional<GearPair> besideDefaults;
     for (const ReadInput& input : inputs) {
         const FieldRule* rule = findFieldRule(input.symbol);
-        if (!rule || !rule->accept || !rule->value) continue;
+        if (!rule || !rule->accept || !rule->value || rule->kind == FieldKind::Check) continue;
         const double value = rule->value(read);
         if (!std::isfinite(value)) return refused(input, "the value is no finite number.");
         if (!valueToCheck(*rule, read)) continue;

@@ -24,7 +24,9 @@ struct ReadInput {
 // switches: a value that clashes only with another value of the file (a yield limit above a tensile
 // strength lowered later) is a pair that the dialogs leave behind until one of them is edited.
 // A number refused only within 1e-12 of its limit lies on it. A value of 0 is the program's mark of a
-// value not entered or cleared, and not checked.
+// value not entered or cleared, and not checked; nor are check boxes, which hold no number of their
+// own: a tick that another switch overrides (a moment of inertia entered while the ISO method gives
+// the reduced mass) is one the calculation resolves.
 DataFileReading firstRefusedInput(const GearPair& read, std::span<const ReadInput> inputs,
                                   const std::function<GearPair()>& defaults);
 

@@ -81,10 +81,14 @@ bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path) {
         ui.message(std::string(kCannotLoadMessage) + reading.reason, Caption::LoadingData);
         return false;
     }
+    settleLoadedData(g, ui);
+    return true;
+}
+
+void settleLoadedData(GearPair& g, UserPort& ui) {
     // Loaded service life results are kept by the service life dialog's first activation.
     if (g.serviceLifeOn) g.dataJustLoaded = true;
     refreshAfterLoad(g, ui);
-    return true;
 }
 
 void refreshAfterLoad(GearPair& g, UserPort& ui) {

@@ -34,6 +34,10 @@ bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, co
 // followed by the reason the reading gives. After a successful read the refresh steps run.
 bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path);
 
+// What follows a successful read: the loaded service life results marked to be kept, then the
+// refresh steps.
+void settleLoadedData(GearPair& g, UserPort& ui);
+
 // The steps that bring derived values in line with loaded inputs (also run when the open dialog
 // was cancelled): geometry with the working pitch diameters, tooth heights, rim limits, face
 // widths, fZCa, the load in its other form, the material kinds.

@@ -495,5 +495,20 @@ TEST(DataFileReading, ResultsBesideTheInputsAreNotTheRulesConcern) {
     EXPECT_EQ(loaded.TFe[1], -5);
 }
 
+// The files kept in the source tree, written by the program: the golden data file and the fuzz seeds.
+TEST(DataFileReading, TheFilesKeptWithTheSourcesLoad) {
+    const std::filesystem::path tests = std::filesystem::path(__FILE__).parent_path().parent_path();
+    std::vector<std::filesystem::path> files = {tests / "files" / "golden" / "defaults.PEV"};
+    for (const auto& entry :
+         std::filesystem::directory_iterator(tests.parent_path() / "fuzz" / "corpus" / "data_file"))
+        files.push_back(entry.path());
+    ASSERT_GT(files.size(), 1u);
+    for (const std::filesystem::path& file : files) {
+        GearPair g = startedProgram();
+        const DataFileReading reading = readDataFile(file, g);
+        EXPECT_TRUE(reading) << file << ": " << reading.reason;
+    }
+}
+
 } // namespace
 } // namespace gearcap
