@@ -168,8 +168,9 @@ constexpr Option kOptions[] = {
      recordReport},
     {"--courses", "FILE.png",
      "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG file of "
-     "682 x 397 pixels, painted offscreen by the window's own painter (Qt Gui, linked into gearcap-cli for "
-     "this option; a build without Qt refuses it); no valid calculation or a failed write exits 1",
+     "682 x 397 pixels, painted offscreen by the window's own painter in the painting helper gearcap-paint "
+     "(beside gearcap-cli, in its prefix's libexec/gearcap or libexec, or where $GEARCAP_PAINT names it); "
+     "no valid calculation, no helper or a failed write exits 1",
      recordCourses},
     {"--case", "PO|PD|KO|KD",
      "the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel contact; default: "

@@ -1,5 +1,6 @@
 // A user port for work on copies of the data set that the user does not see: it keeps the messages,
-// answers every question with "New entry" and opens nothing.
+// answers the Resume/New entry question with "New entry", the question before input is lost with
+// "Cancel", and opens nothing.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ class MessageLog : public UserPort {
   public:
     void message(std::string_view text, Caption) override { messages_.emplace_back(text); }
     bool confirm(std::string_view) override { return false; }
+    SaveChangesAnswer askSaveChanges(std::string_view) override { return SaveChangesAnswer::Cancel; }
     void openDialog(DialogId, std::string_view) override {}
     void focusMainCommand(MainCommand) override {}
 

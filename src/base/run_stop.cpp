@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/gear_symbol.h"
+
 namespace gearcap {
 
 void stopRun(GearPair& g, UserPort& ui, std::string_view text, Caption caption) {
@@ -29,6 +31,14 @@ bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symb
 
 bool positiveResultOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol) {
     return value > 0 || cannotBeCalculated(g, ui, symbol);
+}
+
+bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear) {
+    return std::isfinite(value) || finiteOrStop(g, ui, value, gearSymbol(pattern, gear));
+}
+
+bool positiveResultOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear) {
+    return value > 0 || positiveResultOrStop(g, ui, value, gearSymbol(pattern, gear));
 }
 
 } // namespace gearcap

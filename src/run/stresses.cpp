@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "base/gear_symbol.h"
 #include "base/run_stop.h"
 #include "factors/applied_load_factors.h"
 #include "factors/load_factors.h"
@@ -27,23 +26,19 @@ bool refreshForcesAndContact(GearPair& g, UserPort& ui) {
     return g.calculationValid;
 }
 
-// Stores `value` under `symbol` when it is finite; otherwise stops the run.
-bool store(GearPair& g, UserPort& ui, double& field, double value, std::string_view symbol) {
-    if (!finiteOrStop(g, ui, value, symbol)) return false;
-    field = value;
-    return true;
-}
-
+// Stores `value` as the field of `gear` when it is finite; otherwise stops the run naming it.
 bool store(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
            std::string_view pattern) {
-    return store(g, ui, field[gear], value, gearSymbol(pattern, gear));
+    if (!finiteOrStop(g, ui, value, pattern, gear)) return false;
+    field[gear] = value;
+    return true;
 }
 
 // A stress or safety factor: stored when it is finite and above 0; otherwise the run stops.
 bool storePositive(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
                    std::string_view pattern) {
-    const std::string symbol = gearSymbol(pattern, gear);
-    if (!finiteOrStop(g, ui, value, symbol) || !positiveResultOrStop(g, ui, value, symbol)) return false;
+    if (!finiteOrStop(g, ui, value, pattern, gear) || !positiveResultOrStop(g, ui, value, pattern, gear))
+        return false;
     field[gear] = value;
     return true;
 }
@@ -99,6 +94,10 @@ void contactStresses(GearPair& g, UserPort& ui) {
 
 void bendingStresses(GearPair& g, UserPort& ui) {
     if (!refreshForcesAndContact(g, ui)) return;
+    // The form factors of ISO 6336-3 take the generating shifts of the gears as they are now: the
+    // spectrum stage reaches this before the run's own step sets them.
+    generatingShiftCoefficients(g, ui);
+    if (!g.calculationValid) return;
     if (!g.directKFbeta) KFbetaFromKHbeta(g);
     g.KF = g.KA * appliedKv(g) * appliedKFbeta(g) * appliedKFalfa(g);
     bendingFactors(g, ui);
