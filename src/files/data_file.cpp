@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -42,24 +44,34 @@ std::optional<int> parseInteger(std::string_view word) {
     return value;
 }
 
-// The bytes of the regular file at `path`, checked on the file opened (so that a pipe put in its
-// place cannot block the reading) and read up to one byte beyond the bound; nothing for a folder, a
-// device or a pipe and for a file that cannot be read.
-std::optional<std::string> regularFileBytes(const std::filesystem::path& path) {
+DataFileReading tooLarge() {
+    return {false, 0, "The file is larger than " + std::to_string(kMaxDataFileBytes >> 20) + " MB."};
+}
+
+// The bytes of the regular file at `path` into `bytes`. The file opened is checked, so that a pipe
+// put in its place cannot block the reading: a folder, a device or a pipe, a file that cannot be
+// read, and one above the bound (not read at all) are refused.
+DataFileReading regularFileBytes(const std::filesystem::path& path, std::string& bytes) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
+    if (descriptor < 0) return {false, 0, {}};
     struct stat status {};
-    std::optional<std::string> bytes;
+    DataFileReading reading{false, 0, {}};
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.emplace();
+        reading =
+            static_cast<std::uintmax_t>(status.st_size) > kMaxDataFileBytes ? tooLarge() : DataFileReading{};
         char buffer[4096];
-        ssize_t count = 0;
-        while (bytes->size() <= kMaxDataFileBytes && (count = ::read(descriptor, buffer, sizeof buffer)) > 0)
-            bytes->append(buffer, static_cast<std::size_t>(count));
-        if (count < 0) bytes.reset();
+        // A file that grows while it is read stops one byte beyond the bound.
+        while (reading && bytes.size() <= kMaxDataFileBytes) {
+            const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) reading = {false, 0, {}};
+            if (count <= 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        }
+        if (reading && bytes.size() > kMaxDataFileBytes) reading = tooLarge();
     }
     ::close(descriptor);
-    return bytes;
+    return reading;
 }
 
 // ---- Writing ----
@@ -287,12 +299,10 @@ DataFileReading readDataFileBytes(std::string_view bytes, GearPair& g) {
 }
 
 DataFileReading readDataFile(const std::filesystem::path& path, GearPair& g) {
-    const std::optional<std::string> bytes = regularFileBytes(path);
-    if (!bytes) return {false, 0, {}};
-    if (bytes->size() > kMaxDataFileBytes)
-        return {false, 0, "The file is larger than " + std::to_string(kMaxDataFileBytes >> 20) + " MB."};
+    std::string bytes;
+    if (DataFileReading opened = regularFileBytes(path, bytes); !opened) return opened;
     GearPair copy = g;
-    DataFileReading reading = readDataFileBytes(*bytes, copy);
+    DataFileReading reading = readDataFileBytes(bytes, copy);
     if (reading) g = std::move(copy);
     return reading;
 }
