@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +44,7 @@
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
+#include "ui/variants_window.h"
 
 namespace {
 
@@ -313,6 +315,38 @@ bool saveLoadingViews(gearcap::ui::ProgramWindows& windows, const QDir& director
     return saved;
 }
 
+// The variants window before and after a study of 120 variants (its table and two plots), and
+// the main window with a variant taken from it; the data set is put back afterwards.
+bool saveVariantsViews(gearcap::ui::ProgramWindows& windows, const QDir& directory) {
+    const gearcap::GearPair start = windows.g;
+    gearcap::ui::VariantsWindow* variants = windows.mainWindow->variantsWindow();
+    bool saved = save(variants, directory, QStringLiteral("02v-VariantsWindow-start"));
+    variants->addInput(QStringLiteral("Beta"), QStringLiteral("0,10"));
+    variants->findChild<QTableWidget*>(QStringLiteral("variedInputs"))
+        ->item(0, 1)
+        ->setText(QStringLiteral("17:26:1"));
+    variants->findChild<QTableWidget*>(QStringLiteral("variedInputs"))
+        ->item(1, 1)
+        ->setText(QStringLiteral("3.5:6:0.5"));
+    variants->setRequiredSafetyFactors(QStringLiteral("1.4"), QStringLiteral("1.0"));
+    variants->show();
+    if (!variants->startStudy()) return false;
+    while (variants->running())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    variants->setPlotColumns(QStringLiteral("aw"), QStringLiteral("Smin"));
+    saved &= save(variants, directory, QStringLiteral("02v1-VariantsWindow-study"));
+    variants->resultsView()->sortByColumn(static_cast<int>(*variants->table()->columnIndex("SH1")),
+                                          Qt::DescendingOrder);
+    variants->setPlotColumns(QStringLiteral("mass2"), QStringLiteral("SH1"));
+    saved &= save(variants, directory, QStringLiteral("02v2-VariantsWindow-sorted-mass"));
+    variants->takeVariant(0);
+    saved &= save(windows.mainWindow, directory, QStringLiteral("02v3-TForm1-variant-taken"));
+    variants->close();
+    windows.g = start;
+    windows.mainWindow->hideResults();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -338,6 +372,7 @@ int main(int argc, char** argv) {
     windows.mainWindow->calculation();
     saved &= save(windows.mainWindow, directory, QStringLiteral("02-TForm1-after-calculation"));
     saved &= saveMainWindowResults(windows, directory);
+    saved &= saveVariantsViews(windows, directory);
 
     windows.geometry()->refresh();
     windows.dimensions()->refresh();

@@ -40,6 +40,7 @@
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
+#include "ui/variants_window.h"
 
 namespace gearcap::ui {
 
@@ -138,6 +139,9 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     top->addStretch();
     top->addWidget(validity_);
     top->addStretch();
+    // Studies of many variants sit in the free corner above the columns, off the fixed command panel.
+    variants_ = command(tr("Variants"), "variants");
+    top->addWidget(variants_);
     results->addLayout(top);
     results->addLayout(columns);
     results->addWidget(buildSchematization());
@@ -401,6 +405,7 @@ void TForm1::connectCommands() {
     connect(recentMenu_, &QMenu::aboutToShow, this, &TForm1::offerRecentFiles);
     connect(help_, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContents); });
     connect(end_, &QPushButton::clicked, this, &QWidget::close);
+    connect(variants_, &QPushButton::clicked, this, [this] { windows_.showModeless(variantsWindow()); });
 }
 
 void TForm1::openInputDialog(GearDialog* dialog) {
@@ -498,6 +503,27 @@ void TForm1::showOutcome(RunOutcome outcome) {
                               static_cast<GearDialog*>(windows_.createdValidity())})
         if (shown && shown->isVisible()) shown->refresh();
     syncChoices();
+}
+
+VariantsWindow* TForm1::variantsWindow() {
+    if (!variantsWindow_) variantsWindow_ = new VariantsWindow(windows_, this);
+    return variantsWindow_;
+}
+
+void TForm1::takeVariant(const GearPair& variant) {
+    hideResults();
+    // The variant counts as a change of input when Save data would now write anything else.
+    const InputWatch watch(windows_.g);
+    const bool changedBefore = windows_.g.inputChanged;
+    windows_.g = variant;
+    windows_.g.inputChanged = changedBefore;
+    watch.markChanges(windows_.g);
+    showInputState();
+    syncChoices();
+    showServiceLifeMarker(windows_.g.serviceLifeOn);
+    calculation();
+    raise();
+    activateWindow();
 }
 
 void TForm1::focusCommand(MainCommand command) {
