@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/cli_courses.h"
+#include "app/cli_pdf.h"
 #include "app/cli_port.h"
 #include "app/cli_study.h"
+#include "base/program_version.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "files/results_report.h"
@@ -19,6 +21,7 @@
 #include "presentation/courses.h"
 #include "presentation/field_listing.h"
 #include "presentation/validity_texts.h"
+#include "report/print_report.h"
 #include "run/calculation_run.h"
 #include "run/defaults.h"
 
@@ -39,6 +42,7 @@ struct InputStep {
 // What the command line asks for.
 struct Plan {
     bool help = false;
+    bool version = false;
     bool internal = false;
     bool resume = false;
     bool dump = false;
@@ -47,6 +51,8 @@ struct Plan {
     std::string coursesPath; // empty: no courses drawing
     std::string coursesCase; // empty: the decisive case the run left
     SpectrumForm coursesForm = SpectrumForm::Cumulative;
+    std::string pdfPath;  // empty: no printed report
+    std::string dataFile; // the data file last loaded, which the printed report names
     std::vector<InputStep> inputs;
     StudyRequest study;
 };
@@ -81,6 +87,7 @@ bool recordSet(Plan& plan, std::string_view argument) {
 
 bool recordLoad(Plan& plan, std::string_view argument) {
     const std::string path(argument);
+    plan.dataFile = path;
     plan.inputs.push_back({"--load " + path, [path](GearPair& g, UserPort& ui) {
                                if (!loadData(g, ui, path)) return false;
                                // Load data then opens the spectrum dialog, as the program does; the
@@ -101,6 +108,11 @@ bool recordSave(Plan& plan, std::string_view argument) {
 
 bool recordCourses(Plan& plan, std::string_view argument) {
     plan.coursesPath = argument;
+    return true;
+}
+
+bool recordPdf(Plan& plan, std::string_view argument) {
+    plan.pdfPath = argument;
     return true;
 }
 
@@ -140,6 +152,9 @@ bool recordDump(Plan& plan, std::string_view) {
 bool recordHelp(Plan& plan, std::string_view) {
     return plan.help = true;
 }
+bool recordVersion(Plan& plan, std::string_view) {
+    return plan.version = true;
+}
 
 bool recordAnswer(Plan& plan, std::string_view argument) {
     if (argument != "resume" && argument != "new") {
@@ -174,6 +189,13 @@ constexpr Option kOptions[] = {
      "(beside gearcap-cli, in its prefix's libexec/gearcap or libexec, or where $GEARCAP_PAINT names it); "
      "no valid calculation, no helper or a failed write exits 1",
      recordCourses},
+    {"--pdf", "FILE.pdf",
+     "after the run write the printed report, as the main window's \"Print report...\" does, into a PDF file "
+     "of A4 pages (the inputs, the results with their units and marks, the validity restrictions, the S-N "
+     "courses and, for a spectrum, the equivalent loads and the damages); its title block names the data "
+     "file "
+     "of --save or --load; no valid calculation or a failed write exits 1",
+     recordPdf},
     {"--case", "PO|PD|KO|KD",
      "the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel contact; default: "
      "the decisive case of the run); it stays the decisive case, as the window's choice does",
@@ -215,6 +237,7 @@ constexpr Option kOptions[] = {
      "the threads of the study (default: every thread of the machine); the rows come in the same order "
      "whatever N, and a terminal shows a progress bar on stderr",
      [](Plan& p, std::string_view a) { return recordJobs(p.study, a); }},
+    {"--version", "", "print the program's name and version", recordVersion},
     {"--help", "", "print this text", recordHelp},
 };
 
@@ -227,7 +250,8 @@ const Option* findOption(std::string_view name) {
 void printHelp(std::ostream& out) {
     out << "Usage: gearcap-cli [OPTION]...\n"
            "Calculates the load capacity of the cylindrical gear pair by ISO 6336 (2019): starts from the\n"
-           "defaults, applies the options, runs the Calculation command and prints the results.\n\n";
+           "defaults, applies the options, runs the Calculation command and prints the results.\n\n"
+           "Options:\n";
     for (const Option& option : kOptions) {
         std::string head = "  " + std::string(option.name);
         if (!option.argument.empty()) head += " " + std::string(option.argument);
@@ -323,6 +347,16 @@ bool drawCourses(GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome
     return writeCoursesPng(g, plan.coursesForm, plan.coursesPath, std::cerr);
 }
 
+// The printed report of the run, written into the PDF file of the plan.
+bool printPdf(const GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome,
+              const std::string& dataFile) {
+    if (outcome != RunOutcome::Results && outcome != RunOutcome::Schematization) {
+        std::cerr << "gearcap-cli: no valid calculation, no report printed\n";
+        return false;
+    }
+    return writeReportPdf(printReport(g, ui, {dataFile, currentStamp()}), plan.pdfPath, std::cerr);
+}
+
 int reportNotFinite(const std::vector<std::string>& symbols, int status) {
     for (const std::string& symbol : symbols)
         std::cerr << "gearcap-cli: " << symbol << " is not a finite number\n";
@@ -339,6 +373,10 @@ int runCli(int argc, char** argv) {
     }
     if (plan.help) {
         printHelp(std::cout);
+        return kValid;
+    }
+    if (plan.version) {
+        std::cout << "gearcap-cli " << programVersion() << "\n";
         return kValid;
     }
     if (plan.study.active() &&
@@ -365,12 +403,16 @@ int runCli(int argc, char** argv) {
         std::cerr << "[approximate spectrum method: only the schematization results, no stresses]\n";
     bool valid = g.calculationValid && outcome != RunOutcome::Incomplete;
     if (outcome == RunOutcome::Results) printValidityRestrictions(g, ui);
+    std::string dataFile = plan.dataFile;
     if (!plan.saveBase.empty()) {
         if (!valid)
             std::cerr << "gearcap-cli: no valid calculation, nothing saved\n";
-        else if (!saveData(g, ui, plan.saveBase, currentStamp()))
+        else if (saveData(g, ui, plan.saveBase, currentStamp()))
+            dataFile = saveNames(plan.saveBase).dataFile.string();
+        else
             valid = false;
     }
+    if (!plan.pdfPath.empty() && !printPdf(g, ui, plan, outcome, dataFile)) valid = false;
     if (!plan.coursesPath.empty() && !drawCourses(g, ui, plan, outcome)) valid = false;
     std::vector<std::string> notFinite;
     if (plan.report && valid)

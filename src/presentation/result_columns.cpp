@@ -166,4 +166,8 @@ std::string resultText(const ResultField& field, const GearPair& g) {
     return fixed(field.value(g), field.format.width, field.format.decimals);
 }
 
+std::string_view resultUnit(const ResultField& field) {
+    return field.symbol.starts_with("Sigma") ? "MPa" : "-";
+}
+
 } // namespace gearcap

@@ -42,4 +42,7 @@ bool safetyFactorHidden(const ResultField& field, const GearPair& g);
 // The text the field shows: its value in its format, or "----".
 std::string resultText(const ResultField& field, const GearPair& g);
 
+// The unit of the field's value: "MPa" for the stresses, "-" for the factors, which have none.
+std::string_view resultUnit(const ResultField& field);
+
 } // namespace gearcap
