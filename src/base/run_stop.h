@@ -18,4 +18,9 @@ bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symb
 // spelled out only when the run stops.
 bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear);
 
+// True when `value` is above 0; otherwise (0, negative or NaN) the run stops with the message of
+// finiteOrStop: a stress, permissible stress or safety factor of a valid run is never 0 or below.
+bool positiveResultOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol);
+bool positiveResultOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear);
+
 } // namespace gearcap

@@ -97,7 +97,8 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
     // A spectrum whose highest level reaches the static limit is held at it.
     if (g.loadInputMethod == kSpectrumLoading && g.levelSigmaH[gear][g.p] >= stat) g.SigmaHP[gear] = stat;
     return finiteOrStop(g, ui, g.ZN[gear], "ZN#", gear) &&
-           finiteOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear);
+           finiteOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear) &&
+           positiveResultOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear);
 }
 
 } // namespace

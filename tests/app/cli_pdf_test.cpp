@@ -48,7 +48,8 @@ class CliPdf : public ::testing::TestWithParam<PdfCase> {};
 
 TEST_P(CliPdf, ReportHoldsTheValuesOfTheRun) {
     if (!pdftotextInstalled()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-    const std::string pdf = testFolder() + "/report.pdf";
+    const TestFolder folder;
+    const std::string pdf = folder.path() + "/report.pdf";
     Arguments arguments = GetParam().inputs;
     arguments.insert(arguments.end(), {"--pdf", pdf});
     const CliRun printed = runCli(arguments);
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliPdfFailures, NoValidRunOrAFileThatCannotBeWrittenExitsOne) {
-    const std::string none = testFolder() + "/none.pdf";
+    const TestFolder folder;
+    const std::string none = folder.path() + "/none.pdf";
     const CliRun incomplete = runCli({"--set", "loadInputMethod=2", "--pdf", none});
     EXPECT_EQ(incomplete.status, 1);
     EXPECT_TRUE(incomplete.errHas("no valid calculation, no report printed")) << incomplete.err;
