@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/cli_courses.h"
+#include "app/cli_pdf.h"
 #include "app/cli_port.h"
+#include "app/cli_study.h"
+#include "base/program_version.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "files/results_report.h"
@@ -18,6 +21,7 @@
 #include "presentation/courses.h"
 #include "presentation/field_listing.h"
 #include "presentation/validity_texts.h"
+#include "report/print_report.h"
 #include "run/calculation_run.h"
 #include "run/defaults.h"
 
@@ -38,6 +42,7 @@ struct InputStep {
 // What the command line asks for.
 struct Plan {
     bool help = false;
+    bool version = false;
     bool internal = false;
     bool resume = false;
     bool dump = false;
@@ -46,7 +51,10 @@ struct Plan {
     std::string coursesPath; // empty: no courses drawing
     std::string coursesCase; // empty: the decisive case the run left
     SpectrumForm coursesForm = SpectrumForm::Cumulative;
+    std::string pdfPath;  // empty: no printed report
+    std::string dataFile; // the data file last loaded, which the printed report names
     std::vector<InputStep> inputs;
+    StudyRequest study;
 };
 
 // An option: its name, the argument it takes (empty: none), its help text and how it enters the plan.
@@ -79,6 +87,7 @@ bool recordSet(Plan& plan, std::string_view argument) {
 
 bool recordLoad(Plan& plan, std::string_view argument) {
     const std::string path(argument);
+    plan.dataFile = path;
     plan.inputs.push_back({"--load " + path, [path](GearPair& g, UserPort& ui) {
                                if (!loadData(g, ui, path)) return false;
                                // Load data then opens the spectrum dialog, as the program does; the
@@ -99,6 +108,11 @@ bool recordSave(Plan& plan, std::string_view argument) {
 
 bool recordCourses(Plan& plan, std::string_view argument) {
     plan.coursesPath = argument;
+    return true;
+}
+
+bool recordPdf(Plan& plan, std::string_view argument) {
+    plan.pdfPath = argument;
     return true;
 }
 
@@ -138,6 +152,9 @@ bool recordDump(Plan& plan, std::string_view) {
 bool recordHelp(Plan& plan, std::string_view) {
     return plan.help = true;
 }
+bool recordVersion(Plan& plan, std::string_view) {
+    return plan.version = true;
+}
 
 bool recordAnswer(Plan& plan, std::string_view argument) {
     if (argument != "resume" && argument != "new") {
@@ -168,9 +185,17 @@ constexpr Option kOptions[] = {
      recordReport},
     {"--courses", "FILE.png",
      "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG file of "
-     "682 x 397 pixels, painted offscreen by the window's own painter (Qt Gui, linked into gearcap-cli for "
-     "this option; a build without Qt refuses it); no valid calculation or a failed write exits 1",
+     "682 x 397 pixels, painted offscreen by the window's own painter in the painting helper gearcap-paint "
+     "(beside gearcap-cli, in its prefix's libexec/gearcap or libexec, or where $GEARCAP_PAINT names it); "
+     "no valid calculation, no helper or a failed write exits 1",
      recordCourses},
+    {"--pdf", "FILE.pdf",
+     "after the run write the printed report, as the main window's \"Print report...\" does, into a PDF file "
+     "of A4 pages (the inputs, the results with their units and marks, the validity restrictions, the S-N "
+     "courses and, for a spectrum, the equivalent loads and the damages); its title block names the data "
+     "file "
+     "of --save or --load; no valid calculation or a failed write exits 1",
+     recordPdf},
     {"--case", "PO|PD|KO|KD",
      "the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel contact; default: "
      "the decisive case of the run); it stays the decisive case, as the window's choice does",
@@ -183,6 +208,36 @@ constexpr Option kOptions[] = {
      "print every field of the data set instead of the result columns: inputs, switches, intermediate "
      "values and results; booleans 0/1, texts as stored, SYMBOL1/SYMBOL2 per gear, SYMBOL(i) per level",
      recordDump},
+    {"--vary", "SYMBOL=V1,V2,...|SYMBOL=FROM:TO:STEP",
+     "a study: the variants take every combination of the values of every --vary (the last one changes "
+     "fastest), each applied like --set on a copy of the case the other options built; prints a CSV table "
+     "instead of the result columns; repeatable",
+     [](Plan& p, std::string_view a) { return recordVary(p.study, a); }},
+    {"--csv", "FILE|-",
+     "where the study's CSV table goes (default -, stdout): one row per variant with the varied inputs, "
+     "state (valid, stopped, refused) and first message, SF1 SF2 SH1 SH2 Smin, the stresses and "
+     "permissible stresses, aw d1 d2 da1 da2 b Epsilonalfa Epsilonbeta, validityWarnings and the body "
+     "masses mass1 mass2 in kg; alone it studies the case itself",
+     [](Plan& p, std::string_view a) { return recordCsv(p.study, a); }},
+    {"--require", "SF=1.4,SH=1.2",
+     "the minimum safety factors of the study (SF, SH for both gears, SF1 ... SH2 for one); adds the "
+     "column passes",
+     [](Plan& p, std::string_view a) { return recordRequire(p.study, a); }},
+    {"--only-passing", "", "keep only the variants that meet --require",
+     [](Plan& p, std::string_view a) { return recordOnlyPassing(p.study, a); }},
+    {"--sort", "COLUMN|-COLUMN",
+     "order the study's rows by the column, rising (falling with -), empty cells last; within one "
+     "--slice",
+     [](Plan& p, std::string_view a) { return recordSort(p.study, a); }},
+    {"--slice", "K/N",
+     "evaluate only the K-th of N equal parts of the study, for batch schedulers; only part 1 writes the "
+     "header, so the parts concatenated in order give the whole table",
+     [](Plan& p, std::string_view a) { return recordSlice(p.study, a); }},
+    {"--jobs", "N",
+     "the threads of the study (default: every thread of the machine); the rows come in the same order "
+     "whatever N, and a terminal shows a progress bar on stderr",
+     [](Plan& p, std::string_view a) { return recordJobs(p.study, a); }},
+    {"--version", "", "print the program's name and version", recordVersion},
     {"--help", "", "print this text", recordHelp},
 };
 
@@ -195,7 +250,8 @@ const Option* findOption(std::string_view name) {
 void printHelp(std::ostream& out) {
     out << "Usage: gearcap-cli [OPTION]...\n"
            "Calculates the load capacity of the cylindrical gear pair by ISO 6336 (2019): starts from the\n"
-           "defaults, applies the options, runs the Calculation command and prints the results.\n\n";
+           "defaults, applies the options, runs the Calculation command and prints the results.\n\n"
+           "Options:\n";
     for (const Option& option : kOptions) {
         std::string head = "  " + std::string(option.name);
         if (!option.argument.empty()) head += " " + std::string(option.argument);
@@ -238,7 +294,9 @@ void printHelp(std::ostream& out) {
            "its safety factor SF1, SF2, SH1 or SH2 as inf.\n\n"
            "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
            "value other than such a safety factor is not a finite number, named on stderr),\n"
-           "2 for bad usage or a refused value.\n";
+           "2 for bad usage or a refused value. A study (--vary, --csv) exits 0 once its table is written,\n"
+           "whatever the states of its variants (its counts follow on stderr), 1 when the file cannot be\n"
+           "written.\n";
 }
 
 // Reads the command line into `plan`; false for bad usage (the message is on stderr).
@@ -292,6 +350,16 @@ bool drawCourses(GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome
     return writeCoursesPng(g, plan.coursesForm, plan.coursesPath, std::cerr);
 }
 
+// The printed report of the run, written into the PDF file of the plan.
+bool printPdf(const GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome,
+              const std::string& dataFile) {
+    if (outcome != RunOutcome::Results && outcome != RunOutcome::Schematization) {
+        std::cerr << "gearcap-cli: no valid calculation, no report printed\n";
+        return false;
+    }
+    return writeReportPdf(printReport(g, ui, {dataFile, currentStamp()}), plan.pdfPath, std::cerr);
+}
+
 int reportNotFinite(const std::vector<std::string>& symbols, int status) {
     for (const std::string& symbol : symbols)
         std::cerr << "gearcap-cli: " << symbol << " is not a finite number\n";
@@ -310,6 +378,16 @@ int runCli(int argc, char** argv) {
         printHelp(std::cout);
         return kValid;
     }
+    if (plan.version) {
+        std::cout << "gearcap-cli " << programVersion() << "\n";
+        return kValid;
+    }
+    if (plan.study.active() &&
+        (plan.dump || plan.report || !plan.saveBase.empty() || !plan.coursesPath.empty())) {
+        std::cerr << "gearcap-cli: a study (--vary, --csv) writes its CSV table only: no --dump, --report, "
+                     "--save or --courses\n";
+        return kBadUsage;
+    }
     CliPort ui(std::cerr, plan.resume);
     GearPair g;
     programStart(g, ui);
@@ -321,18 +399,23 @@ int runCli(int argc, char** argv) {
         if (ui.messageCount() == spoken) std::cerr << "gearcap-cli: " << input.option << " is refused\n";
         return kBadUsage;
     }
+    if (plan.study.active()) return runStudyCli(g, plan.study, plan.resume);
 
     const RunOutcome outcome = runCalculation(g, ui);
     if (outcome == RunOutcome::Schematization)
         std::cerr << "[approximate spectrum method: only the schematization results, no stresses]\n";
     bool valid = g.calculationValid && outcome != RunOutcome::Incomplete;
     if (outcome == RunOutcome::Results) printValidityRestrictions(g, ui);
+    std::string dataFile = plan.dataFile;
     if (!plan.saveBase.empty()) {
         if (!valid)
             std::cerr << "gearcap-cli: no valid calculation, nothing saved\n";
-        else if (!saveData(g, ui, plan.saveBase, currentStamp()))
+        else if (saveData(g, ui, plan.saveBase, currentStamp()))
+            dataFile = saveNames(plan.saveBase).dataFile.string();
+        else
             valid = false;
     }
+    if (!plan.pdfPath.empty() && !printPdf(g, ui, plan, outcome, dataFile)) valid = false;
     if (!plan.coursesPath.empty() && !drawCourses(g, ui, plan, outcome)) valid = false;
     std::vector<std::string> notFinite;
     if (plan.report && valid)

@@ -1,6 +1,7 @@
 // Number texts: fixed point, the "#.###E+0;" patterns, cycles and the data file's reals.
 #include "base/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,8 @@
 namespace gearcap {
 
 namespace {
+
+constexpr double kLargestDataFileReal = 1.79769313486231e308;
 
 // True when `value` lies exactly halfway between two numbers of `decimals` decimals (negative
 // `decimals` round to tens, hundreds, ...). Such a value is m / 2^(decimals + 1) with m odd.
@@ -54,6 +57,18 @@ ScientificParts scientificParts(double value, int decimals) {
     return {text.substr(0, e), std::atoi(text.c_str() + e + 1)};
 }
 
+// A value that is not a finite number: "Infin." as the program shows an infinite life, "----" where
+// there is no number at all, so that no text shows "inf" or "nan".
+std::string nonFiniteText(double value) {
+    if (std::isnan(value)) return "----";
+    return value < 0 ? "-Infin." : "Infin.";
+}
+
+std::string rightAligned(std::string text, int width) {
+    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -65,16 +80,16 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 std::string fixed(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return rightAligned(nonFiniteText(value), width);
     value = awayFromTie(value, decimals);
     std::array<char, 512> buffer{};
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
                                 decimals);
-    std::string text(buffer.data(), result.ptr);
-    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-    return text;
+    return rightAligned(std::string(buffer.data(), result.ptr), width);
 }
 
 std::string scientific(double value, int maxDecimals) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
     auto [mantissa, exponent] = scientificParts(value, maxDecimals);
     if (mantissa.find('.') != std::string::npos) {
         while (mantissa.back() == '0')
@@ -99,6 +114,11 @@ std::string formatWindowCycles(double cycles) {
 }
 
 std::string dataFileReal(double value) {
+    if (std::isnan(value)) return std::string(kDataFileNaN);
+    if (std::isinf(value))
+        return value < 0 ? "-" + std::string(kDataFileInfinity) : " " + std::string(kDataFileInfinity);
+    // Rounded to 15 digits the largest doubles would read back as beyond the range of a double.
+    value = std::clamp(value, -kLargestDataFileReal, kLargestDataFileReal);
     auto [mantissa, exponent] = scientificParts(value, 14);
     if (mantissa.front() != '-') mantissa.insert(0, 1, ' ');
     std::array<char, 8> digits{};
@@ -106,6 +126,15 @@ std::string dataFileReal(double value) {
     std::string exponentDigits(digits.data(), end);
     exponentDigits.insert(0, 4 - exponentDigits.size(), '0');
     return mantissa + (exponent < 0 ? "E-" : "E+") + exponentDigits;
+}
+
+std::optional<double> parseDataFileReal(std::string_view text) {
+    if (const auto value = parseReal(text)) return value;
+    text = trimmed(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text != kDataFileInfinity) return std::nullopt;
+    return negative ? -HUGE_VAL : HUGE_VAL;
 }
 
 std::optional<double> parseReal(std::string_view text) {

@@ -8,6 +8,9 @@
 
 namespace gearcap {
 
+// Every text below shows a value that is not a finite number as "Infin." (sign kept) or, for no number
+// at all, "----"; the data file's reals have their own forms.
+
 // Fixed point with `decimals` decimals, rounded, right-aligned to at least `width` characters and
 // never cut; no decimal point when `decimals` is 0 (the w:d form).
 std::string fixed(double value, int width, int decimals);
@@ -29,8 +32,14 @@ std::string formatCycles(double cycles);
 std::string formatWindowCycles(double cycles);
 
 // The 23-character real of the data file: sign or blank, d.dddddddddddddd, "E", sign, four digits
-// (20 is " 2.00000000000000E+0001").
+// (20 is " 2.00000000000000E+0001"); an infinity is " INF" or "-INF", and no number " NAN", which
+// no reading takes.
 std::string dataFileReal(double value);
+inline constexpr std::string_view kDataFileInfinity = "INF";
+inline constexpr std::string_view kDataFileNaN = " NAN";
+
+// A real of a data file line: what parseReal takes, and the infinities as dataFileReal writes them.
+std::optional<double> parseDataFileReal(std::string_view text);
 
 // A real number typed into a dialog field (blanks around it allowed); nothing when it is not one.
 std::optional<double> parseReal(std::string_view text);

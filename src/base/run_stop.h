@@ -14,5 +14,13 @@ void stopRun(GearPair& g, UserPort& ui, std::string_view text, Caption caption =
 // True when `value` is a finite number. Otherwise the run stops with a message naming `symbol`, so
 // that no NaN or infinity reaches a shown result.
 bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol);
+// The same naming the symbol of `gear` from a pattern such as "SigmaHP#" (base/gear_symbol.h),
+// spelled out only when the run stops.
+bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear);
+
+// True when `value` is above 0; otherwise (0, negative or NaN) the run stops with the message of
+// finiteOrStop: a stress, permissible stress or safety factor of a valid run is never 0 or below.
+bool positiveResultOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol);
+bool positiveResultOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear);
 
 } // namespace gearcap

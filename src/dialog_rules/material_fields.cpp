@@ -105,6 +105,19 @@ FieldRule number() {
             &shownText<gear, member>};
 }
 
+// The exponents of the S-N course are computed to full precision but shown with four decimals,
+// alike for both gears, so that the value fits the field and equal values read equal.
+template <int gear, auto member, Range range = Range::Positive, Hook after = nothingElse,
+          Enabled enabled = always>
+FieldRule exponent() {
+    return {{},
+            FieldKind::Edit,
+            Format{1, 4},
+            &acceptNumber<gear, member, range, after, enabled>,
+            &shownNumber<gear, member>,
+            nullptr};
+}
+
 // The static bending life factor of another material follows its strength and bending limit.
 void otherMaterialStaticFactor(GearPair& g, int gear) {
     if (g.materialType[gear] == "0") g.YNstat[gear] = staticBendingLifeFactor(g, gear);
@@ -276,13 +289,13 @@ template <int gear> void addGear(MaterialTable& t) {
     t.add("NFlim#", gear, number<gear, &M::NFlim, Range::Knee, &bendingKneeEdited, &courseFieldsEnabled>(),
           &courseFieldsEnabled);
     t.add("qH#", gear,
-          number<gear, &M::qH, Range::Positive, &recomputeContactStaticPoint, &courseFieldsEnabled>(),
+          exponent<gear, &M::qH, Range::Positive, &recomputeContactStaticPoint, &courseFieldsEnabled>(),
           &courseFieldsEnabled);
     t.add("qF#", gear,
-          number<gear, &M::qF, Range::Positive, &recomputeBendingStaticPoint, &courseFieldsEnabled>(),
+          exponent<gear, &M::qF, Range::Positive, &recomputeBendingStaticPoint, &courseFieldsEnabled>(),
           &courseFieldsEnabled);
-    t.add("qH_#", gear, number<gear, &M::qH_>());
-    t.add("qF_#", gear, number<gear, &M::qF_>());
+    t.add("qH_#", gear, exponent<gear, &M::qH_>());
+    t.add("qF_#", gear, exponent<gear, &M::qF_>());
     t.add("ro_steel#", gear, number<gear, &DimensionInputs::ro_steel>());
     t.add("materialDesignation#", gear,
           {{}, FieldKind::Edit, {}, &acceptDesignation<gear>, nullptr, &shownDesignation<gear>});

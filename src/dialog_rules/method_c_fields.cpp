@@ -6,6 +6,7 @@
 
 #include "base/number_text.h"
 #include "dialog_rules/field_helpers.h"
+#include "dialog_rules/field_parsing.h"
 #include "factors/accuracy.h"
 #include "factors/method_c.h"
 #include "geometry/dimensions.h"
@@ -186,11 +187,9 @@ double arrangementValue(const GearPair& g) {
 
 // By its code: 1 None, 2 Central crowning, 4 Helix correction, 5 both, 6 End relief.
 Accept acceptHelixModification(GearPair& g, UserPort& ui, std::string_view text) {
-    const auto value = parseReal(text);
-    const int code = value ? static_cast<int>(*value) : 0;
-    if (!value || code != *value || (code != 1 && code != 2 && code != 4 && code != 5 && code != kEndRelief))
-        return Accept::refused();
-    g.helixModification = code;
+    const std::optional<int> code = itemNumber(text, 1, kEndRelief);
+    if (!code || *code == 3) return Accept::refused();
+    g.helixModification = *code;
     return recomputed(g, ui);
 }
 

@@ -2,6 +2,7 @@
 #include "files/save_load.h"
 
 #include <cmath>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -43,6 +44,16 @@ void loadInOtherForm(GearPair& g) {
     }
 }
 
+// The file read into `g`, or why it was not; running out of memory refuses the file like any other
+// failure of the reading.
+DataFileReading readIntoDataSet(const std::filesystem::path& path, GearPair& g) {
+    try {
+        return readDataFile(path, g);
+    } catch (const std::bad_alloc&) {
+        return {false, 0, {}};
+    }
+}
+
 } // namespace
 
 SaveNames saveNames(const std::filesystem::path& chosen) {
@@ -55,23 +66,34 @@ SaveNames saveNames(const std::filesystem::path& chosen) {
 
 bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp) {
     const SaveNames names = saveNames(chosen);
-    bool saved =
-        replaceFile(names.inputReport, inputReportBytes(g, fullName(chosen), stamp)) &&
-        replaceFile(names.dataFile, dataFileBytes(g)) &&
-        replaceFile(names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp));
-    if (!saved) ui.message(kCannotSaveMessage, Caption::SavingData);
+    const FileContent files[] = {
+        {names.inputReport, inputReportBytes(g, fullName(chosen), stamp)},
+        {names.dataFile, dataFileBytes(g)},
+        {names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp)},
+    };
+    const bool saved = replaceFiles(files);
+    if (saved)
+        g.inputChanged = false;
+    else
+        ui.message(kCannotSaveMessage, Caption::SavingData);
     return saved;
 }
 
 bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path) {
-    if (!readDataFile(path, g)) {
-        ui.message(kCannotLoadMessage, Caption::LoadingData);
+    const DataFileReading reading = readIntoDataSet(path, g);
+    if (!reading) {
+        ui.message(std::string(kCannotLoadMessage) + reading.reason, Caption::LoadingData);
         return false;
     }
+    settleLoadedData(g, ui);
+    return true;
+}
+
+void settleLoadedData(GearPair& g, UserPort& ui) {
     // Loaded service life results are kept by the service life dialog's first activation.
     if (g.serviceLifeOn) g.dataJustLoaded = true;
     refreshAfterLoad(g, ui);
-    return true;
+    g.inputChanged = false;
 }
 
 void refreshAfterLoad(GearPair& g, UserPort& ui) {
@@ -91,18 +113,30 @@ void refreshAfterLoad(GearPair& g, UserPort& ui) {
     }
 }
 
-bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, const ReportStamp& stamp) {
-    const std::optional<std::filesystem::path> chosen = dialogs.chooseSaveName();
-    return chosen && saveData(g, ui, *chosen, stamp);
+bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files,
+                     const ReportStamp& stamp) {
+    const std::optional<std::filesystem::path> chosen = dialogs.chooseSaveName(files.folder);
+    if (!chosen) return false;
+    chooseInFolderOf(files, *chosen);
+    if (!saveData(g, ui, *chosen, stamp)) return false;
+    useDataFile(files, saveNames(*chosen).dataFile);
+    return true;
 }
 
-LoadOutcome loadDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs) {
-    const std::optional<std::filesystem::path> chosen = dialogs.chooseDataFile();
+LoadOutcome loadDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files) {
+    const std::optional<std::filesystem::path> chosen = dialogs.chooseDataFile(files.folder);
     if (!chosen) {
         refreshAfterLoad(g, ui);
         return LoadOutcome::Cancelled;
     }
-    return loadData(g, ui, *chosen) ? LoadOutcome::Loaded : LoadOutcome::Refused;
+    chooseInFolderOf(files, *chosen);
+    return loadDataFrom(g, ui, files, *chosen);
+}
+
+LoadOutcome loadDataFrom(GearPair& g, UserPort& ui, DataFiles& files, const std::filesystem::path& dataFile) {
+    if (!loadData(g, ui, dataFile)) return LoadOutcome::Refused;
+    useDataFile(files, dataFile);
+    return LoadOutcome::Loaded;
 }
 
 std::string_view loadedSpectrumCaption(const GearPair& g) {

@@ -50,9 +50,8 @@ bool resultFinite(GearPair& g, UserPort& ui, LoadCase c) {
     const int gear = caseGear(c);
     const double value =
         g.sfForGivenLife ? (bending(c) ? g.SFreq : g.SHreq)[gear] : (bending(c) ? g.LF : g.LH)[gear];
-    if (std::isfinite(value)) return true;
     const char* pattern = g.sfForGivenLife ? (bending(c) ? "SF#" : "SH#") : (bending(c) ? "LF#" : "LH#");
-    return finiteOrStop(g, ui, value, gearSymbol(pattern, gear));
+    return finiteOrStop(g, ui, value, pattern, gear);
 }
 
 } // namespace

@@ -175,4 +175,8 @@ bool isSafetyFactor(std::string_view symbol) {
     return false;
 }
 
+std::string_view resultUnit(const ResultField& field) {
+    return field.symbol.starts_with("Sigma") ? "MPa" : "-";
+}
+
 } // namespace gearcap

@@ -46,4 +46,7 @@ std::string resultText(const ResultField& field, const GearPair& g);
 // `symbol` is one of the safety factors SF1, SF2, SH1, SH2 of the columns.
 bool isSafetyFactor(std::string_view symbol);
 
+// The unit of the field's value: "MPa" for the stresses, "-" for the factors, which have none.
+std::string_view resultUnit(const ResultField& field);
+
 } // namespace gearcap

@@ -2,8 +2,8 @@
 // (ISO 6336-2 and 6336-3, method B).
 #include <cmath>
 #include <limits>
+#include <string>
 
-#include "base/gear_symbol.h"
 #include "base/run_stop.h"
 #include "factors/applied_load_factors.h"
 #include "factors/load_factors.h"
@@ -27,16 +27,32 @@ bool refreshForcesAndContact(GearPair& g, UserPort& ui) {
     return g.calculationValid;
 }
 
-// Stores `value` under `symbol` when it is finite; otherwise stops the run.
-bool store(GearPair& g, UserPort& ui, double& field, double value, std::string_view symbol) {
-    if (!finiteOrStop(g, ui, value, symbol)) return false;
-    field = value;
+// Stores `value` as the field of `gear` when it is finite; otherwise stops the run naming it.
+bool store(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
+           std::string_view pattern) {
+    if (!finiteOrStop(g, ui, value, pattern, gear)) return false;
+    field[gear] = value;
     return true;
 }
 
-bool store(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
-           std::string_view pattern) {
-    return store(g, ui, field[gear], value, gearSymbol(pattern, gear));
+// A stress or safety factor: stored when it is finite and above 0; otherwise the run stops.
+bool storePositive(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
+                   std::string_view pattern) {
+    if (!finiteOrStop(g, ui, value, pattern, gear) || !positiveResultOrStop(g, ui, value, pattern, gear))
+        return false;
+    field[gear] = value;
+    return true;
+}
+
+// A stress: stored when it is finite and above 0, or 0 for a spectrum whose levels do no damage
+// to the gear; otherwise the run stops.
+bool storeStress(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
+                 std::string_view pattern) {
+    if (value == 0 && damageSpectrum(g)) {
+        field[gear] = 0;
+        return true;
+    }
+    return storePositive(g, ui, field, gear, value, pattern);
 }
 
 // One level of load (or a direct equivalent load): the level arrays hold the stress as level 1 and
@@ -63,7 +79,7 @@ bool safetyFactors(GearPair& g, UserPort& ui, PerGear<double>& S, const PerGear<
     for (int gear : {1, 2}) {
         if (sigma[gear] == 0 && damageSpectrum(g))
             S[gear] = std::numeric_limits<double>::infinity();
-        else if (!store(g, ui, S, gear, permissible[gear] / sigma[gear], pattern))
+        else if (!storePositive(g, ui, S, gear, permissible[gear] / sigma[gear], pattern))
             return false;
     }
     return true;
@@ -82,8 +98,8 @@ void contactStresses(GearPair& g, UserPort& ui) {
         // (u + 1)/u with u = z2/z1 negative for the annulus gives the (|u| - 1)/|u| of internal gearing.
         const double SigmaH0 =
             std::sqrt((g.u + 1) * Ft / (g.u * g.b * g.d[1])) * g.ZE * g.ZH * g.Zepsilon * g.Zbeta;
-        if (!store(g, ui, g.SigmaH0, gear, SigmaH0, "SigmaH0#")) return;
-        if (!store(g, ui, g.SigmaH, gear, std::sqrt(g.KH) * ZBorZD[gear] * SigmaH0, "SigmaH#")) return;
+        if (!storeStress(g, ui, g.SigmaH0, gear, SigmaH0, "SigmaH0#")) return;
+        if (!storeStress(g, ui, g.SigmaH, gear, std::sqrt(g.KH) * ZBorZD[gear] * SigmaH0, "SigmaH#")) return;
     }
     permissibleContactStresses(g, ui);
     if (!g.calculationValid) return;
@@ -94,6 +110,10 @@ void contactStresses(GearPair& g, UserPort& ui) {
 
 void bendingStresses(GearPair& g, UserPort& ui) {
     if (!refreshForcesAndContact(g, ui)) return;
+    // The form factors of ISO 6336-3 take the generating shifts of the gears as they are now: the
+    // spectrum stage reaches this before the run's own step sets them.
+    generatingShiftCoefficients(g, ui);
+    if (!g.calculationValid) return;
     if (!g.directKFbeta) KFbetaFromKHbeta(g);
     g.KF = g.KA * appliedKv(g) * appliedKFbeta(g) * appliedKFalfa(g);
     bendingFactors(g, ui);
@@ -102,8 +122,8 @@ void bendingStresses(GearPair& g, UserPort& ui) {
         const double Ft = preciseSpectrum(g) ? g.FtFeq[gear] : g.FtF;
         const double SigmaF0 =
             Ft / (g.bwF[gear] * g.mn) * g.YF[gear] * g.YSg[gear] * g.Ybeta * g.YB[gear] * g.YDT;
-        if (!store(g, ui, g.SigmaF0, gear, SigmaF0, "SigmaF0#")) return;
-        if (!store(g, ui, g.SigmaF, gear, SigmaF0 * g.KF, "SigmaF#")) return;
+        if (!storeStress(g, ui, g.SigmaF0, gear, SigmaF0, "SigmaF0#")) return;
+        if (!storeStress(g, ui, g.SigmaF, gear, SigmaF0 * g.KF, "SigmaF#")) return;
     }
     permissibleBendingStresses(g, ui);
     if (!g.calculationValid) return;

@@ -17,7 +17,8 @@ struct BracketSearch {
 // The first root of F met by scanning to the right from `start` and bisecting the first bracket
 // whose ends differ in sign (a value >= 0 counts as positive). None when the scan passes the bound,
 // and none when a bracket shrinks to the resolution of a double without |F| falling below the
-// tolerance: the change of sign is then a jump of F, not a root.
+// tolerance: the change of sign is then a jump of F, not a root. None also for a start that is not a
+// finite number and for a scan that would take more steps than any of the form factor's take.
 std::optional<double> firstRoot(const std::function<double(double)>& F, const BracketSearch& search);
 
 } // namespace gearcap

@@ -161,9 +161,9 @@ void TRog_F::refresh() {
 
 void TRog_F::useIt() {
     if (!binding_->commit()) return;
-    useNotchRadius(g(), edgeRadius_->text().toStdString());
+    runInputCommand([this] { useNotchRadius(g(), edgeRadius_->text().toStdString()); });
     accept();
-    if (!returnField_.empty()) windows().otherFactors->focusField(returnField_);
+    if (!returnField_.empty()) windows().otherFactors()->focusField(returnField_);
 }
 
 void TRog_F::showResult() {
@@ -174,8 +174,8 @@ void TRog_F::showResult() {
     for (QLabel* label : findChildren<QLabel*>())
         setTextColour(label, colour);
     setTextColour(edgeRadius_, colour);
-    // The other factors dialog shows the radius in its notch field (it is created after this window).
-    if (windows().otherFactors) windows().otherFactors->refresh();
+    // The other factors dialog shows the radius in its notch field.
+    windows().otherFactors()->refresh();
 }
 
 } // namespace gearcap::ui

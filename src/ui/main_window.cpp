@@ -2,11 +2,17 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -15,13 +21,16 @@
 
 #include "base/number_text.h"
 #include "factors/accuracy.h"
+#include "files/input_watch.h"
 #include "files/report_stamp.h"
-#include "files/save_load.h"
 #include "geometry/dimensions.h"
 #include "presentation/courses.h"
+#include "presentation/unsaved_input.h"
+#include "report/print_report.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
+#include "ui/data_file_settings.h"
 #include "ui/destruction_notice.h"
 #include "ui/dimensions_dialog.h"
 #include "ui/geometry_dialog.h"
@@ -31,10 +40,12 @@
 #include "ui/materials_dialog.h"
 #include "ui/other_factors_dialog.h"
 #include "ui/program_windows.h"
+#include "ui/report_printer.h"
 #include "ui/result_style.h"
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
+#include "ui/variants_window.h"
 
 namespace gearcap::ui {
 
@@ -104,11 +115,21 @@ QString loadUnit(bool forces) {
     return forces ? QStringLiteral("[N]") : QStringLiteral("[N·m]");
 }
 
+QString pathText(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// A recent file in its menu: the number to choose it by, the name, and the folder it is in.
+QString recentFileText(int number, const std::filesystem::path& dataFile) {
+    return QStringLiteral("&%1  %2   (%3)")
+        .arg(number)
+        .arg(pathText(dataFile.filename()), pathText(dataFile.parent_path()));
+}
+
 } // namespace
 
 TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(tr("gearcap - load capacity of cylindrical gears by ISO 6336"));
 
     validity_ = command(tr("Validity restrictions"), "validityRestrictions");
     setTextColour(validity_, kExceededColour);
@@ -119,10 +140,20 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     columns->addWidget(buildColumn(tr("CONTACT"), contactColumn()));
 
     auto* results = new QVBoxLayout;
+    // "Print report…" stands at the right of the row of "Validity restrictions", which costs the
+    // window no height; a blank as wide at the left keeps that command centred over the columns.
     auto* top = new QHBoxLayout;
+    QPushButton* print = buildPrintCommand();
+    auto* balance = new QWidget;
+    balance->setFixedWidth(print->sizeHint().width());
+    top->addWidget(balance);
     top->addStretch();
     top->addWidget(validity_);
     top->addStretch();
+    top->addWidget(print);
+    // Studies of many variants sit in the free corner above the columns, off the fixed command panel.
+    variants_ = command(tr("Variants"), "variants");
+    top->addWidget(variants_);
     results->addLayout(top);
     results->addLayout(columns);
     results->addWidget(buildSchematization());
@@ -136,6 +167,7 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     connectCommands();
     syncChoices();
     apply(hiddenResults());
+    showInputState();
 }
 
 QPushButton* TForm1::command(const QString& text, const char* name) {
@@ -207,7 +239,7 @@ QWidget* TForm1::buildCommands() {
     outputGrid->addWidget(drawResults_, 0, 0);
     outputGrid->addWidget(damages_, 0, 1);
     outputGrid->addWidget(saveData_, 1, 0);
-    outputGrid->addWidget(loadData_, 1, 1);
+    outputGrid->addWidget(buildLoadCommands(), 1, 1);
     layout->addWidget(outputs);
 
     layout->addStretch();
@@ -218,6 +250,45 @@ QWidget* TForm1::buildCommands() {
     bottom->addWidget(end_);
     layout->addLayout(bottom);
     return panel;
+}
+
+// "Load data" with the arrow beside it that offers the recent files.
+QWidget* TForm1::buildLoadCommands() {
+    auto* commands = new QWidget;
+    auto* row = new QHBoxLayout(commands);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    // A narrow button with an arrow that drops the menu down below itself: narrow enough that
+    // "Load data" and the arrow take no more room than the other commands, so that the window keeps
+    // its size.
+    recentFiles_ = command(QStringLiteral("\u25BE"), "recentFiles");
+    recentFiles_->setToolTip(tr("Recent data files"));
+    recentFiles_->setFixedWidth(recentFiles_->fontMetrics().horizontalAdvance(QStringLiteral("0")) + 8);
+    loadData_->setMinimumWidth(loadData_->fontMetrics().horizontalAdvance(loadData_->text()) + 6);
+    recentMenu_ = new QMenu(recentFiles_);
+    recentMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
+    connect(recentFiles_, &QPushButton::clicked, this,
+            [this] { recentMenu_->popup(recentFiles_->mapToGlobal(QPoint(0, recentFiles_->height()))); });
+    row->addWidget(loadData_, 1);
+    row->addWidget(recentFiles_);
+    return commands;
+}
+
+// "Print report…" with its menu: a PDF file, or a printer where the system has one.
+QPushButton* TForm1::buildPrintCommand() {
+    printReport_ = command(tr("Print report…"), "printReport");
+    auto* menu = new QMenu(printReport_);
+    menu->setObjectName(QStringLiteral("printReportMenu"));
+    QAction* toPdf = menu->addAction(tr("PDF file…"));
+    toPdf->setObjectName(QStringLiteral("printToPdf"));
+    printToPrinter_ = menu->addAction(tr("Printer…"));
+    printToPrinter_->setObjectName(QStringLiteral("printToPrinter"));
+    connect(toPdf, &QAction::triggered, this, &TForm1::printReportToPdf);
+    connect(printToPrinter_, &QAction::triggered, this, &TForm1::printReportToPrinter);
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { printToPrinter_->setEnabled(!QPrinterInfo::availablePrinterNames().isEmpty()); });
+    printReport_->setMenu(menu);
+    return printReport_;
 }
 
 QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField> column) {
@@ -296,90 +367,166 @@ QGroupBox* TForm1::buildSchematization() {
 }
 
 void TForm1::connectChoices() {
-    connect(external_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseGearing(windows_.g, windows_.ui, view_, kExternalGearing)) apply(view_);
-        syncChoices();
-    });
-    connect(internal_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseGearing(windows_.g, windows_.ui, view_, kInternalGearing)) apply(view_);
-        syncChoices();
-    });
-    connect(isoB_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseKvMethod(windows_.g, view_, false)) apply(view_);
-        windows_.dimensions->refresh();
-        syncChoices();
-    });
-    connect(isoC_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseKvMethod(windows_.g, view_, true)) apply(view_);
-        windows_.dimensions->refresh();
-        syncChoices();
-    });
-    connect(miner_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseHypothesis(windows_.g, view_, false, HypothesisOrigin::MainWindow)) apply(view_);
-    });
-    connect(haibach_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseHypothesis(windows_.g, view_, true, HypothesisOrigin::MainWindow)) apply(view_);
-    });
+    for (auto [button, gearing] :
+         {std::pair{external_, kExternalGearing}, std::pair{internal_, kInternalGearing}}) {
+        connect(button, &QRadioButton::toggled, this, [this, gearing](bool on) {
+            if (on) applyChoice([&] { return chooseGearing(windows_.g, windows_.ui, view_, gearing); });
+            syncChoices();
+        });
+    }
+    for (auto [button, byMethodC] : {std::pair{isoB_, false}, std::pair{isoC_, true}}) {
+        connect(button, &QRadioButton::toggled, this, [this, byMethodC](bool on) {
+            if (on) applyChoice([&] { return chooseKvMethod(windows_.g, view_, byMethodC); });
+            if (TRozmery_F* dimensions = windows_.createdDimensions()) dimensions->refresh();
+            syncChoices();
+        });
+    }
+    for (auto [button, haibach] : {std::pair{miner_, false}, std::pair{haibach_, true}}) {
+        connect(button, &QRadioButton::toggled, this, [this, haibach](bool on) {
+            if (on)
+                applyChoice([&] {
+                    return chooseHypothesis(windows_.g, view_, haibach, HypothesisOrigin::MainWindow);
+                });
+        });
+    }
+}
+
+void TForm1::applyChoice(const std::function<bool()>& choose) {
+    const InputWatch watch(windows_.g);
+    if (choose()) apply(view_);
+    watch.markChanges(windows_.g);
+    showInputState();
 }
 
 void TForm1::connectCommands() {
-    // The dialogs are created after the main window: each command finds its dialog when it runs.
-    const auto opens = [this](QPushButton* button, auto dialog) {
-        connect(button, &QPushButton::clicked, this, [this, dialog] { openInputDialog(windows_.*dialog); });
+    // The dialogs are created when first opened: each command asks for its dialog when it runs.
+    using DialogOf = GearDialog* (*)(ProgramWindows&);
+    const auto opens = [this](QPushButton* button, DialogOf dialog) {
+        connect(button, &QPushButton::clicked, this, [this, dialog] { openInputDialog(dialog(windows_)); });
     };
-    opens(geometry_, &ProgramWindows::geometry);
-    opens(materials_, &ProgramWindows::materials);
-    opens(dimensions_, &ProgramWindows::dimensions);
-    opens(otherFactors_, &ProgramWindows::otherFactors);
-    opens(serviceLife_, &ProgramWindows::serviceLife);
+    opens(geometry_, [](ProgramWindows& w) -> GearDialog* { return w.geometry(); });
+    opens(materials_, [](ProgramWindows& w) -> GearDialog* { return w.materials(); });
+    opens(dimensions_, [](ProgramWindows& w) -> GearDialog* { return w.dimensions(); });
+    opens(otherFactors_, [](ProgramWindows& w) -> GearDialog* { return w.otherFactors(); });
+    opens(serviceLife_, [](ProgramWindows& w) -> GearDialog* { return w.serviceLife(); });
     connect(accuracy_, &QPushButton::clicked, this, [this] {
         hideResults();
         updateDeviations(windows_.g);
         // The ISO 1328-1 range checks of the deviations by grade, then the dialog.
         accuracyCommand(windows_.g, windows_.ui);
         syncChoices();
+        showInputState();
     });
     connect(khbeta_, &QPushButton::clicked, this, [this] {
-        windows_.khbeta->setHelpButtonShown(false);
-        openInputDialog(windows_.khbeta);
+        windows_.khbeta()->setHelpButtonShown(false);
+        openInputDialog(windows_.khbeta());
     });
     connect(load_, &QPushButton::clicked, this, [this] {
         faceWidths(windows_.g);
-        openInputDialog(windows_.loading);
+        openInputDialog(windows_.loading());
     });
     connect(calculation_, &QPushButton::clicked, this, &TForm1::calculation);
     connect(drawResults_, &QPushButton::clicked, this, &TForm1::drawResults);
-    connect(damages_, &QPushButton::clicked, this, [this] { windows_.damages->openModeless(); });
-    connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity->openModeless(); });
+    connect(damages_, &QPushButton::clicked, this, [this] { windows_.damages()->openModeless(); });
+    connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity()->openModeless(); });
     connect(saveData_, &QPushButton::clicked, this, &TForm1::saveDataFiles);
     connect(loadData_, &QPushButton::clicked, this, &TForm1::loadDataFile);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TForm1::offerRecentFiles);
     connect(help_, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContents); });
-    connect(end_, &QPushButton::clicked, qApp, &QApplication::quit);
+    connect(end_, &QPushButton::clicked, this, &QWidget::close);
+    connect(variants_, &QPushButton::clicked, this, [this] { windows_.showModeless(variantsWindow()); });
 }
 
 void TForm1::openInputDialog(GearDialog* dialog) {
     hideResults();
     dialog->openModal();
     syncChoices();
+    showInputState();
 }
 
 void TForm1::drawResults() {
     prepareDrawResults(windows_.g, windows_.ui);
-    windows_.courses->openModal();
+    windows_.courses()->openModal();
 }
 
 void TForm1::calculation() {
     showOutcome(runCalculation(windows_.g, windows_.ui));
 }
 
-void TForm1::saveDataFiles() {
-    saveDataCommand(windows_.g, windows_.ui, *windows_.fileDialogs, currentStamp());
+bool TForm1::saveDataFiles() {
+    const bool saved =
+        saveDataCommand(windows_.g, windows_.ui, *windows_.fileDialogs, windows_.dataFiles, currentStamp());
+    writeDataFileSettings(windows_.dataFiles);
+    showInputState();
+    return saved;
+}
+
+ReportDocument TForm1::shownReport() {
+    return printReport(windows_.g, windows_.ui, {windows_.dataFiles.current.string(), currentStamp()});
+}
+
+bool TForm1::printReportToPdf() {
+    DataFiles& files = windows_.dataFiles;
+    const auto chosen = windows_.fileDialogs->choosePdfName(files.folder, suggestedReportName(files.current));
+    if (!chosen) return false;
+    chooseInFolderOf(files, *chosen);
+    writeDataFileSettings(files);
+    if (writeReportPdf(shownReport(), QFile::decodeName(QByteArray::fromStdString(chosen->string()))))
+        return true;
+    windows_.ui.message(kCannotPrintMessage, Caption::Error);
+    return false;
+}
+
+void TForm1::printReportToPrinter() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) printReportDocument(shownReport(), printer);
 }
 
 void TForm1::loadDataFile() {
+    loadWith([this] {
+        return loadDataCommand(windows_.g, windows_.ui, *windows_.fileDialogs, windows_.dataFiles);
+    });
+}
+
+void TForm1::loadRecentFile(const std::filesystem::path& dataFile) {
+    if (!recentFileAvailable(windows_.dataFiles, windows_.ui, dataFile)) {
+        writeDataFileSettings(windows_.dataFiles);
+        return;
+    }
+    loadWith(
+        [this, dataFile] { return loadDataFrom(windows_.g, windows_.ui, windows_.dataFiles, dataFile); });
+}
+
+void TForm1::offerRecentFiles() {
+    recentMenu_->clear();
+    const std::vector<std::filesystem::path>& recent = windows_.dataFiles.recent;
+    for (size_t k = 0; k < recent.size(); ++k) {
+        const std::filesystem::path dataFile = recent[k];
+        QAction* action = recentMenu_->addAction(recentFileText(static_cast<int>(k + 1), dataFile));
+        connect(action, &QAction::triggered, this, [this, dataFile] { loadRecentFile(dataFile); });
+    }
+    if (recent.empty()) recentMenu_->addAction(tr("No recent data files"))->setEnabled(false);
+}
+
+bool TForm1::mayDropInputs() {
+    return gearcap::mayDropInputs(windows_.g, windows_.ui, [this] { return saveBeforeDropping(); });
+}
+
+bool TForm1::saveBeforeDropping() {
+    if (!view_.saveData) calculation();
+    return view_.saveData && saveDataFiles();
+}
+
+void TForm1::loadWith(const std::function<LoadOutcome()>& load) {
+    if (!mayDropInputs()) return;
     GearPair& g = windows_.g;
     hideResults();
-    if (loadDataCommand(g, windows_.ui, *windows_.fileDialogs) == LoadOutcome::Refused) return;
+    const LoadOutcome outcome = load();
+    writeDataFileSettings(windows_.dataFiles);
+    showInputState();
+    if (outcome == LoadOutcome::Refused) return;
     // The gearing choice follows the loaded data without resetting them.
     g.loadingGuard = true;
     syncChoices();
@@ -390,9 +537,9 @@ void TForm1::loadDataFile() {
         update();
         return;
     }
-    windows_.spectrum->setWindowTitle(
+    windows_.spectrum()->setWindowTitle(
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-    windows_.spectrum->openModal();
+    windows_.spectrum()->openModal();
     syncChoices();
 }
 
@@ -402,12 +549,33 @@ void TForm1::showOutcome(RunOutcome outcome) {
     if (outcome == RunOutcome::Schematization) fillSchematization();
     apply(viewAfterRun(g, outcome, view_));
     const bool ran = outcome == RunOutcome::Results || outcome == RunOutcome::Stopped;
-    if (ran && destructionNoticeDue(g)) windows_.destructionNotice->openModeless();
+    if (ran && destructionNoticeDue(g)) windows_.destructionNotice()->openModeless();
     // The result windows that stay open show the new run.
-    for (GearDialog* shown :
-         {static_cast<GearDialog*>(windows_.damages), static_cast<GearDialog*>(windows_.validity)})
-        if (shown->isVisible()) shown->refresh();
+    for (GearDialog* shown : {static_cast<GearDialog*>(windows_.createdDamages()),
+                              static_cast<GearDialog*>(windows_.createdValidity())})
+        if (shown && shown->isVisible()) shown->refresh();
     syncChoices();
+}
+
+VariantsWindow* TForm1::variantsWindow() {
+    if (!variantsWindow_) variantsWindow_ = new VariantsWindow(windows_, this);
+    return variantsWindow_;
+}
+
+void TForm1::takeVariant(const GearPair& variant) {
+    hideResults();
+    // The variant counts as a change of input when Save data would now write anything else.
+    const InputWatch watch(windows_.g);
+    const bool changedBefore = windows_.g.inputChanged;
+    windows_.g = variant;
+    windows_.g.inputChanged = changedBefore;
+    watch.markChanges(windows_.g);
+    showInputState();
+    syncChoices();
+    showServiceLifeMarker(windows_.g.serviceLifeOn);
+    calculation();
+    raise();
+    activateWindow();
 }
 
 void TForm1::focusCommand(MainCommand command) {
@@ -429,14 +597,31 @@ QLabel* TForm1::resultValue(const QString& symbol) const {
     return nullptr;
 }
 
+void TForm1::showInputState() {
+    setWindowTitle(QString::fromStdString(mainWindowTitle(windows_.dataFiles.current)));
+    setWindowModified(windows_.g.inputChanged);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!mayDropInputs()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The program ends with its main window, whichever other windows are open.
+    QCoreApplication::quit();
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     syncChoices();
     QWidget::showEvent(event);
 }
 
-// Painting shows the hypothesis and the Kv method as the data set holds them, whoever changed them.
+// Painting shows the hypothesis, the Kv method and the mark of unsaved changes as the data set holds
+// them, whoever changed them.
 void TForm1::paintEvent(QPaintEvent* event) {
     syncChoices();
+    setWindowModified(windows_.g.inputChanged);
     QWidget::paintEvent(event);
 }
 
@@ -471,8 +656,10 @@ void TForm1::apply(const ResultsView& view) {
     drawResults_->setVisible(view.drawResults);
     damages_->setVisible(view.damages);
     validity_->setVisible(view.validityRestrictions);
-    if (!view.validityRestrictions && windows_.validity) windows_.validity->close();
+    if (!view.validityRestrictions && windows_.createdValidity()) windows_.createdValidity()->close();
     saveData_->setEnabled(view.saveData);
+    // The report prints the shown results, as Save data writes them.
+    printReport_->setEnabled(view.saveData);
     schematization_->setVisible(view.schematization);
     serviceLifeMarker_->setVisible(view.serviceLifeMarker);
 }

@@ -51,7 +51,24 @@ void QtUserPort::message(std::string_view text, Caption caption) {
 
 bool QtUserPort::confirm(std::string_view text) {
     if (!windows_) return false;
-    return windows_->confirmation->ask(boxText(text));
+    return windows_->confirmation()->ask(boxText(text));
+}
+
+SaveChangesAnswer QtUserPort::askSaveChanges(std::string_view text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("gearcap"), boxText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("saveChangesQuestion"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChangesAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveChangesAnswer::Discard;
+    default:
+        return SaveChangesAnswer::Cancel;
+    }
 }
 
 void QtUserPort::openDialog(DialogId dialog, std::string_view focusField) {

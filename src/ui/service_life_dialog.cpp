@@ -31,6 +31,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kServiceLifeHelp = 47; // F1 only: the dialog has no Help button
+
 const FieldRule& rule(std::string_view symbol) {
     for (const FieldRule& r : serviceLifeFields())
         if (r.symbol == symbol) return r;
@@ -79,7 +81,7 @@ void keepPlaceWhenHidden(QWidget* widget) {
 } // namespace
 
 TZivotnost_F::TZivotnost_F(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Service life calculation"), 0, parent),
+    : GearDialog(windows, QStringLiteral("Service life calculation"), kServiceLifeHelp, parent),
       binding_(new FieldBinding(windows.g, windows.ui, this)) {
     setObjectName(QStringLiteral("TZivotnost_F"));
     serviceLifeDialogCreated(windows.g);
@@ -222,7 +224,7 @@ QWidget* TZivotnost_F::buildInputs() {
     auto* help = new QPushButton(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("stressRatioHelp"));
     help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [this] { this->windows().stressRatioHelp->openModeless(); });
+    connect(help, &QPushButton::clicked, this, [this] { this->windows().stressRatioHelp()->openModeless(); });
     grid->addWidget(help, 1, 2, 2, 1);
     grid->addWidget(indexedLabel(QStringLiteral("K<sub>A</sub>  = 1")), 0, 3);
     grid->setColumnStretch(3, 1);
@@ -251,7 +253,7 @@ QWidget* TZivotnost_F::buildCommands() {
     for (QPushButton* button : {enterSpectrum_, draw_, back_})
         button->setAutoDefault(false);
     connect(enterSpectrum_, &QPushButton::clicked, this, &TZivotnost_F::enterSpectrum);
-    connect(draw_, &QPushButton::clicked, this, [this] { this->windows().courses->openModeless(); });
+    connect(draw_, &QPushButton::clicked, this, [this] { this->windows().courses()->openModeless(); });
     connect(back_, &QPushButton::clicked, this, &QDialog::accept);
 
     notice_ = new QLabel(QStringLiteral("*\nStrength\nlimit\nis exceeded !"));

@@ -262,16 +262,16 @@ QWidget* TSpektrum_F::buildButtons() {
         reject();
     });
     connect(reset_, &QPushButton::clicked, this, [this] {
-        resetSpectrum(g());
+        runInputCommand([this] { resetSpectrum(g()); });
         showValues();
-        this->windows().loading->showValues();
+        this->windows().loading()->showValues();
     });
     return box;
 }
 
 void TSpektrum_F::command(void (*run)(GearPair&, UserPort&)) {
     if (!fields_->commit()) return;
-    run(g(), ui());
+    runInputCommand([this, run] { run(g(), ui()); });
     showValues();
 }
 
@@ -372,7 +372,7 @@ void TSpektrum_F::done(int result) {
     }
     escPressed_ = false;
     GearDialog::done(result);
-    windows().loading->showValues();
+    windows().loading()->showValues();
 }
 
 } // namespace gearcap::ui

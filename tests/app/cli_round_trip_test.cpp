@@ -33,7 +33,8 @@ struct RoundTripCase {
 class CliRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(CliRoundTrip, LoadedCalculationGivesTheSavedResults) {
-    const std::string base = testFolder() + "/pair";
+    const TestFolder folder;
+    const std::string base = folder.path() + "/pair";
     std::vector<std::string> save;
     for (const std::string& set : GetParam().sets)
         save.insert(save.end(), {"--set", set});

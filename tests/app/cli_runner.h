@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -42,13 +43,24 @@ std::string uniqueTestName() {
     return name + "_" + std::to_string(getpid());
 }
 
-// A folder of its own for the files of one test.
-inline std::string testFolder() {
-    const std::string folder = ::testing::TempDir() + "gearcap_cli_files_" + uniqueTestName();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+// A folder of its own for the files of one test, removed with everything in it when the test ends.
+class TestFolder {
+  public:
+    TestFolder() : path_(::testing::TempDir() + "gearcap_cli_files_" + uniqueTestName()) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TestFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path);
@@ -57,10 +69,12 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
-CliRun runCli(const std::vector<std::string>& arguments) {
+// Runs `program` (a gearcap-cli) with `environment` ("NAME=VALUE ...", quoted for the shell) added.
+CliRun runProgram(const std::string& program, const std::string& environment,
+                  const std::vector<std::string>& arguments) {
     const std::string base = ::testing::TempDir() + "gearcap_cli_" + uniqueTestName();
     // A run that hangs is ended after a minute and reported as timeout's status 124.
-    std::string command = std::string("timeout 60 '") + GEARCAP_CLI + "'";
+    std::string command = environment + " timeout 60 '" + program + "'";
     // Quoted for the shell; a quote inside an argument (the symbol c') is closed, escaped and reopened.
     for (const std::string& argument : arguments) {
         std::string quoted;
@@ -77,6 +91,14 @@ CliRun runCli(const std::vector<std::string>& arguments) {
     std::remove((base + ".out").c_str());
     std::remove((base + ".err").c_str());
     return run;
+}
+
+CliRun runCliWith(const std::string& environment, const std::vector<std::string>& arguments) {
+    return runProgram(GEARCAP_CLI, environment, arguments);
+}
+
+CliRun runCli(const std::vector<std::string>& arguments) {
+    return runCliWith("", arguments);
 }
 
 // gearcap-cli with --set of each of `sets` in order, then --dump.

@@ -57,7 +57,8 @@ TEST(CliSafety, SpectrumWithoutBendingDamagePrintsAnInfiniteSafetyFactor) {
     EXPECT_TRUE(std::isfinite(run.value("SH1")));
 
     // The data file loads back to the same infinite factor.
-    const std::string base = testFolder() + "/harmless";
+    const TestFolder folder;
+    const std::string base = folder.path() + "/harmless";
     ASSERT_EQ(runCli(spectrum + Arguments{"--save", base}).status, 0);
     const CliRun loaded = runCli({"--load", base + ".PEV"});
     ASSERT_EQ(loaded.status, 0) << loaded.err;

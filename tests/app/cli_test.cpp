@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ TEST(Cli, HelpTellsEveryOptionAndTheExitStatus) {
                              "2 for bad usage or a refused value"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     EXPECT_TRUE(run.err.empty());
+}
+
+TEST(Cli, VersionIsTheProjectsVersionAlone) {
+    const CliRun run = runCli({"--set", "z1=3", "--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("gearcap-cli ") + GEARCAP_PROJECT_VERSION + "\n");
+    EXPECT_TRUE(run.err.empty()) << "no calculation runs: " << run.err;
 }
 
 TEST(Cli, DumpShowsTheDefaultsAndTheirGeometry) {
@@ -159,7 +167,8 @@ bool exists(const std::string& path) {
 }
 
 TEST(Cli, SaveWritesTheThreeFilesAndLoadStartsFromThem) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     const CliRun save = runCli({"--set", "mn=5", "--save", folder + "/pair.txt"});
     EXPECT_EQ(save.status, 0) << save.err;
     for (const char* extension : {".VST", ".PEV", ".VYS"})
@@ -175,7 +184,8 @@ TEST(Cli, SaveWritesTheThreeFilesAndLoadStartsFromThem) {
 }
 
 TEST(Cli, LoadRefusesAFileThatIsNoDataFile) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     std::ofstream(folder + "/notes.txt") << "Notes on the gear pair\nnot a switch line\n";
     const CliRun run = runCli({"--load", folder + "/notes.txt", "--set", "z1=30"});
     EXPECT_EQ(run.status, 2);
@@ -185,8 +195,43 @@ TEST(Cli, LoadRefusesAFileThatIsNoDataFile) {
     EXPECT_TRUE(run.out.empty());
 }
 
+// A saved file with a comma for the point of z1 once loaded as z1 = 20 from the defaults beside the
+// file's other values; now it is refused, and so is a value past its field's rule.
+TEST(Cli, LoadRefusesAFileWithANumberThatDoesNotReadOrAValueItsFieldRefuses) {
+    const TestFolder files;
+    const std::string& folder = files.path();
+    const CliRun save = runCli({"--set", "mn=5", "--set", "z1=23", "--save", folder + "/pair"});
+    ASSERT_EQ(save.status, 0) << save.err;
+    std::vector<std::string> lines;
+    std::istringstream in(slurp(folder + "/pair.PEV"));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const struct {
+        std::size_t line;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {3, " 2,30000000000000E+0001\r", "Line 3: \"2,30000000000000E+0001\" is no number."},
+        {16, "-1.00000000000000E+0000\r",
+         "Line 16, caP2*: Invalid input of the wheel tip clearance (proportion height) c2*"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> changed = lines;
+        changed[c.line - 1] = c.text;
+        std::ofstream out(folder + "/changed.PEV", std::ios::binary);
+        for (const std::string& line : changed)
+            out << line << "\n";
+        out.close();
+        const CliRun run = runCli({"--load", folder + "/changed.PEV"});
+        EXPECT_EQ(run.status, 2) << c.line;
+        EXPECT_TRUE(run.errHas("File typically has a file extension PEV.\n\n " + c.reason + "\n")) << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.line;
+    }
+}
+
 TEST(Cli, SaveAfterAStoppedRunWritesNothing) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     const CliRun run = runCli({"--set", "mn=40", "--save", folder + "/pair"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.errHas("no valid calculation, nothing saved"));

@@ -49,6 +49,7 @@ class DimensionsDialogTest : public QObject {
     void anOutOfRangeStiffnessShowsItsHintAndEmptiesTheField();
     void helpIsContext51();
     void sketchColoursPinionAndWheel();
+    void theIndexRedFollowsItsLetterM();
     void notchWindowComputesTheRadius_data();
     void notchWindowComputesTheRadius();
     void notchWindowRefusesANegativeRadius();
@@ -57,7 +58,7 @@ class DimensionsDialogTest : public QObject {
 
   private:
     template <class T> T* field(const char* symbol) { return qobject_cast<T*>(dialog()->control(symbol)); }
-    TRozmery_F* dialog() { return windows_->dimensions; }
+    TRozmery_F* dialog() { return windows_->dimensions(); }
     void type(const char* symbol, const QString& text);
 
     GearPair g_;
@@ -68,6 +69,7 @@ class DimensionsDialogTest : public QObject {
 void DimensionsDialogTest::init() {
     g_ = GearPair{};
     ui_.clear();
+    gearcap::testing::useEmptySettings();
     gearcap::programStart(g_, ui_);
     windows_ = std::make_unique<ProgramWindows>(g_, ui_);
     dialog()->refresh();
@@ -279,7 +281,7 @@ void DimensionsDialogTest::anOutOfRangeStiffnessShowsItsHintAndEmptiesTheField()
 void DimensionsDialogTest::helpIsContext51() {
     QCOMPARE(dialog()->helpContext(), 51);
     QTest::keyClick(dialog(), Qt::Key_F1);
-    QVERIFY(windows_->help->currentPage().contains("51"));
+    QVERIFY(windows_->help()->currentPage().contains("51"));
 }
 
 namespace {
@@ -320,6 +322,38 @@ void DimensionsDialogTest::sketchColoursPinionAndWheel() {
     }
 }
 
+// "m" and its index "red" read as one symbol: no blank wider than a letter's own gaps between them.
+void DimensionsDialogTest::theIndexRedFollowsItsLetterM() {
+    const QWidget* box = dialog()->control("isoMred");
+    const auto* index = dialog()->findChild<QLabel*>("isoMredIndex");
+    QVERIFY(box && index);
+    const QImage image = dialog()->grab().toImage();
+    const QRect boxArea(box->mapTo(dialog(), QPoint(0, 0)), box->size());
+    const QRect indexArea(index->mapTo(dialog(), QPoint(0, 0)), index->size());
+    const int top = std::min(boxArea.top(), indexArea.top());
+    const int bottom = std::max(boxArea.bottom(), indexArea.bottom());
+    auto inked = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (qGray(image.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    int widestGap = 0;
+    int gap = 0;
+    bool started = false;
+    // From within the "m" at the end of the box's text to the end of the index.
+    for (int x = boxArea.right() - 8; x <= indexArea.right(); ++x) {
+        if (inked(x)) {
+            if (started) widestGap = std::max(widestGap, gap);
+            started = true;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    QVERIFY(started);
+    QVERIFY2(widestGap <= 3, qPrintable(QString::number(widestGap)));
+}
+
 void DimensionsDialogTest::notchWindowComputesTheRadius_data() {
     QTest::addColumn<int>("gearing");
     QTest::addColumn<int>("gear");
@@ -344,7 +378,7 @@ void DimensionsDialogTest::notchWindowComputesTheRadius() {
         g_.gearingType = gearing;
         gearcap::resetToDefaults(g_, ui_);
     }
-    TRog_F* notch = windows_->grindingNotch;
+    TRog_F* notch = windows_->grindingNotch();
     QLineEdit* edit = notch->edgeRadiusField();
     bool enabledWithoutDepth = true;
     gearcap::testing::closeNextModal([&](QWidget*) { enabledWithoutDepth = edit->isEnabled(); });
@@ -373,7 +407,7 @@ void DimensionsDialogTest::notchWindowComputesTheRadius() {
 
 void DimensionsDialogTest::notchWindowRefusesANegativeRadius() {
     dialog()->hide();
-    TRog_F* notch = windows_->grindingNotch;
+    TRog_F* notch = windows_->grindingNotch();
     g_.tg[1] = 0.2;
     gearcap::startNotchWindow(g_, 1);
     notch->refresh();
@@ -392,7 +426,8 @@ void DimensionsDialogTest::notchWindowRefusesANegativeRadius() {
 
 void DimensionsDialogTest::escClosesTheNotchWindowAndTheModuleTable() {
     dialog()->hide();
-    for (QDialog* window : std::initializer_list<QDialog*>{windows_->grindingNotch, windows_->moduleTable}) {
+    for (QDialog* window :
+         std::initializer_list<QDialog*>{windows_->grindingNotch(), windows_->moduleTable()}) {
         window->show();
         QApplication::setActiveWindow(window);
         QTest::keyClick(window, Qt::Key_Escape);
@@ -401,7 +436,7 @@ void DimensionsDialogTest::escClosesTheNotchWindowAndTheModuleTable() {
 }
 
 void DimensionsDialogTest::moduleTableShowsTheRows() {
-    TTabulka_modulu* table = windows_->moduleTable;
+    TTabulka_modulu* table = windows_->moduleTable();
     QCOMPARE(table->windowTitle(), QString::fromUtf8("Tablle of modules [mm]  by ČSN 01 4608"));
     QStringList texts;
     for (const QLabel* label : table->findChildren<QLabel*>())
