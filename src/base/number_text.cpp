@@ -61,7 +61,7 @@ ScientificParts scientificParts(double value, int decimals) {
 // there is no number at all, so that no text shows "inf" or "nan".
 std::string nonFiniteText(double value) {
     if (std::isnan(value)) return "----";
-    return value < 0 ? "-Infin." : "Infin.";
+    return value < 0 ? "-" + std::string(kInfiniteText) : std::string(kInfiniteText);
 }
 
 std::string rightAligned(std::string text, int width) {
@@ -97,10 +97,6 @@ std::string scientific(double value, int maxDecimals) {
         if (mantissa.back() == '.') mantissa.pop_back();
     }
     return mantissa + (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
-}
-
-std::string safetyFactorText(double S, int width, int decimals) {
-    return S == HUGE_VAL ? std::string(kInfiniteText) : fixed(S, width, decimals);
 }
 
 std::string formatCycles(double cycles) {

@@ -23,9 +23,6 @@ std::string scientific(double value, int maxDecimals);
 // The text of an infinite life or safety factor in the windows and the reports.
 inline constexpr std::string_view kInfiniteText = "Infin.";
 
-// A safety factor: "Infin." when it is infinite (a load that does no damage), else as fixed().
-std::string safetyFactorText(double S, int width, int decimals);
-
 // Load cycles: above 99999 as "#.###E+0;", from 10 to 99999 as 5:0, below 10 as 5:1.
 std::string formatCycles(double cycles);
 // Load cycles as the courses and damage windows write them: like formatCycles, below 10 as 8:2.

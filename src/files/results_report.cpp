@@ -22,27 +22,16 @@ std::string S(std::string_view text) {
     return std::string(text);
 }
 
-// A line of two labelled value texts; the second label starts at the second column (when the
-// first text keeps its width).
-std::string pairTextLine(std::string_view label1, const std::string& text1, std::string_view label2,
-                         const std::string& text2, int width) {
-    const std::size_t gap = kSecondColumn - label1.size() - static_cast<std::size_t>(width);
-    return S(label1) + text1 + std::string(gap, ' ') + S(label2) + text2;
-}
-
+// A line of two labelled values; the second label starts at the second column.
 std::string pairLine(std::string_view label1, double value1, std::string_view label2, double value2,
                      int width, int decimals) {
-    return pairTextLine(label1, fixed(value1, width, decimals), label2, fixed(value2, width, decimals),
-                        width);
+    const std::size_t gap = kSecondColumn - label1.size() - static_cast<std::size_t>(width);
+    return S(label1) + fixed(value1, width, decimals) + std::string(gap, ' ') + S(label2) +
+           fixed(value2, width, decimals);
 }
 
 std::string factorLine(std::string_view label1, double value1, std::string_view label2, double value2) {
     return pairLine(label1, value1, label2, value2, 5, 3);
-}
-
-// The safety factors of the stress calculation: "Infin." for a load that does no damage.
-std::string safetyFactorLine(std::string_view label1, double S1, std::string_view label2, double S2) {
-    return pairTextLine(label1, safetyFactorText(S1, 5, 3), label2, safetyFactorText(S2, 5, 3), 5);
 }
 
 std::string stressLine(std::string_view label1, double value1, std::string_view label2, double value2) {
@@ -142,7 +131,7 @@ void addStresses(TextLines& out, const GearPair& g, char kind, const PerGear<dou
     out.add(stressLine(label(" ", "Sigma" + k, 1, ekv), sigma[1], label("", "Sigma" + k, 2, ekv), sigma[2]));
     out.add(stressLine(label(" ", "Sigma" + k + "P", 1, ekv), permissible[1],
                        label("", "Sigma" + k + "P", 2, ekv), permissible[2]));
-    out.add(safetyFactorLine(label(" ", "S" + k, 1, ekv), safety[1], label("", "S" + k, 2, ekv), safety[2]));
+    out.add(factorLine(label(" ", "S" + k, 1, ekv), safety[1], label("", "S" + k, 2, ekv), safety[2]));
     out.add(stressLine(label(" ", "Sigma" + k + "P", 1, "ref"), reference[1],
                        label("", "Sigma" + k + "P", 2, "ref"), reference[2]));
     out.add(stressLine(label(" ", "Sigma" + k + "P", 1, "stat"), statical[1],

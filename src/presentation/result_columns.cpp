@@ -163,8 +163,6 @@ bool safetyFactorHidden(const ResultField& field, const GearPair& g) {
 
 std::string resultText(const ResultField& field, const GearPair& g) {
     if (safetyFactorHidden(field, g)) return "----";
-    if (field.limit == ResultLimit::SafetyFactor)
-        return safetyFactorText(field.value(g), field.format.width, field.format.decimals);
     return fixed(field.value(g), field.format.width, field.format.decimals);
 }
 
