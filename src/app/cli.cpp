@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/cli_courses.h"
+#include "app/cli_files.h"
 #include "app/cli_port.h"
+#include "dialog_rules/case_form.h"
+#include "dialog_rules/field_description.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "files/results_report.h"
@@ -31,17 +34,19 @@ constexpr int kBadUsage = 2;
 
 // One input of the command line, applied to the data set in command-line order; false when refused.
 struct InputStep {
-    std::string option; // as the command line gave it, to name a refusal that said nothing itself
+    std::string option;              // as the command line gave it, to name a refusal
+    const FieldRule* rule = nullptr; // the field rule it goes through, whose limits a refusal names
     std::function<bool(GearPair& g, UserPort& ui)> apply;
 };
+
+// What the program prints on stdout.
+enum class Output { ResultColumns, Dump, Report, Inputs, InputDescriptions };
 
 // What the command line asks for.
 struct Plan {
     bool help = false;
-    bool internal = false;
     bool resume = false;
-    bool dump = false;
-    bool report = false;
+    Output output = Output::ResultColumns;
     std::string saveBase;    // empty: no Save data
     std::string coursesPath; // empty: no courses drawing
     std::string coursesCase; // empty: the decisive case the run left
@@ -59,27 +64,59 @@ struct Option {
     bool (*record)(Plan& plan, std::string_view argument);
 };
 
+// Accepting VALUE into SYMBOL, named `option` in a refusal; false for an unknown symbol.
+bool recordInput(Plan& plan, std::string option, const std::string& symbol, const std::string& value) {
+    const FieldRule* rule = findFieldRule(symbol);
+    if (!rule) {
+        std::cerr << "gearcap-cli: " << option << ": no input field has the symbol \"" << symbol
+                  << "\" (gearcap-cli --describe-inputs lists them)\n";
+        return false;
+    }
+    plan.inputs.push_back({std::move(option), rule, [rule, value](GearPair& g, UserPort& ui) {
+                               return rule->accept(g, ui, value).accepted;
+                           }});
+    return true;
+}
+
 bool recordSet(Plan& plan, std::string_view argument) {
     const auto equals = argument.find('=');
     if (equals == std::string_view::npos || equals == 0) {
         std::cerr << "gearcap-cli: --set takes SYMBOL=VALUE, not \"" << argument << "\"\n";
         return false;
     }
-    const std::string symbol(argument.substr(0, equals));
-    const std::string value(argument.substr(equals + 1));
-    if (!findFieldRule(symbol)) {
-        std::cerr << "gearcap-cli: no input field has the symbol \"" << symbol << "\"\n";
+    return recordInput(plan, "--set " + std::string(argument), std::string(argument.substr(0, equals)),
+                       std::string(argument.substr(equals + 1)));
+}
+
+// A case file: its lines in order, as --set would take them.
+bool recordCaseFile(Plan& plan, const std::string& path) {
+    std::string reason;
+    const std::optional<std::string> text = readTextFile(path, reason);
+    if (!text) {
+        std::cerr << "gearcap-cli: cannot read the case \"" << path << "\": " << reason << "\n";
         return false;
     }
-    plan.inputs.push_back({"--set " + std::string(argument), [symbol, value](GearPair& g, UserPort& ui) {
-                               return findFieldRule(symbol)->accept(g, ui, value).accepted;
-                           }});
+    std::string error;
+    const auto lines = parseCase(*text, error);
+    if (!lines) {
+        std::cerr << "gearcap-cli: " << path << ", " << error << "\n";
+        return false;
+    }
+    for (const CaseLine& line : *lines)
+        if (!recordInput(plan, path + ":" + std::to_string(line.line) + ": " + line.symbol + "=" + line.value,
+                         line.symbol, line.value))
+            return false;
     return true;
 }
 
 bool recordLoad(Plan& plan, std::string_view argument) {
     const std::string path(argument);
-    plan.inputs.push_back({"--load " + path, [path](GearPair& g, UserPort& ui) {
+    plan.inputs.push_back({"--load " + path, nullptr, [path](GearPair& g, UserPort& ui) {
+                               // The loading message tells nothing of the cause; the system's does.
+                               std::string reason;
+                               if (!readTextFile(path, reason))
+                                   std::cerr << "gearcap-cli: cannot read \"" << path << "\": " << reason
+                                             << "\n";
                                if (!loadData(g, ui, path)) return false;
                                // Load data then opens the spectrum dialog, as the program does; the
                                // dialog's activation brings the level forces and factors up to date.
@@ -102,14 +139,14 @@ bool recordCourses(Plan& plan, std::string_view argument) {
     return true;
 }
 
+// PO, PD, KO or KD name the case that --courses draws; anything else is a case file.
 bool recordCase(Plan& plan, std::string_view argument) {
     for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact}) {
         if (argument != decisiveCaseLabel(c)) continue;
         plan.coursesCase = argument;
         return true;
     }
-    std::cerr << "gearcap-cli: --case takes PO, PD, KO or KD, not \"" << argument << "\"\n";
-    return false;
+    return recordCaseFile(plan, std::string(argument));
 }
 
 bool recordForm(Plan& plan, std::string_view argument) {
@@ -126,14 +163,13 @@ bool recordForm(Plan& plan, std::string_view argument) {
     return false;
 }
 
-bool recordReport(Plan& plan, std::string_view) {
-    return plan.report = true;
+template <Output output> bool recordOutput(Plan& plan, std::string_view) {
+    plan.output = output;
+    return true;
 }
+// The main window's "Internal" choice, which resets every input.
 bool recordInternal(Plan& plan, std::string_view) {
-    return plan.internal = true;
-}
-bool recordDump(Plan& plan, std::string_view) {
-    return plan.dump = true;
+    return recordInput(plan, "--internal", "gearingType", std::to_string(kInternalGearing));
 }
 bool recordHelp(Plan& plan, std::string_view) {
     return plan.help = true;
@@ -153,7 +189,12 @@ constexpr Option kOptions[] = {
      "accept VALUE into the input SYMBOL through the rule of the dialog field that edits it (angles in "
      "degrees, check boxes 1 or 0, choices by item number); repeatable, applied in order",
      recordSet},
-    {"--internal", "", "start from the defaults of internal gearing", recordInternal},
+    {"--case", "FILE",
+     "apply the SYMBOL=VALUE lines of the case FILE in order, as --set takes them (\"#\" starts a comment, "
+     "blank lines are skipped); a refused line names FILE:LINE",
+     recordCase},
+    {"--internal", "", "the main window's \"Internal\" gearing: the same as --set gearingType=2",
+     recordInternal},
     {"--load", "FILE.PEV",
      "read the data file as Load data does (then the refresh steps); in order with --set; a file that "
      "cannot be used gives the loading message and exit status 2",
@@ -165,15 +206,16 @@ constexpr Option kOptions[] = {
     {"--report", "",
      "print the results report instead of the result columns, as the .VYS file holds it (Windows-1252, "
      "CR LF; its file name line reads \"-\")",
-     recordReport},
+     recordOutput<Output::Report>},
     {"--courses", "FILE.png",
      "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG file of "
      "682 x 397 pixels, painted offscreen by the window's own painter (Qt Gui, linked into gearcap-cli for "
      "this option; a build without Qt refuses it); no valid calculation or a failed write exits 1",
      recordCourses},
     {"--case", "PO|PD|KO|KD",
-     "the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel contact; default: "
-     "the decisive case of the run); it stays the decisive case, as the window's choice does",
+     "these four name the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel "
+     "contact; default: the decisive case of the run); it stays the decisive case, as the window's choice "
+     "does (a case file of one of these names is given as ./PO)",
      recordCase},
     {"--form", "class|cumulative|both", "how --courses draws the levels of a spectrum (default cumulative)",
      recordForm},
@@ -182,7 +224,18 @@ constexpr Option kOptions[] = {
     {"--dump", "",
      "print every field of the data set instead of the result columns: inputs, switches, intermediate "
      "values and results; booleans 0/1, texts as stored, SYMBOL1/SYMBOL2 per gear, SYMBOL(i) per level",
-     recordDump},
+     recordOutput<Output::Dump>},
+    {"--inputs", "",
+     "print the inputs after the options as a case instead of calculating: SYMBOL=VALUE lines in exactly "
+     "the form --set takes (angles in degrees, check boxes and choices by number, reals to the last bit), "
+     "dialog after dialog, with the commands that open and confirm the dialogs; --case reads it back to "
+     "the same data set",
+     recordOutput<Output::Inputs>},
+    {"--describe-inputs", "",
+     "list every input instead of calculating, one per line with tabs between: symbol, unit, what it "
+     "accepts (range, or the choices with their numbers), current value, dialog; a field that two dialogs "
+     "show is named KEY.SYMBOL in the second (serviceLife.R2), which --set also takes",
+     recordOutput<Output::InputDescriptions>},
     {"--help", "", "print this text", recordHelp},
 };
 
@@ -260,15 +313,6 @@ bool parse(std::span<char*> arguments, Plan& plan) {
     return true;
 }
 
-// The gearing choice of the main window for internal gearing: the reset, and KHbeta back to its
-// direct input of 1.3.
-void chooseInternalGearing(GearPair& g, UserPort& ui) {
-    g.gearingType = kInternalGearing;
-    resetToDefaults(g, ui);
-    g.KHbetaGiven = true;
-    g.KHbeta = 1.3;
-}
-
 void printValidityRestrictions(const GearPair& g, CliPort& ui) {
     if (g.validityWarnings <= 0) return;
     std::cerr << "[validity restrictions: " << g.validityWarnings << "]\n";
@@ -295,6 +339,15 @@ int reportNotFinite(const std::vector<std::string>& symbols, int status) {
     return symbols.empty() ? status : kStopped;
 }
 
+// The refusal of an input: its own message went to stderr unless it said nothing; the limits of
+// its rule follow where the message does not tell them.
+void reportRefusal(const InputStep& input, bool spoke) {
+    std::cerr << "gearcap-cli: " << input.option << " is refused";
+    if (input.rule && !(spoke && input.rule->about.messageTellsLimit))
+        std::cerr << "; " << input.rule->symbol << " accepts " << acceptedValues(*input.rule);
+    std::cerr << "\n";
+}
+
 } // namespace
 
 int runCli(int argc, char** argv) {
@@ -310,13 +363,19 @@ int runCli(int argc, char** argv) {
     CliPort ui(std::cerr, plan.resume);
     GearPair g;
     programStart(g, ui);
-    if (plan.internal) chooseInternalGearing(g, ui);
     for (const InputStep& input : plan.inputs) {
         const int spoken = ui.messageCount();
         if (input.apply(g, ui)) continue;
-        // A choice the dialog only undoes (a Rockwell scale for a Brinell kind) tells nothing itself.
-        if (ui.messageCount() == spoken) std::cerr << "gearcap-cli: " << input.option << " is refused\n";
+        reportRefusal(input, ui.messageCount() != spoken);
         return kBadUsage;
+    }
+    if (plan.output == Output::Inputs) {
+        std::cout << caseText(g);
+        return kValid;
+    }
+    if (plan.output == Output::InputDescriptions) {
+        std::cout << inputDescriptions(g);
+        return kValid;
     }
 
     const RunOutcome outcome = runCalculation(g, ui);
@@ -332,13 +391,13 @@ int runCli(int argc, char** argv) {
     }
     if (!plan.coursesPath.empty() && !drawCourses(g, ui, plan, outcome)) valid = false;
     std::vector<std::string> notFinite;
-    if (plan.report && valid)
+    if (plan.output == Output::Report && valid)
         std::cout << resultsReportBytes(g, "-", currentStamp());
-    else if (plan.dump)
+    else if (plan.output == Output::Dump)
         notFinite = listAllFields(g, std::cout);
-    else if (outcome == RunOutcome::Results)
+    else if (plan.output != Output::Report && outcome == RunOutcome::Results)
         notFinite = listResultColumns(g, std::cout);
-    else if (outcome == RunOutcome::Schematization)
+    else if (plan.output != Output::Report && outcome == RunOutcome::Schematization)
         notFinite = listSchematization(g, std::cout);
     return reportNotFinite(notFinite, valid ? kValid : kStopped);
 }

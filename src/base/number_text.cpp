@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/angles.h"
+
 namespace gearcap {
 
 namespace {
@@ -102,6 +104,29 @@ std::string dataFileReal(double value) {
     std::string exponentDigits(digits.data(), end);
     exponentDigits.insert(0, 4 - exponentDigits.size(), '0');
     return mantissa + (exponent < 0 ? "E-" : "E+") + exponentDigits;
+}
+
+std::string shortestReal(double value) {
+    std::array<char, 64> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string degreesText(double radians) {
+    const double nearest = radToDeg(radians);
+    if (!std::isfinite(nearest)) return shortestReal(nearest);
+    // Neighbours of the nearest degree value, nearest first; the first that reads back exactly wins.
+    double below = nearest;
+    double above = nearest;
+    for (int step = 0; step < 64; ++step) {
+        for (double degrees : {above, below}) {
+            const std::string text = shortestReal(degrees);
+            if (degToRad(*parseReal(text)) == radians) return text;
+        }
+        below = std::nextafter(below, -HUGE_VAL);
+        above = std::nextafter(above, HUGE_VAL);
+    }
+    return shortestReal(nearest);
 }
 
 std::optional<double> parseReal(std::string_view text) {

@@ -26,6 +26,13 @@ std::string formatWindowCycles(double cycles);
 // (20 is " 2.00000000000000E+0001").
 std::string dataFileReal(double value);
 
+// The shortest text that reads back as exactly `value` ("0.38", "6e+07").
+std::string shortestReal(double value);
+
+// An angle held in radians as the degrees a dialog takes: the shortest text whose conversion back
+// to radians gives exactly `radians` (a few angles no degree value reaches give the nearest).
+std::string degreesText(double radians);
+
 // A real number typed into a dialog field (blanks around it allowed); nothing when it is not one.
 std::optional<double> parseReal(std::string_view text);
 
