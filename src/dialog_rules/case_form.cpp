@@ -3,6 +3,7 @@
 
 #include "base/field_rule.h"
 #include "dialog_rules/field_registry.h"
+#include "run/defaults.h"
 
 namespace gearcap {
 
@@ -15,17 +16,35 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// A field that two dialogs show is the first one's: the case gives it once. A command is pressed
-// wherever its dialog needs it.
-bool givesLine(const FieldRule& rule) {
-    return rule.kind == FieldKind::Command || findFieldRule(rule.symbol) == &rule;
+// A field that two dialogs show is named with its dialog where it is not the first one's.
+std::string lineSymbol(const DialogFields& dialog, const FieldRule& rule) {
+    if (findFieldRule(rule.symbol) == &rule) return std::string(rule.symbol);
+    return std::string(dialog.key) + "." + std::string(rule.symbol);
 }
 
+// The replay of a case while it is written: its messages and dialogs go nowhere.
+class SilentPort : public UserPort {
+  public:
+    void message(std::string_view, Caption) override {}
+    bool confirm(std::string_view) override { return false; }
+    void openDialog(DialogId, std::string_view) override {}
+    void focusMainCommand(MainCommand) override {}
+};
+
+// The lines are replayed from the program start as they are written: a field that already holds its
+// value there needs no line (and gets none, as giving it again may have effects of its own, such as
+// a typical material or a face load factor copied to the levels).
 template <class Each> void forEachLine(const GearPair& g, Each&& each) {
+    SilentPort port;
+    GearPair replay;
+    programStart(replay, port);
     for (const DialogFields& dialog : allFieldTables())
         for (const FieldRule& rule : dialog.fields) {
-            if (!givesLine(rule)) continue;
-            if (auto value = caseValue(rule, g)) each(dialog, CaseLine{0, std::string(rule.symbol), *value});
+            const std::optional<std::string> value = caseValue(rule, g);
+            if (!value) continue;
+            if (rule.kind != FieldKind::Command && currentValue(rule, replay) == *value) continue;
+            rule.accept(replay, port, *value);
+            each(dialog, CaseLine{0, lineSymbol(dialog, rule), *value});
         }
 }
 

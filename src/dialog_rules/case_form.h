@@ -21,8 +21,9 @@ struct CaseLine {
 };
 
 // The lines of the data set's inputs, dialog after dialog in the order of the field tables: each
-// field the case holds in this state (a field that two dialogs show once, in the first), and the
-// commands that open and confirm the dialogs it needs.
+// field the case holds in this state whose value differs from what the lines before it leave of the
+// program start (a field that two dialogs show once, in the first), and the commands that open and
+// confirm the dialogs it needs.
 std::vector<CaseLine> caseLines(const GearPair& g);
 
 // The case as a text: a comment with the caption before the lines of each dialog.

@@ -141,8 +141,10 @@ double arrangementNumber(const GearPair& g) {
 }
 
 // The case's conditions: the box of the method in force, and the inputs of that method.
+// The spectrum dialog's "Compute factors" takes method C itself.
 bool byMethodC(const GearPair& g) {
-    return g.KHbetaMethod == "ISO_C";
+    const bool levelFactorsComputed = g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors;
+    return g.KHbetaMethod == "ISO_C" && !levelFactorsComputed;
 }
 bool byContactPattern(const GearPair& g) {
     return g.KHbetaMethod == "bcal";

@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "dialog_rules/field_parsing.h"
 #include "dialog_rules/loading_dialog_rules.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
 #include "loading/life_conversion.h"
 #include "loading/load_forms.h"
 #include "loading/spectrum_loads.h"
@@ -173,11 +174,19 @@ using MS = MethodSwitches;
 
 // The case's conditions: the nominal load and the lives of the form and unit in force, KA of one
 // level loading, the equivalent loads of their direct input; the spectrum is entered for a spectrum.
+// A spectrum derives the lives and, with speeds per level, the pinion speed; the approximate methods
+// take the nominal load in the spectrum dialog.
+bool approximateSpectrum(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod <= 2;
+}
 template <bool asForce> bool inLoadForm(const GearPair& g) {
-    return g.loadAsForce == asForce;
+    return g.loadAsForce == asForce && !approximateSpectrum(g);
 }
 template <bool inCycles> bool inLifeUnit(const GearPair& g) {
-    return g.lifeInCycles == inCycles;
+    return g.lifeInCycles == inCycles && g.loadInputMethod != kSpectrumLoading;
+}
+bool speedGiven(const GearPair& g) {
+    return !spectrumWideLayout(g);
 }
 bool oneLevel(const GearPair& g) {
     return g.loadInputMethod == kOneLevelLoading;
@@ -185,8 +194,9 @@ bool oneLevel(const GearPair& g) {
 template <bool asForce> bool directEquivalentLoad(const GearPair& g) {
     return g.loadInputMethod == kEquivalentLoadInput && g.loadAsForce == asForce;
 }
+// The service life dialog enters the spectrum of its own question.
 bool spectrumLoading(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading;
+    return g.loadInputMethod == kSpectrumLoading && !g.serviceLifeOn;
 }
 bool derivedValue(const GearPair&) {
     return false;
@@ -233,7 +243,8 @@ constexpr FieldRule kLoadingFields[] = {
      .format = {1, 1},
      .accept = acceptSpeed,
      .value = scalar<&LI::n1>,
-     .about = {.unit = "rev/min", .accepts = "> 0"}},
+     .about = {.unit = "rev/min", .accepts = "> 0"},
+     .inCase = speedGiven},
     {.symbol = "Ftjm",
      .format = {1, 1},
      .accept = acceptNominalLoad<true>,

@@ -234,8 +234,34 @@ template <int gear> Accept acceptLine(GearPair& g, UserPort& ui, std::string_vie
     return Accept::ok();
 }
 
-double noLine(const GearPair&) {
-    return 0;
+// The line of the material table whose pick gives the gear's material as it is named, formed and
+// graded now, and of those the one that gives most of its values (fields the kind hides among
+// them); 0 when no line does (a material of a kind).
+template <int gear> double materialLine(const GearPair& g) {
+    int best = 0;
+    int bestEqual = -1;
+    for (int line = 1; line <= kMaterialLines; ++line) {
+        GearPair picked = g;
+        pickMaterialLine(picked, gear, line);
+        if (picked.materialName[gear] != g.materialName[gear] ||
+            picked.materialType[gear] != g.materialType[gear] ||
+            picked.materialForm[gear] != g.materialForm[gear] ||
+            picked.qualityGrade[gear] != g.qualityGrade[gear])
+            continue;
+        int equal = 0;
+        for (auto member : {&MaterialInputs::SigmaHlim, &MaterialInputs::SigmaFlim, &MaterialInputs::hardness,
+                            &MaterialInputs::coreHardness, &MaterialInputs::E, &MaterialInputs::Rm})
+            equal += (picked.*member)[gear] == (g.*member)[gear];
+        if (equal > bestEqual) {
+            best = line;
+            bestEqual = equal;
+        }
+    }
+    return best;
+}
+
+template <int gear> bool pickedFromTable(const GearPair& g) {
+    return materialLine<gear>(g) > 0;
 }
 
 // "qualityGrade1": the three quality boxes of a gear set at once, the boxes to clear first so that
@@ -329,13 +355,14 @@ template <int gear> void addGear(MaterialTable& t) {
            {.accepts = kinds},
            &kindChanged<gear>});
     t.add("materialLine#", gear,
-          outOfCase({{},
-                     FieldKind::Choice,
-                     {},
-                     &acceptLine<gear>,
-                     &noLine,
-                     nullptr,
-                     {.accepts = "1 .. 35, the line of the ISO 6336-5 material table"}}));
+          {{},
+           FieldKind::Choice,
+           {},
+           &acceptLine<gear>,
+           &materialLine<gear>,
+           nullptr,
+           {.accepts = "1 .. 35, the line of the ISO 6336-5 material table"},
+           &pickedFromTable<gear>});
     t.add("hardnessUnit#", gear,
           {{},
            FieldKind::Choice,

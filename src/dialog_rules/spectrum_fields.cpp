@@ -221,8 +221,15 @@ Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
 bool never(const GearPair&) {
     return false;
 }
+template <bool asForce> bool nominalLoadInCase(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod <= 2 && g.loadAsForce == asForce;
+}
 bool spectrumEntered(const GearPair& g) {
     return g.loadInputMethod == kSpectrumLoading;
+}
+// The service life dialog confirms the spectrum of its own question.
+bool confirmedHere(const GearPair& g) {
+    return spectrumEntered(g) && !g.serviceLifeOn;
 }
 bool factorsComputed(const GearPair& g) {
     return spectrumWideLayout(g) && !g.noLevelFactors;
@@ -254,11 +261,14 @@ std::vector<FieldRule> spectrumRules() {
          .about = {.choices = kAxisXItems},
          .inCase = spectrumEntered},
     };
-    // The form, life unit and nominal load choices are the loading dialog's own rules.
-    for (const FieldRule& rule : loadingFields())
-        if (rule.symbol == "loadAsForce" || rule.symbol == "lifeInCycles" || rule.symbol == "Ftjm" ||
-            rule.symbol == "Tjm")
-            rules.push_back(rule);
+    // The form, life unit and nominal load choices are the loading dialog's own rules; a case gives
+    // the nominal load of the approximate methods here.
+    for (FieldRule rule : loadingFields()) {
+        if (rule.symbol == "loadAsForce" || rule.symbol == "lifeInCycles") rule.inCase = never;
+        if (rule.symbol == "Ftjm") rule.inCase = nominalLoadInCase<true>;
+        if (rule.symbol == "Tjm") rule.inCase = nominalLoadInCase<false>;
+        if (rule.inCase == never || rule.symbol == "Ftjm" || rule.symbol == "Tjm") rules.push_back(rule);
+    }
     addLevels(rules, std::make_index_sequence<kMaxLevels>());
     std::vector<FieldRule> commands = {
         {.symbol = "computeFactors",
@@ -308,7 +318,7 @@ std::vector<FieldRule> spectrumRules() {
          .value = scalar<&SI::Tmin>,
          .about = kReferenceTorque,
          .inCase = never},
-        {.symbol = "spectrumOk", .kind = FieldKind::Command, .accept = acceptOk, .inCase = spectrumEntered},
+        {.symbol = "spectrumOk", .kind = FieldKind::Command, .accept = acceptOk, .inCase = confirmedHere},
         {.symbol = "spectrumEsc", .kind = FieldKind::Command, .accept = acceptCommand<escapeCommand>},
     };
     rules.insert(rules.end(), closing.begin(), closing.end());
