@@ -14,6 +14,8 @@ class CliPort : public UserPort {
 
     void message(std::string_view text, Caption caption) override;
     bool confirm(std::string_view text) override;
+    // gearcap-cli ends with its arguments and never drops inputs of a user: it is never asked.
+    SaveChangesAnswer askSaveChanges(std::string_view) override { return SaveChangesAnswer::Discard; }
     void openDialog(DialogId dialog, std::string_view focusField) override;
     void focusMainCommand(MainCommand) override {}
 

@@ -2,9 +2,13 @@
 //   gearcap-render DIRECTORY
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -35,6 +39,7 @@
 #include "ui/material_table_window.h"
 #include "ui/materials_dialog.h"
 #include "ui/program_windows.h"
+#include "ui/qt_user_port.h"
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
@@ -51,6 +56,10 @@ class PrintingPort : public gearcap::UserPort {
         std::fprintf(stderr, "question: %.*s\n", static_cast<int>(text.size()), text.data());
         return true;
     }
+    gearcap::SaveChangesAnswer askSaveChanges(std::string_view text) override {
+        std::fprintf(stderr, "question: %.*s\n", static_cast<int>(text.size()), text.data());
+        return gearcap::SaveChangesAnswer::Cancel;
+    }
     void openDialog(gearcap::DialogId, std::string_view) override {}
     void focusMainCommand(gearcap::MainCommand) override {}
 };
@@ -62,6 +71,23 @@ bool save(QWidget* window, const QDir& directory, const QString& name) {
     const bool saved = window->grab().save(path);
     std::fprintf(stderr, "%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     if (window != QApplication::activeModalWidget()) window->hide();
+    return saved;
+}
+
+// The recent data files that the arrow beside "Load data" offers, and the question before changed
+// inputs are dropped.
+bool saveDataFileViews(gearcap::ui::ProgramWindows& windows, const QDir& directory, int& number) {
+    for (const char* file : {"/home/designer/gears/crane.PEV", "/home/designer/gears/hoist-spectrum.PEV"})
+        gearcap::useDataFile(windows.dataFiles, file);
+    auto* menu = windows.mainWindow->findChild<QMenu*>(QStringLiteral("recentFilesMenu"));
+    menu->popup(windows.mainWindow->mapToGlobal(QPoint()));
+    bool saved = save(menu, directory, QStringLiteral("%1-TForm1-recent-files").arg(number++));
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        saved &= box && save(box, directory, QStringLiteral("%1-save-changes-question").arg(number++));
+        if (box) box->reject();
+    });
+    gearcap::ui::QtUserPort().askSaveChanges("Save changes to the calculation?");
     return saved;
 }
 
@@ -298,6 +324,10 @@ int main(int argc, char** argv) {
     QDir directory(QString::fromLocal8Bit(argv[1]));
     if (!directory.mkpath(QStringLiteral("."))) return 1;
 
+    // The windows are painted as at a first start, whatever the user's recent files.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+
     gearcap::GearPair g;
     PrintingPort ui;
     gearcap::programStart(g, ui);
@@ -356,6 +386,7 @@ int main(int argc, char** argv) {
     saved &= save(windows.geometry, directory, QStringLiteral("%1-TGeometrie_F-internal").arg(number++));
     windows.dimensions->refresh();
     saved &= save(windows.dimensions, directory, QStringLiteral("%1-TRozmery_F-internal").arg(number++));
+    saved &= saveDataFileViews(windows, directory, number);
     for (int context : gearcap::ui::helpContexts()) {
         windows.help->showContext(context);
         const QString page =

@@ -8,6 +8,7 @@
 #include "base/data/accuracy_data.h"
 #include "base/data/course_data.h"
 #include "base/data/dimension_data.h"
+#include "base/data/edit_state.h"
 #include "base/data/face_load_data.h"
 #include "base/data/factor_data.h"
 #include "base/data/geometry_data.h"
@@ -57,8 +58,10 @@ struct GearPair : MethodSwitches,
                   LoadingDialogState,
                   SpectrumResults,
                   ValidityState,
-                  CourseState {
-    // Visits every field as v(symbol, value); "#" in a symbol stands for the gear number of a PerGear.
+                  CourseState,
+                  EditState {
+    // Visits every field but the EditState as v(symbol, value); "#" in a symbol stands for the gear
+    // number of a PerGear.
     template <class Self, class V> static void fields(Self& s, V&& v) {
         MethodSwitches::fields(s, v);
         GeometryInputs::fields(s, v);

@@ -53,6 +53,12 @@ struct PictureText {
     Ink ink = Ink::Plain;
 };
 
+// The pixel height of a line of text of `size` points at 96 dots per inch, with room for the
+// ascent and descent of the usual fonts.
+constexpr int textLineHeight(int size) {
+    return (size * 96 * 5 / 4 + 71) / 72;
+}
+
 struct PictureItem {
     std::variant<PictureLine, PictureCircle, PictureText> shape;
     bool clipped = false; // drawn only inside the picture's clip rectangle

@@ -26,6 +26,9 @@ enum class DialogId {
     KinematicArrangement, // the picture of the kinematic arrangements of the KHbeta dialog
 };
 
+// The answers to "Save changes to the calculation?".
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
 // Commands of the main window that a check may move the keyboard focus to.
 enum class MainCommand { Load };
 
@@ -37,6 +40,9 @@ class UserPort {
     virtual void message(std::string_view text, Caption caption = Caption::None) = 0;
     // The confirmation dialog: true for "Resume", false for "New entry".
     virtual bool confirm(std::string_view text) = 0;
+    // The question before input typed since the last Save data or Load data would be lost: Save,
+    // Discard or Cancel.
+    virtual SaveChangesAnswer askSaveChanges(std::string_view text) = 0;
     // Opens an input dialog modally, with the keyboard focus on the field named by its symbol if given.
     virtual void openDialog(DialogId dialog, std::string_view focusField = {}) = 0;
     // Moves the keyboard focus to a command of the main window.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/number_text.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
 
@@ -19,6 +20,13 @@ bool bodyDoesNotFit(const GearPair& g, int gear) {
 bool impossibleBody(const GearPair& g, int gear) {
     return 2 * (g.sd[gear] + g.sR[gear]) + g.dh[gear] - 0.01 > std::abs(g.df[gear]);
 }
+
+// The axial offset leaves no common face width, on either side of the pinion.
+bool gearsOut(const GearPair& g) {
+    return g.wheelOffset >= g.faceWidth[1] || -g.wheelOffset >= g.faceWidth[2];
+}
+
+constexpr std::string_view kNoWidth = "  ---";
 
 } // namespace
 
@@ -37,9 +45,15 @@ DimensionHints dimensionHints(const GearPair& g) {
     hints.impossibleWheel = !internalGearing(g) && impossibleBody(g, 2);
     for (int gear : {1, 2})
         hints.rimInsufficient[gear] = g.sR[gear] < g.sRmin[gear];
-    hints.gearsOut = g.wheelOffset >= g.faceWidth[1];
+    hints.gearsOut = gearsOut(g);
     hints.stiffnessImpossible = !g.directC && !stiffnessFormulaApplies(g);
     return hints;
+}
+
+FaceWidthTexts faceWidthTexts(const GearPair& g) {
+    if (gearsOut(g) || g.b <= 0)
+        return {std::string(kNoWidth), {std::string(kNoWidth), std::string(kNoWidth)}};
+    return {fixed(g.b, 1, 2), {fixed(g.bwF[1], 1, 2), fixed(g.bwF[2], 1, 2)}};
 }
 
 bool confirmDimensions(GearPair& g, UserPort& ui) {

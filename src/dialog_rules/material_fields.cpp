@@ -105,6 +105,19 @@ FieldRule number() {
             &shownText<gear, member>};
 }
 
+// The exponents of the S-N course are computed to full precision but shown with four decimals,
+// alike for both gears, so that the value fits the field and equal values read equal.
+template <int gear, auto member, Range range = Range::Positive, Hook after = nothingElse,
+          Enabled enabled = always>
+FieldRule exponent() {
+    return {{},
+            FieldKind::Edit,
+            Format{1, 4},
+            &acceptNumber<gear, member, range, after, enabled>,
+            &shownNumber<gear, member>,
+            nullptr};
+}
+
 // The static bending life factor of another material follows its strength and bending limit.
 void otherMaterialStaticFactor(GearPair& g, int gear) {
     if (g.materialType[gear] == "0") g.YNstat[gear] = staticBendingLifeFactor(g, gear);
@@ -321,12 +334,6 @@ template <int gear, Enabled enabled> bool enabledForGear(const GearPair& g) {
     return enabled(g, gear);
 }
 
-// The kind of the program start has its typical values already, and the start's own values of the
-// fields that the kind hides: a case chooses only another kind.
-template <int gear> bool kindChanged(const GearPair& g) {
-    return g.materialKind[gear] != MaterialInputs{}.materialKind[gear];
-}
-
 // A field that a case holds only while it is enabled, as its rule refuses it otherwise.
 template <int gear, Enabled enabled> FieldRule gated(FieldRule rule) {
     rule.inCase = &enabledForGear<gear, enabled>;
@@ -352,8 +359,7 @@ template <int gear> void addGear(MaterialTable& t) {
            &acceptKind<gear>,
            &shownKind<gear>,
            &shownKindText<gear>,
-           {.accepts = kinds},
-           &kindChanged<gear>});
+           {.accepts = kinds}});
     t.add("materialLine#", gear,
           {{},
            FieldKind::Choice,
@@ -446,16 +452,16 @@ template <int gear> void addGear(MaterialTable& t) {
           &courseFieldsEnabled);
     t.add("qH#", gear,
           gated<gear, &courseFieldsEnabled>(described(
-              number<gear, &M::qH, Range::Positive, &recomputeContactStaticPoint, &courseFieldsEnabled>(), "",
-              "> 0")),
+              exponent<gear, &M::qH, Range::Positive, &recomputeContactStaticPoint, &courseFieldsEnabled>(),
+              "", "> 0")),
           &courseFieldsEnabled);
     t.add("qF#", gear,
           gated<gear, &courseFieldsEnabled>(described(
-              number<gear, &M::qF, Range::Positive, &recomputeBendingStaticPoint, &courseFieldsEnabled>(), "",
-              "> 0")),
+              exponent<gear, &M::qF, Range::Positive, &recomputeBendingStaticPoint, &courseFieldsEnabled>(),
+              "", "> 0")),
           &courseFieldsEnabled);
-    t.add("qH_#", gear, described(number<gear, &M::qH_>(), "", "> 0"));
-    t.add("qF_#", gear, described(number<gear, &M::qF_>(), "", "> 0"));
+    t.add("qH_#", gear, described(exponent<gear, &M::qH_>(), "", "> 0"));
+    t.add("qF_#", gear, described(exponent<gear, &M::qF_>(), "", "> 0"));
     t.add("ro_steel#", gear, described(number<gear, &DimensionInputs::ro_steel>(), "kg/m³", "> 0"));
     t.add("materialDesignation#", gear,
           {{},

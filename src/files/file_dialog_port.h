@@ -11,12 +11,12 @@ class FileDialogPort {
   public:
     virtual ~FileDialogPort() = default;
 
-    // The save dialog (overwrite prompt on, the folder must exist): the chosen name, or nothing when
-    // the user cancelled.
-    virtual std::optional<std::filesystem::path> chooseSaveName() = 0;
-    // The open dialog with the filter and default extension ".pev" (the file must exist): the
-    // chosen file, or nothing when the user cancelled.
-    virtual std::optional<std::filesystem::path> chooseDataFile() = 0;
+    // The save dialog (overwrite prompt on, the folder must exist), started in `folder`: the chosen
+    // name, or nothing when the user cancelled.
+    virtual std::optional<std::filesystem::path> chooseSaveName(const std::filesystem::path& folder) = 0;
+    // The open dialog with the filter and default extension ".pev" (the file must exist), started
+    // in `folder`: the chosen file, or nothing when the user cancelled.
+    virtual std::optional<std::filesystem::path> chooseDataFile(const std::filesystem::path& folder) = 0;
 };
 
 } // namespace gearcap

@@ -58,7 +58,10 @@ bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, co
         replaceFile(names.inputReport, inputReportBytes(g, fullName(chosen), stamp)) &&
         replaceFile(names.dataFile, dataFileBytes(g)) &&
         replaceFile(names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp));
-    if (!saved) ui.message(kCannotSaveMessage, Caption::SavingData);
+    if (saved)
+        g.inputChanged = false;
+    else
+        ui.message(kCannotSaveMessage, Caption::SavingData);
     return saved;
 }
 
@@ -70,6 +73,7 @@ bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path) {
     // Loaded service life results are kept by the service life dialog's first activation.
     if (g.serviceLifeOn) g.dataJustLoaded = true;
     refreshAfterLoad(g, ui);
+    g.inputChanged = false;
     return true;
 }
 
@@ -88,18 +92,30 @@ void refreshAfterLoad(GearPair& g, UserPort& ui) {
         if (int kind = materialKindOf(g.materialType[gear]); kind >= 0) g.materialKind[gear] = kind;
 }
 
-bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, const ReportStamp& stamp) {
-    const std::optional<std::filesystem::path> chosen = dialogs.chooseSaveName();
-    return chosen && saveData(g, ui, *chosen, stamp);
+bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files,
+                     const ReportStamp& stamp) {
+    const std::optional<std::filesystem::path> chosen = dialogs.chooseSaveName(files.folder);
+    if (!chosen) return false;
+    chooseInFolderOf(files, *chosen);
+    if (!saveData(g, ui, *chosen, stamp)) return false;
+    useDataFile(files, saveNames(*chosen).dataFile);
+    return true;
 }
 
-LoadOutcome loadDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs) {
-    const std::optional<std::filesystem::path> chosen = dialogs.chooseDataFile();
+LoadOutcome loadDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files) {
+    const std::optional<std::filesystem::path> chosen = dialogs.chooseDataFile(files.folder);
     if (!chosen) {
         refreshAfterLoad(g, ui);
         return LoadOutcome::Cancelled;
     }
-    return loadData(g, ui, *chosen) ? LoadOutcome::Loaded : LoadOutcome::Refused;
+    chooseInFolderOf(files, *chosen);
+    return loadDataFrom(g, ui, files, *chosen);
+}
+
+LoadOutcome loadDataFrom(GearPair& g, UserPort& ui, DataFiles& files, const std::filesystem::path& dataFile) {
+    if (!loadData(g, ui, dataFile)) return LoadOutcome::Refused;
+    useDataFile(files, dataFile);
+    return LoadOutcome::Loaded;
 }
 
 std::string_view loadedSpectrumCaption(const GearPair& g) {

@@ -6,6 +6,7 @@
 
 #include "base/gear_pair.h"
 #include "base/user_port.h"
+#include "files/data_files.h"
 #include "files/file_dialog_port.h"
 #include "files/report_stamp.h"
 
@@ -25,12 +26,12 @@ SaveNames saveNames(const std::filesystem::path& chosen);
 // Writes the input report, the data file and the results report under the base of `chosen`; each
 // file replaces an earlier one only when written completely. A failure shows "The file can not be
 // saved." (caption "Saving data") and ends the command; files already written stay. True when all
-// three were written.
+// three were written: the inputs then count as saved.
 bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp);
 
 // Reads the data file at `path`. The data set takes the file's values only when the whole file was
 // read; otherwise it stays as it was and the loading message (caption "Loading data") is shown.
-// After a successful read the refresh steps run.
+// After a successful read the refresh steps run, and the inputs count as unchanged.
 bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path);
 
 // The steps that bring derived values in line with loaded inputs (also run when the open dialog
@@ -38,9 +39,11 @@ bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path);
 // widths, fZCa, the load in its other form, the material kinds.
 void refreshAfterLoad(GearPair& g, UserPort& ui);
 
-// The main window's "Save data": the save dialog, then saveData under the chosen name. True when
-// the three files were written; false when the user cancelled or the save failed.
-bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, const ReportStamp& stamp);
+// The main window's "Save data": the save dialog in the folder used last, then saveData under the
+// chosen name. True when the three files were written (the data file is then the current and the
+// newest recent one); false when the user cancelled or the save failed.
+bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files,
+                     const ReportStamp& stamp);
 
 enum class LoadOutcome {
     Loaded,    // the file was read and the refresh steps ran
@@ -48,10 +51,13 @@ enum class LoadOutcome {
     Refused,   // the file could not be used: its message was shown, the data set is unchanged
 };
 
-// The main window's "Load data" after it hid the results: the open dialog, the reading, and the
-// refresh steps. The window then shows the loaded choices and, for a spectrum, opens the spectrum
-// dialog modally under loadedSpectrumCaption.
-LoadOutcome loadDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs);
+// The main window's "Load data" after it hid the results: the open dialog in the folder used last,
+// the reading, and the refresh steps; a loaded file is the current and the newest recent one. The
+// window then shows the loaded choices and, for a spectrum, opens the spectrum dialog modally under
+// loadedSpectrumCaption.
+LoadOutcome loadDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files);
+// "Load data" of `dataFile` without the open dialog (a recent file): Loaded or Refused.
+LoadOutcome loadDataFrom(GearPair& g, UserPort& ui, DataFiles& files, const std::filesystem::path& dataFile);
 
 // The caption of the spectrum dialog that Load data opens, by spectrumMethod; empty when the data
 // set holds no spectrum (loadInputMethod other than 2), and no dialog opens.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/line_cut.h"
 #include "geometry/gear_cycles.h"
 #include "loading/life_conversion.h"
 #include "loading/spectrum_loads.h"
@@ -21,6 +22,9 @@ constexpr int kKneeX = 350;
 constexpr int kCourseEndX = 620; // the course beyond the knee ends here
 constexpr int kDropY = 355;      // dotted lines from a point end below the horizontal axis
 constexpr double kPittingKnee = 1e7;
+constexpr int kPlotTop = 10; // the tip of the vertical axis
+constexpr double kArrowLength = 8;
+constexpr double kArrowHalfWidth = 4;
 // Held bound of a coordinate far outside the picture (or of a logarithm of 0).
 constexpr double kFar = 100000;
 
@@ -40,13 +44,15 @@ class CourseDrawing {
           scale_(courseScale(g.course)) {
         picture_.width = kCoursesWidth;
         picture_.height = kCoursesHeight;
-        picture_.clipTopLeft = {kOriginX, 10};
+        picture_.clipTopLeft = {kOriginX, kPlotTop};
         picture_.clipBottomRight = {kCoursesWidth, kAxisY};
     }
 
     Picture draw() {
         addAxisTitles(g_, form_, picture_);
+        const size_t legendStart = picture_.items.size();
         addLegend(g_, picture_);
+        legend_ = boundsOfTexts(legendStart);
         axes();
         horizontalTicks();
         verticalTicks();
@@ -74,6 +80,54 @@ class CourseDrawing {
     void circle(PicturePoint centre, int diameter, Ink ink, int width) {
         picture_.items.push_back({PictureCircle{centre, diameter, ink, width}, clipped_});
     }
+
+    // The texts from item `first` on: from their leftmost start to the right edge of the picture,
+    // from the top to the bottom of their lowest line.
+    PictureBox boundsOfTexts(size_t first) const {
+        PictureBox box{kCoursesWidth, 0, kCoursesWidth, 0};
+        for (size_t i = first; i < picture_.items.size(); ++i)
+            if (const auto* t = std::get_if<PictureText>(&picture_.items[i].shape)) {
+                box.left = std::min<double>(box.left, t->at.x);
+                box.bottom = std::max<double>(box.bottom, t->at.y + textLineHeight(t->size));
+            }
+        return box;
+    }
+
+    // The working point and the spectrum levels are drawn right of the vertical axis, below its
+    // top and outside the legend. A line to a point beyond (a stress far above the static limit)
+    // ends where it leaves that area, with an arrowhead pointing on to the point.
+    void dataLine(PicturePoint from, PicturePoint to, Ink ink, int width = 1, bool dotted = false) {
+        const PictureBox area{kOriginX, kPlotTop, kCoursesWidth, kFar};
+        const PicturePoint d{to.x - from.x, to.y - from.y};
+        for (const LinePart& part : visibleParts(from, to, area, legend_)) {
+            if (part.end <= part.start && from != to) continue; // the line only touches the area
+            const PicturePoint start = along(from, d, part.start);
+            const PicturePoint end = along(from, d, part.end);
+            line(start, end, ink, width, dotted);
+            if (part.start > 0) arrowHead(start, {-d.x, -d.y}, ink);
+            if (part.end < 1) arrowHead(end, d, ink);
+        }
+    }
+    void dataCircle(PicturePoint centre, int diameter, Ink ink, int width) {
+        const bool inPlot = centre.x >= kOriginX && centre.y >= kPlotTop;
+        if (inPlot && !legend_.contains(centre.x, centre.y)) circle(centre, diameter, ink, width);
+    }
+    static PicturePoint along(PicturePoint from, PicturePoint d, double t) {
+        return {static_cast<int>(std::lround(from.x + t * d.x)),
+                static_cast<int>(std::lround(from.y + t * d.y))};
+    }
+    // Two strokes back from `tip` against the direction `d`.
+    void arrowHead(PicturePoint tip, PicturePoint d, Ink ink) {
+        const double length = std::hypot(d.x, d.y);
+        if (length == 0) return;
+        const double ux = d.x / length;
+        const double uy = d.y / length;
+        for (int side : {-1, 1}) {
+            const double x = tip.x - kArrowLength * ux - side * kArrowHalfWidth * uy;
+            const double y = tip.y - kArrowLength * uy + side * kArrowHalfWidth * ux;
+            line(tip, {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))}, ink);
+        }
+    }
     void number(int value, PicturePoint at) {
         add({at, std::to_string(value), Face::Courier, 10, Ink::Plain});
     }
@@ -83,7 +137,7 @@ class CourseDrawing {
         line({40, kAxisY}, right);
         line(right, {right.x - 13, kAxisY - 5});
         line(right, {right.x - 13, kAxisY + 5});
-        const PicturePoint top{kOriginX, 10};
+        const PicturePoint top{kOriginX, kPlotTop};
         line({kOriginX, 358}, top);
         line(top, {kOriginX - 5, top.y + 13});
         line(top, {kOriginX + 5, top.y + 13});
@@ -158,9 +212,9 @@ class CourseDrawing {
         if (!(point.N > 0 && point.S > 0)) return;
         const Ink ink = precise(g_) && !(safetyFactor() > 1) ? Ink::Overload : gearInk();
         const PicturePoint at{x(point.N), y(point.S)};
-        line({kOriginX, at.y}, at, ink);
-        circle(at, 6, ink, 1);
-        line(at, {at.x, kDropY}, gearInk(), 1, true);
+        dataLine({kOriginX, at.y}, at, ink);
+        dataCircle(at, 6, ink, 1);
+        dataLine(at, {at.x, kDropY}, gearInk(), 1, true);
     }
 
     // A level above the course at its own cycles n.
@@ -177,8 +231,8 @@ class CourseDrawing {
             const double stress = g_.course.levelStress[k];
             const PicturePoint at{x(cycles[k]), y(stress)};
             const Ink ink = precise(g_) && aboveCourse(stress, cycles[k]) ? Ink::Overload : gearInk();
-            if (k > 1) line(previous, at, ink);
-            circle(at, diameter, ink, width);
+            if (k > 1) dataLine(previous, at, ink);
+            dataCircle(at, diameter, ink, width);
             previous = at;
         }
     }
@@ -204,6 +258,7 @@ class CourseDrawing {
     int gear_;
     CourseScale scale_;
     Picture picture_;
+    PictureBox legend_;
     bool clipped_ = false;
 };
 

@@ -2,12 +2,18 @@
 // the rows of decisiveCase from the highest load down, the sum of damages, and the exceeded limits.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/gear_pair.h"
 
 namespace gearcap {
+
+// The headings of the four value columns, each with its unit; the level column is headed "Level".
+inline constexpr std::array<std::string_view, 4> kDamageColumnHeadings{"n [cycles]", "N [cycles]",
+                                                                       "Stress [MPa]", "Damage"};
 
 struct DamageRow {
     int row = 0;        // 1 is the level of the highest load

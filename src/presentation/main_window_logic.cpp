@@ -96,6 +96,12 @@ bool destructionNoticeDue(const GearPair& g) {
                        [](int count) { return count != 0; });
 }
 
+std::string mainWindowTitle(const std::filesystem::path& dataFile) {
+    const std::string program = "gearcap - load capacity of cylindrical gears by ISO 6336";
+    if (dataFile.empty()) return program + "[*]";
+    return dataFile.filename().string() + "[*] - " + program;
+}
+
 bool chooseGearing(GearPair& g, UserPort& ui, ResultsView& view, int gearingType) {
     if (g.loadingGuard) return false;
     g.gearingType = gearingType;

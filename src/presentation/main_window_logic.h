@@ -2,6 +2,7 @@
 // results, and the symbols of the result fields.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ enum class HypothesisOrigin { MainWindow, ServiceLifeDialog };
 
 // The damage hypothesis, Haibach or Miner. Returns false when it was already chosen.
 bool chooseHypothesis(GearPair& g, ResultsView& view, bool haibach, HypothesisOrigin origin);
+
+// The main window's title: the name of the data file of the calculation when there is one, and
+// "[*]" where the mark of unsaved changes goes.
+std::string mainWindowTitle(const std::filesystem::path& dataFile);
 
 // How a result field draws its symbol: a letter (Latin, or Greek as "σ", "ε"), its index and,
 // after it, "=" and the value.

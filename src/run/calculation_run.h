@@ -30,7 +30,8 @@ void generatingShiftCoefficients(GearPair& g, UserPort& ui);
 // Contact stresses, permissible contact stresses and SH1, SH2. Callable on its own: it first
 // recomputes the face widths, nominal forces and contact ratios.
 void contactStresses(GearPair& g, UserPort& ui);
-// Root stresses, permissible bending stresses and SF1, SF2. Callable on its own like contactStresses.
+// Root stresses, permissible bending stresses and SF1, SF2. Callable on its own like contactStresses;
+// it also brings the generating shifts xE1, xE2 up to date.
 void bendingStresses(GearPair& g, UserPort& ui);
 // The four static overload flags.
 void staticOverloadFlags(GearPair& g);

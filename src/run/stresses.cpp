@@ -88,6 +88,10 @@ void contactStresses(GearPair& g, UserPort& ui) {
 
 void bendingStresses(GearPair& g, UserPort& ui) {
     if (!refreshForcesAndContact(g, ui)) return;
+    // The form factors of ISO 6336-3 take the generating shifts of the gears as they are now: the
+    // spectrum stage reaches this before the run's own step sets them.
+    generatingShiftCoefficients(g, ui);
+    if (!g.calculationValid) return;
     if (!g.directKFbeta) KFbetaFromKHbeta(g);
     g.KF = g.KA * appliedKv(g) * appliedKFbeta(g) * appliedKFalfa(g);
     bendingFactors(g, ui);

@@ -198,7 +198,7 @@ void TPresnost_F::focusField(std::string_view symbol) {
 }
 
 void TPresnost_F::reset() {
-    resetMeasuredDeviations(g());
+    runInputCommand([this] { resetMeasuredDeviations(g()); });
     showState();
 }
 

@@ -12,6 +12,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kApplicationFactorHelp = 48;
+
 constexpr const char* kCharacteristics[] = {"Uniform", "Light shocks", "Moderate shocks", "Heavy shocks"};
 
 // ISO 6336-6, table B.1: by the driving machine (rows) and the driven machine (columns).
@@ -113,8 +115,8 @@ QGroupBox* guideValues() {
 
 THelp_1::THelp_1(ProgramWindows& windows, QWidget* parent)
     : ReferenceWindow(windows,
-                      QStringLiteral("Application factor KA    ISO 6336 - 6 (2006), tab. B 1,2,3,4)"), {"KA"},
-                      parent) {
+                      QStringLiteral("Application factor KA    ISO 6336 - 6 (2006), tab. B 1,2,3,4)"),
+                      kApplicationFactorHelp, {"KA"}, parent) {
     setObjectName(QStringLiteral("THelp_1"));
     const QString working = QStringLiteral("Working\ncharakteristics");
     const QString driven = QStringLiteral("Driven machine");

@@ -15,6 +15,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kArrangementHelp = 73;
+
 // Where the pinion sits between its bearings (0 at one bearing, 1 at the other), whether it
 // overhangs them instead, and whether the bearings are roller bearings rather than ball bearings.
 struct ArrangementSketch {
@@ -220,7 +222,7 @@ TPudorysne_schema::TPudorysne_schema(ProgramWindows& windows, QWidget* parent)
     : GearDialog(windows,
                  QString::fromUtf8(kKinematicSchemeCaption.data(),
                                    static_cast<qsizetype>(kKinematicSchemeCaption.size())),
-                 0, parent),
+                 kArrangementHelp, parent),
       picture_(new KinematicSchemePicture(this)) {
     setObjectName(QStringLiteral("TPudorysne_schema"));
     auto* layout = new QVBoxLayout(this);
@@ -239,7 +241,7 @@ void TPudorysne_schema::pick(const SchemeRegion* region) {
         QApplication::beep();
         return;
     }
-    pickKinematicArrangement(g(), region->arrangement);
+    runInputCommand([this, region] { pickKinematicArrangement(g(), region->arrangement); });
     accept();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -54,6 +55,14 @@ bool THlaseni_::ask(const QString& text) {
 
 QString THlaseni_::message() const {
     return message_->text();
+}
+
+void THlaseni_::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 } // namespace gearcap::ui

@@ -21,6 +21,13 @@ class THlaseni_ : public QDialog {
     QPushButton* newEntryButton() const { return newEntry_; }
     QString message() const;
 
+  signals:
+    // F1: the help page of the calculation and its checks.
+    void helpRequested();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     QLabel* message_;
     QPushButton* resume_;

@@ -20,6 +20,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kCoursesHelp = 92;
+
 QRadioButton* radio(QWidget* group, QVBoxLayout* layout, const QString& text) {
     auto* button = new QRadioButton(text, group);
     layout->addWidget(button);
@@ -29,7 +31,7 @@ QRadioButton* radio(QWidget* group, QVBoxLayout* layout, const QString& text) {
 } // namespace
 
 TPrubehy_F::TPrubehy_F(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Courses"), 0, parent) {
+    : GearDialog(windows, QStringLiteral("Courses"), kCoursesHelp, parent) {
     setFixedSize(690, 560);
     area_ = new QLabel(this);
     area_->setObjectName(QStringLiteral("drawingArea"));
@@ -140,7 +142,8 @@ void TPrubehy_F::chooseCase(LoadCase c) {
 }
 
 void TPrubehy_F::chooseHypothesis(bool haibach) {
-    const HypothesisChange change = chooseCoursesHypothesis(g(), haibach);
+    HypothesisChange change = HypothesisChange::None;
+    runInputCommand([&] { change = chooseCoursesHypothesis(g(), haibach); });
     if (change == HypothesisChange::None) return;
     if (change == HypothesisChange::HideResults) windows().mainWindow->hideResults();
     prepareAndPaint();

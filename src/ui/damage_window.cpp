@@ -15,8 +15,14 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kDamageHelp = 93;
+
 constexpr int kWidth = 765;
 constexpr std::array<int, TPrubehy_jednF::kColumns> kColumnX{22, 81, 190, 299, 408};
+// The value columns end short of the case group at x = 485; their numbers and headings are
+// right-aligned, so that digits of equal weight stand one above the other.
+constexpr int kValueWidth = 70;
+constexpr int kHeadingWidth = 100;
 
 QLabel* label(const QString& text, QWidget* parent, int x, int y, int width = 105) {
     auto* l = new QLabel(text, parent);
@@ -31,11 +37,17 @@ QString text(const std::string& s) {
 } // namespace
 
 TPrubehy_jednF::TPrubehy_jednF(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Damage on individual stress levels - Haibach"), 0, parent) {
+    : GearDialog(windows, QStringLiteral("Damage on individual stress levels - Haibach"), kDamageHelp,
+                 parent) {
     setFixedSize(kWidth, 220);
     label(tr("Level"), this, 4, 27, 60);
-    label(QStringLiteral("n                        N                      Stress               Damage "),
-          this, 94, 27, 380);
+    for (int column = 1; column < kColumns; ++column) {
+        const int right = kColumnX[column] + kValueWidth;
+        QLabel* heading = label(text(std::string(kDamageColumnHeadings[column - 1])), this,
+                                right - kHeadingWidth, 27, kHeadingWidth);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        headings_[column - 1] = heading;
+    }
     buildRows();
     buildCases();
     back_ = new QPushButton(tr("Back"), this);
@@ -51,7 +63,7 @@ void TPrubehy_jednF::buildRows() {
     for (int r = 1; r <= kRows; ++r) {
         const int y = 54 + 20 * (r - 1);
         for (int column = 0; column < kColumns; ++column) {
-            QLabel* cell = label({}, this, kColumnX[column], y, column == 0 ? 40 : 105);
+            QLabel* cell = label({}, this, kColumnX[column], y, column == 0 ? 40 : kValueWidth);
             if (column == 0) {
                 QFont bold = cell->font();
                 bold.setBold(true);
@@ -59,6 +71,7 @@ void TPrubehy_jednF::buildRows() {
                 cell->setText(QString::number(r));
             } else {
                 cell->setFont(numbers);
+                cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
             cells_[r - 1][column] = cell;
         }

@@ -25,6 +25,8 @@ class TPrubehy_jednF : public GearDialog {
     static constexpr int kColumns = 5; // level, n, N, stress, damage
     QLabel* cell(int row, int column) const { return cells_[row - 1][column]; }
     QLabel* sum() const { return sum_; }
+    // The heading of value column `column` (1 to 4).
+    QLabel* heading(int column) const { return headings_[column - 1]; }
     QRadioButton* caseButton(LoadCase c) const { return cases_[c]; }
     QPushButton* backButton() const { return back_; }
 
@@ -37,6 +39,7 @@ class TPrubehy_jednF : public GearDialog {
     void buildCases();
 
     std::array<std::array<QLabel*, kColumns>, kRows> cells_{};
+    std::array<QLabel*, kColumns - 1> headings_{};
     std::array<QRadioButton*, kLoadCases> cases_{};
     QLabel* sum_ = nullptr;
     QPushButton* back_ = nullptr;

@@ -13,6 +13,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kDamageHelp = 93; // the page of the damages tells of the notice too
+
 QLabel* redBold(const QString& text, QWidget* parent, int pointsMore = 0) {
     auto* label = new QLabel(text, parent);
     QFont bold = label->font();
@@ -27,7 +29,7 @@ QLabel* redBold(const QString& text, QWidget* parent, int pointsMore = 0) {
 } // namespace
 
 THavarie_::THavarie_(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Strength limit"), 0, parent) {
+    : GearDialog(windows, QStringLiteral("Strength limit"), kDamageHelp, parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(372, 194);
     auto* frame = new QFrame(this);

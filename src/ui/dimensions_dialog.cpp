@@ -9,15 +9,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include "base/number_text.h"
 #include "dialog_rules/dimension_fields.h"
 #include "dialog_rules/dimensions_dialog_rules.h"
 #include "dialog_rules/field_registry.h"
+#include "files/input_watch.h"
 #include "ui/dimension_sketch.h"
 #include "ui/field_binding.h"
 #include "ui/indexed_label.h"
+#include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
 #include "ui/user_press_filter.h"
@@ -36,6 +40,15 @@ const FieldRule& rule(std::string_view symbol) {
 
 QString twoDecimals(double value) {
     return QString::fromStdString(fixed(value, 1, 2));
+}
+
+// The x at which the text of `box` ends, so that an index can follow it without a gap.
+int checkBoxTextEnd(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+    return contents.left() + box->fontMetrics().horizontalAdvance(box->text()) + 1;
 }
 
 } // namespace
@@ -151,11 +164,17 @@ QWidget* TRozmery_F::buildBodyFields() {
 QWidget* TRozmery_F::buildStiffnessFields() {
     auto* group = new QGroupBox(tr("Moments of inertia and single tooth stiffness"));
     auto* grid = new QGridLayout(group);
-    // The index of m sits right after the box's text.
+    // The index of m follows the box's text without a gap, where the text's last blank was.
     auto* iso = new QHBoxLayout;
     iso->setSpacing(0);
-    iso->addWidget(addBox("isoMred", tr("ISO method for calcul. of  m "), 0));
-    iso->addWidget(indexedLabel(QStringLiteral("<sub>red</sub>")));
+    QCheckBox* isoBox = addBox("isoMred", tr("ISO method for calcul. of  m"), 0);
+    isoBox->setFixedWidth(checkBoxTextEnd(isoBox));
+    iso->addWidget(isoBox);
+    QLabel* index = indexedLabel(QStringLiteral("<sub>red</sub>"));
+    index->setObjectName(QStringLiteral("isoMredIndex"));
+    index->setContentsMargins(0, 0, 0, 0);
+    index->setIndent(0);
+    iso->addWidget(index);
     iso->addStretch();
     grid->addLayout(iso, 0, 0, 1, 4);
     grid->addWidget(addBox("directJ", tr("Direct input of"), 0), 1, 0);
@@ -236,7 +255,10 @@ void TRozmery_F::boxToggled(QCheckBox* box, const char* symbol) {
     const bool byUser = userPressed_ == box || box->hasFocus();
     userPressed_ = nullptr;
     // The field being edited is accepted first; when it is refused the box goes back.
-    if (byUser && binding_->commit()) rule(symbol).accept(g(), ui(), box->isChecked() ? "1" : "0");
+    if (byUser && binding_->commit()) {
+        acceptInput(rule(symbol), g(), ui(), box->isChecked() ? "1" : "0");
+        windows().mainWindow->showInputState();
+    }
     refresh();
 }
 
@@ -254,9 +276,11 @@ void TRozmery_F::showState() {
         control(symbol)->setEnabled(pair.directJ && !pair.isoMred);
     control("c'")->setEnabled(pair.directC);
 
-    commonWidth_->setText(QStringLiteral("Common face width  b = ") + twoDecimals(pair.b));
+    const FaceWidthTexts widths = faceWidthTexts(pair);
+    commonWidth_->setText(QStringLiteral("Common face width  b = ") + QString::fromStdString(widths.b));
     for (int gear : {1, 2})
-        bendingWidth_[gear]->setText(QStringLiteral("bwF%1 = ").arg(gear) + twoDecimals(pair.bwF[gear]));
+        bendingWidth_[gear]->setText(QStringLiteral("bwF%1 = ").arg(gear) +
+                                     QString::fromStdString(widths.bwF[gear]));
 
     const DimensionHints hints = dimensionHints(pair);
     rimMinimum_->setText(QStringLiteral("s<sub>r1,2 min</sub> = ") + twoDecimals(hints.sRmin));

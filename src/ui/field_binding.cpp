@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "files/input_watch.h"
 
 namespace gearcap::ui {
 
@@ -141,7 +142,7 @@ bool FieldBinding::accept(size_t index) {
         text = static_cast<QAbstractButton*>(field.control)->isChecked() ? "1" : "0";
 
     accepting_ = true;
-    const Accept result = field.rule->accept(g_, ui_, text);
+    const Accept result = acceptInput(*field.rule, g_, ui_, text);
     accepting_ = false;
 
     field.edited = false;

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 
+#include "files/input_watch.h"
+#include "ui/main_window.h"
 #include "ui/program_windows.h"
 
 namespace gearcap::ui {
@@ -33,6 +35,13 @@ UserPort& GearDialog::ui() {
 
 void GearDialog::showHelp() {
     windows_.openHelp(helpContext_);
+}
+
+void GearDialog::runInputCommand(const std::function<void()>& command) {
+    const InputWatch watch(g());
+    command();
+    watch.markChanges(g());
+    windows_.mainWindow->showInputState();
 }
 
 QAbstractButton* GearDialog::helpButton() const {

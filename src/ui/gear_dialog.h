@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,9 @@ class GearDialog : public QDialog {
     ProgramWindows& windows() { return windows_; }
     // Opens the window's help page.
     void showHelp();
+    // Runs a command of the window that may change inputs (a reset, a pick from a table): a change
+    // marks the data set changed and shows in the main window's title.
+    void runInputCommand(const std::function<void()>& command);
 
     void keyPressEvent(QKeyEvent* event) override;
 

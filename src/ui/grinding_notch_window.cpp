@@ -161,7 +161,7 @@ void TRog_F::refresh() {
 
 void TRog_F::useIt() {
     if (!binding_->commit()) return;
-    useNotchRadius(g(), edgeRadius_->text().toStdString());
+    runInputCommand([this] { useNotchRadius(g(), edgeRadius_->text().toStdString()); });
     accept();
     if (!returnField_.empty()) windows().otherFactors->focusField(returnField_);
 }

@@ -1,9 +1,11 @@
-// The built-in help: a text browser showing the help page of a context number.
+// The built-in help: a text browser showing the help page of a context number, with the commands
+// "Contents" and "Back".
 #pragma once
 
 #include <QDialog>
 #include <span>
 
+class QPushButton;
 class QTextBrowser;
 
 namespace gearcap::ui {
@@ -11,7 +13,7 @@ namespace gearcap::ui {
 // Context 0 is the contents page.
 constexpr int kHelpContents = 0;
 
-// Every context that a window opens: the contents, then the pages of the dialogs.
+// Every context that a window opens: the contents, then the pages of the windows.
 std::span<const int> helpContexts();
 
 class HelpWindow : public QDialog {
@@ -24,8 +26,14 @@ class HelpWindow : public QDialog {
     // The page shown, as its resource path.
     QString currentPage() const;
 
+    QTextBrowser* browser() const { return browser_; }
+    QPushButton* contentsButton() const { return contents_; }
+    QPushButton* backButton() const { return back_; }
+
   private:
     QTextBrowser* browser_;
+    QPushButton* contents_;
+    QPushButton* back_;
 };
 
 } // namespace gearcap::ui

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -23,6 +24,8 @@
 namespace gearcap::ui {
 
 namespace {
+
+constexpr int kMethodCHelp = 72;
 
 constexpr int kEndRelief = 6;
 
@@ -72,10 +75,23 @@ void addLines(QGridLayout* grid, std::span<const LengthLine> lines, int firstRow
     }
 }
 
+// The chosen contact position is disabled only so that it cannot be unticked; it is the choice in
+// force and keeps the colours of an enabled box.
+void keepEnabledColours(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colourRole = static_cast<QPalette::ColorRole>(role);
+        if (colourRole == QPalette::NoRole) continue;
+        palette.setColor(QPalette::Disabled, colourRole, palette.color(QPalette::Active, colourRole));
+    }
+    widget->setPalette(palette);
+}
+
 } // namespace
 
 TKHbeta_C::TKHbeta_C(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, qText(kMethodCCaption), 0, parent), fields_(new FieldBinding(g(), ui(), this)) {
+    : GearDialog(windows, qText(kMethodCCaption), kMethodCHelp, parent),
+      fields_(new FieldBinding(g(), ui(), this)) {
     setObjectName(QStringLiteral("TKHbeta_C"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -85,6 +101,8 @@ TKHbeta_C::TKHbeta_C(ProgramWindows& windows, QWidget* parent)
     positions_ = buildChoiceGroup(tr("Position of a contact"), "contactPosition", positionGroup_, 3,
                                   {{1, "a)"}, {2, "b)"}, {3, "c)"}, {4, "d)"}, {5, "e)"}, {6, "f)"}},
                                   MethodCPictureKind::ContactPosition);
+    for (QAbstractButton* box : positionGroup_->buttons())
+        keepEnabledColours(box);
     arrangements_ = buildChoiceGroup(tr("Arrangenment"), "arrangement", arrangementGroup_, 3,
                                      {{1, "a)"}, {2, "b)"}, {3, "c)"}, {4, "d)"}, {5, "e)"}},
                                      MethodCPictureKind::Arrangement);
@@ -237,7 +255,7 @@ QWidget* TKHbeta_C::buildResult() {
 
 void TKHbeta_C::chooseApproach(int approach) {
     approach_ = static_cast<MethodCApproach>(approach);
-    chooseMethodCApproach(g(), ui(), approach_);
+    runInputCommand([this] { chooseMethodCApproach(g(), ui(), approach_); });
     fields_->refresh();
     showState();
 }
@@ -262,7 +280,8 @@ void TKHbeta_C::showState() {
     deformations_->setVisible(all);
     shrinkFit_->setVisible(shrinkFitBoxShown(pair));
 
-    // The chosen position is disabled; the arrangements it does not offer cannot be chosen.
+    // The chosen position is disabled (yet not greyed); the arrangements it does not offer cannot be
+    // chosen.
     const int position = positionGroup_->checkedId();
     for (QAbstractButton* box : positionGroup_->buttons())
         box->setEnabled(positionGroup_->id(box) != position);

@@ -2,11 +2,14 @@
 #include "ui/main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -15,13 +18,15 @@
 
 #include "base/number_text.h"
 #include "factors/accuracy.h"
+#include "files/input_watch.h"
 #include "files/report_stamp.h"
-#include "files/save_load.h"
 #include "geometry/dimensions.h"
 #include "presentation/courses.h"
+#include "presentation/unsaved_input.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
+#include "ui/data_file_settings.h"
 #include "ui/destruction_notice.h"
 #include "ui/dimensions_dialog.h"
 #include "ui/geometry_dialog.h"
@@ -104,11 +109,21 @@ QString loadUnit(bool forces) {
     return forces ? QStringLiteral("[N]") : QStringLiteral("[N·m]");
 }
 
+QString pathText(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+// A recent file in its menu: the number to choose it by, the name, and the folder it is in.
+QString recentFileText(int number, const std::filesystem::path& dataFile) {
+    return QStringLiteral("&%1  %2   (%3)")
+        .arg(number)
+        .arg(pathText(dataFile.filename()), pathText(dataFile.parent_path()));
+}
+
 } // namespace
 
 TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(tr("gearcap - load capacity of cylindrical gears by ISO 6336"));
 
     validity_ = command(tr("Validity restrictions"), "validityRestrictions");
     setTextColour(validity_, kExceededColour);
@@ -136,6 +151,7 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     connectCommands();
     syncChoices();
     apply(hiddenResults());
+    showInputState();
 }
 
 QPushButton* TForm1::command(const QString& text, const char* name) {
@@ -207,7 +223,7 @@ QWidget* TForm1::buildCommands() {
     outputGrid->addWidget(drawResults_, 0, 0);
     outputGrid->addWidget(damages_, 0, 1);
     outputGrid->addWidget(saveData_, 1, 0);
-    outputGrid->addWidget(loadData_, 1, 1);
+    outputGrid->addWidget(buildLoadCommands(), 1, 1);
     layout->addWidget(outputs);
 
     layout->addStretch();
@@ -218,6 +234,28 @@ QWidget* TForm1::buildCommands() {
     bottom->addWidget(end_);
     layout->addLayout(bottom);
     return panel;
+}
+
+// "Load data" with the arrow beside it that offers the recent files.
+QWidget* TForm1::buildLoadCommands() {
+    auto* commands = new QWidget;
+    auto* row = new QHBoxLayout(commands);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    // A narrow button with an arrow that drops the menu down below itself: narrow enough that
+    // "Load data" and the arrow take no more room than the other commands, so that the window keeps
+    // its size.
+    recentFiles_ = command(QStringLiteral("\u25BE"), "recentFiles");
+    recentFiles_->setToolTip(tr("Recent data files"));
+    recentFiles_->setFixedWidth(recentFiles_->fontMetrics().horizontalAdvance(QStringLiteral("0")) + 8);
+    loadData_->setMinimumWidth(loadData_->fontMetrics().horizontalAdvance(loadData_->text()) + 6);
+    recentMenu_ = new QMenu(recentFiles_);
+    recentMenu_->setObjectName(QStringLiteral("recentFilesMenu"));
+    connect(recentFiles_, &QPushButton::clicked, this,
+            [this] { recentMenu_->popup(recentFiles_->mapToGlobal(QPoint(0, recentFiles_->height()))); });
+    row->addWidget(loadData_, 1);
+    row->addWidget(recentFiles_);
+    return commands;
 }
 
 QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField> column) {
@@ -296,30 +334,35 @@ QGroupBox* TForm1::buildSchematization() {
 }
 
 void TForm1::connectChoices() {
-    connect(external_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseGearing(windows_.g, windows_.ui, view_, kExternalGearing)) apply(view_);
-        syncChoices();
-    });
-    connect(internal_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseGearing(windows_.g, windows_.ui, view_, kInternalGearing)) apply(view_);
-        syncChoices();
-    });
-    connect(isoB_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseKvMethod(windows_.g, view_, false)) apply(view_);
-        windows_.dimensions->refresh();
-        syncChoices();
-    });
-    connect(isoC_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseKvMethod(windows_.g, view_, true)) apply(view_);
-        windows_.dimensions->refresh();
-        syncChoices();
-    });
-    connect(miner_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseHypothesis(windows_.g, view_, false, HypothesisOrigin::MainWindow)) apply(view_);
-    });
-    connect(haibach_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && chooseHypothesis(windows_.g, view_, true, HypothesisOrigin::MainWindow)) apply(view_);
-    });
+    for (auto [button, gearing] :
+         {std::pair{external_, kExternalGearing}, std::pair{internal_, kInternalGearing}}) {
+        connect(button, &QRadioButton::toggled, this, [this, gearing](bool on) {
+            if (on) applyChoice([&] { return chooseGearing(windows_.g, windows_.ui, view_, gearing); });
+            syncChoices();
+        });
+    }
+    for (auto [button, byMethodC] : {std::pair{isoB_, false}, std::pair{isoC_, true}}) {
+        connect(button, &QRadioButton::toggled, this, [this, byMethodC](bool on) {
+            if (on) applyChoice([&] { return chooseKvMethod(windows_.g, view_, byMethodC); });
+            windows_.dimensions->refresh();
+            syncChoices();
+        });
+    }
+    for (auto [button, haibach] : {std::pair{miner_, false}, std::pair{haibach_, true}}) {
+        connect(button, &QRadioButton::toggled, this, [this, haibach](bool on) {
+            if (on)
+                applyChoice([&] {
+                    return chooseHypothesis(windows_.g, view_, haibach, HypothesisOrigin::MainWindow);
+                });
+        });
+    }
+}
+
+void TForm1::applyChoice(const std::function<bool()>& choose) {
+    const InputWatch watch(windows_.g);
+    if (choose()) apply(view_);
+    watch.markChanges(windows_.g);
+    showInputState();
 }
 
 void TForm1::connectCommands() {
@@ -338,6 +381,7 @@ void TForm1::connectCommands() {
         // The ISO 1328-1 range checks of the deviations by grade, then the dialog.
         accuracyCommand(windows_.g, windows_.ui);
         syncChoices();
+        showInputState();
     });
     connect(khbeta_, &QPushButton::clicked, this, [this] {
         windows_.khbeta->setHelpButtonShown(false);
@@ -353,14 +397,16 @@ void TForm1::connectCommands() {
     connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity->openModeless(); });
     connect(saveData_, &QPushButton::clicked, this, &TForm1::saveDataFiles);
     connect(loadData_, &QPushButton::clicked, this, &TForm1::loadDataFile);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &TForm1::offerRecentFiles);
     connect(help_, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContents); });
-    connect(end_, &QPushButton::clicked, qApp, &QApplication::quit);
+    connect(end_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TForm1::openInputDialog(GearDialog* dialog) {
     hideResults();
     dialog->openModal();
     syncChoices();
+    showInputState();
 }
 
 void TForm1::drawResults() {
@@ -372,14 +418,57 @@ void TForm1::calculation() {
     showOutcome(runCalculation(windows_.g, windows_.ui));
 }
 
-void TForm1::saveDataFiles() {
-    saveDataCommand(windows_.g, windows_.ui, *windows_.fileDialogs, currentStamp());
+bool TForm1::saveDataFiles() {
+    const bool saved =
+        saveDataCommand(windows_.g, windows_.ui, *windows_.fileDialogs, windows_.dataFiles, currentStamp());
+    writeDataFileSettings(windows_.dataFiles);
+    showInputState();
+    return saved;
 }
 
 void TForm1::loadDataFile() {
+    loadWith([this] {
+        return loadDataCommand(windows_.g, windows_.ui, *windows_.fileDialogs, windows_.dataFiles);
+    });
+}
+
+void TForm1::loadRecentFile(const std::filesystem::path& dataFile) {
+    if (!recentFileAvailable(windows_.dataFiles, windows_.ui, dataFile)) {
+        writeDataFileSettings(windows_.dataFiles);
+        return;
+    }
+    loadWith(
+        [this, dataFile] { return loadDataFrom(windows_.g, windows_.ui, windows_.dataFiles, dataFile); });
+}
+
+void TForm1::offerRecentFiles() {
+    recentMenu_->clear();
+    const std::vector<std::filesystem::path>& recent = windows_.dataFiles.recent;
+    for (size_t k = 0; k < recent.size(); ++k) {
+        const std::filesystem::path dataFile = recent[k];
+        QAction* action = recentMenu_->addAction(recentFileText(static_cast<int>(k + 1), dataFile));
+        connect(action, &QAction::triggered, this, [this, dataFile] { loadRecentFile(dataFile); });
+    }
+    if (recent.empty()) recentMenu_->addAction(tr("No recent data files"))->setEnabled(false);
+}
+
+bool TForm1::mayDropInputs() {
+    return gearcap::mayDropInputs(windows_.g, windows_.ui, [this] { return saveBeforeDropping(); });
+}
+
+bool TForm1::saveBeforeDropping() {
+    if (!view_.saveData) calculation();
+    return view_.saveData && saveDataFiles();
+}
+
+void TForm1::loadWith(const std::function<LoadOutcome()>& load) {
+    if (!mayDropInputs()) return;
     GearPair& g = windows_.g;
     hideResults();
-    if (loadDataCommand(g, windows_.ui, *windows_.fileDialogs) == LoadOutcome::Refused) return;
+    const LoadOutcome outcome = load();
+    writeDataFileSettings(windows_.dataFiles);
+    showInputState();
+    if (outcome == LoadOutcome::Refused) return;
     // The gearing choice follows the loaded data without resetting them.
     g.loadingGuard = true;
     syncChoices();
@@ -429,14 +518,31 @@ QLabel* TForm1::resultValue(const QString& symbol) const {
     return nullptr;
 }
 
+void TForm1::showInputState() {
+    setWindowTitle(QString::fromStdString(mainWindowTitle(windows_.dataFiles.current)));
+    setWindowModified(windows_.g.inputChanged);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!mayDropInputs()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The program ends with its main window, whichever other windows are open.
+    QCoreApplication::quit();
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     syncChoices();
     QWidget::showEvent(event);
 }
 
-// Painting shows the hypothesis and the Kv method as the data set holds them, whoever changed them.
+// Painting shows the hypothesis, the Kv method and the mark of unsaved changes as the data set holds
+// them, whoever changed them.
 void TForm1::paintEvent(QPaintEvent* event) {
     syncChoices();
+    setWindowModified(windows_.g.inputChanged);
     QWidget::paintEvent(event);
 }
 

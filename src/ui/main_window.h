@@ -2,13 +2,17 @@
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
+#include "files/save_load.h"
 #include "presentation/main_window_logic.h"
 #include "presentation/result_columns.h"
 
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QGridLayout;
@@ -35,17 +39,23 @@ class TForm1 : public QWidget {
     void openInputDialog(GearDialog* dialog);
     void calculation();
     void drawResults();
-    // Save data: the three files under the name chosen in the save dialog.
-    void saveDataFiles();
-    // Load data: the results hidden, a data file chosen and read, the window and the spectrum
-    // dialog brought in line with it.
+    // Save data: the three files under the name chosen in the save dialog; true when written.
+    bool saveDataFiles();
+    // Load data: after the question for changed inputs, the results hidden, a data file chosen and
+    // read, the window and the spectrum dialog brought in line with it.
     void loadDataFile();
+    // Load data of a recent file, without the open dialog; a file that is gone is only dropped.
+    void loadRecentFile(const std::filesystem::path& dataFile);
+    // The title names the data file and carries the mark while inputs are unsaved.
+    void showInputState();
     // Shows what a run that ended with `outcome` leaves in the data set.
     void showOutcome(RunOutcome outcome);
     // Hide results: run by every input command, by Load data and by the method choices.
     void hideResults();
 
   protected:
+    // End and the window's close button end the program, after the question for changed inputs.
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -72,7 +82,17 @@ class TForm1 : public QWidget {
     void buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair);
     QPushButton* command(const QString& text, const char* name);
 
+    QWidget* buildLoadCommands();
     void connectChoices();
+    // A method choice of the window: `choose` returns whether it changed anything.
+    void applyChoice(const std::function<bool()>& choose);
+    // Asks before changed inputs are dropped; true when the command may go on.
+    bool mayDropInputs();
+    // Save of the question: Save data writes the results too, so they are calculated first when
+    // none are shown.
+    bool saveBeforeDropping();
+    void loadWith(const std::function<LoadOutcome()>& load);
+    void offerRecentFiles();
     void connectCommands();
     // The choices as the data set holds them (on painting, after every command).
     void syncChoices();
@@ -104,6 +124,8 @@ class TForm1 : public QWidget {
     QPushButton* validity_ = nullptr;
     QPushButton* saveData_ = nullptr;
     QPushButton* loadData_ = nullptr;
+    QPushButton* recentFiles_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* end_ = nullptr;
 

@@ -182,7 +182,7 @@ void TMaterialova_tabulka::selectLine(int line) {
 
 void TMaterialova_tabulka::pickSelected() {
     lastLine_ = selectedLine();
-    pickMaterialLine(g(), gear_, lastLine_);
+    runInputCommand([this] { pickMaterialLine(g(), gear_, lastLine_); });
     accept();
 }
 

@@ -14,7 +14,7 @@ namespace {
 // The tooth flank over the face width with the contact pattern where position `item` puts it:
 // a) in the middle, b) and e) at one end, c) and d) spread from one end, f) over the whole width.
 void paintContactPosition(QPainter& p, const QRectF& r, int item) {
-    const QRectF flank = r.adjusted(4, 6, -4, -6);
+    const QRectF flank = contactFlank(r);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(Qt::white);
     p.drawRect(flank);
@@ -29,9 +29,10 @@ void paintContactPosition(QPainter& p, const QRectF& r, int item) {
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(flank.left() + pattern.from * w, flank.top() + 3, (pattern.to - pattern.from) * w,
                          flank.height() - 6));
-    // The torque enters at the left end of the face width.
+    // The torque enters at the left end of the face width: "T" stands beside that end, clear of it.
     p.setPen(QPen(Qt::black, 1));
-    p.drawText(QRectF(r.left(), r.top() - 2, 12, 10), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("T"));
+    p.drawText(QRectF(r.left(), flank.top(), flank.left() - r.left() - 2, flank.height()), Qt::AlignCenter,
+               QStringLiteral("T"));
 }
 
 // The pinion shaft between two bearings, the pinion at its place and the torque arrow "T".
@@ -100,6 +101,10 @@ void paintHelixModification(QPainter& p, const QRectF& r, int code) {
 }
 
 } // namespace
+
+QRectF contactFlank(const QRectF& area) {
+    return area.adjusted(14, 6, -4, -6);
+}
 
 void paintMethodCPicture(QPainter& painter, const QRect& area, MethodCPictureKind kind, int item) {
     painter.setRenderHint(QPainter::Antialiasing);

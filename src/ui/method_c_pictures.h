@@ -8,6 +8,9 @@ namespace gearcap::ui {
 
 enum class MethodCPictureKind : int { ContactPosition, Arrangement, HelixModification };
 
+// The tooth flank of a contact position picture within `area`; "T" stands left of it.
+QRectF contactFlank(const QRectF& area);
+
 // Paints the illustration of `item` (a letter "a".."f" as 1..6, or a helix modification code) in `area`.
 void paintMethodCPicture(QPainter& painter, const QRect& area, MethodCPictureKind kind, int item);
 

@@ -12,6 +12,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kModuleTableHelp = 22;
+
 QString text(std::string_view value) {
     return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
 }
@@ -35,7 +37,7 @@ QWidget* columnPair(int pair) {
 } // namespace
 
 TTabulka_modulu::TTabulka_modulu(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, text(kModuleTableCaption), 0, parent) {
+    : GearDialog(windows, text(kModuleTableCaption), kModuleTableHelp, parent) {
     auto* layout = new QHBoxLayout(this);
     for (int pair = 0; pair < kModuleColumnPairs; ++pair)
         layout->addWidget(columnPair(pair));

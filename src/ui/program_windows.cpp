@@ -9,8 +9,10 @@
 #include "ui/confirmation_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
+#include "ui/data_file_settings.h"
 #include "ui/destruction_notice.h"
 #include "ui/dimensions_dialog.h"
+#include "ui/field_binding.h"
 #include "ui/geometry_dialog.h"
 #include "ui/grinding_notch_window.h"
 #include "ui/help_window.h"
@@ -31,7 +33,14 @@
 
 namespace gearcap::ui {
 
-ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui) {
+namespace {
+
+// The page of the calculation, its checks and the confirmation dialog of the rim checks.
+constexpr int kCalculationHelp = 91;
+
+} // namespace
+
+ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui), dataFiles(readDataFileSettings()) {
     ownedMainWindow_ = std::make_unique<TForm1>(*this);
     mainWindow = ownedMainWindow_.get();
     QWidget* parent = mainWindow;
@@ -58,8 +67,13 @@ ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui) {
     materialTable = new TMaterialova_tabulka(*this, parent);
     destructionNotice = new THavarie_(*this, parent);
     help = new HelpWindow(parent);
+    QObject::connect(confirmation, &THlaseni_::helpRequested, mainWindow,
+                     [this] { openHelp(kCalculationHelp); });
     ownedFileDialogs_ = std::make_unique<QtFileDialogs>(mainWindow);
     fileDialogs = ownedFileDialogs_.get();
+    // The mark of unsaved changes in the main window's title follows every field of every dialog.
+    for (FieldBinding* binding : mainWindow->findChildren<FieldBinding*>())
+        QObject::connect(binding, &FieldBinding::fieldAccepted, mainWindow, &TForm1::showInputState);
 }
 
 ProgramWindows::~ProgramWindows() = default;

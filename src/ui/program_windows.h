@@ -6,6 +6,7 @@
 
 #include "base/gear_pair.h"
 #include "base/user_port.h"
+#include "files/data_files.h"
 #include "files/file_dialog_port.h"
 
 class QWidget;
@@ -78,6 +79,9 @@ class ProgramWindows {
     UserPressFilter* pressFilter = nullptr;
     // The save and open dialogs of Save data and Load data (the system's, unless a test sets others).
     FileDialogPort* fileDialogs = nullptr;
+    // The current data file, the recent ones and the folder of the file dialogs; the recent files
+    // and the folder come from the user's settings and go back there after every change.
+    DataFiles dataFiles;
 
     // The input dialog that the core names.
     GearDialog* inputDialog(DialogId dialog) const;

@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 
 namespace gearcap::ui {
 
@@ -12,28 +11,34 @@ namespace {
 // Data files are written with ".PEV"; older ones may carry the extension in lower case.
 const QString kDataFileFilter = QStringLiteral("Data files (*.pev *.PEV);;All files (*)");
 
-} // namespace
-
-std::optional<std::filesystem::path> QtFileDialogs::chooseSaveName() {
-    QFileDialog dialog(parent_, QStringLiteral("Save data"), folder_, kDataFileFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return chosen(dialog.selectedFiles().front());
+QString folderName(const std::filesystem::path& folder) {
+    return QFile::decodeName(QByteArray::fromStdString(folder.string()));
 }
 
-std::optional<std::filesystem::path> QtFileDialogs::chooseDataFile() {
-    QFileDialog dialog(parent_, QStringLiteral("Load data"), folder_, kDataFileFilter);
+std::optional<std::filesystem::path> chosen(const QFileDialog& dialog) {
+    if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().front()).toStdString());
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> QtFileDialogs::chooseSaveName(const std::filesystem::path& folder) {
+    QFileDialog dialog(parent_, QStringLiteral("Save data"), folderName(folder), kDataFileFilter);
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.exec();
+    return chosen(dialog);
+}
+
+std::optional<std::filesystem::path> QtFileDialogs::chooseDataFile(const std::filesystem::path& folder) {
+    QFileDialog dialog(parent_, QStringLiteral("Load data"), folderName(folder), kDataFileFilter);
+    dialog.setObjectName(QStringLiteral("openDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("pev"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return chosen(dialog.selectedFiles().front());
-}
-
-std::optional<std::filesystem::path> QtFileDialogs::chosen(const QString& name) {
-    folder_ = QFileInfo(name).absolutePath();
-    return std::filesystem::path(QFile::encodeName(name).toStdString());
+    dialog.exec();
+    return chosen(dialog);
 }
 
 } // namespace gearcap::ui

@@ -11,17 +11,14 @@ namespace gearcap::ui {
 
 class QtFileDialogs : public FileDialogPort {
   public:
-    // The dialogs open over `parent` and start in the folder of the last file chosen.
+    // The dialogs open over `parent`.
     explicit QtFileDialogs(QWidget* parent) : parent_(parent) {}
 
-    std::optional<std::filesystem::path> chooseSaveName() override;
-    std::optional<std::filesystem::path> chooseDataFile() override;
+    std::optional<std::filesystem::path> chooseSaveName(const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> chooseDataFile(const std::filesystem::path& folder) override;
 
   private:
-    std::optional<std::filesystem::path> chosen(const QString& name);
-
     QWidget* parent_;
-    QString folder_;
 };
 
 } // namespace gearcap::ui

@@ -54,6 +54,23 @@ bool QtUserPort::confirm(std::string_view text) {
     return windows_->confirmation->ask(boxText(text));
 }
 
+SaveChangesAnswer QtUserPort::askSaveChanges(std::string_view text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("gearcap"), boxText(text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("saveChangesQuestion"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChangesAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveChangesAnswer::Discard;
+    default:
+        return SaveChangesAnswer::Cancel;
+    }
+}
+
 void QtUserPort::openDialog(DialogId dialog, std::string_view focusField) {
     if (!windows_) return;
     windows_->inputDialog(dialog)->openModal(focusField);

@@ -11,9 +11,9 @@
 
 namespace gearcap::ui {
 
-ReferenceWindow::ReferenceWindow(ProgramWindows& windows, const QString& caption,
+ReferenceWindow::ReferenceWindow(ProgramWindows& windows, const QString& caption, int helpContext,
                                  std::initializer_list<std::string_view> servedFields, QWidget* parent)
-    : GearDialog(windows, caption, 0, parent), servedFields_(servedFields) {
+    : GearDialog(windows, caption, helpContext, parent), servedFields_(servedFields) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
 }

@@ -16,8 +16,9 @@ namespace gearcap::ui {
 class ReferenceWindow : public GearDialog {
     Q_OBJECT
   public:
-    // `servedFields`: the fields of the Loading data dialog whose Help buttons open this window.
-    ReferenceWindow(ProgramWindows& windows, const QString& caption,
+    // `servedFields`: the fields of the Loading data dialog whose Help buttons open this window;
+    // `helpContext`: the help page that F1 opens.
+    ReferenceWindow(ProgramWindows& windows, const QString& caption, int helpContext,
                     std::initializer_list<std::string_view> servedFields, QWidget* parent);
 
   protected:

@@ -69,14 +69,16 @@ void drawArrowHead(QPainter& painter, QPointF tip, QPointF direction) {
     painter.fillPath(head, painter.pen().color());
 }
 
-// A dimension line from x0 to x1 at height y with arrows at both ends and its label above.
-void drawDimension(QPainter& painter, int x0, int x1, int y, const QString& letter, const QString& index) {
+// A dimension line from x0 to x1 at height y with arrows at both ends and its label above the part
+// from labelFrom to x1, where the lines above it have ended, so that it clears their arrowheads.
+void drawDimension(QPainter& painter, int x0, int x1, int y, int labelFrom, const QString& letter,
+                   const QString& index) {
     painter.drawLine(x0, y, x1, y);
     drawArrowHead(painter, QPointF(x0, y), QPointF(-1, 0));
     drawArrowHead(painter, QPointF(x1, y), QPointF(1, 0));
     painter.drawLine(x1, y - 4, x1, y + 4);
     const qreal width = QFontMetricsF(painter.font()).horizontalAdvance(letter + index);
-    drawIndexed(painter, QPointF((x0 + x1 - width) / 2, y - 6), letter, index);
+    drawIndexed(painter, QPointF((labelFrom + x1 - width) / 2, y - 6), letter, index);
 }
 
 } // namespace
@@ -95,6 +97,10 @@ QPoint SampleSpectrum::origin() {
 }
 QPoint SampleSpectrum::topOfTheFirstStep() {
     return {kOrigin.x() + 1, kStepTops[0]};
+}
+
+QPoint SampleSpectrum::timeLineEnd(int step, bool cumulative) {
+    return {kStepEnds[step], kOrigin.y() + 40 + (cumulative ? 17 * step : 0)};
 }
 
 void SampleSpectrum::setLabels(const SampleSpectrumLabels& labels) {
@@ -154,12 +160,10 @@ void SampleSpectrum::paint(QPainter& painter) const {
     left = kOrigin.x();
     for (int step = 0; step < 3; ++step) {
         const QString index = QString::fromStdString(labels_.levelTimes[step]);
-        if (labels_.cumulative) {
-            drawDimension(painter, kOrigin.x(), kStepEnds[step], kOrigin.y() + 40 + 17 * step, letter, index);
-        } else {
-            drawDimension(painter, left, kStepEnds[step], kOrigin.y() + 40, letter, index);
-            left = kStepEnds[step];
-        }
+        const QPoint end = timeLineEnd(step, labels_.cumulative);
+        drawDimension(painter, labels_.cumulative ? kOrigin.x() : left, end.x(), end.y(), left, letter,
+                      index);
+        left = end.x();
     }
 }
 

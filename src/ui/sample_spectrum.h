@@ -25,6 +25,9 @@ class SampleSpectrum : public QWidget {
     // Where the picture puts the origin of its axes and the top of the highest step.
     static QPoint origin();
     static QPoint topOfTheFirstStep();
+    // The right end of the dimension line of the time of `step` (0 to 2): from the origin when the
+    // times are cumulative, one line below the other, or over the step itself.
+    static QPoint timeLineEnd(int step, bool cumulative);
 
     QSize sizeHint() const override;
 

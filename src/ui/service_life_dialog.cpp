@@ -31,6 +31,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kServiceLifeHelp = 47; // F1 only: the dialog has no Help button
+
 const FieldRule& rule(std::string_view symbol) {
     for (const FieldRule& r : serviceLifeFields())
         if (r.symbol == symbol) return r;
@@ -79,7 +81,7 @@ void keepPlaceWhenHidden(QWidget* widget) {
 } // namespace
 
 TZivotnost_F::TZivotnost_F(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Service life calculation"), 0, parent),
+    : GearDialog(windows, QStringLiteral("Service life calculation"), kServiceLifeHelp, parent),
       binding_(new FieldBinding(windows.g, windows.ui, this)) {
     setObjectName(QStringLiteral("TZivotnost_F"));
     serviceLifeDialogCreated(windows.g);

@@ -262,7 +262,7 @@ QWidget* TSpektrum_F::buildButtons() {
         reject();
     });
     connect(reset_, &QPushButton::clicked, this, [this] {
-        resetSpectrum(g());
+        runInputCommand([this] { resetSpectrum(g()); });
         showValues();
         this->windows().loading->showValues();
     });
@@ -271,7 +271,7 @@ QWidget* TSpektrum_F::buildButtons() {
 
 void TSpektrum_F::command(void (*run)(GearPair&, UserPort&)) {
     if (!fields_->commit()) return;
-    run(g(), ui());
+    runInputCommand([this, run] { run(g(), ui()); });
     showValues();
 }
 

@@ -8,6 +8,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kStressRatioHelp = 49;
+
 // Y in bold with its index, as the factors YM and YA are written.
 QString factor(const QString& index) {
     return QStringLiteral("<b>Y</b><sub>%1</sub>").arg(index);
@@ -20,8 +22,8 @@ QString plain(const char* text) {
 } // namespace
 
 THelp_2::THelp_2(ProgramWindows& windows, QWidget* parent)
-    : ReferenceWindow(windows, QStringLiteral("Factors R and YM    (ISO 6336/3 - page 52)"), {"R1", "R2"},
-                      parent) {
+    : ReferenceWindow(windows, QStringLiteral("Factors R and YM    (ISO 6336/3 - page 52)"), kStressRatioHelp,
+                      {"R1", "R2"}, parent) {
     setObjectName(QStringLiteral("THelp_2"));
     const QString R = QStringLiteral("<b>R</b>");
     const QString lines[] = {

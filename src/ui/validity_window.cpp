@@ -12,6 +12,8 @@ namespace gearcap::ui {
 
 namespace {
 
+constexpr int kValidityHelp = 94;
+
 constexpr int kPanelWidth = 640;
 constexpr int kMaxVisiblePanel = 560;
 
@@ -23,7 +25,7 @@ QString lines(const std::string& text) {
 } // namespace
 
 TPlatnost_F::TPlatnost_F(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Validity restrictions"), 0, parent) {
+    : GearDialog(windows, QStringLiteral("Validity restrictions"), kValidityHelp, parent) {
     auto* layout = new QVBoxLayout(this);
     title_ = new QLabel(QString::fromLatin1(kValidityTitle));
     QFont bold = title_->font();

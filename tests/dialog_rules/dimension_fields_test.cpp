@@ -5,6 +5,7 @@
 
 #include "dialog_rules/dimensions_dialog_rules.h"
 #include "dialog_rules/field_registry.h"
+#include "geometry/dimensions.h"
 #include "support/zero_shift_pair.h"
 
 namespace gearcap {
@@ -241,6 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                                [](const DimensionHints& h) { return h.rimInsufficient[2]; }},
                       HintCase{"gearsOut", [](GearPair& g) { g.wheelOffset = 60; },
                                [](const DimensionHints& h) { return h.gearsOut; }},
+                      HintCase{"gearsOutOnTheOtherSide", [](GearPair& g) { g.wheelOffset = -60; },
+                               [](const DimensionHints& h) { return h.gearsOut; }},
                       HintCase{"pinionShiftBelowWheel", [](GearPair& g) { g.x[1] = -0.1; },
                                [](const DimensionHints& h) { return h.stiffnessImpossible; }},
                       HintCase{"shiftSumAbove2", [](GearPair& g) { g.x[1] = g.x[2] = 1.01; },
@@ -268,6 +271,40 @@ TEST(DimensionHints, AnOutOfRangeStiffnessEmptiesTheField_DirectInputKeepsIt) {
     EXPECT_FALSE(dimensionHints(g).stiffnessImpossible);
     EXPECT_EQ(fieldText(*findFieldRule("c'"), g), "12.290");
 }
+
+// Face widths b1, b2 and offset db with mn = 4; the widths follow the cases of the common face width.
+struct FaceWidthCase {
+    const char* name;
+    double b1, b2, db;
+    const char* b;
+    const char* bwF1;
+    const char* bwF2;
+};
+
+class FaceWidthTextTest : public ::testing::TestWithParam<FaceWidthCase> {};
+
+TEST_P(FaceWidthTextTest, ShowsTheWidthsOnlyWhileTheGearsOverlap) {
+    const FaceWidthCase& c = GetParam();
+    GearPair g = activatedPair();
+    g.faceWidth[1] = c.b1;
+    g.faceWidth[2] = c.b2;
+    g.wheelOffset = c.db;
+    faceWidths(g);
+    const FaceWidthTexts texts = faceWidthTexts(g);
+    EXPECT_EQ(texts.b, c.b);
+    EXPECT_EQ(texts.bwF[1], c.bwF1);
+    EXPECT_EQ(texts.bwF[2], c.bwF2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, FaceWidthTextTest,
+    ::testing::Values(FaceWidthCase{"aligned", 60, 60, 0, "60.00", "60.00", "60.00"},
+                      FaceWidthCase{"widerWheel", 60, 70, 0, "60.00", "60.00", "64.00"},
+                      FaceWidthCase{"offsetWithinThePinion", 80, 60, 5, "60.00", "68.00", "60.00"},
+                      FaceWidthCase{"offsetBeyondThePinion", 60, 60, 70, "  ---", "  ---", "  ---"},
+                      FaceWidthCase{"offsetToTheEdge", 60, 60, 60, "  ---", "  ---", "  ---"},
+                      FaceWidthCase{"offsetBeyondTheWheel", 60, 60, -70, "  ---", "  ---", "  ---"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DimensionHints, AnAnnulusNeverShowsTheWheelBodyHint) {
     GearPair g = activatedPair(kInternalGearing);

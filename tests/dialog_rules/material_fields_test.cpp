@@ -63,6 +63,30 @@ TEST_F(MaterialDialog, ValidNumbersAreStoredAndRedisplayed) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// The S-N exponents of a through-hardened steel (ISO 6336-2 and -3: ZN from 1.6 at 1e5 to 1 at
+// 5e7 cycles, YN from 2.5 at 1e4 to 1 at 3e6, Haibach's slope from the knee to 1e10 at 0.85 of the
+// knee stress) and those another material keeps from the start, all shown with four decimals.
+TEST_F(MaterialDialog, ExponentsAreShownWithFourDecimalsForBothGears) {
+    chooseMaterialKind(g, 1, 5); // "V"
+    chooseMaterialKind(g, 2, kOtherMaterialKind);
+    const struct {
+        std::string_view symbol;
+        std::string_view text;
+    } cases[] = {
+        {"qH1", "13.2225"},  // ln(5e7 / 1e5) / ln 1.6
+        {"qF1", "6.2249"},   // ln(3e6 / 1e4) / ln 2.5
+        {"qH_1", "32.6012"}, // ln(5e7 / 1e10) / ln 0.85
+        {"qF_1", "49.9125"}, // ln(3e6 / 1e10) / ln 0.85
+        {"qH2", "13.2225"},  // 13.222469 kept from the start
+        {"qH_2", "32.6012"}, // 32.60122926 kept from the start
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shown(c.symbol), c.text) << c.symbol;
+    EXPECT_TRUE(set("qF2", "8").accepted);
+    EXPECT_EQ(g.qF[2], 8);
+    EXPECT_EQ(shown("qF2"), "8.0000");
+}
+
 TEST_F(MaterialDialog, YieldLimitMustStayBelowTheStrength) {
     chooseMaterialKind(g, 1, 5); // V: Rm 326
     g.Rm[1] = 800;

@@ -1,5 +1,6 @@
 // The main window's Save data and Load data behind their file dialogs: cancelling, the names the
-// dialogs return, the refresh that also follows a cancelled open dialog, and the spectrum caption.
+// dialogs return, the refresh that also follows a cancelled open dialog, the spectrum caption, and
+// what they make of the inputs' changes and of the current and recent data files.
 #include <gtest/gtest.h>
 
 #include "files/data_file.h"
@@ -23,12 +24,49 @@ using testing::kStamp;
 TEST(SaveDataCommand, CancelledWritesNothing) {
     TemporaryDirectory folder;
     GearPair g = startedProgram();
+    g.inputChanged = true;
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
-    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, kStamp));
+    DataFiles files;
+    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, files, kStamp));
     EXPECT_EQ(dialogs.saveDialogs, 1);
     EXPECT_TRUE(fs::is_empty(folder.path()));
     EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(g.inputChanged);
+    EXPECT_TRUE(files.current.empty());
+}
+
+TEST(SaveDataCommand, StartsInTheFolderUsedLastAndMakesTheDataFileCurrent) {
+    TemporaryDirectory folder;
+    GearPair g = startedProgram();
+    g.inputChanged = true;
+    testing::RecordingPort ui;
+    testing::ScriptedFileDialogs dialogs;
+    DataFiles files;
+    files.folder = "/gears/last";
+    files.recent = {"/gears/last/older.PEV"};
+    dialogs.saveName = folder / "gear.txt";
+    EXPECT_TRUE(saveDataCommand(g, ui, dialogs, files, kStamp));
+    EXPECT_EQ(dialogs.startFolder, "/gears/last");
+    EXPECT_FALSE(g.inputChanged);
+    EXPECT_EQ(files.current, folder / "gear.PEV");
+    EXPECT_EQ(files.recent, (std::vector<fs::path>{folder / "gear.PEV", "/gears/last/older.PEV"}));
+    EXPECT_EQ(files.folder, folder.path());
+}
+
+TEST(SaveDataCommand, AFailedSaveLeavesTheInputsUnsaved) {
+    TemporaryDirectory folder;
+    GearPair g = startedProgram();
+    g.inputChanged = true;
+    testing::RecordingPort ui;
+    testing::ScriptedFileDialogs dialogs;
+    DataFiles files;
+    dialogs.saveName = folder / "no such folder" / "gear.txt";
+    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, files, kStamp));
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"The file can not be saved."});
+    EXPECT_TRUE(g.inputChanged);
+    EXPECT_TRUE(files.current.empty());
+    EXPECT_TRUE(files.recent.empty());
 }
 
 TEST(SaveDataCommand, TheChosenTextFileGivesTheThreeFilesAndStaysAsItWas) {
@@ -38,8 +76,9 @@ TEST(SaveDataCommand, TheChosenTextFileGivesTheThreeFilesAndStaysAsItWas) {
         GearPair g = startedProgram();
         testing::RecordingPort ui;
         testing::ScriptedFileDialogs dialogs;
+        DataFiles files;
         dialogs.saveName = folder / "gear.txt";
-        EXPECT_TRUE(saveDataCommand(g, ui, dialogs, kStamp));
+        EXPECT_TRUE(saveDataCommand(g, ui, dialogs, files, kStamp));
         EXPECT_EQ(fs::exists(folder / "gear.txt"), existing);
         if (existing) {
             EXPECT_EQ(readBytes(folder / "gear.txt"), "notes on the pair\r\n");
@@ -65,13 +104,16 @@ GearPair withStaleDerivedValues() {
 
 TEST(LoadDataCommand, CancelledRunsTheRefreshOnTheDataSetAsItIs) {
     GearPair g = withStaleDerivedValues();
+    g.inputChanged = true;
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
-    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Cancelled);
+    DataFiles files;
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs, files), LoadOutcome::Cancelled);
     EXPECT_EQ(dialogs.openDialogs, 1);
     EXPECT_DOUBLE_EQ(g.d[1], 100); // z1 mn
     EXPECT_EQ(g.fZCa, 1.0);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(g.inputChanged); // nothing was loaded over them
 }
 
 // Only a read file marks its service life results as loaded; a cancelled dialog read none.
@@ -80,7 +122,8 @@ TEST(LoadDataCommand, CancelledMarksNoServiceLifeResultsAsLoaded) {
     g.serviceLifeOn = true;
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
-    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Cancelled);
+    DataFiles files;
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs, files), LoadOutcome::Cancelled);
     EXPECT_FALSE(g.dataJustLoaded);
 }
 
@@ -88,18 +131,22 @@ TEST(LoadDataCommand, ARefusedFileEndsTheCommandWithTheDataSetUnchanged) {
     TemporaryDirectory folder;
     writeBytes(folder / "notes.txt", "Notes on the gear pair\r\nLine 2 is text\r\n");
     GearPair g = withStaleDerivedValues();
+    g.inputChanged = true;
     const auto inputs = inputValues(g);
     const double d1 = g.d[1];
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
+    DataFiles files;
     dialogs.dataFile = folder / "notes.txt";
-    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Refused);
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs, files), LoadOutcome::Refused);
     EXPECT_EQ(inputValues(g), inputs);
     EXPECT_EQ(g.d[1], d1); // no refresh either
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r ");
     EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData);
+    EXPECT_TRUE(g.inputChanged);
+    EXPECT_TRUE(files.current.empty());
 }
 
 TEST(LoadDataCommand, AChosenDataFileIsReadAndRefreshed) {
@@ -109,13 +156,35 @@ TEST(LoadDataCommand, AChosenDataFileIsReadAndRefreshed) {
     saved.aw = 180;
     writeBytes(folder / "gear.PEV", dataFileBytes(saved));
     GearPair g = startedProgram();
+    g.inputChanged = true;
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
+    DataFiles files;
+    files.folder = "/gears/last";
     dialogs.dataFile = folder / "gear.PEV";
-    EXPECT_EQ(loadDataCommand(g, ui, dialogs), LoadOutcome::Loaded);
+    EXPECT_EQ(loadDataCommand(g, ui, dialogs, files), LoadOutcome::Loaded);
     EXPECT_EQ(g.mn, 6);
     EXPECT_DOUBLE_EQ(g.d[1], 120);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{});
+    EXPECT_EQ(dialogs.startFolder, "/gears/last");
+    // The loaded inputs are those of the file: nothing to save.
+    EXPECT_FALSE(g.inputChanged);
+    EXPECT_EQ(files.current, folder / "gear.PEV");
+    EXPECT_EQ(files.recent, std::vector<fs::path>{folder / "gear.PEV"});
+    EXPECT_EQ(files.folder, folder.path());
+}
+
+TEST(LoadDataFrom, ReadsARecentFileWithoutTheOpenDialog) {
+    TemporaryDirectory folder;
+    GearPair saved = startedProgram();
+    saved.z[1] = 23;
+    writeBytes(folder / "gear.PEV", dataFileBytes(saved));
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    DataFiles files;
+    EXPECT_EQ(loadDataFrom(g, ui, files, folder / "gear.PEV"), LoadOutcome::Loaded);
+    EXPECT_EQ(g.z[1], 23);
+    EXPECT_EQ(files.current, folder / "gear.PEV");
 }
 
 struct CaptionCase {

@@ -305,6 +305,75 @@ TEST_F(Courses, ALevelAboveTheStaticLimitIsRedInBothSpectrumForms) {
     EXPECT_EQ(marks, 6);
 }
 
+// The lines in `ink` that start or end at `at`.
+std::vector<PictureLine> linesAt(const Picture& picture, PicturePoint at, Ink ink) {
+    std::vector<PictureLine> lines;
+    for (const PictureItem& item : picture.items)
+        if (const auto* line = std::get_if<PictureLine>(&item.shape);
+            line && line->ink == ink && (line->from == at || line->to == at))
+            lines.push_back(*line);
+    return lines;
+}
+
+// A level of 50 000 MPa lies far above the plot: the line to it ends at the top of the vertical
+// axis (y = 10) in two arrowhead strokes, and its mark is left out.
+TEST_F(Courses, ALineToALevelAboveThePlotEndsAtItsTopWithAnArrowhead) {
+    threeLevels(g);
+    g.course.levelStress[3] = 50000;
+    const CourseScale scale = courseScale(g.course);
+    const PicturePoint lower{scale.x(1e5), scale.y(700)};
+    const PicturePoint beyond{scale.x(1e3), scale.y(50000)};
+    ASSERT_LT(beyond.y, 0);
+    const Picture picture = coursePicture(g, SpectrumForm::Class);
+    EXPECT_EQ(circleAt(picture, beyond), nullptr);
+    const double t = (lower.y - 10.0) / (lower.y - beyond.y);
+    const PicturePoint tip{static_cast<int>(std::lround(lower.x + t * (beyond.x - lower.x))), 10};
+    EXPECT_TRUE(hasLine(picture, lower, tip));
+    const std::vector<PictureLine> lines = linesAt(picture, tip, Ink::Overload);
+    ASSERT_EQ(lines.size(), 3u) << "the cut line and two strokes";
+    for (const PictureLine& stroke : lines) {
+        if (stroke.from != tip) continue;
+        EXPECT_GT(stroke.to.y, 10) << "a stroke runs back into the plot";
+        EXPECT_LE(std::hypot(stroke.to.x - stroke.from.x, stroke.to.y - stroke.from.y), 10);
+    }
+    for (const PictureItem& item : picture.items) {
+        const auto* line = std::get_if<PictureLine>(&item.shape);
+        if (line && line->ink == Ink::Overload) {
+            EXPECT_GE(line->from.y, 10);
+            EXPECT_GE(line->to.y, 10);
+        }
+    }
+}
+
+// An equivalent point above the static limit at 3·10^7 cycles lies under the legend: its
+// horizontal line stops at the legend's left edge (the "T" of T_FPref1 at x = 279), its mark is
+// left out, and its dotted line starts below the legend's lowest text (the index at y = 46, 10
+// points) with an arrowhead pointing up.
+TEST_F(Courses, AWorkingPointUnderTheLegendKeepsItsLinesOffTheLegend) {
+    threeLevels(g);
+    g.loadAsForce = false;
+    g.NFekv[1] = 3e7;
+    g.SigmaFekv[1] = g.decisiveStress = 2500;
+    g.SF[1] = 0.5;
+    const CourseScale scale = courseScale(g.course);
+    const PicturePoint point{scale.x(3e7), scale.y(2500)};
+    ASSERT_GT(point.x, 342);
+    ASSERT_LT(point.y, 56);
+    const Picture picture = coursePicture(g, SpectrumForm::Class);
+    EXPECT_EQ(circleAt(picture, point), nullptr);
+    EXPECT_TRUE(hasLine(picture, {50, point.y}, {279, point.y}));
+    const PictureLine* drop = nullptr;
+    for (const PictureItem& item : picture.items)
+        if (const auto* line = std::get_if<PictureLine>(&item.shape);
+            line && line->dotted && line->ink == Ink::Pinion && line->from.x == point.x)
+            drop = line;
+    ASSERT_NE(drop, nullptr);
+    EXPECT_GE(drop->from.y, 46 + 13);
+    EXPECT_EQ(drop->to, (PicturePoint{point.x, 355}));
+    const std::vector<PictureLine> strokes = linesAt(picture, drop->from, Ink::Pinion);
+    EXPECT_EQ(strokes.size(), 3u) << "the dotted line and two strokes";
+}
+
 TEST_F(Courses, ALevelAboveTheFiniteLifeLineAtItsCyclesIsRed) {
     threeLevels(g);
     // Below the static limit; at 10^6 cycles the course lies at 800 · 3^(1/8.7) = 907.7 MPa.

@@ -1,5 +1,5 @@
 // A user port for tests: records every message, question and dialog, and answers the
-// Resume/New entry question from a script.
+// Resume/New entry question and the question to save changes from scripts.
 #pragma once
 
 #include <deque>
@@ -28,6 +28,10 @@ class RecordingPort : public UserPort {
     std::vector<MainCommand> focusedCommands;
     // Answers to the next questions, true for "Resume"; "New entry" once they run out.
     std::deque<bool> answers;
+    // How often "Save changes to the calculation?" was asked, and the answers to it; "Cancel" once
+    // they run out.
+    std::vector<std::string> saveQuestions;
+    std::deque<SaveChangesAnswer> saveAnswers;
     // What the user does in a dialog while it is open (e.g. enters a factor directly); may be empty.
     std::function<void(DialogId)> inDialog;
 
@@ -39,6 +43,13 @@ class RecordingPort : public UserPort {
         if (answers.empty()) return false;
         bool answer = answers.front();
         answers.pop_front();
+        return answer;
+    }
+    SaveChangesAnswer askSaveChanges(std::string_view text) override {
+        saveQuestions.emplace_back(text);
+        if (saveAnswers.empty()) return SaveChangesAnswer::Cancel;
+        SaveChangesAnswer answer = saveAnswers.front();
+        saveAnswers.pop_front();
         return answer;
     }
     void openDialog(DialogId dialog, std::string_view focusField) override {
@@ -57,6 +68,7 @@ class RecordingPort : public UserPort {
     void clear() {
         messages.clear();
         questions.clear();
+        saveQuestions.clear();
         dialogs.clear();
         focusedCommands.clear();
     }

@@ -1,5 +1,5 @@
 // File dialogs for tests: each answers with the name it was given, or as cancelled when it has none,
-// and counts how often it was shown.
+// counts how often it was shown and notes the folder it was started in.
 #pragma once
 
 #include <filesystem>
@@ -15,13 +15,16 @@ class ScriptedFileDialogs : public FileDialogPort {
     std::optional<std::filesystem::path> dataFile;
     int saveDialogs = 0;
     int openDialogs = 0;
+    std::filesystem::path startFolder;
 
-    std::optional<std::filesystem::path> chooseSaveName() override {
+    std::optional<std::filesystem::path> chooseSaveName(const std::filesystem::path& folder) override {
         ++saveDialogs;
+        startFolder = folder;
         return saveName;
     }
-    std::optional<std::filesystem::path> chooseDataFile() override {
+    std::optional<std::filesystem::path> chooseDataFile(const std::filesystem::path& folder) override {
         ++openDialogs;
+        startFolder = folder;
         return dataFile;
     }
 };

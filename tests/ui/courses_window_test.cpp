@@ -167,6 +167,29 @@ class CoursesWindowTest : public QObject {
         }
     }
 
+    // A working point above the static limit: at NL1 = 6·10^7 it lies under the legend (x = 410)
+    // or, three times the load, above the plot. Its lines stop short of the legend's values and of
+    // the plot's top; the dotted line ends below the legend with its arrowhead.
+    void aWorkingPointBeyondTheStaticLimitKeepsOffTheLegend_data() {
+        QTest::addColumn<QString>("Tjm");
+        QTest::newRow("under the legend") << QStringLiteral("7500");
+        QTest::newRow("above the plot") << QStringLiteral("22500");
+    }
+    void aWorkingPointBeyondTheStaticLimitKeepsOffTheLegend() {
+        QFETCH(QString, Tjm);
+        run({{"Tjm", qPrintable(Tjm)}});
+        g().decisiveCase = "PO";
+        QVERIFY(open());
+        QVERIFY(g().SigmaF[1] > g().SigmaFPstat[1]);
+        const int x = scale().x(g().NL[1]);
+        QVERIFY(x > 342 && x < 460); // under the value "=7500.0 [Nm]", which is black
+        for (const QColor& colour : {kBlue, kRed})
+            QCOMPARE(inColumn(image(), x, 0, 58, colour), 0);
+        QVERIFY(inColumn(image(), x, 64, 120, kBlue) > 10);
+        QVERIFY(colourNear(image(), QPoint(x, 68), kBlue, 3)); // the arrowhead's strokes
+        QVERIFY(colourNear(image(), QPoint(x - 4, 71), kBlue, 2));
+    }
+
     void backKeepsTheLoadingDialogsValuesAndEscDoesNot() {
         run();
         g().resultPanelInitialised = false;

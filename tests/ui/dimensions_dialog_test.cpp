@@ -49,6 +49,7 @@ class DimensionsDialogTest : public QObject {
     void anOutOfRangeStiffnessShowsItsHintAndEmptiesTheField();
     void helpIsContext51();
     void sketchColoursPinionAndWheel();
+    void theIndexRedFollowsItsLetterM();
     void notchWindowComputesTheRadius_data();
     void notchWindowComputesTheRadius();
     void notchWindowRefusesANegativeRadius();
@@ -68,6 +69,7 @@ class DimensionsDialogTest : public QObject {
 void DimensionsDialogTest::init() {
     g_ = GearPair{};
     ui_.clear();
+    gearcap::testing::useEmptySettings();
     gearcap::programStart(g_, ui_);
     windows_ = std::make_unique<ProgramWindows>(g_, ui_);
     dialog()->refresh();
@@ -318,6 +320,38 @@ void DimensionsDialogTest::sketchColoursPinionAndWheel() {
         QVERIFY(pixelsOf(image, sketch.wheelRim, false) > wheelArea / 10);
         QCOMPARE(pixelsOf(image, sketch.wheelRim, true), 0);
     }
+}
+
+// "m" and its index "red" read as one symbol: no blank wider than a letter's own gaps between them.
+void DimensionsDialogTest::theIndexRedFollowsItsLetterM() {
+    const QWidget* box = dialog()->control("isoMred");
+    const auto* index = dialog()->findChild<QLabel*>("isoMredIndex");
+    QVERIFY(box && index);
+    const QImage image = dialog()->grab().toImage();
+    const QRect boxArea(box->mapTo(dialog(), QPoint(0, 0)), box->size());
+    const QRect indexArea(index->mapTo(dialog(), QPoint(0, 0)), index->size());
+    const int top = std::min(boxArea.top(), indexArea.top());
+    const int bottom = std::max(boxArea.bottom(), indexArea.bottom());
+    auto inked = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (qGray(image.pixel(x, y)) < 128) return true;
+        return false;
+    };
+    int widestGap = 0;
+    int gap = 0;
+    bool started = false;
+    // From within the "m" at the end of the box's text to the end of the index.
+    for (int x = boxArea.right() - 8; x <= indexArea.right(); ++x) {
+        if (inked(x)) {
+            if (started) widestGap = std::max(widestGap, gap);
+            started = true;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    QVERIFY(started);
+    QVERIFY2(widestGap <= 3, qPrintable(QString::number(widestGap)));
 }
 
 void DimensionsDialogTest::notchWindowComputesTheRadius_data() {

@@ -6,11 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 #include "base/number_text.h"
 #include "dialog_driver.h"
 #include "ui/khbeta_method_c_dialog.h"
+#include "ui/method_c_pictures.h"
 #include "window_fixture.h"
 
 using namespace gearcap;
@@ -82,6 +84,47 @@ class MethodCDialogTest : public QObject {
         QVERIFY(d.open());
         QVERIFY(dialog()->approachButton(MethodCApproach::PositionAndModification)->isChecked());
         QVERIFY(dialog()->positions()->isVisible());
+    }
+
+    // The chosen position cannot be unticked, yet it is drawn as dark as an open choice; an
+    // arrangement the position does not offer is greyed.
+    void theChosenPositionIsNotGreyed() {
+        auto darkest = [](QAbstractButton* box) {
+            const QImage image = box->grab().toImage();
+            int gray = 255;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    gray = std::min(gray, qGray(image.pixel(x, y)));
+            return gray;
+        };
+        QVERIFY(dialog()->positionBox(1)->isChecked());
+        QVERIFY(!dialog()->positionBox(1)->isEnabled());
+        const int open = darkest(dialog()->positionBox(2));
+        QVERIFY2(std::abs(darkest(dialog()->positionBox(1)) - open) <= 20, qPrintable(QString::number(open)));
+        QVERIFY(!dialog()->arrangementBox(2)->isEnabled());
+        QVERIFY(darkest(dialog()->arrangementBox(2)) > open + 60);
+    }
+
+    // The torque mark "T" of a contact position stands beside the flank, never on its corner.
+    void theTorqueMarkStandsClearOfTheFlank() {
+        for (int position = 1; position <= 6; ++position) {
+            QImage image(72, 34, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            ui::paintMethodCPicture(painter, image.rect(), ui::MethodCPictureKind::ContactPosition, position);
+            painter.end();
+            const QRect flank = ui::contactFlank(QRectF(image.rect())).toAlignedRect();
+            auto black = [&image](const QRect& area) {
+                int count = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    for (int x = area.left(); x <= area.right(); ++x)
+                        count += qGray(image.pixel(x, y)) < 100;
+                return count;
+            };
+            QVERIFY(black(QRect(0, 0, flank.left() - 1, image.height())) > 0); // the mark
+            QCOMPARE(black(QRect(0, 0, image.width(), flank.top() - 1)), 0);   // nothing above the flank
+            QCOMPARE(black(flank.adjusted(2, 2, -flank.width() / 2, -2)), 0);  // nothing in its left half
+        }
     }
 
     // Position c) offers the arrangements b), d) and e); b) is ticked for the a) that was chosen.

@@ -160,6 +160,39 @@ class ResultWindowsTest : public QObject {
         QVERIFY(!f->windows->destructionNotice->isVisible());
     }
 
+    // Every value column ends at one x in every row, whatever the number's form ("50000", "1E+5",
+    // "854.3", "1139.1"), and its heading ends there too and names the unit.
+    void theColumnsAreRightAlignedUnderTheirUnits() {
+        for (auto [symbol, text] :
+             {std::pair{"loadInputMethod", "2"}, {"factorsOne", "1"}, {"spectrumOk", "1"}})
+            QVERIFY(findFieldRule(symbol)->accept(g(), f->ui, text).accepted);
+        QCOMPARE(runCalculation(g(), f->ui), RunOutcome::Results);
+        QVERIFY(open(damages()));
+        QVERIFY(visibleRows() >= 3);
+        const QImage image = damages()->grab().toImage();
+        // The last column with ink within `widget`'s area of the window.
+        auto inkEnd = [&image, this](const QWidget* widget) {
+            const QRect area(widget->mapTo(damages(), QPoint(0, 0)), widget->size());
+            for (int x = area.right(); x >= area.left(); --x)
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    if (qGray(image.pixel(x, y)) < 128) return x;
+            return -1;
+        };
+        const QStringList units{"[cycles]", "[cycles]", "[MPa]", ""};
+        for (int column = 1; column <= 4; ++column) {
+            const int end = inkEnd(damages()->cell(1, column));
+            QVERIFY(end > 0);
+            for (int r = 2; r <= visibleRows(); ++r)
+                QVERIFY2(std::abs(inkEnd(damages()->cell(r, column)) - end) <= 1,
+                         qPrintable(QStringLiteral("column %1 row %2: %3")
+                                        .arg(column)
+                                        .arg(r)
+                                        .arg(damages()->cell(r, column)->text())));
+            QVERIFY(std::abs(inkEnd(damages()->heading(column)) - end) <= 2);
+            QVERIFY(damages()->heading(column)->text().endsWith(units[column - 1]));
+        }
+    }
+
     void validityWithoutWarningsSaysSo() {
         run({{"n1", "6000"}});
         QCOMPARE(g().validityWarnings, 0);

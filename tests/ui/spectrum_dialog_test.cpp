@@ -132,6 +132,30 @@ class SpectrumDialogTest : public QObject {
         QCOMPARE(picture.pixelColor(insideFirstStep), QColor(210, 220, 235));
     }
 
+    // Cumulative times: each label stands over the part of its line beyond the line above, so the
+    // space just below the end of the line above (its arrowhead and end stroke) stays blank.
+    void sampleTimeLabelsClearTheArrowheadsAbove() {
+        open(1);
+        QVERIFY(dialog()->sample()->labels().cumulative);
+        const QImage picture = dialog()->sample()->image();
+        auto inked = [&picture](const QRect& area) {
+            int count = 0;
+            for (int x = area.left(); x <= area.right(); ++x)
+                for (int y = area.top(); y <= area.bottom(); ++y)
+                    count += qGray(picture.pixel(x, y)) < 160;
+            return count;
+        };
+        for (int step = 1; step < 3; ++step) {
+            const QPoint above = ui::SampleSpectrum::timeLineEnd(step - 1, true);
+            const QPoint own = ui::SampleSpectrum::timeLineEnd(step, true);
+            const QRect belowTheArrowhead(QPoint(above.x() - 10, above.y() + 5),
+                                          QPoint(above.x() + 6, own.y() - 2));
+            QCOMPARE(inked(belowTheArrowhead), 0);
+            const QRect ownPart(QPoint(above.x() + 8, above.y() + 1), QPoint(own.x() - 8, own.y() - 2));
+            QVERIFY(inked(ownPart) > 0);
+        }
+    }
+
     void okConvertsAndCloses() {
         open(1);
         dialog()->choice("axisY", 3)->click();

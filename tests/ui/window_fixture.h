@@ -1,12 +1,14 @@
-// The program's windows over a data set at its start values, with a recording user port, for the
-// Qt tests; ways to show a dialog, to type into its fields and to close the next modal window
-// without blocking the test.
+// The program's windows over a data set at its start values, with a recording user port and
+// settings of their own, for the Qt tests; ways to show a dialog, to type into its fields and to
+// close the next modal window without blocking the test.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -15,12 +17,26 @@
 
 #include "run/defaults.h"
 #include "support/recording_port.h"
+#include "ui/data_file_settings.h"
 #include "ui/gear_dialog.h"
 #include "ui/help_window.h"
 #include "ui/program_windows.h"
 #include "ui/qt_user_port.h"
 
 namespace gearcap::testing {
+
+// The settings of the program live in a temporary configuration folder of the test program, so
+// that no test reads or writes the user's own; each call empties them. Call it before the windows
+// are created.
+inline void useEmptySettings() {
+    static QTemporaryDir folder;
+    static const bool redirected = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        return true;
+    }();
+    (void)redirected;
+    ui::writeDataFileSettings({});
+}
 
 // Shows `dialog` filled as openModal fills it, without blocking the test; true once it is active.
 inline bool showActive(ui::GearDialog* dialog) {
@@ -99,6 +115,7 @@ struct WindowPort : RecordingPort {
 
 struct WindowFixture {
     WindowFixture() {
+        useEmptySettings();
         programStart(g, ui);
         windows = std::make_unique<ui::ProgramWindows>(g, ui);
     }
