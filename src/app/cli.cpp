@@ -342,9 +342,10 @@ int reportNotFinite(const std::vector<std::string>& symbols, int status) {
 // The refusal of an input: its own message went to stderr unless it said nothing; the limits of
 // its rule follow where the message does not tell them.
 void reportRefusal(const InputStep& input, bool spoke) {
+    const bool told = spoke && (!input.rule || input.rule->about.messageTellsLimit);
+    if (told) return;
     std::cerr << "gearcap-cli: " << input.option << " is refused";
-    if (input.rule && !(spoke && input.rule->about.messageTellsLimit))
-        std::cerr << "; " << input.rule->symbol << " accepts " << acceptedValues(*input.rule);
+    if (input.rule) std::cerr << "; " << input.rule->symbol << " accepts " << acceptedValues(*input.rule);
     std::cerr << "\n";
 }
 

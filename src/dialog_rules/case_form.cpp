@@ -27,6 +27,7 @@ class SilentPort : public UserPort {
   public:
     void message(std::string_view, Caption) override {}
     bool confirm(std::string_view) override { return false; }
+    SaveChangesAnswer askSaveChanges(std::string_view) override { return SaveChangesAnswer::Discard; }
     void openDialog(DialogId, std::string_view) override {}
     void focusMainCommand(MainCommand) override {}
 };

@@ -173,11 +173,9 @@ void makeHollow(GearPair& g, UserPort& ui, int gear) {
     g.bs[gear] = g.faceWidth[gear];
 }
 
-// A box acts only when its state changes, as a click always changes it.
 template <int gear> Accept acceptFullGear(GearPair& g, UserPort& ui, std::string_view text) {
     const std::optional<bool> full = ticked(ui, text);
     if (!full) return Accept::refused();
-    if (*full == fullGear(g, gear)) return Accept::ok();
     fullGear(g, gear) = *full;
     if (*full)
         makeFull(g, gear);
@@ -190,7 +188,6 @@ template <int gear> Accept acceptFullGear(GearPair& g, UserPort& ui, std::string
 Accept acceptIsoMred(GearPair& g, UserPort& ui, std::string_view text) {
     const std::optional<bool> iso = ticked(ui, text);
     if (!iso) return Accept::refused();
-    if (*iso == g.isoMred) return Accept::ok();
     g.isoMred = *iso;
     if (*iso) g.directJ = false;
     afterCheckBox(g, ui);
@@ -201,7 +198,6 @@ Accept acceptIsoMred(GearPair& g, UserPort& ui, std::string_view text) {
 Accept acceptDirectJ(GearPair& g, UserPort& ui, std::string_view text) {
     const std::optional<bool> direct = ticked(ui, text);
     if (!direct) return Accept::refused();
-    if (*direct == g.directJ) return Accept::ok();
     if (*direct && g.isoMred) {
         ui.message(kInvalidInput);
         return Accept::refused();
@@ -214,7 +210,6 @@ Accept acceptDirectJ(GearPair& g, UserPort& ui, std::string_view text) {
 Accept acceptDirectC(GearPair& g, UserPort& ui, std::string_view text) {
     const std::optional<bool> direct = ticked(ui, text);
     if (!direct) return Accept::refused();
-    if (*direct == g.directC) return Accept::ok();
     g.directC = *direct;
     afterCheckBox(g, ui);
     return Accept::ok();

@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SetWithoutEquals", {"--set", "z1"}, "--set takes SYMBOL=VALUE"},
         UsageCase{"UnknownSymbol", {"--set", "zz9=1"}, "no input field has the symbol \"zz9\""},
         UsageCase{"AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"},
-        UsageCase{"CaseOfAnotherKind", {"--case", "XX"}, "--case takes PO, PD, KO or KD"},
+        UsageCase{
+            "CaseFileMissing", {"--case", "XX"}, "cannot read the case \"XX\": No such file or directory"},
         UsageCase{"FormOfAnotherKind", {"--form", "dotted"}, "--form takes class, cumulative or both"},
         UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -236,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Cli, RefusedWheelOffsetExitsTwo) {
     const CliRun run = runCli({"--set", "db=60"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "Gears are out.\n");
+    EXPECT_EQ(run.err,
+              "Gears are out.\ngearcap-cli: --set db=60 is refused; db accepts db < b1 and -db < b2\n");
 }
 
 // The service life dialog driven through its field rules: opened, the spectrum entered and
