@@ -11,6 +11,7 @@
 
 #include "app/cli_courses.h"
 #include "app/cli_files.h"
+#include "app/cli_json.h"
 #include "app/cli_port.h"
 #include "dialog_rules/case_form.h"
 #include "dialog_rules/field_description.h"
@@ -46,6 +47,7 @@ enum class Output { ResultColumns, Dump, Report, Inputs, InputDescriptions };
 struct Plan {
     bool help = false;
     bool resume = false;
+    bool json = false;
     Output output = Output::ResultColumns;
     std::string saveBase;    // empty: no Save data
     std::string coursesPath; // empty: no courses drawing
@@ -163,6 +165,10 @@ bool recordForm(Plan& plan, std::string_view argument) {
     return false;
 }
 
+bool recordJson(Plan& plan, std::string_view) {
+    return plan.json = true;
+}
+
 template <Output output> bool recordOutput(Plan& plan, std::string_view) {
     plan.output = output;
     return true;
@@ -236,6 +242,11 @@ constexpr Option kOptions[] = {
      "accepts (range, or the choices with their numbers), current value, dialog; a field that two dialogs "
      "show is named KEY.SYMBOL in the second (serviceLife.R2), which --set also takes",
      recordOutput<Output::InputDescriptions>},
+    {"--json", "",
+     "print the result columns (with --dump every field of the data set) as one JSON object instead: each "
+     "value with its unit, the text the window shows (\"----\" at the static limit) and whether it is drawn "
+     "red, the messages of the run, the raised validity restrictions, the exit status and state",
+     recordJson},
     {"--help", "", "print this text", recordHelp},
 };
 
@@ -351,6 +362,17 @@ void reportRefusal(const InputStep& input, bool spoke) {
 
 } // namespace
 
+// The state word of the JSON object for the outcome of the run.
+std::string runState(RunOutcome outcome, bool valid) {
+    if (outcome == RunOutcome::Incomplete) return "incomplete";
+    if (!valid) return "stopped";
+    return outcome == RunOutcome::Schematization ? "schematization" : "valid";
+}
+
+void printJson(const GearPair& g, const Plan& plan, const RunReport& run) {
+    std::cout << (plan.output == Output::Dump ? dumpJson(g, run) : resultsJson(g, run));
+}
+
 int runCli(int argc, char** argv) {
     Plan plan;
     if (!parse(std::span<char*>(argv + 1, argc > 1 ? argc - 1 : 0), plan)) {
@@ -368,6 +390,7 @@ int runCli(int argc, char** argv) {
         const int spoken = ui.messageCount();
         if (input.apply(g, ui)) continue;
         reportRefusal(input, ui.messageCount() != spoken);
+        if (plan.json) printJson(g, plan, {kBadUsage, "refused", ui.messages()});
         return kBadUsage;
     }
     if (plan.output == Output::Inputs) {
@@ -391,6 +414,13 @@ int runCli(int argc, char** argv) {
             valid = false;
     }
     if (!plan.coursesPath.empty() && !drawCourses(g, ui, plan, outcome)) valid = false;
+    if (plan.json) {
+        RunReport run{valid ? kValid : kStopped, runState(outcome, valid), ui.messages()};
+        run.results = outcome == RunOutcome::Results;
+        run.schematization = outcome == RunOutcome::Schematization;
+        printJson(g, plan, run);
+        return run.status;
+    }
     std::vector<std::string> notFinite;
     if (plan.output == Output::Report && valid)
         std::cout << resultsReportBytes(g, "-", currentStamp());

@@ -133,6 +133,11 @@ double levelOneStress(const GearPair& g, int gear, StressKind kind) {
 
 } // namespace
 
+std::string_view resultUnit(const ResultField& field) {
+    const bool stress = field.format.width == kStress.width && field.format.decimals == kStress.decimals;
+    return stress ? "MPa" : "";
+}
+
 std::span<const ResultField> bendingColumn() {
     return kBending;
 }

@@ -32,6 +32,9 @@ struct ResultField {
 std::span<const ResultField> bendingColumn();
 std::span<const ResultField> contactColumn();
 
+// The unit of the field's value: "MPa" for a stress, empty for a factor.
+std::string_view resultUnit(const ResultField& field);
+
 // The field is drawn red.
 bool limitExceeded(const ResultField& field, const GearPair& g);
 
