@@ -76,7 +76,9 @@ TEST(Cli, ValidRunPrintsBothResultColumnsAndExitsZero) {
     const CliRun run = runCli({});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 8), "SigmaF1 ");
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 37 + 34); // BENDING, then CONTACT
+    // BENDING, then CONTACT; Kv, which both columns show, once, so that each key is unique.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 37 + 34 - 1);
+    EXPECT_EQ(run.out.find("\nKv "), run.out.rfind("\nKv "));
     for (const char* symbol : {"SF1", "SigmaFP2stat", "YX2", "SigmaH2", "SH1", "KA", "ZE", "ZV2"})
         EXPECT_FALSE(std::isnan(run.value(symbol))) << symbol;
     // Ft = 2000 * 2500 / 80 = 62500 N; sqrt(Ft (u + 1) / (d1 b u)) = 4.4194174 and Ft / (b mn) = 260.41667
