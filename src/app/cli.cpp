@@ -17,6 +17,7 @@
 #include "dialog_rules/field_description.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
+#include "dialog_rules/spectrum_table.h"
 #include "files/results_report.h"
 #include "files/save_load.h"
 #include "presentation/courses.h"
@@ -38,6 +39,8 @@ struct InputStep {
     std::string option;              // as the command line gave it, to name a refusal
     const FieldRule* rule = nullptr; // the field rule it goes through, whose limits a refusal names
     std::function<bool(GearPair& g, UserPort& ui)> apply;
+    bool reportsItself = false; // a step of several lines names the refused one itself
+    bool fromFile = false;      // a line of a case or spectrum file, whose refusal names FILE:LINE
 };
 
 // What the program prints on stdout.
@@ -67,16 +70,18 @@ struct Option {
 };
 
 // Accepting VALUE into SYMBOL, named `option` in a refusal; false for an unknown symbol.
-bool recordInput(Plan& plan, std::string option, const std::string& symbol, const std::string& value) {
+bool recordInput(Plan& plan, std::string option, const std::string& symbol, const std::string& value,
+                 bool fromFile = false) {
     const FieldRule* rule = findFieldRule(symbol);
     if (!rule) {
         std::cerr << "gearcap-cli: " << option << ": no input field has the symbol \"" << symbol
                   << "\" (gearcap-cli --describe-inputs lists them)\n";
         return false;
     }
-    plan.inputs.push_back({std::move(option), rule, [rule, value](GearPair& g, UserPort& ui) {
-                               return rule->accept(g, ui, value).accepted;
-                           }});
+    plan.inputs.push_back(
+        {std::move(option), rule,
+         [rule, value](GearPair& g, UserPort& ui) { return rule->accept(g, ui, value).accepted; }, false,
+         fromFile});
     return true;
 }
 
@@ -106,8 +111,47 @@ bool recordCaseFile(Plan& plan, const std::string& path) {
     }
     for (const CaseLine& line : *lines)
         if (!recordInput(plan, path + ":" + std::to_string(line.line) + ": " + line.symbol + "=" + line.value,
-                         line.symbol, line.value))
+                         line.symbol, line.value, true))
             return false;
+    return true;
+}
+
+void reportRefusal(const InputStep& input, bool spoke);
+
+// The levels of a spectrum table, entered into the spectrum dialog of the data set as it is when the
+// step runs (the spectrum method decides whether the dialog takes speeds and factors).
+bool recordSpectrum(Plan& plan, std::string_view argument) {
+    const std::string path(argument);
+    InputStep step{"--spectrum " + path, nullptr, nullptr, true};
+    step.apply = [path](GearPair& g, UserPort& ui) {
+        std::string reason;
+        const std::optional<std::string> text = readTextFile(path, reason);
+        if (!text) {
+            std::cerr << "gearcap-cli: cannot read the spectrum \"" << path << "\": " << reason << "\n";
+            return false;
+        }
+        const std::optional<SpectrumTable> table = readSpectrumTable(*text, reason);
+        const auto lines = table ? spectrumTableLines(*table, g, reason) : std::nullopt;
+        if (!lines) {
+            std::cerr << "gearcap-cli: " << path << ", " << reason << "\n";
+            return false;
+        }
+        auto& port = static_cast<CliPort&>(ui);
+        for (const CaseLine& line : *lines) {
+            const FieldRule* rule = findFieldRule(line.symbol);
+            const int spoken = port.messageCount();
+            if (rule->accept(g, ui, line.value).accepted) continue;
+            reportRefusal({path + ":" + std::to_string(line.line) + ": " + line.symbol + "=" + line.value,
+                           rule,
+                           {},
+                           false,
+                           true},
+                          port.messageCount() != spoken);
+            return false;
+        }
+        return true;
+    };
+    plan.inputs.push_back(std::move(step));
     return true;
 }
 
@@ -199,6 +243,14 @@ constexpr Option kOptions[] = {
      "apply the SYMBOL=VALUE lines of the case FILE in order, as --set takes them (\"#\" starts a comment, "
      "blank lines are skipped); a refused line names FILE:LINE",
      recordCase},
+    {"--spectrum", "FILE.csv",
+     "enter the load spectrum of the table FILE.csv into the spectrum dialog and press its O&k, in order "
+     "with --set: a header line names the columns, \"torque [N·m]\" or \"force [N]\", \"cycles\" or "
+     "\"hours\" (\"cumulative cycles\" for sums from level 1) and optionally \"speed [rev/min]\" (Miner "
+     "and Haibach), separated by commas or semicolons; the levels are sorted by falling load, the level "
+     "factors computed where the dialog shows them; a refused cell names FILE:LINE after the dialog's "
+     "message",
+     recordSpectrum},
     {"--internal", "", "the main window's \"Internal\" gearing: the same as --set gearingType=2",
      recordInternal},
     {"--load", "FILE.PEV",
@@ -351,12 +403,13 @@ int reportNotFinite(const std::vector<std::string>& symbols, int status) {
 }
 
 // The refusal of an input: its own message went to stderr unless it said nothing; the limits of
-// its rule follow where the message does not tell them.
+// its rule follow where the message does not tell them, and a line of a file is named always.
 void reportRefusal(const InputStep& input, bool spoke) {
     const bool told = spoke && (!input.rule || input.rule->about.messageTellsLimit);
-    if (told) return;
+    if (told && !input.fromFile) return;
     std::cerr << "gearcap-cli: " << input.option << " is refused";
-    if (input.rule) std::cerr << "; " << input.rule->symbol << " accepts " << acceptedValues(*input.rule);
+    if (input.rule && !told)
+        std::cerr << "; " << input.rule->symbol << " accepts " << acceptedValues(*input.rule);
     std::cerr << "\n";
 }
 
@@ -389,7 +442,7 @@ int runCli(int argc, char** argv) {
     for (const InputStep& input : plan.inputs) {
         const int spoken = ui.messageCount();
         if (input.apply(g, ui)) continue;
-        reportRefusal(input, ui.messageCount() != spoken);
+        if (!input.reportsItself) reportRefusal(input, ui.messageCount() != spoken);
         if (plan.json) printJson(g, plan, {kBadUsage, "refused", ui.messages()});
         return kBadUsage;
     }

@@ -31,6 +31,8 @@ void clearLevels(GearPair& g) {
         g.spectrumY[i] = 0;
         g.levelSpeed[i] = g.n1;
     }
+    g.timeCellTyped.fill(false);
+    g.loadCellTyped.fill(false);
     fixReferenceLevel(g);
 }
 
@@ -88,6 +90,8 @@ void levelFactorGround(GearPair& g, UserPort& ui) {
 void activateSpectrumDialog(GearPair& g, UserPort& ui) {
     if (g.spectrumDialogOpen) return;
     g.spectrumDialogOpen = true;
+    g.timeCellTyped.fill(false);
+    g.loadCellTyped.fill(false);
     loadsToKind(g);
     g.factorCellsEmpty = false;
     if (g.loadInputMethod != kSpectrumLoading) g.levelFactorsOutdated = true;
