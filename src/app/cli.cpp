@@ -13,6 +13,7 @@
 #include "app/cli_files.h"
 #include "app/cli_json.h"
 #include "app/cli_port.h"
+#include "app/cli_study.h"
 #include "dialog_rules/case_form.h"
 #include "dialog_rules/field_description.h"
 #include "dialog_rules/field_registry.h"
@@ -57,6 +58,7 @@ struct Plan {
     std::string coursesCase; // empty: the decisive case the run left
     SpectrumForm coursesForm = SpectrumForm::Cumulative;
     std::vector<InputStep> inputs;
+    StudyRequest study;
 };
 
 // An option: its name, the argument it takes (empty: none), its help text and how it enters the plan.
@@ -267,8 +269,9 @@ constexpr Option kOptions[] = {
      recordOutput<Output::Report>},
     {"--courses", "FILE.png",
      "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG file of "
-     "682 x 397 pixels, painted offscreen by the window's own painter (Qt Gui, linked into gearcap-cli for "
-     "this option; a build without Qt refuses it); no valid calculation or a failed write exits 1",
+     "682 x 397 pixels, painted offscreen by the window's own painter in the painting helper gearcap-paint "
+     "(beside gearcap-cli, in its prefix's libexec/gearcap or libexec, or where $GEARCAP_PAINT names it); "
+     "no valid calculation, no helper or a failed write exits 1",
      recordCourses},
     {"--case", "PO|PD|KO|KD",
      "these four name the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel "
@@ -299,6 +302,35 @@ constexpr Option kOptions[] = {
      "value with its unit, the text the window shows (\"----\" at the static limit) and whether it is drawn "
      "red, the messages of the run, the raised validity restrictions, the exit status and state",
      recordJson},
+    {"--vary", "SYMBOL=V1,V2,...|SYMBOL=FROM:TO:STEP",
+     "a study: the variants take every combination of the values of every --vary (the last one changes "
+     "fastest), each applied like --set on a copy of the case the other options built; prints a CSV table "
+     "instead of the result columns; repeatable",
+     [](Plan& p, std::string_view a) { return recordVary(p.study, a); }},
+    {"--csv", "FILE|-",
+     "where the study's CSV table goes (default -, stdout): one row per variant with the varied inputs, "
+     "state (valid, stopped, refused) and first message, SF1 SF2 SH1 SH2 Smin, the stresses and "
+     "permissible stresses, aw d1 d2 da1 da2 b Epsilonalfa Epsilonbeta, validityWarnings and the body "
+     "masses mass1 mass2 in kg; alone it studies the case itself",
+     [](Plan& p, std::string_view a) { return recordCsv(p.study, a); }},
+    {"--require", "SF=1.4,SH=1.2",
+     "the minimum safety factors of the study (SF, SH for both gears, SF1 ... SH2 for one); adds the "
+     "column passes",
+     [](Plan& p, std::string_view a) { return recordRequire(p.study, a); }},
+    {"--only-passing", "", "keep only the variants that meet --require",
+     [](Plan& p, std::string_view a) { return recordOnlyPassing(p.study, a); }},
+    {"--sort", "COLUMN|-COLUMN",
+     "order the study's rows by the column, rising (falling with -), empty cells last; within one "
+     "--slice",
+     [](Plan& p, std::string_view a) { return recordSort(p.study, a); }},
+    {"--slice", "K/N",
+     "evaluate only the K-th of N equal parts of the study, for batch schedulers; only part 1 writes the "
+     "header, so the parts concatenated in order give the whole table",
+     [](Plan& p, std::string_view a) { return recordSlice(p.study, a); }},
+    {"--jobs", "N",
+     "the threads of the study (default: every thread of the machine); the rows come in the same order "
+     "whatever N, and a terminal shows a progress bar on stderr",
+     [](Plan& p, std::string_view a) { return recordJobs(p.study, a); }},
     {"--help", "", "print this text", recordHelp},
 };
 
@@ -351,7 +383,9 @@ void printHelp(std::ostream& out) {
            "lines, reals with 17 significant digits (after a valid run only; the schematization results for\n"
            "an approximate spectrum method), or the whole data set with --dump.\n\n"
            "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
-           "value is not a finite number, named on stderr), 2 for bad usage or a refused value.\n";
+           "value is not a finite number, named on stderr), 2 for bad usage or a refused value. A study\n"
+           "(--vary, --csv) exits 0 once its table is written, whatever the states of its variants (its\n"
+           "counts follow on stderr), 1 when the file cannot be written.\n";
 }
 
 // Reads the command line into `plan`; false for bad usage (the message is on stderr).
@@ -436,6 +470,12 @@ int runCli(int argc, char** argv) {
         printHelp(std::cout);
         return kValid;
     }
+    if (plan.study.active() && (plan.output != Output::ResultColumns || plan.json || !plan.saveBase.empty() ||
+                                !plan.coursesPath.empty())) {
+        std::cerr << "gearcap-cli: a study (--vary, --csv) writes its CSV table only: no --dump, --report, "
+                     "--inputs, --describe-inputs, --json, --save or --courses\n";
+        return kBadUsage;
+    }
     CliPort ui(std::cerr, plan.resume);
     GearPair g;
     programStart(g, ui);
@@ -454,6 +494,7 @@ int runCli(int argc, char** argv) {
         std::cout << inputDescriptions(g);
         return kValid;
     }
+    if (plan.study.active()) return runStudyCli(g, plan.study, plan.resume);
 
     const RunOutcome outcome = runCalculation(g, ui);
     if (outcome == RunOutcome::Schematization)

@@ -1,4 +1,5 @@
-// gearcap-cli --courses: the drawing area of the courses window as a PNG file, painted offscreen.
+// gearcap-cli --courses: the drawing area of the courses window as a PNG file, painted offscreen by
+// the painting helper.
 #pragma once
 
 #include <ostream>
@@ -10,7 +11,7 @@
 namespace gearcap {
 
 // Writes the drawing of the course data that prepareCourse left to `path`; false with a message on
-// `err` when the file cannot be written or this build has no Qt Gui to paint with.
+// `err` when the helper is missing or the file cannot be written.
 bool writeCoursesPng(const GearPair& g, SpectrumForm form, const std::string& path, std::ostream& err);
 
 } // namespace gearcap

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +44,7 @@
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
+#include "ui/variants_window.h"
 
 namespace {
 
@@ -97,22 +99,22 @@ bool saveMaterialViews(gearcap::ui::ProgramWindows& windows, const QDir& directo
     const auto name = [&](const char* view) {
         return QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QLatin1String(view));
     };
-    windows.materialTable->prepare(2);
-    windows.materialTable->selectLine(16);
-    bool saved = save(windows.materialTable, directory, name("TMaterialova_tabulka-wheel"));
-    const QSize wide = windows.materialTable->size();
-    windows.materialTable->resize(720, wide.height());
-    windows.materialTable->show();
+    windows.materialTable()->prepare(2);
+    windows.materialTable()->selectLine(16);
+    bool saved = save(windows.materialTable(), directory, name("TMaterialova_tabulka-wheel"));
+    const QSize wide = windows.materialTable()->size();
+    windows.materialTable()->resize(720, wide.height());
+    windows.materialTable()->show();
     QApplication::processEvents();
-    QScrollBar* sideways = windows.materialTable->grid()->horizontalScrollBar();
+    QScrollBar* sideways = windows.materialTable()->grid()->horizontalScrollBar();
     sideways->setValue(sideways->maximum());
-    saved &= save(windows.materialTable, directory, name("TMaterialova_tabulka-scrolled"));
-    windows.materialTable->resize(wide);
+    saved &= save(windows.materialTable(), directory, name("TMaterialova_tabulka-scrolled"));
+    windows.materialTable()->resize(wide);
     gearcap::GearPair& g = windows.g;
     gearcap::pickMaterialLine(g, 1, 16);
     gearcap::chooseMaterialKind(g, 2, gearcap::kOtherMaterialKind);
-    windows.materials->refresh();
-    saved &= save(windows.materials, directory, name("TMaterialy_F-line16-other"));
+    windows.materials()->refresh();
+    saved &= save(windows.materials(), directory, name("TMaterialy_F-line16-other"));
     return saved;
 }
 
@@ -131,19 +133,19 @@ bool saveLoadFactorViews(gearcap::ui::ProgramWindows& windows, const QDir& direc
     };
     windows.g.KHbetaMethod = "ISO_C";
     enter({{"fpT1act", "15"}, {"ffalfaT2act", "12.5"}});
-    windows.accuracy->refresh();
-    bool saved = save(windows.accuracy, directory, name("TPresnost_F-method-C-measured"));
-    windows.arrangementScheme->picture()->frame(&gearcap::schemeRegions()[8]);
-    saved &= save(windows.arrangementScheme, directory, name("TPudorysne_schema-framed-7"));
-    windows.arrangementScheme->picture()->frame(nullptr);
+    windows.accuracy()->refresh();
+    bool saved = save(windows.accuracy(), directory, name("TPresnost_F-method-C-measured"));
+    windows.arrangementScheme()->picture()->frame(&gearcap::schemeRegions()[8]);
+    saved &= save(windows.arrangementScheme(), directory, name("TPudorysne_schema-framed-7"));
+    windows.arrangementScheme()->picture()->frame(nullptr);
     enter({{"contactPatternBox", "1"}, {"bcal", "40"}});
-    windows.khbeta->refresh();
-    saved &= save(windows.khbeta, directory, name("TKHbeta_F-bcal"));
+    windows.khbeta()->refresh();
+    saved &= save(windows.khbeta(), directory, name("TKHbeta_F-bcal"));
     for (auto [approach, view] : {std::pair{3, "TKHbeta_C-deformations"}, {2, "TKHbeta_C-end-relief"}}) {
-        windows.khbetaMethodC->refresh();
+        windows.khbetaMethodC()->refresh();
         enter({{"helixModification", "6"}});
-        windows.khbetaMethodC->chooseApproach(approach);
-        saved &= save(windows.khbetaMethodC, directory, name(view));
+        windows.khbetaMethodC()->chooseApproach(approach);
+        saved &= save(windows.khbetaMethodC(), directory, name(view));
     }
     enter({{"directInputBox", "1"}});
     return saved;
@@ -176,7 +178,7 @@ bool saveMainWindowResults(gearcap::ui::ProgramWindows& windows, const QDir& dir
         calculate(windows, view.inputs);
         saved &= save(windows.mainWindow, directory, QString::fromLatin1(view.name));
     }
-    windows.destructionNotice->hide();
+    windows.destructionNotice()->hide();
     calculate(windows, {});
     return saved;
 }
@@ -190,7 +192,7 @@ bool saveServiceLifeViews(gearcap::ui::ProgramWindows& windows, const QDir& dire
     };
     gearcap::GearPair& g = windows.g;
     const gearcap::GearPair before = g;
-    gearcap::ui::TZivotnost_F* dialog = windows.serviceLife;
+    gearcap::ui::TZivotnost_F* dialog = windows.serviceLife();
     bool saved = save(dialog, directory, name("TZivotnost_F-start"));
     // The spectrum of the start values, as the user enters it (the one level run left p at 1).
     gearcap::GearPair start;
@@ -233,26 +235,26 @@ bool saveResultWindowViews(gearcap::ui::ProgramWindows& windows, const QDir& dir
     const auto courses = [&](const char* decisiveCase, SpectrumForm form, const char* view) {
         windows.g.decisiveCase = decisiveCase;
         gearcap::prepareDrawResults(windows.g, windows.ui);
-        windows.courses->formButton(form)->setChecked(true);
-        return save(windows.courses, directory, name(view));
+        windows.courses()->formButton(form)->setChecked(true);
+        return save(windows.courses(), directory, name(view));
     };
     calculate(windows, {});
     bool saved = courses("KD", SpectrumForm::Cumulative, "TPrubehy_F-one-level-wheel-contact");
     calculate(windows, {{"loadInputMethod", "2"}, {"spectrumOk", "1"}});
     saved &= courses("PO", SpectrumForm::Both, "TPrubehy_F-spectrum-both");
     saved &= courses("KO", SpectrumForm::Class, "TPrubehy_F-spectrum-class-wheel");
-    saved &= save(windows.damages, directory, name("TPrubehy_jednF-spectrum"));
+    saved &= save(windows.damages(), directory, name("TPrubehy_jednF-spectrum"));
     calculate(
         windows,
         {{"loadInputMethod", "2"}, {"spectrumY(1)", "15000"}, {"factorsOne", "1"}, {"spectrumOk", "1"}});
-    windows.destructionNotice->hide();
+    windows.destructionNotice()->hide();
     saved &= courses("PO", SpectrumForm::Cumulative, "TPrubehy_F-spectrum-static-limit");
-    saved &= save(windows.damages, directory, name("TPrubehy_jednF-static-limit"));
-    saved &= save(windows.destructionNotice, directory, name("THavarie_-spectrum"));
+    saved &= save(windows.damages(), directory, name("TPrubehy_jednF-static-limit"));
+    saved &= save(windows.destructionNotice(), directory, name("THavarie_-spectrum"));
     calculate(windows, {{"loadInputMethod", "2"}, {"spectrumMethod", "1"}, {"spectrumOk", "1"}});
     saved &= courses("PD", SpectrumForm::Cumulative, "TPrubehy_F-approximate");
     calculate(windows, {{"Beta", "35"}, {"Alfan", "27"}, {"n1", "3000"}, {"RofP1*", "0"}});
-    saved &= save(windows.validity, directory, name("TPlatnost_F-warnings"));
+    saved &= save(windows.validity(), directory, name("TPlatnost_F-warnings"));
     windows.g.decisiveCase = "PO";
     return saved;
 }
@@ -273,23 +275,23 @@ bool saveLoadingViews(gearcap::ui::ProgramWindows& windows, const QDir& director
     set("enterSpectrum", "1");
     set("spectrumY(2)", "2600");
     set("factorsOne", "1");
-    windows.spectrum->refresh();
-    bool saved = save(windows.spectrum, directory, name("TSpektrum_F-Miner-wide"));
+    windows.spectrum()->refresh();
+    bool saved = save(windows.spectrum(), directory, name("TSpektrum_F-Miner-wide"));
     set("spectrumY(1)", "9000");
     set("factorsOne", "1");
     set("spectrumOk", "1");
-    windows.loading->refresh();
-    saved &= save(windows.loading, directory, name("TZatizeni_F-Miner-results"));
+    windows.loading()->refresh();
+    saved &= save(windows.loading(), directory, name("TZatizeni_F-Miner-results"));
     set("spectrumMethod", "1");
     set("enterSpectrum", "1");
     set("axisY", "3");
     set("lifeInCycles", "0");
     set("cumulativeX", "0");
-    windows.spectrum->refresh();
-    saved &= save(windows.spectrum, directory, name("TSpektrum_F-figA3-ratios-hours"));
+    windows.spectrum()->refresh();
+    saved &= save(windows.spectrum(), directory, name("TSpektrum_F-figA3-ratios-hours"));
     set("spectrumOk", "1");
-    windows.loading->refresh();
-    saved &= save(windows.loading, directory, name("TZatizeni_F-figA3-Ka"));
+    windows.loading()->refresh();
+    saved &= save(windows.loading(), directory, name("TZatizeni_F-figA3-Ka"));
     set("spectrumMethod", "4");
     set("enterSpectrum", "1");
     set("axisY", "1");
@@ -302,14 +304,46 @@ bool saveLoadingViews(gearcap::ui::ProgramWindows& windows, const QDir& director
         set(("spectrumY" + cell).c_str(), std::to_string(5000 - 200 * level).c_str());
     }
     set("computeFactors", "1");
-    windows.spectrum->refresh();
-    saved &= save(windows.spectrum, directory, name("TSpektrum_F-Haibach-20-levels"));
+    windows.spectrum()->refresh();
+    saved &= save(windows.spectrum(), directory, name("TSpektrum_F-Haibach-20-levels"));
     set("spectrumOk", "1");
     set("loadInputMethod", "3");
     set("loadAsForce", "1");
     set("FtFe1", "40000");
-    windows.loading->refresh();
-    saved &= save(windows.loading, directory, name("TZatizeni_F-direct-forces"));
+    windows.loading()->refresh();
+    saved &= save(windows.loading(), directory, name("TZatizeni_F-direct-forces"));
+    return saved;
+}
+
+// The variants window before and after a study of 120 variants (its table and two plots), and
+// the main window with a variant taken from it; the data set is put back afterwards.
+bool saveVariantsViews(gearcap::ui::ProgramWindows& windows, const QDir& directory) {
+    const gearcap::GearPair start = windows.g;
+    gearcap::ui::VariantsWindow* variants = windows.mainWindow->variantsWindow();
+    bool saved = save(variants, directory, QStringLiteral("02v-VariantsWindow-start"));
+    variants->addInput(QStringLiteral("Beta"), QStringLiteral("0,10"));
+    variants->findChild<QTableWidget*>(QStringLiteral("variedInputs"))
+        ->item(0, 1)
+        ->setText(QStringLiteral("17:26:1"));
+    variants->findChild<QTableWidget*>(QStringLiteral("variedInputs"))
+        ->item(1, 1)
+        ->setText(QStringLiteral("3.5:6:0.5"));
+    variants->setRequiredSafetyFactors(QStringLiteral("1.4"), QStringLiteral("1.0"));
+    variants->show();
+    if (!variants->startStudy()) return false;
+    while (variants->running())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    variants->setPlotColumns(QStringLiteral("aw"), QStringLiteral("Smin"));
+    saved &= save(variants, directory, QStringLiteral("02v1-VariantsWindow-study"));
+    variants->resultsView()->sortByColumn(static_cast<int>(*variants->table()->columnIndex("SH1")),
+                                          Qt::DescendingOrder);
+    variants->setPlotColumns(QStringLiteral("mass2"), QStringLiteral("SH1"));
+    saved &= save(variants, directory, QStringLiteral("02v2-VariantsWindow-sorted-mass"));
+    variants->takeVariant(0);
+    saved &= save(windows.mainWindow, directory, QStringLiteral("02v3-TForm1-variant-taken"));
+    variants->close();
+    windows.g = start;
+    windows.mainWindow->hideResults();
     return saved;
 }
 
@@ -338,20 +372,21 @@ int main(int argc, char** argv) {
     windows.mainWindow->calculation();
     saved &= save(windows.mainWindow, directory, QStringLiteral("02-TForm1-after-calculation"));
     saved &= saveMainWindowResults(windows, directory);
+    saved &= saveVariantsViews(windows, directory);
 
-    windows.geometry->refresh();
-    windows.dimensions->refresh();
+    windows.geometry()->refresh();
+    windows.dimensions()->refresh();
     int number = 3;
     for (QWidget* window : windows.creationOrder()) {
         // The service life dialog changes the data set when it opens: its views come last.
-        if (window == windows.mainWindow || window == windows.serviceLife) continue;
-        if (window == windows.confirmation) {
+        if (window == windows.mainWindow || window == windows.serviceLife()) continue;
+        if (window == windows.confirmation()) {
             QTimer::singleShot(0, [&] {
-                saved &= save(windows.confirmation, directory,
+                saved &= save(windows.confirmation(), directory,
                               QStringLiteral("%1-THlaseni_").arg(number++, 2, 10, QLatin1Char('0')));
-                windows.confirmation->reject();
+                windows.confirmation()->reject();
             });
-            windows.confirmation->ask(QStringLiteral(
+            windows.confirmation()->ask(QStringLiteral(
                 "Calculation by ISO is invalid - size of sr1 in insufficient.\r\r              Ratio sr1 / "
                 "ht1 must be greater than 0.5\r\r                 Present ratio sr1 / ht1 =  0.45"));
             continue;
@@ -368,30 +403,30 @@ int main(int argc, char** argv) {
     saved &= saveLoadingViews(windows, directory, number);
     g.tg[1] = 0.2;
     gearcap::startNotchWindow(g, 1);
-    windows.grindingNotch->refresh();
+    windows.grindingNotch()->refresh();
     gearcap::findFieldRule("rhoa0g")->accept(g, ui, "0.5");
-    windows.grindingNotch->refresh();
-    saved &= save(windows.grindingNotch, directory, QStringLiteral("%1-TRog_F-pinion").arg(number++));
+    windows.grindingNotch()->refresh();
+    saved &= save(windows.grindingNotch(), directory, QStringLiteral("%1-TRog_F-pinion").arg(number++));
     g.fullPinion = false;
     g.sR[1] = 4;
     g.wheelOffset = 70;
-    windows.dimensions->refresh();
-    saved &= save(windows.dimensions, directory, QStringLiteral("%1-TRozmery_F-hints").arg(number++));
+    windows.dimensions()->refresh();
+    saved &= save(windows.dimensions(), directory, QStringLiteral("%1-TRozmery_F-hints").arg(number++));
     saved &= saveMaterialViews(windows, directory, number);
     saved &= saveResultWindowViews(windows, directory, number);
 
     g.gearingType = gearcap::kInternalGearing;
     gearcap::resetToDefaults(g, ui);
-    windows.geometry->refresh();
-    saved &= save(windows.geometry, directory, QStringLiteral("%1-TGeometrie_F-internal").arg(number++));
-    windows.dimensions->refresh();
-    saved &= save(windows.dimensions, directory, QStringLiteral("%1-TRozmery_F-internal").arg(number++));
+    windows.geometry()->refresh();
+    saved &= save(windows.geometry(), directory, QStringLiteral("%1-TGeometrie_F-internal").arg(number++));
+    windows.dimensions()->refresh();
+    saved &= save(windows.dimensions(), directory, QStringLiteral("%1-TRozmery_F-internal").arg(number++));
     saved &= saveDataFileViews(windows, directory, number);
     for (int context : gearcap::ui::helpContexts()) {
-        windows.help->showContext(context);
+        windows.help()->showContext(context);
         const QString page =
             context == gearcap::ui::kHelpContents ? QStringLiteral("contents") : QString::number(context);
-        saved &= save(windows.help, directory, QStringLiteral("%1-help-%2").arg(number++).arg(page));
+        saved &= save(windows.help(), directory, QStringLiteral("%1-help-%2").arg(number++).arg(page));
     }
     return saved ? 0 : 1;
 }

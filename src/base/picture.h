@@ -15,6 +15,7 @@ enum class Ink {
     Wheel,      // green
     Overload,   // red: a limit exceeded
     BeyondKnee, // purple: the S-N course beyond its knee
+    Passing,    // green: a variant of a study that meets the requirements
 };
 
 enum class Face {

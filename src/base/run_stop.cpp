@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "base/gear_symbol.h"
+
 namespace gearcap {
 
 void stopRun(GearPair& g, UserPort& ui, std::string_view text, Caption caption) {
@@ -18,6 +20,10 @@ bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symb
                 " cannot be calculated from the present data.",
             Caption::Error);
     return false;
+}
+
+bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear) {
+    return std::isfinite(value) || finiteOrStop(g, ui, value, gearSymbol(pattern, gear));
 }
 
 } // namespace gearcap

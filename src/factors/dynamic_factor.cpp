@@ -7,6 +7,7 @@
 
 #include "base/angles.h"
 #include "base/run_stop.h"
+#include "factors/accuracy.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
 
@@ -99,6 +100,7 @@ void KvMethodB(GearPair& g, UserPort& ui) {
     if (!finiteOrStop(g, ui, g.mred > 0 ? g.mred : std::nan(""), "mred")) return;
     meshStiffness(g, ui);
     const double w = g.Ftjm * g.KA / g.b;
+    updateDeviations(g);
     KvCoefficientsB(g, ui, 1, w);
     g.nE1 = 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
     const double N = g.n1 / g.nE1;

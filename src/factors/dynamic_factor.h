@@ -16,7 +16,7 @@ void KvMethodC(GearPair& g, UserPort& ui);
 // Reduced mass mred of the pair per unit face width, kg/mm (ISO 6336-1 eq. 30, or from J1, J2).
 void reducedMass(GearPair& g);
 // Cv1..Cv7 and Bp, Bf, Bk for the running-in of spectrum level `level` (1 for the pair) and the
-// line load w = F / b (N/mm).
+// line load w = F / b (N/mm); the working deviations must be current (updateDeviations).
 void KvCoefficientsB(GearPair& g, UserPort& ui, int level, double w);
 // The lower limit NS of the main resonance range for the line load w (N/mm).
 double mainResonanceLimit(double w);

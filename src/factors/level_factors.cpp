@@ -9,6 +9,7 @@
 #include "base/angles.h"
 #include "base/run_stop.h"
 #include "base/validity_slots.h"
+#include "factors/accuracy.h"
 #include "factors/dynamic_factor.h"
 #include "factors/load_factor_validity.h"
 #include "factors/method_c.h"
@@ -35,12 +36,15 @@ std::string levelSymbol(std::string_view factor, int level) {
 // Stores a level factor when it is finite; otherwise the run stops naming it.
 void storeLevel(GearPair& g, UserPort& ui, Levels<double, SpectrumOrder>& factor, int level, double value,
                 std::string_view symbol) {
-    if (finiteOrStop(g, ui, value, levelSymbol(symbol, level))) factor[level] = value;
+    if (std::isfinite(value))
+        factor[level] = value;
+    else
+        finiteOrStop(g, ui, value, levelSymbol(symbol, level));
 }
 
 } // namespace
 
-void KvOfLevelB(GearPair& g, UserPort& ui, int level) {
+void KvOfLevelB(GearPair& g, UserPort& ui, int level, Deviations deviations) {
     if (noLoad(g, level)) {
         g.KvLevel[level] = 1;
         raiseValiditySlot(g, kSlotSmallLoad);
@@ -49,6 +53,7 @@ void KvOfLevelB(GearPair& g, UserPort& ui, int level) {
     reducedMass(g);
     meshStiffness(g, ui);
     const double w = g.FtLevel[level] / g.b;
+    if (deviations == Deviations::Update) updateDeviations(g);
     KvCoefficientsB(g, ui, level, w);
     g.nE1 = 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
     const double N = g.levelSpeed[level] / g.nE1;
@@ -85,7 +90,7 @@ void KHbetaOfLevel(GearPair& g, UserPort& ui, int level) {
     KFbetaOfLevels(g);
 }
 
-void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level) {
+void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level, Deviations deviations) {
     if (noLoad(g, level)) {
         g.KHalfaLevel[level] = g.KFalfaLevel[level] = 1;
         return;
@@ -93,6 +98,7 @@ void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level) {
     contactRatios(g, ui);
     meshStiffness(g, ui);
     contactFactors(g, ui);
+    if (deviations == Deviations::Update) updateDeviations(g);
     const double FtH = g.FtLevel[level] * g.KvLevel[level] * g.KHbetaLevel[level];
     const TransverseFactorValues values = transverseFactorsOfForce(g, ui, level, FtH);
     if (!g.directKHalfa) storeLevel(g, ui, g.KHalfaLevel, level, values.KHalfa, "KHalfa");

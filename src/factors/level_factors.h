@@ -7,10 +7,16 @@
 
 namespace gearcap {
 
-void KvOfLevelB(GearPair& g, UserPort& ui, int level);
+// Whether a level routine brings the working deviations up to date first (updateDeviations), or
+// its caller did so and keeps them: a caller that runs the routines on many levels or passes of
+// one pair updates them once.
+enum class Deviations { Update, Current };
+
+void KvOfLevelB(GearPair& g, UserPort& ui, int level, Deviations deviations = Deviations::Update);
 void KvOfLevelC(GearPair& g, UserPort& ui, int level);
 void KHbetaOfLevel(GearPair& g, UserPort& ui, int level);
-void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level);
+void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level,
+                              Deviations deviations = Deviations::Update);
 
 // KH(i) = Kv(i)·KHbeta(i)·KHalfa(i) and KF(i) = Kv(i)·KFbeta(i)·KFalfa(i) of every level from the
 // factors of the levels (ISO 6336-6, the load factors of each level).

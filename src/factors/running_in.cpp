@@ -77,7 +77,6 @@ double pitchLineVelocity(const GearPair& g, int level) {
 
 void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level) {
     g.v = pitchLineVelocity(g, level);
-    updateDeviations(g);
     checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
     if (kind == GoverningDeviation::Pitch) {
         g.fpbPair = largerMagnitude(g.fpb[1], g.fpb[2]);

@@ -29,9 +29,9 @@ constexpr int kPinionSpeedLevel = 22;
 // v = d1 pi n / 60000, n being the speed of `level` for a load spectrum, else n1 (m/s).
 double pitchLineVelocity(const GearPair& g, int level);
 
-// v, the working deviations with their range check, the governing deviation fpb (and ffalfa for
-// the profile) and the running-in allowances yalfa1, yalfa2, yalfa for spectrum level `level`
-// (1 when there is no spectrum).
+// v, the range check of the working deviations, the governing deviation fpb (and ffalfa for the
+// profile) and the running-in allowances yalfa1, yalfa2, yalfa for spectrum level `level` (1 when
+// there is no spectrum). The working deviations must be current (updateDeviations).
 void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level);
 
 // v and the running-in allowances ybeta1, ybeta2, ybeta from Fbetax; `level` above 20 means n1.

@@ -29,7 +29,6 @@ bool pairFactorsComputed(const GearPair& g) {
 } // namespace
 
 TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int level, double FtH) {
-    updateDeviations(g);
     checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
     prepareRunningIn(g, ui, governingDeviation(g), level);
     const double X = g.cgamaalfa * (g.fpbPair - g.yalfaPair) / (FtH / g.b);
@@ -42,6 +41,7 @@ TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int l
 
 void transverseFactors(GearPair& g, UserPort& ui) {
     meshStiffness(g, ui);
+    updateDeviations(g);
     const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
     if (!g.directKFalfa) g.KFalfa = 1;
     if (!g.directKHalfa) g.KHalfa = 1;

@@ -14,9 +14,9 @@ struct TransverseFactorValues {
     double KFalfa;
 };
 
-// The working deviations with their range check, the governing deviation with its running-in at
-// spectrum level `level`, then KHalfa and KFalfa
-// for the force FtH = F KA Kv KHbeta (N), both limited to [1, their contact ratio limit].
+// The range check of the working deviations (which must be current: updateDeviations), the
+// governing deviation with its running-in at spectrum level `level`, then KHalfa and KFalfa for the
+// force FtH = F KA Kv KHbeta (N), both limited to [1, their contact ratio limit].
 TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int level, double FtH);
 
 } // namespace gearcap

@@ -2,6 +2,7 @@
 #include "geometry/dimensions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace gearcap {
@@ -46,34 +47,40 @@ double ringInertia(double mass, double D, double d) {
     return mass * (D * D + d * d) / 8;
 }
 
-// Teeth ring, rim, web and hub of a gear body with external teeth.
-double externalBodyInertia(const GearPair& g, int gear) {
+// One annulus of a gear body: its mass in kg and its outer and inner diameters in mm.
+struct BodyRing {
+    double mass = 0;
+    double D = 0;
+    double d = 0;
+};
+
+// Teeth ring (to the mean of tip and root diameter), rim, web and hub of a gear body with external
+// teeth; an annulus of internal gearing has only its teeth ring and rim, with negative diameters
+// whose squares alone enter (its two missing rings are empty).
+std::array<BodyRing, 4> bodyRings(const GearPair& g, int gear) {
     const double rho = g.ro_steel[gear];
     const double b = g.faceWidth[gear];
     const double df = g.df[gear];
     const double dm = (g.da[gear] + df) / 2;
     const double dr = df - 2 * g.sR[gear];
+    if (gear == 2 && internalGearing(g))
+        return {{{ringMass(rho, b, df, dm), dm, df}, {ringMass(rho, b, dr, df), dr, df}, {}, {}}};
     const double dh = g.dh[gear];
     const double dn = 2 * g.sd[gear] + dh;
-    const double m1 = ringMass(rho, b, dm, df);
-    const double m2 = ringMass(rho, b, df, dr);
-    const double m3 = ringMass(rho, g.bs[gear], dr, dn);
-    double m4 = ringMass(rho, b, dn, dh);
+    double hub = ringMass(rho, b, dn, dh);
     // A web wider than the teeth carries a hub as wide as itself.
-    if (g.bs[gear] > b && b > 0) m4 *= g.bs[gear] / b;
-    return ringInertia(m1, dm, df) + ringInertia(m2, df, dr) + ringInertia(m3, dr, dn) +
-           ringInertia(m4, dn, dh);
+    if (g.bs[gear] > b && b > 0) hub *= g.bs[gear] / b;
+    return {{{ringMass(rho, b, dm, df), dm, df},
+             {ringMass(rho, b, df, dr), df, dr},
+             {ringMass(rho, g.bs[gear], dr, dn), dr, dn},
+             {hub, dn, dh}}};
 }
 
-// Exception: the annulus of internal gearing has only its teeth ring and rim; its diameters are
-// negative, only their squares enter.
-double annulusInertia(const GearPair& g) {
-    const double rho = g.ro_steel[2];
-    const double b = g.faceWidth[2];
-    const double df = g.df[2];
-    const double dm = (df + g.da[2]) / 2;
-    const double dr = df - 2 * g.sR[2];
-    return ringInertia(ringMass(rho, b, df, dm), dm, df) + ringInertia(ringMass(rho, b, dr, df), dr, df);
+double bodyInertia(const GearPair& g, int gear) {
+    double J = 0;
+    for (const BodyRing& ring : bodyRings(g, gear))
+        J += ringInertia(ring.mass, ring.D, ring.d);
+    return J;
 }
 
 } // namespace
@@ -90,8 +97,15 @@ void faceWidths(GearPair& g) {
 
 void inertia(GearPair& g) {
     if (g.directJ) return;
-    g.J[1] = externalBodyInertia(g, 1);
-    g.J[2] = internalGearing(g) ? annulusInertia(g) : externalBodyInertia(g, 2);
+    g.J[1] = bodyInertia(g, 1);
+    g.J[2] = bodyInertia(g, 2);
+}
+
+double bodyMass(const GearPair& g, int gear) {
+    double mass = 0;
+    for (const BodyRing& ring : bodyRings(g, gear))
+        mass += ring.mass;
+    return mass;
 }
 
 void toothHeightsAndRimMinimums(GearPair& g) {

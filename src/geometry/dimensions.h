@@ -10,6 +10,8 @@ namespace gearcap {
 void faceWidths(GearPair& g);
 // J1, J2 of the gear bodies in kg·mm² (for the reduced mass); nothing while J is entered directly.
 void inertia(GearPair& g);
+// Mass in kg of the body of `gear` from its dimensions and density, built of the same rings as J.
+double bodyMass(const GearPair& g, int gear);
 // ht1, ht2 from the effective tip diameters, the minimum rim thicknesses sR1min, sR2min and the
 // rim-too-thin flags. Reads the contact ratios' effective tip diameters.
 void toothHeightsAndRimMinimums(GearPair& g);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/gear_symbol.h"
 #include "base/run_stop.h"
 #include "loading/spectrum_levels.h"
 
@@ -43,8 +42,8 @@ bool storeCase(GearPair& g, UserPort& ui, const ApproximateCase& c, const Equiva
     const double nominal = g.loadAsForce ? g.Ftjm : g.Tjm;
     const double Ka = load.Teq / nominal;
     const char* pattern = c.bending ? "KaF#ekv" : "KaH#ekv";
-    if (!finiteOrStop(g, ui, load.Teq, gearSymbol(c.bending ? "TFe#" : "THe#", c.gear))) return false;
-    if (!finiteOrStop(g, ui, Ka, gearSymbol(pattern, c.gear))) return false;
+    if (!finiteOrStop(g, ui, load.Teq, c.bending ? "TFe#" : "THe#", c.gear)) return false;
+    if (!finiteOrStop(g, ui, Ka, pattern, c.gear)) return false;
     if (g.loadAsForce)
         (c.bending ? g.FtFe : g.FtHe)[c.gear] = load.Teq;
     else

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "factors/accuracy.h"
 #include "factors/level_factors.h"
 #include "loading/spectrum_loads.h"
 
@@ -40,7 +41,7 @@ double largestTransverseFactor(GearPair& g, UserPort& ui, const PerGear<double>&
     double largest = 0;
     for (int gear : {1, 2}) {
         g.FtLevel[1] = Ft[gear];
-        TransverseFactorsOfLevel(g, ui, 1);
+        TransverseFactorsOfLevel(g, ui, 1, Deviations::Current);
         largest = std::max(largest, factor[1]);
     }
     return largest;
@@ -54,7 +55,7 @@ EquivalentFactorSet onePass(GearPair& g, UserPort& ui, const CaseForces& F) {
         if (g.kvByIsoC)
             KvOfLevelC(g, ui, 1);
         else
-            KvOfLevelB(g, ui, 1);
+            KvOfLevelB(g, ui, 1, Deviations::Current);
         set.Kv = std::max(set.Kv, g.KvLevel[1]);
     }
     for (double Ft : {F.FtH[1], F.FtH[2]}) {
@@ -104,6 +105,8 @@ CaseForces workingForces(const GearPair& g, const CaseStresses& stresses, double
 EquivalentFactorSet equivalentFactorsByIteration(GearPair& g, UserPort& ui, const CaseStresses& stresses,
                                                  bool& settled) {
     const LevelOneValues saved = levelOne(g);
+    // The passes change forces only: the working deviations stay those of the pair.
+    updateDeviations(g);
     EquivalentFactorSet set;
     CaseForces F = workingForces(g, stresses, set.KF(), set.KH());
     settled = false;

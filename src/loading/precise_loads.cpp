@@ -35,9 +35,9 @@ bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
     const SNCourse course = snCourse(g, c.gear, c.kind);
     const EquivalentStress eq = g.spectrumMethod == 3 ? minerEquivalentStress(course, levels)
                                                       : haibachEquivalentStress(course, levels);
-    const std::string symbol = gearSymbol(bending ? "SigmaF#ekv" : "SigmaH#ekv", c.gear);
-    if (!finiteOrStop(g, ui, eq.D, "D (" + symbol + ")") || !finiteOrStop(g, ui, eq.sigmaEq, symbol))
-        return false;
+    const std::string_view pattern = bending ? "SigmaF#ekv" : "SigmaH#ekv";
+    if (!std::isfinite(eq.D)) return finiteOrStop(g, ui, eq.D, "D (" + gearSymbol(pattern, c.gear) + ")");
+    if (!finiteOrStop(g, ui, eq.sigmaEq, pattern, c.gear)) return false;
     (bending ? g.levelDF : g.levelDH)[c.gear] = eq.damages;
     (bending ? g.levelNF : g.levelNH)[c.gear] = g.Nr;
     (bending ? g.SigmaFekv : g.SigmaHekv)[c.gear] = eq.sigmaEq;
@@ -99,8 +99,8 @@ void storeReferenceFactors(GearPair& g, const EquivalentFactorSet& set) {
 bool storeForces(GearPair& g, UserPort& ui, const CaseForces& F, PerGear<double>& FtF, PerGear<double>& FtH,
                  PerGear<double>& TF, PerGear<double>& TH, const char* patternF, const char* patternH) {
     for (int gear : {1, 2}) {
-        if (!finiteOrStop(g, ui, F.FtF[gear], gearSymbol(patternF, gear))) return false;
-        if (!finiteOrStop(g, ui, F.FtH[gear], gearSymbol(patternH, gear))) return false;
+        if (!finiteOrStop(g, ui, F.FtF[gear], patternF, gear)) return false;
+        if (!finiteOrStop(g, ui, F.FtH[gear], patternH, gear)) return false;
     }
     for (int gear : {1, 2}) {
         FtF[gear] = F.FtF[gear];

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "base/gear_symbol.h"
 #include "base/run_stop.h"
+#include "factors/accuracy.h"
 #include "factors/level_factors.h"
 #include "factors/load_factors.h"
 #include "geometry/contact_ratios.h"
@@ -72,14 +72,16 @@ bool factorsOfThePair(const GearPair& g) {
 }
 
 void levelLoadFactors(GearPair& g, UserPort& ui) {
+    // The levels differ in force and speed only: the working deviations are those of the pair.
+    updateDeviations(g);
     for (int i = 1; i <= levelCount(g); ++i) {
         if (g.kvByIsoC)
             KvOfLevelC(g, ui, i);
         else
-            KvOfLevelB(g, ui, i);
+            KvOfLevelB(g, ui, i, Deviations::Current);
     }
     for (int i = 1; i <= levelCount(g); ++i)
-        TransverseFactorsOfLevel(g, ui, i);
+        TransverseFactorsOfLevel(g, ui, i, Deviations::Current);
 }
 
 } // namespace
@@ -149,7 +151,7 @@ void calculationDriver(GearPair& g, UserPort& ui) {
 void generatingShiftCoefficients(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2}) {
         const double xE = generatingShiftCoefficient(g, gear);
-        if (!finiteOrStop(g, ui, xE, gearSymbol("xE#", gear))) return;
+        if (!finiteOrStop(g, ui, xE, "xE#", gear)) return;
         g.xE[gear] = xE;
     }
 }

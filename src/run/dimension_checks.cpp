@@ -23,15 +23,6 @@ bool boreFits(const GearPair& g, int gear) {
     return !(g.df[gear] - 2 * (g.sR[gear] + g.sd[gear]) + 0.1 < g.dh[gear]);
 }
 
-// The confirmation dialog when `ratio` is not greater than `minimum`; false after "New entry",
-// which also opens the dimensions dialog.
-bool confirmRatio(GearPair& g, UserPort& ui, double ratio, double minimum, const std::string& question) {
-    if (ratio > minimum) return true;
-    g.calculationValid = ui.confirm(question + fixed(ratio, 5, 2));
-    if (!g.calculationValid) ui.openDialog(DialogId::Dimensions);
-    return g.calculationValid;
-}
-
 std::string rimToHeightQuestion(int gear) {
     const std::string sr = "sr" + std::to_string(gear);
     const std::string ht = "ht" + std::to_string(gear);
@@ -40,9 +31,21 @@ std::string rimToHeightQuestion(int gear) {
            ht + " = ";
 }
 
-const std::string kRimToModuleQuestion = "Calculation by ISO is invalid - rim thickness sr2 is "
-                                         "insufficient\r\r              Ratio sr2 / mn must be "
-                                         "greater than 1.75\r\r                 Present ratio sr2 / mn = ";
+std::string rimToModuleQuestion(int) {
+    return "Calculation by ISO is invalid - rim thickness sr2 is insufficient\r\r              Ratio sr2 / "
+           "mn "
+           "must be greater than 1.75\r\r                 Present ratio sr2 / mn = ";
+}
+
+// The confirmation dialog when `ratio` is not greater than `minimum`, asking the question of `gear`
+// (written only then); false after "New entry", which also opens the dimensions dialog.
+bool confirmRatio(GearPair& g, UserPort& ui, double ratio, double minimum, std::string (*question)(int gear),
+                  int gear) {
+    if (ratio > minimum) return true;
+    g.calculationValid = ui.confirm(question(gear) + fixed(ratio, 5, 2));
+    if (!g.calculationValid) ui.openDialog(DialogId::Dimensions);
+    return g.calculationValid;
+}
 
 // The rim checks that end the check at once: bore fit and a positive rim.
 bool rimsFit(GearPair& g, UserPort& ui) {
@@ -76,11 +79,11 @@ void checkDimensions(GearPair& g, UserPort& ui) {
     if (!rimsFit(g, ui)) return;
     g.ht[1] = (g.daEffective[1] - g.df[1]) / 2;
     if (!internalGearing(g)) g.ht[2] = (g.daEffective[2] - g.df[2]) / 2;
-    if (!confirmRatio(g, ui, g.sR[1] / g.ht[1], 0.5, rimToHeightQuestion(1))) return;
+    if (!confirmRatio(g, ui, g.sR[1] / g.ht[1], 0.5, rimToHeightQuestion, 1)) return;
     if (internalGearing(g))
-        confirmRatio(g, ui, g.sR[2] / g.mn, 1.75, kRimToModuleQuestion);
+        confirmRatio(g, ui, g.sR[2] / g.mn, 1.75, rimToModuleQuestion, 2);
     else
-        confirmRatio(g, ui, g.sR[2] / g.ht[2], 0.5, rimToHeightQuestion(2));
+        confirmRatio(g, ui, g.sR[2] / g.ht[2], 0.5, rimToHeightQuestion, 2);
 }
 
 } // namespace gearcap

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "base/gear_symbol.h"
 #include "base/run_stop.h"
 
 namespace gearcap {
@@ -37,8 +36,8 @@ void equivalentForces(GearPair& g, UserPort& ui) {
         for (int gear : {1, 2}) {
             const double FtFe = forceFromTorque(g.TFe[gear], g.d[1]);
             const double FtHe = forceFromTorque(g.THe[gear], g.d[1]);
-            if (!finiteOrStop(g, ui, FtFe, gearSymbol("FtFe#", gear))) return;
-            if (!finiteOrStop(g, ui, FtHe, gearSymbol("FtHe#", gear))) return;
+            if (!finiteOrStop(g, ui, FtFe, "FtFe#", gear)) return;
+            if (!finiteOrStop(g, ui, FtHe, "FtHe#", gear)) return;
             g.FtFe[gear] = FtFe;
             g.FtHe[gear] = FtHe;
         }

@@ -2,7 +2,6 @@
 // (ISO 6336-2 and 6336-3, method B).
 #include <cmath>
 
-#include "base/gear_symbol.h"
 #include "base/run_stop.h"
 #include "factors/applied_load_factors.h"
 #include "factors/load_factors.h"
@@ -26,16 +25,12 @@ bool refreshForcesAndContact(GearPair& g, UserPort& ui) {
     return g.calculationValid;
 }
 
-// Stores `value` under `symbol` when it is finite; otherwise stops the run.
-bool store(GearPair& g, UserPort& ui, double& field, double value, std::string_view symbol) {
-    if (!finiteOrStop(g, ui, value, symbol)) return false;
-    field = value;
-    return true;
-}
-
+// Stores `value` as the field of `gear` when it is finite; otherwise stops the run naming it.
 bool store(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
            std::string_view pattern) {
-    return store(g, ui, field[gear], value, gearSymbol(pattern, gear));
+    if (!finiteOrStop(g, ui, value, pattern, gear)) return false;
+    field[gear] = value;
+    return true;
 }
 
 // One level of load (or a direct equivalent load): the level arrays hold the stress as level 1 and

@@ -17,26 +17,33 @@ int signOf(double value) {
 } // namespace
 
 std::optional<double> firstRoot(const std::function<double(double)>& F, const BracketSearch& search) {
+    // Each point is evaluated once: Fa and Fb are F at the bracket's ends.
     double a = search.start;
     double b = a + search.step;
+    double Fa = F(a);
+    double Fb = F(b);
     bool bisecting = false;
     int bisections = 0;
     while (true) {
-        if (signOf(F(a)) != signOf(F(b))) {
+        if (signOf(Fa) != signOf(Fb)) {
             b = (a + b) / 2;
             bisecting = true;
         } else if (bisecting) {
             // The root lies between the last two midpoints.
             const double width = b - a;
             a = b;
+            Fa = Fb;
             b += width / 2;
         } else {
             a = b;
+            Fa = Fb;
             b += search.step;
             if (b > search.bound) return std::nullopt;
+            Fb = F(b);
             continue;
         }
-        if (std::abs(F(b)) < search.tolerance) return b;
+        Fb = F(b);
+        if (std::abs(Fb) < search.tolerance) return b;
         if (++bisections > kMaxBisections) return std::nullopt;
     }
 }

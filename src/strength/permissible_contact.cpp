@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "base/angles.h"
-#include "base/gear_symbol.h"
 #include "base/run_stop.h"
 #include "materials/sn_class_parameters.h"
 #include "strength/contact_influence_factors.h"
@@ -97,8 +96,8 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
     g.ZN[gear] = g.SigmaHP[gear] / ref;
     // A spectrum whose highest level reaches the static limit is held at it.
     if (g.loadInputMethod == kSpectrumLoading && g.levelSigmaH[gear][g.p] >= stat) g.SigmaHP[gear] = stat;
-    return finiteOrStop(g, ui, g.ZN[gear], gearSymbol("ZN#", gear)) &&
-           finiteOrStop(g, ui, g.SigmaHP[gear], gearSymbol("SigmaHP#", gear));
+    return finiteOrStop(g, ui, g.ZN[gear], "ZN#", gear) &&
+           finiteOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear);
 }
 
 } // namespace

@@ -138,7 +138,8 @@ void TPrubehy_F::showEvent(QShowEvent* event) {
 void TPrubehy_F::chooseCase(LoadCase c) {
     if (!gearcap::chooseCase(g(), c)) return;
     prepareAndPaint();
-    if (windows().damages->isVisible()) windows().damages->refresh();
+    if (TPrubehy_jednF* damages = windows().createdDamages(); damages && damages->isVisible())
+        damages->refresh();
 }
 
 void TPrubehy_F::chooseHypothesis(bool haibach) {

@@ -99,8 +99,9 @@ TGeometrie_F::TGeometrie_F(ProgramWindows& windows, QWidget* parent)
     layout->addLayout(buttons);
 
     connect(fields_, &FieldBinding::fieldAccepted, this, [this](const QString& symbol) {
-        this->windows().dimensions->refresh();
-        if (symbol == QLatin1String("mn")) this->windows().accuracy->refresh();
+        if (TRozmery_F* dimensions = this->windows().createdDimensions()) dimensions->refresh();
+        // The accuracy dialog's refresh also marks the load factor dialogs shown, opened or not.
+        if (symbol == QLatin1String("mn")) this->windows().accuracy()->refresh();
     });
 }
 
@@ -127,7 +128,7 @@ QWidget* TGeometrie_F::buildPair() {
         grid->addWidget(new QLabel(QString::fromUtf8(line.unit)), row, 3);
     }
     modules_ = new QPushButton(tr("Modules"));
-    connect(modules_, &QPushButton::clicked, this, [this] { windows().moduleTable->openModeless(); });
+    connect(modules_, &QPushButton::clicked, this, [this] { windows().moduleTable()->openModeless(); });
     grid->addWidget(modules_, 0, 4);
     doubleHelical_ = new QCheckBox(tr("Double helical"));
     doubleHelical_->setObjectName(QStringLiteral("doubleHelical"));

@@ -164,7 +164,7 @@ void TRog_F::useIt() {
     if (!binding_->commit()) return;
     runInputCommand([this] { useNotchRadius(g(), edgeRadius_->text().toStdString()); });
     accept();
-    if (!returnField_.empty()) windows().otherFactors->focusField(returnField_);
+    if (!returnField_.empty()) windows().otherFactors()->focusField(returnField_);
 }
 
 void TRog_F::showResult() {
@@ -175,8 +175,8 @@ void TRog_F::showResult() {
     for (QLabel* label : findChildren<QLabel*>())
         setTextColour(label, colour);
     setTextColour(edgeRadius_, colour);
-    // The other factors dialog shows the radius in its notch field (it is created after this window).
-    if (windows().otherFactors) windows().otherFactors->refresh();
+    // The other factors dialog shows the radius in its notch field.
+    windows().otherFactors()->refresh();
 }
 
 } // namespace gearcap::ui

@@ -180,7 +180,7 @@ QWidget* TZatizeni_F::buildInputs() {
         help->setAutoDefault(false);
         help->setProperty(kHelpFieldProperty, QString::fromLatin1(field));
         connect(help, &QPushButton::clicked, this,
-                [this, table] { (this->windows().*table)->openModeless(); });
+                [this, table] { (this->windows().*table)()->openModeless(); });
         return help;
     };
 
@@ -452,7 +452,7 @@ void TZatizeni_F::draw() {
         focusField(drawn.focus);
         return;
     }
-    windows().courses->openModal();
+    windows().courses()->openModal();
 }
 
 void TZatizeni_F::enterSpectrumPressed() {

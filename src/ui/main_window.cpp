@@ -40,6 +40,7 @@
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
+#include "ui/variants_window.h"
 
 namespace gearcap::ui {
 
@@ -138,6 +139,9 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     top->addStretch();
     top->addWidget(validity_);
     top->addStretch();
+    // Studies of many variants sit in the free corner above the columns, off the fixed command panel.
+    variants_ = command(tr("Variants"), "variants");
+    top->addWidget(variants_);
     results->addLayout(top);
     results->addLayout(columns);
     results->addWidget(buildSchematization());
@@ -344,7 +348,7 @@ void TForm1::connectChoices() {
     for (auto [button, byMethodC] : {std::pair{isoB_, false}, std::pair{isoC_, true}}) {
         connect(button, &QRadioButton::toggled, this, [this, byMethodC](bool on) {
             if (on) applyChoice([&] { return chooseKvMethod(windows_.g, view_, byMethodC); });
-            windows_.dimensions->refresh();
+            if (TRozmery_F* dimensions = windows_.createdDimensions()) dimensions->refresh();
             syncChoices();
         });
     }
@@ -366,15 +370,16 @@ void TForm1::applyChoice(const std::function<bool()>& choose) {
 }
 
 void TForm1::connectCommands() {
-    // The dialogs are created after the main window: each command finds its dialog when it runs.
-    const auto opens = [this](QPushButton* button, auto dialog) {
-        connect(button, &QPushButton::clicked, this, [this, dialog] { openInputDialog(windows_.*dialog); });
+    // The dialogs are created when first opened: each command asks for its dialog when it runs.
+    using DialogOf = GearDialog* (*)(ProgramWindows&);
+    const auto opens = [this](QPushButton* button, DialogOf dialog) {
+        connect(button, &QPushButton::clicked, this, [this, dialog] { openInputDialog(dialog(windows_)); });
     };
-    opens(geometry_, &ProgramWindows::geometry);
-    opens(materials_, &ProgramWindows::materials);
-    opens(dimensions_, &ProgramWindows::dimensions);
-    opens(otherFactors_, &ProgramWindows::otherFactors);
-    opens(serviceLife_, &ProgramWindows::serviceLife);
+    opens(geometry_, [](ProgramWindows& w) -> GearDialog* { return w.geometry(); });
+    opens(materials_, [](ProgramWindows& w) -> GearDialog* { return w.materials(); });
+    opens(dimensions_, [](ProgramWindows& w) -> GearDialog* { return w.dimensions(); });
+    opens(otherFactors_, [](ProgramWindows& w) -> GearDialog* { return w.otherFactors(); });
+    opens(serviceLife_, [](ProgramWindows& w) -> GearDialog* { return w.serviceLife(); });
     connect(accuracy_, &QPushButton::clicked, this, [this] {
         hideResults();
         updateDeviations(windows_.g);
@@ -384,22 +389,23 @@ void TForm1::connectCommands() {
         showInputState();
     });
     connect(khbeta_, &QPushButton::clicked, this, [this] {
-        windows_.khbeta->setHelpButtonShown(false);
-        openInputDialog(windows_.khbeta);
+        windows_.khbeta()->setHelpButtonShown(false);
+        openInputDialog(windows_.khbeta());
     });
     connect(load_, &QPushButton::clicked, this, [this] {
         faceWidths(windows_.g);
-        openInputDialog(windows_.loading);
+        openInputDialog(windows_.loading());
     });
     connect(calculation_, &QPushButton::clicked, this, &TForm1::calculation);
     connect(drawResults_, &QPushButton::clicked, this, &TForm1::drawResults);
-    connect(damages_, &QPushButton::clicked, this, [this] { windows_.damages->openModeless(); });
-    connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity->openModeless(); });
+    connect(damages_, &QPushButton::clicked, this, [this] { windows_.damages()->openModeless(); });
+    connect(validity_, &QPushButton::clicked, this, [this] { windows_.validity()->openModeless(); });
     connect(saveData_, &QPushButton::clicked, this, &TForm1::saveDataFiles);
     connect(loadData_, &QPushButton::clicked, this, &TForm1::loadDataFile);
     connect(recentMenu_, &QMenu::aboutToShow, this, &TForm1::offerRecentFiles);
     connect(help_, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContents); });
     connect(end_, &QPushButton::clicked, this, &QWidget::close);
+    connect(variants_, &QPushButton::clicked, this, [this] { windows_.showModeless(variantsWindow()); });
 }
 
 void TForm1::openInputDialog(GearDialog* dialog) {
@@ -411,7 +417,7 @@ void TForm1::openInputDialog(GearDialog* dialog) {
 
 void TForm1::drawResults() {
     prepareDrawResults(windows_.g, windows_.ui);
-    windows_.courses->openModal();
+    windows_.courses()->openModal();
 }
 
 void TForm1::calculation() {
@@ -479,9 +485,9 @@ void TForm1::loadWith(const std::function<LoadOutcome()>& load) {
         update();
         return;
     }
-    windows_.spectrum->setWindowTitle(
+    windows_.spectrum()->setWindowTitle(
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-    windows_.spectrum->openModal();
+    windows_.spectrum()->openModal();
     syncChoices();
 }
 
@@ -491,12 +497,33 @@ void TForm1::showOutcome(RunOutcome outcome) {
     if (outcome == RunOutcome::Schematization) fillSchematization();
     apply(viewAfterRun(g, outcome, view_));
     const bool ran = outcome == RunOutcome::Results || outcome == RunOutcome::Stopped;
-    if (ran && destructionNoticeDue(g)) windows_.destructionNotice->openModeless();
+    if (ran && destructionNoticeDue(g)) windows_.destructionNotice()->openModeless();
     // The result windows that stay open show the new run.
-    for (GearDialog* shown :
-         {static_cast<GearDialog*>(windows_.damages), static_cast<GearDialog*>(windows_.validity)})
-        if (shown->isVisible()) shown->refresh();
+    for (GearDialog* shown : {static_cast<GearDialog*>(windows_.createdDamages()),
+                              static_cast<GearDialog*>(windows_.createdValidity())})
+        if (shown && shown->isVisible()) shown->refresh();
     syncChoices();
+}
+
+VariantsWindow* TForm1::variantsWindow() {
+    if (!variantsWindow_) variantsWindow_ = new VariantsWindow(windows_, this);
+    return variantsWindow_;
+}
+
+void TForm1::takeVariant(const GearPair& variant) {
+    hideResults();
+    // The variant counts as a change of input when Save data would now write anything else.
+    const InputWatch watch(windows_.g);
+    const bool changedBefore = windows_.g.inputChanged;
+    windows_.g = variant;
+    windows_.g.inputChanged = changedBefore;
+    watch.markChanges(windows_.g);
+    showInputState();
+    syncChoices();
+    showServiceLifeMarker(windows_.g.serviceLifeOn);
+    calculation();
+    raise();
+    activateWindow();
 }
 
 void TForm1::focusCommand(MainCommand command) {
@@ -577,7 +604,7 @@ void TForm1::apply(const ResultsView& view) {
     drawResults_->setVisible(view.drawResults);
     damages_->setVisible(view.damages);
     validity_->setVisible(view.validityRestrictions);
-    if (!view.validityRestrictions && windows_.validity) windows_.validity->close();
+    if (!view.validityRestrictions && windows_.createdValidity()) windows_.createdValidity()->close();
     saveData_->setEnabled(view.saveData);
     schematization_->setVisible(view.schematization);
     serviceLifeMarker_->setVisible(view.serviceLifeMarker);

@@ -21,6 +21,7 @@ namespace gearcap::ui {
 
 class GearDialog;
 class ProgramWindows;
+class VariantsWindow;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -52,6 +53,10 @@ class TForm1 : public QWidget {
     void showOutcome(RunOutcome outcome);
     // Hide results: run by every input command, by Load data and by the method choices.
     void hideResults();
+    // The window of variant studies, created on its first use.
+    VariantsWindow* variantsWindow();
+    // A variant of a study becomes the data set; then Calculation shows its results.
+    void takeVariant(const GearPair& variant);
 
   protected:
     // End and the window's close button end the program, after the question for changed inputs.
@@ -128,6 +133,8 @@ class TForm1 : public QWidget {
     QMenu* recentMenu_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* end_ = nullptr;
+    QPushButton* variants_ = nullptr;
+    VariantsWindow* variantsWindow_ = nullptr;
 
     std::vector<ShownResult> results_;
     QGroupBox* schematization_ = nullptr;

@@ -255,7 +255,7 @@ void TMaterialy_F::redisplayAccepted(const std::string& symbol) {
 }
 
 void TMaterialy_F::chooseFromTable(int gear) {
-    if (!windows().materialTable->choose(gear)) return;
+    if (!windows().materialTable()->choose(gear)) return;
     fields_->refresh();
     showStates();
 }

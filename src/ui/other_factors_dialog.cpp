@@ -202,7 +202,7 @@ QGroupBox* TSouc_F::buildOptional() {
 }
 
 void TSouc_F::openNotchWindow(const std::string& field, int gear) {
-    windows().grindingNotch->openFor(gear, field);
+    windows().grindingNotch()->openFor(gear, field);
     fields_->refresh();
     showState();
     fields_->focus(field);

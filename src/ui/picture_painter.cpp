@@ -70,6 +70,8 @@ QColor inkColour(Ink ink) {
         return kExceededColour;
     case Ink::BeyondKnee:
         return {128, 0, 128};
+    case Ink::Passing:
+        return {0, 160, 0};
     }
     return Qt::black;
 }

@@ -1,7 +1,9 @@
-// Creation of the program's windows: the main window, then every dialog as its child.
+// Creation of the program's windows: the main window at once, every other one as its child when first
+// asked for.
 #include "ui/program_windows.h"
 
 #include <QApplication>
+#include <type_traits>
 
 #include "ui/accuracy_dialog.h"
 #include "ui/application_factor_table.h"
@@ -38,86 +40,146 @@ namespace {
 // The page of the calculation, its checks and the confirmation dialog of the rim checks.
 constexpr int kCalculationHelp = 91;
 
+// The mark of unsaved changes in the main window's title follows every field of `window`.
+void watchInputs(QWidget* window, TForm1* mainWindow) {
+    for (FieldBinding* binding : window->findChildren<FieldBinding*>())
+        QObject::connect(binding, &FieldBinding::fieldAccepted, mainWindow, &TForm1::showInputState);
+}
+
 } // namespace
 
 ProgramWindows::ProgramWindows(GearPair& g, UserPort& ui) : g(g), ui(ui), dataFiles(readDataFileSettings()) {
     ownedMainWindow_ = std::make_unique<TForm1>(*this);
     mainWindow = ownedMainWindow_.get();
-    QWidget* parent = mainWindow;
     pressFilter = new UserPressFilter(mainWindow);
-    geometry = new TGeometrie_F(*this, parent);
-    materials = new TMaterialy_F(*this, parent);
-    dimensions = new TRozmery_F(*this, parent);
-    accuracy = new TPresnost_F(*this, parent);
-    loading = new TZatizeni_F(*this, parent);
-    spectrum = new TSpektrum_F(*this, parent);
-    applicationFactorTable = new THelp_1(*this, parent);
-    stressRatioHelp = new THelp_2(*this, parent);
-    moduleTable = new TTabulka_modulu(*this, parent);
-    grindingNotch = new TRog_F(*this, parent);
-    confirmation = new THlaseni_(parent);
-    arrangementScheme = new TPudorysne_schema(*this, parent);
-    khbeta = new TKHbeta_F(*this, parent);
-    otherFactors = new TSouc_F(*this, parent);
-    serviceLife = new TZivotnost_F(*this, parent);
-    courses = new TPrubehy_F(*this, parent);
-    damages = new TPrubehy_jednF(*this, parent);
-    validity = new TPlatnost_F(*this, parent);
-    khbetaMethodC = new TKHbeta_C(*this, parent);
-    materialTable = new TMaterialova_tabulka(*this, parent);
-    destructionNotice = new THavarie_(*this, parent);
-    help = new HelpWindow(parent);
-    QObject::connect(confirmation, &THlaseni_::helpRequested, mainWindow,
-                     [this] { openHelp(kCalculationHelp); });
     ownedFileDialogs_ = std::make_unique<QtFileDialogs>(mainWindow);
     fileDialogs = ownedFileDialogs_.get();
-    // The mark of unsaved changes in the main window's title follows every field of every dialog.
-    for (FieldBinding* binding : mainWindow->findChildren<FieldBinding*>())
-        QObject::connect(binding, &FieldBinding::fieldAccepted, mainWindow, &TForm1::showInputState);
+    watchInputs(mainWindow, mainWindow);
 }
 
 ProgramWindows::~ProgramWindows() = default;
 
-GearDialog* ProgramWindows::inputDialog(DialogId dialog) const {
-    switch (dialog) {
-    case DialogId::Geometry:
-        return geometry;
-    case DialogId::Dimensions:
-        return dimensions;
-    case DialogId::Accuracy:
-        return accuracy;
-    case DialogId::Materials:
-        return materials;
-    case DialogId::Loading:
-        return loading;
-    case DialogId::Spectrum:
-        return spectrum;
-    case DialogId::OtherFactors:
-        return otherFactors;
-    case DialogId::KHbeta:
-        return khbeta;
-    case DialogId::KHbetaMethodC:
-        return khbetaMethodC;
-    case DialogId::ServiceLife:
-        return serviceLife;
-    case DialogId::KinematicArrangement:
-        return arrangementScheme;
-    }
-    return geometry;
+template <typename Window> Window* ProgramWindows::created(Window*& window) {
+    if (window) return window;
+    // The confirmation dialog and the help window need no other window.
+    if constexpr (std::is_constructible_v<Window, ProgramWindows&, QWidget*>)
+        window = new Window(*this, mainWindow);
+    else
+        window = new Window(mainWindow);
+    watchInputs(window, mainWindow);
+    return window;
 }
 
-std::vector<QWidget*> ProgramWindows::creationOrder() const {
-    return {mainWindow,        geometry,         materials,     dimensions,
-            accuracy,          loading,          spectrum,      applicationFactorTable,
-            stressRatioHelp,   moduleTable,      grindingNotch, confirmation,
-            arrangementScheme, khbeta,           otherFactors,  serviceLife,
-            courses,           damages,          validity,      khbetaMethodC,
-            materialTable,     destructionNotice};
+TGeometrie_F* ProgramWindows::geometry() {
+    return created(geometry_);
+}
+TMaterialy_F* ProgramWindows::materials() {
+    return created(materials_);
+}
+TRozmery_F* ProgramWindows::dimensions() {
+    return created(dimensions_);
+}
+TPresnost_F* ProgramWindows::accuracy() {
+    return created(accuracy_);
+}
+TZatizeni_F* ProgramWindows::loading() {
+    return created(loading_);
+}
+TSpektrum_F* ProgramWindows::spectrum() {
+    return created(spectrum_);
+}
+THelp_1* ProgramWindows::applicationFactorTable() {
+    return created(applicationFactorTable_);
+}
+THelp_2* ProgramWindows::stressRatioHelp() {
+    return created(stressRatioHelp_);
+}
+TTabulka_modulu* ProgramWindows::moduleTable() {
+    return created(moduleTable_);
+}
+TRog_F* ProgramWindows::grindingNotch() {
+    return created(grindingNotch_);
+}
+THlaseni_* ProgramWindows::confirmation() {
+    if (confirmation_) return confirmation_;
+    QObject::connect(created(confirmation_), &THlaseni_::helpRequested, mainWindow,
+                     [this] { openHelp(kCalculationHelp); });
+    return confirmation_;
+}
+TPudorysne_schema* ProgramWindows::arrangementScheme() {
+    return created(arrangementScheme_);
+}
+TKHbeta_F* ProgramWindows::khbeta() {
+    return created(khbeta_);
+}
+TSouc_F* ProgramWindows::otherFactors() {
+    return created(otherFactors_);
+}
+TZivotnost_F* ProgramWindows::serviceLife() {
+    return created(serviceLife_);
+}
+TPrubehy_F* ProgramWindows::courses() {
+    return created(courses_);
+}
+TPrubehy_jednF* ProgramWindows::damages() {
+    return created(damages_);
+}
+TPlatnost_F* ProgramWindows::validity() {
+    return created(validity_);
+}
+TKHbeta_C* ProgramWindows::khbetaMethodC() {
+    return created(khbetaMethodC_);
+}
+TMaterialova_tabulka* ProgramWindows::materialTable() {
+    return created(materialTable_);
+}
+THavarie_* ProgramWindows::destructionNotice() {
+    return created(destructionNotice_);
+}
+HelpWindow* ProgramWindows::help() {
+    return created(help_);
+}
+
+GearDialog* ProgramWindows::inputDialog(DialogId dialog) {
+    switch (dialog) {
+    case DialogId::Geometry:
+        return geometry();
+    case DialogId::Dimensions:
+        return dimensions();
+    case DialogId::Accuracy:
+        return accuracy();
+    case DialogId::Materials:
+        return materials();
+    case DialogId::Loading:
+        return loading();
+    case DialogId::Spectrum:
+        return spectrum();
+    case DialogId::OtherFactors:
+        return otherFactors();
+    case DialogId::KHbeta:
+        return khbeta();
+    case DialogId::KHbetaMethodC:
+        return khbetaMethodC();
+    case DialogId::ServiceLife:
+        return serviceLife();
+    case DialogId::KinematicArrangement:
+        return arrangementScheme();
+    }
+    return geometry();
+}
+
+std::vector<QWidget*> ProgramWindows::creationOrder() {
+    return {mainWindow,          geometry(),         materials(),     dimensions(),
+            accuracy(),          loading(),          spectrum(),      applicationFactorTable(),
+            stressRatioHelp(),   moduleTable(),      grindingNotch(), confirmation(),
+            arrangementScheme(), khbeta(),           otherFactors(),  serviceLife(),
+            courses(),           damages(),          validity(),      khbetaMethodC(),
+            materialTable(),     destructionNotice()};
 }
 
 void ProgramWindows::openHelp(int context) {
-    if (help->showContext(context))
-        showModeless(help);
+    if (help()->showContext(context))
+        showModeless(help());
     else
         ui.message("Error");
 }

@@ -1,4 +1,4 @@
-// Every window of the program, created once at start in a fixed order and kept until the end.
+// Every window of the program: each created once, when first needed, and kept until the end.
 #pragma once
 
 #include <memory>
@@ -39,6 +39,9 @@ class TKHbeta_C;
 class TMaterialova_tabulka;
 class THavarie_;
 
+// The main window is created with the set; every other window when it is first asked for, so that
+// the program starts as fast as a bare window. Nothing a window shows depends on when it is
+// created: the start values of the dialogs are set by the core at program start.
 class ProgramWindows {
   public:
     // The data set must hold its start values already; `ui` outlives the windows.
@@ -50,31 +53,7 @@ class ProgramWindows {
     GearPair& g;
     UserPort& ui;
 
-    // The order of creation.
     TForm1* mainWindow = nullptr;
-    TGeometrie_F* geometry = nullptr;
-    TMaterialy_F* materials = nullptr;
-    TRozmery_F* dimensions = nullptr;
-    TPresnost_F* accuracy = nullptr;
-    TZatizeni_F* loading = nullptr;
-    TSpektrum_F* spectrum = nullptr;
-    THelp_1* applicationFactorTable = nullptr;
-    THelp_2* stressRatioHelp = nullptr;
-    TTabulka_modulu* moduleTable = nullptr;
-    TRog_F* grindingNotch = nullptr;
-    THlaseni_* confirmation = nullptr;
-    TPudorysne_schema* arrangementScheme = nullptr;
-    TKHbeta_F* khbeta = nullptr;
-    TSouc_F* otherFactors = nullptr;
-    TZivotnost_F* serviceLife = nullptr;
-    TPrubehy_F* courses = nullptr;
-    TPrubehy_jednF* damages = nullptr;
-    TPlatnost_F* validity = nullptr;
-    TKHbeta_C* khbetaMethodC = nullptr;
-    TMaterialova_tabulka* materialTable = nullptr;
-    THavarie_* destructionNotice = nullptr;
-
-    HelpWindow* help = nullptr;
     // Tells the dimensions, KHbeta and spectrum dialogs of the user's mouse presses.
     UserPressFilter* pressFilter = nullptr;
     // The save and open dialogs of Save data and Load data (the system's, unless a test sets others).
@@ -83,10 +62,41 @@ class ProgramWindows {
     // and the folder come from the user's settings and go back there after every change.
     DataFiles dataFiles;
 
+    // The windows, each created on the first call, in the program's order.
+    TGeometrie_F* geometry();
+    TMaterialy_F* materials();
+    TRozmery_F* dimensions();
+    TPresnost_F* accuracy();
+    TZatizeni_F* loading();
+    TSpektrum_F* spectrum();
+    THelp_1* applicationFactorTable();
+    THelp_2* stressRatioHelp();
+    TTabulka_modulu* moduleTable();
+    TRog_F* grindingNotch();
+    THlaseni_* confirmation();
+    TPudorysne_schema* arrangementScheme();
+    TKHbeta_F* khbeta();
+    TSouc_F* otherFactors();
+    TZivotnost_F* serviceLife();
+    TPrubehy_F* courses();
+    TPrubehy_jednF* damages();
+    TPlatnost_F* validity();
+    TKHbeta_C* khbetaMethodC();
+    TMaterialova_tabulka* materialTable();
+    THavarie_* destructionNotice();
+    HelpWindow* help();
+
+    // These windows when they have been created, else null: a window refreshes itself when it is
+    // opened, so one that was never opened needs no update.
+    TRozmery_F* createdDimensions() const { return dimensions_; }
+    TPrubehy_jednF* createdDamages() const { return damages_; }
+    TPlatnost_F* createdValidity() const { return validity_; }
+
     // The input dialog that the core names.
-    GearDialog* inputDialog(DialogId dialog) const;
-    // Every window in the order of creation, the main window first.
-    std::vector<QWidget*> creationOrder() const;
+    GearDialog* inputDialog(DialogId dialog);
+    // Every window in the program's order, the main window first (those not yet created are
+    // created now).
+    std::vector<QWidget*> creationOrder();
     // Opens the help page of `context`; the message "Error" when there is none.
     void openHelp(int context);
     // Shows `window` without blocking its opener. A window opened from a modal dialog belongs to
@@ -94,8 +104,33 @@ class ProgramWindows {
     void showModeless(QWidget* window);
 
   private:
+    // `window`, created as a child of the main window when it is not there yet.
+    template <typename Window> Window* created(Window*& window);
+
     std::unique_ptr<TForm1> ownedMainWindow_;
     std::unique_ptr<FileDialogPort> ownedFileDialogs_;
+    TGeometrie_F* geometry_ = nullptr;
+    TMaterialy_F* materials_ = nullptr;
+    TRozmery_F* dimensions_ = nullptr;
+    TPresnost_F* accuracy_ = nullptr;
+    TZatizeni_F* loading_ = nullptr;
+    TSpektrum_F* spectrum_ = nullptr;
+    THelp_1* applicationFactorTable_ = nullptr;
+    THelp_2* stressRatioHelp_ = nullptr;
+    TTabulka_modulu* moduleTable_ = nullptr;
+    TRog_F* grindingNotch_ = nullptr;
+    THlaseni_* confirmation_ = nullptr;
+    TPudorysne_schema* arrangementScheme_ = nullptr;
+    TKHbeta_F* khbeta_ = nullptr;
+    TSouc_F* otherFactors_ = nullptr;
+    TZivotnost_F* serviceLife_ = nullptr;
+    TPrubehy_F* courses_ = nullptr;
+    TPrubehy_jednF* damages_ = nullptr;
+    TPlatnost_F* validity_ = nullptr;
+    TKHbeta_C* khbetaMethodC_ = nullptr;
+    TMaterialova_tabulka* materialTable_ = nullptr;
+    THavarie_* destructionNotice_ = nullptr;
+    HelpWindow* help_ = nullptr;
 };
 
 } // namespace gearcap::ui

@@ -51,7 +51,7 @@ void QtUserPort::message(std::string_view text, Caption caption) {
 
 bool QtUserPort::confirm(std::string_view text) {
     if (!windows_) return false;
-    return windows_->confirmation->ask(boxText(text));
+    return windows_->confirmation()->ask(boxText(text));
 }
 
 SaveChangesAnswer QtUserPort::askSaveChanges(std::string_view text) {

@@ -23,7 +23,7 @@ void ReferenceWindow::keyPressEvent(QKeyEvent* event) {
         reject();
         return;
     }
-    windows().loading->handFocusFromHelpButton(servedFields_);
+    windows().loading()->handFocusFromHelpButton(servedFields_);
     GearDialog::keyPressEvent(event);
 }
 

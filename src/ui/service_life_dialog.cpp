@@ -224,7 +224,7 @@ QWidget* TZivotnost_F::buildInputs() {
     auto* help = new QPushButton(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("stressRatioHelp"));
     help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [this] { this->windows().stressRatioHelp->openModeless(); });
+    connect(help, &QPushButton::clicked, this, [this] { this->windows().stressRatioHelp()->openModeless(); });
     grid->addWidget(help, 1, 2, 2, 1);
     grid->addWidget(indexedLabel(QStringLiteral("K<sub>A</sub>  = 1")), 0, 3);
     grid->setColumnStretch(3, 1);
@@ -253,7 +253,7 @@ QWidget* TZivotnost_F::buildCommands() {
     for (QPushButton* button : {enterSpectrum_, draw_, back_})
         button->setAutoDefault(false);
     connect(enterSpectrum_, &QPushButton::clicked, this, &TZivotnost_F::enterSpectrum);
-    connect(draw_, &QPushButton::clicked, this, [this] { this->windows().courses->openModeless(); });
+    connect(draw_, &QPushButton::clicked, this, [this] { this->windows().courses()->openModeless(); });
     connect(back_, &QPushButton::clicked, this, &QDialog::accept);
 
     notice_ = new QLabel(QStringLiteral("*\nStrength\nlimit\nis exceeded !"));

@@ -264,7 +264,7 @@ QWidget* TSpektrum_F::buildButtons() {
     connect(reset_, &QPushButton::clicked, this, [this] {
         runInputCommand([this] { resetSpectrum(g()); });
         showValues();
-        this->windows().loading->showValues();
+        this->windows().loading()->showValues();
     });
     return box;
 }
@@ -372,7 +372,7 @@ void TSpektrum_F::done(int result) {
     }
     escPressed_ = false;
     GearDialog::done(result);
-    windows().loading->showValues();
+    windows().loading()->showValues();
 }
 
 } // namespace gearcap::ui

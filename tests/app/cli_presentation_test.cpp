@@ -91,4 +91,46 @@ TEST(Cli, CoursesWithoutAValidRunOrWritableFileExitsOne) {
     EXPECT_TRUE(unwritable.errHas("gearcap-cli: cannot write the courses drawing to"));
 }
 
+// Without its painting helper gearcap-cli refuses only the drawing: the run, its messages and the
+// listing are those of the same run with the helper.
+TEST(Cli, CoursesWithoutThePaintingHelperExitsOneAndChangesNothingElse) {
+    const std::string png = ::testing::TempDir() + "gearcap_courses_" + uniqueTestName() + ".png";
+    const CliRun plain = runCli({"--courses", png, "--dump"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    std::filesystem::remove(png);
+    for (const char* helper : {"/nonexistent/gearcap-paint", "/dev/null"}) {
+        const CliRun run =
+            runCliWith(std::string("GEARCAP_PAINT='") + helper + "'", {"--courses", png, "--dump"});
+        EXPECT_EQ(run.status, 1) << helper;
+        EXPECT_EQ(run.out, plain.out) << helper;
+        EXPECT_EQ(run.err, plain.err + "gearcap-cli: the painting helper that GEARCAP_PAINT names, \"" +
+                               helper + "\", cannot be run\n")
+            << helper;
+        EXPECT_FALSE(std::filesystem::exists(png));
+    }
+}
+
+// An installation keeps the helper in its prefix's libexec/gearcap; gearcap-cli finds it from its own
+// file, also when started through a link from elsewhere.
+TEST(Cli, CoursesFindsThePaintingHelperInTheLibexecOfItsPrefix) {
+#ifndef GEARCAP_PAINT_PROGRAM
+    GTEST_SKIP() << "this build has no painting helper";
+#else
+    namespace fs = std::filesystem;
+    const fs::path folder = testFolder();
+    fs::create_directories(folder / "prefix" / "bin");
+    fs::create_directories(folder / "prefix" / "libexec" / "gearcap");
+    fs::create_directories(folder / "elsewhere");
+    fs::copy_file(GEARCAP_CLI, folder / "prefix" / "bin" / "gearcap-cli");
+    fs::copy_file(GEARCAP_PAINT_PROGRAM, folder / "prefix" / "libexec" / "gearcap" / "gearcap-paint");
+    fs::create_symlink(folder / "prefix" / "bin" / "gearcap-cli", folder / "elsewhere" / "gc");
+    const std::string png = (folder / "courses.png").string();
+    const CliRun run =
+        runProgram((folder / "elsewhere" / "gc").string(), "env -u GEARCAP_PAINT", {"--courses", png});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{682, 397}));
+    fs::remove_all(folder);
+#endif
+}
+
 } // namespace

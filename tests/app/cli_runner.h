@@ -57,10 +57,12 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
-CliRun runCli(const std::vector<std::string>& arguments) {
+// Runs `program` (a gearcap-cli) with `environment` ("NAME=VALUE ...", quoted for the shell) added.
+CliRun runProgram(const std::string& program, const std::string& environment,
+                  const std::vector<std::string>& arguments) {
     const std::string base = ::testing::TempDir() + "gearcap_cli_" + uniqueTestName();
     // A run that hangs is ended after a minute and reported as timeout's status 124.
-    std::string command = std::string("timeout 60 '") + GEARCAP_CLI + "'";
+    std::string command = environment + " timeout 60 '" + program + "'";
     // Quoted for the shell; a quote inside an argument (the symbol c') is closed, escaped and reopened.
     for (const std::string& argument : arguments) {
         std::string quoted;
@@ -77,6 +79,14 @@ CliRun runCli(const std::vector<std::string>& arguments) {
     std::remove((base + ".out").c_str());
     std::remove((base + ".err").c_str());
     return run;
+}
+
+CliRun runCliWith(const std::string& environment, const std::vector<std::string>& arguments) {
+    return runProgram(GEARCAP_CLI, environment, arguments);
+}
+
+CliRun runCli(const std::vector<std::string>& arguments) {
+    return runCliWith("", arguments);
 }
 
 // gearcap-cli with --set of each of `sets` in order, then --dump.

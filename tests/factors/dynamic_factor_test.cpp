@@ -2,6 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "factors/accuracy.h"
 #include "factors/default_pair.h"
 #include "factors/dynamic_factor.h"
 #include "support/recording_port.h"
@@ -53,6 +54,7 @@ TEST(KvCoefficientsB, DeviationParametersFromTheGoverningDeviationsAndRunningIn)
     g.cPrime = 14;
     g.IT = {5, 6};
     g.ca = {30, 30};
+    updateDeviations(g); // KvCoefficientsB reads the working deviations as they are
     RecordingPort ui;
     KvCoefficientsB(g, ui, 1, 500);
     EXPECT_DOUBLE_EQ(g.Bp, 14 * (20 - 1.5) / 500); // yp = 0.075 * 20

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/angles.h"
+#include "factors/accuracy.h"
 #include "factors/default_pair.h"
 #include "factors/running_in.h"
 #include "support/recording_port.h"
@@ -54,10 +55,12 @@ TEST(PrepareRunningIn, PitchTieOfOppositeSignsSelectsTheWheel) {
     g.Alfat = 0; // fpb = fpT
     g.fpTByGrade = {false, false};
     g.fpTact = {10, -10};
+    updateDeviations(g); // the running-in reads the working deviations as they are
     RecordingPort ui;
     prepareRunningIn(g, ui, GoverningDeviation::Pitch, 1);
     EXPECT_EQ(g.fpbPair, -10);
     g.fpTact = {-12, 10};
+    updateDeviations(g);
     prepareRunningIn(g, ui, GoverningDeviation::Pitch, 1);
     EXPECT_EQ(g.fpbPair, -12);
 }
@@ -69,6 +72,7 @@ TEST(PrepareRunningIn, ProfileSetsBothGoverningValuesAndTheMeanAllowance) {
     g.materialType = {"St", "Eh"};
     g.SigmaHlim = {800, 1500};
     g.n1 = 1000; // v = 4.19 m/s: no limit for steel
+    updateDeviations(g);
     RecordingPort ui;
     prepareRunningIn(g, ui, GoverningDeviation::Profile, 1);
     EXPECT_EQ(g.fpbPair, 40);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "factors/accuracy.h"
 #include "factors/default_pair.h"
 #include "factors/transverse_factors.h"
 #include "support/recording_port.h"
@@ -21,6 +22,7 @@ GearPair transversePair(double fpT) {
     g.ffalfaTByGrade = {false, false};
     g.ffalfaTact = {1, 1};
     g.materialType = {"0", "0"};
+    updateDeviations(g); // the factors read the working deviations as they are
     return g;
 }
 
@@ -64,11 +66,13 @@ TEST(TransverseFactorsOfForce, EqualPitchAndProfileSelectsThePitch) {
     GearPair g = transversePair(10);
     g.ffalfaTact = {10, 2};
     g.ffalfa = -1;
+    updateDeviations(g);
     RecordingPort ui;
     transverseFactorsOfForce(g, ui, 1, 24000);
     EXPECT_EQ(g.ffalfa, -1); // the profile was not prepared
     EXPECT_EQ(g.fpbPair, 10);
     g.ffalfaTact = {10.5, 2};
+    updateDeviations(g);
     transverseFactorsOfForce(g, ui, 1, 24000);
     EXPECT_EQ(g.ffalfa, 10.5);
 }

@@ -69,6 +69,53 @@ TEST(Inertia, DirectInputKeepsTheEnteredValues) {
     EXPECT_EQ(g.J[2], 40);
 }
 
+// Masses by hand: volume of each ring pi/4 * width * (D^2 - d^2) in mm^3, times the density.
+struct BodyMassCase {
+    const char* name;
+    void (*shape)(GearPair& g);
+    int gear;
+    double kilograms;
+};
+
+class BodyMassTest : public ::testing::TestWithParam<BodyMassCase> {};
+
+TEST_P(BodyMassTest, RingsOfTheBodyTimesItsDensity) {
+    const BodyMassCase& c = GetParam();
+    GearPair g = testing::defaultPair(c.name == std::string("annulus") ? kInternalGearing : kExternalGearing);
+    c.shape(g);
+    EXPECT_NEAR(bodyMass(g, c.gear), c.kilograms, 1e-5);
+}
+
+void solidPinion(GearPair& g) {
+    g.sd[1] = g.dh[1] = g.bs[1] = 0;
+    g.sR[1] = 35;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BodyMassTest,
+    ::testing::Values(
+        // A full disk to the mean diameter (88 + 70) / 2 = 79 mm, 60 mm wide, steel 7830 kg/m³.
+        BodyMassCase{"solidPinion", solidPinion, 1, 2.302805},
+        BodyMassCase{"solidAluminiumPinion",
+                     [](GearPair& g) {
+                         solidPinion(g);
+                         g.ro_steel[1] = 2700;
+                     },
+                     1, 0.794071},
+        // Teeth ring and rim from 159 mm down to the bore of 40 mm.
+        BodyMassCase{"boredWheel", [](GearPair&) {}, 2, 8.737817},
+        // Teeth ring 159/150 and rim 150/110, 60 wide; web 110/60, 20 wide; hub 60/40, 60 wide.
+        BodyMassCase{"webbedWheel",
+                     [](GearPair& g) {
+                         g.sR[2] = 20;
+                         g.sd[2] = 10;
+                         g.bs[2] = 20;
+                     },
+                     2, 6.646930},
+        // Teeth ring from the mean diameter 161 mm to the root 170 mm, rim to 280 mm.
+        BodyMassCase{"annulus", [](GearPair&) {}, 2, 19.363704}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ToothHeights, RimMinimumsAreHalfATooth_AnnulusNeeds175Modules) {
     GearPair g = testing::defaultPair();
     testing::RecordingPort ui;

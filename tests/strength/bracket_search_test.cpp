@@ -1,6 +1,9 @@
 // The scan-and-bisect root search: roots, the scan bound and a jump that is not a root.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "strength/bracket_search.h"
 
@@ -30,6 +33,27 @@ TEST(BracketSearch, EndsAtTheScanBound) {
 TEST(BracketSearch, JumpOfSignIsNoRootAndEndsTheSearch) {
     // Like the arctan of a quotient whose denominator passes zero: never below the tolerance.
     EXPECT_FALSE(firstRoot([](double x) { return x < 0.35 ? -1.0 : 1.0; }, kSearch));
+}
+
+// The search reuses the values it has: no point is evaluated twice, whether it ends at a root or
+// at the scan bound. (A jump bisected down to the spacing of doubles meets its ends again.)
+TEST(BracketSearch, EvaluatesEachPointOnce) {
+    const std::function<double(double)> functions[] = {
+        [](double x) { return std::cos(x) - x; },
+        [](double x) { return (x - 0.25) * (x - 1.05); },
+        [](double x) { return x - 1.48; },
+    };
+    for (std::size_t k = 0; k < std::size(functions); ++k) {
+        std::vector<double> points;
+        firstRoot(
+            [&](double x) {
+                points.push_back(x);
+                return functions[k](x);
+            },
+            kSearch);
+        std::sort(points.begin(), points.end());
+        EXPECT_EQ(std::adjacent_find(points.begin(), points.end()), points.end()) << "function " << k;
+    }
 }
 
 } // namespace

@@ -18,7 +18,7 @@ class AccuracyDialogTest : public QObject {
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
     gearcap::testing::DialogDriver d{};
-    ui::TPresnost_F* dialog() { return f->windows->accuracy; }
+    ui::TPresnost_F* dialog() { return f->windows->accuracy(); }
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
     QString allowable(Row row, int gear) { return dialog()->allowable(row, gear)->text(); }
     bool marked(Row row, int gear) { return dialog()->measuredMark(row, gear)->isVisible(); }
@@ -129,7 +129,7 @@ class AccuracyDialogTest : public QObject {
 
     void f1OpensHelpPage61() {
         QTest::keyClick(dialog(), Qt::Key_F1);
-        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("61.html")));
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("61.html")));
     }
 
     // A module of 0.3 mm is outside ISO 1328-1: the message, then the dialog at the last measured

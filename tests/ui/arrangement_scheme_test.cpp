@@ -14,7 +14,7 @@ class ArrangementSchemeTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
-    ui::TPudorysne_schema* window() { return f->windows->arrangementScheme; }
+    ui::TPudorysne_schema* window() { return f->windows->arrangementScheme(); }
     ui::KinematicSchemePicture* picture() { return window()->picture(); }
 
   private slots:

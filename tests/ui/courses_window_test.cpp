@@ -46,7 +46,7 @@ class CoursesWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
-    ui::TPrubehy_F* window() { return f->windows->courses; }
+    ui::TPrubehy_F* window() { return f->windows->courses(); }
     GearPair& g() { return f->g; }
 
     void run(std::initializer_list<std::pair<const char*, const char*>> inputs = {}) {

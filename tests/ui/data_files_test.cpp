@@ -76,7 +76,7 @@ class DataFilesTest : public QObject {
 
         QString caption;
         closeNextModal([&](QWidget* modal) {
-            if (modal == f->windows->spectrum) caption = modal->windowTitle();
+            if (modal == f->windows->spectrum()) caption = modal->windowTitle();
         });
         QTest::mouseClick(command("loadData"), Qt::LeftButton);
         QCOMPARE(caption, QStringLiteral("Exact calculation of the equivalent load and the stress by Miner"));
@@ -100,7 +100,7 @@ class DataFilesTest : public QObject {
         QCOMPARE(f->ui.messages[0].caption, Caption::LoadingData);
         QCOMPARE(f->g.mn, mn);
         QVERIFY(!command("saveData")->isEnabled());
-        QVERIFY(!f->windows->spectrum->isVisible());
+        QVERIFY(!f->windows->spectrum()->isVisible());
     }
 
     void aCancelledOpenDialogHidesTheResultsAndLoadsNothing() {

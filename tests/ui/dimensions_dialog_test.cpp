@@ -58,7 +58,7 @@ class DimensionsDialogTest : public QObject {
 
   private:
     template <class T> T* field(const char* symbol) { return qobject_cast<T*>(dialog()->control(symbol)); }
-    TRozmery_F* dialog() { return windows_->dimensions; }
+    TRozmery_F* dialog() { return windows_->dimensions(); }
     void type(const char* symbol, const QString& text);
 
     GearPair g_;
@@ -281,7 +281,7 @@ void DimensionsDialogTest::anOutOfRangeStiffnessShowsItsHintAndEmptiesTheField()
 void DimensionsDialogTest::helpIsContext51() {
     QCOMPARE(dialog()->helpContext(), 51);
     QTest::keyClick(dialog(), Qt::Key_F1);
-    QVERIFY(windows_->help->currentPage().contains("51"));
+    QVERIFY(windows_->help()->currentPage().contains("51"));
 }
 
 namespace {
@@ -378,7 +378,7 @@ void DimensionsDialogTest::notchWindowComputesTheRadius() {
         g_.gearingType = gearing;
         gearcap::resetToDefaults(g_, ui_);
     }
-    TRog_F* notch = windows_->grindingNotch;
+    TRog_F* notch = windows_->grindingNotch();
     QLineEdit* edit = notch->edgeRadiusField();
     bool enabledWithoutDepth = true;
     gearcap::testing::closeNextModal([&](QWidget*) { enabledWithoutDepth = edit->isEnabled(); });
@@ -407,7 +407,7 @@ void DimensionsDialogTest::notchWindowComputesTheRadius() {
 
 void DimensionsDialogTest::notchWindowRefusesANegativeRadius() {
     dialog()->hide();
-    TRog_F* notch = windows_->grindingNotch;
+    TRog_F* notch = windows_->grindingNotch();
     g_.tg[1] = 0.2;
     gearcap::startNotchWindow(g_, 1);
     notch->refresh();
@@ -426,7 +426,8 @@ void DimensionsDialogTest::notchWindowRefusesANegativeRadius() {
 
 void DimensionsDialogTest::escClosesTheNotchWindowAndTheModuleTable() {
     dialog()->hide();
-    for (QDialog* window : std::initializer_list<QDialog*>{windows_->grindingNotch, windows_->moduleTable}) {
+    for (QDialog* window :
+         std::initializer_list<QDialog*>{windows_->grindingNotch(), windows_->moduleTable()}) {
         window->show();
         QApplication::setActiveWindow(window);
         QTest::keyClick(window, Qt::Key_Escape);
@@ -435,7 +436,7 @@ void DimensionsDialogTest::escClosesTheNotchWindowAndTheModuleTable() {
 }
 
 void DimensionsDialogTest::moduleTableShowsTheRows() {
-    TTabulka_modulu* table = windows_->moduleTable;
+    TTabulka_modulu* table = windows_->moduleTable();
     QCOMPARE(table->windowTitle(), QString::fromUtf8("Tablle of modules [mm]  by ČSN 01 4608"));
     QStringList texts;
     for (const QLabel* label : table->findChildren<QLabel*>())

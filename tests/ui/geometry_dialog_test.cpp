@@ -21,7 +21,7 @@ class GeometryDialogTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
-    ui::TGeometrie_F* dialog() { return f->windows->geometry; }
+    ui::TGeometrie_F* dialog() { return f->windows->geometry(); }
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
 
     // Opens the dialog without blocking the test, as openModal fills it.
@@ -184,11 +184,11 @@ class GeometryDialogTest : public QObject {
 
     void f1AndHelpOpenTheGeometryHelpPage() {
         QTest::keyClick(edit("z1"), Qt::Key_F1);
-        QVERIFY(f->windows->help->isVisible());
-        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("21.html")));
-        f->windows->help->showContext(ui::kHelpContents);
+        QVERIFY(f->windows->help()->isVisible());
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("21.html")));
+        f->windows->help()->showContext(ui::kHelpContents);
         QTest::mouseClick(helpButton(), Qt::LeftButton);
-        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("21.html")));
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("21.html")));
     }
 
     void modulesShowsTheModuleTableBesideTheDialog() {
@@ -196,7 +196,7 @@ class GeometryDialogTest : public QObject {
         for (QPushButton* button : dialog()->findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("Modules")) modules = button;
         QTest::mouseClick(modules, Qt::LeftButton);
-        QWidget* table = f->windows->moduleTable;
+        QWidget* table = f->windows->moduleTable();
         QVERIFY(table->isVisible());
         QVERIFY(!table->isModal());
     }
@@ -205,7 +205,7 @@ class GeometryDialogTest : public QObject {
         dialog()->setHelpButtonShown(false);
         QVERIFY(!helpButton()->isVisible());
         QTest::keyClick(edit("z1"), Qt::Key_F1);
-        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("21.html")));
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("21.html")));
         dialog()->setHelpButtonShown(true);
         QVERIFY(helpButton()->isVisible());
     }

@@ -38,9 +38,9 @@ class HelpButtonsTest : public QObject {
         QVERIFY(help);
         QVERIFY(help->isEnabled());
         QTest::mouseClick(help, Qt::LeftButton);
-        QVERIFY(f->windows->help->isVisible());
-        QVERIFY2(f->windows->help->currentPage().endsWith(QString::number(window->helpContext()) + ".html"),
-                 qPrintable(f->windows->help->currentPage()));
+        QVERIFY(f->windows->help()->isVisible());
+        QVERIFY2(f->windows->help()->currentPage().endsWith(QString::number(window->helpContext()) + ".html"),
+                 qPrintable(f->windows->help()->currentPage()));
     }
 };
 

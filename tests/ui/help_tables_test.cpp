@@ -39,8 +39,8 @@ class HelpTablesTest : public QObject {
     void bothOpenWithoutBlockingInAFixedWindowWithOnlyTheCloseBox() {
         QFETCH(QString, caption);
         ui::GearDialog* window = caption.startsWith(QLatin1String("Application"))
-                                     ? static_cast<ui::GearDialog*>(f->windows->applicationFactorTable)
-                                     : f->windows->stressRatioHelp;
+                                     ? static_cast<ui::GearDialog*>(f->windows->applicationFactorTable())
+                                     : f->windows->stressRatioHelp();
         window->openModeless();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->windowTitle(), caption);
@@ -57,7 +57,7 @@ class HelpTablesTest : public QObject {
     }
 
     void theGuideValuesFollowTableB1() {
-        const QStringList shown = texts(f->windows->applicationFactorTable);
+        const QStringList shown = texts(f->windows->applicationFactorTable());
         const char* rows[4][4] = {{"1,00", "1,25", "1,50", "1,75"},
                                   {"1,10", "1,35", "1,60", "1,85"},
                                   {"1,25", "1,50", "1,75", "2,00"},
@@ -71,7 +71,7 @@ class HelpTablesTest : public QObject {
     }
 
     void theStressRatioLinesStandAsWritten() {
-        const QString all = texts(f->windows->stressRatioHelp).join(QLatin1Char('\n'));
+        const QString all = texts(f->windows->stressRatioHelp()).join(QLatin1Char('\n'));
         for (const char* line : {"Stress ratio  R - load ratio between left and right tooth flanks",
                                  "Factor range   -1.2 &lt;= R &lt;= 0", "= 1 / (1 - R (1- M) / (1- M)) ",
                                  "(for greater values than stated use alternating load) "})
@@ -80,7 +80,7 @@ class HelpTablesTest : public QObject {
 
     // The mechanism the help windows use on the Loading data dialog, shown on a dialog with fields.
     void aKeyHandsTheFocusFromAHelpButtonToItsField() {
-        ui::TGeometrie_F* dialog = f->windows->geometry;
+        ui::TGeometrie_F* dialog = f->windows->geometry();
         auto* help = new QPushButton(QStringLiteral("Help"));
         help->setProperty(ui::kHelpFieldProperty, QStringLiteral("z1"));
         dialog->layout()->addWidget(help);
@@ -105,7 +105,7 @@ class HelpTablesTest : public QObject {
     }
     void aKeyInATableFocusesTheFieldOfTheLoadingDialogsHelpButton() {
         QFETCH(QString, field);
-        ui::TZatizeni_F* loading = f->windows->loading;
+        ui::TZatizeni_F* loading = f->windows->loading();
         loading->show();
         QVERIFY(QTest::qWaitForWindowExposed(loading));
         QPushButton* help = nullptr;
@@ -114,8 +114,8 @@ class HelpTablesTest : public QObject {
         QVERIFY(help);
         QTest::mouseClick(help, Qt::LeftButton);
         QWidget* table = field == QStringLiteral("KA")
-                             ? static_cast<QWidget*>(f->windows->applicationFactorTable)
-                             : static_cast<QWidget*>(f->windows->stressRatioHelp);
+                             ? static_cast<QWidget*>(f->windows->applicationFactorTable())
+                             : static_cast<QWidget*>(f->windows->stressRatioHelp());
         QVERIFY(table->isVisible());
         QTest::keyClick(table, Qt::Key_A);
         QCOMPARE(loading->focusWidget(), loading->control(field.toStdString()));

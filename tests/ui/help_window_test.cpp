@@ -34,7 +34,7 @@
 #include "window_fixture.h"
 
 using namespace gearcap;
-using WindowOf = std::function<QWidget*(const ui::ProgramWindows&)>;
+using WindowOf = std::function<QWidget*(ui::ProgramWindows&)>;
 Q_DECLARE_METATYPE(WindowOf)
 
 namespace {
@@ -63,7 +63,7 @@ class HelpWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
-    ui::HelpWindow* help() { return f->windows->help; }
+    ui::HelpWindow* help() { return f->windows->help(); }
 
   private slots:
     void init() { f = std::make_unique<gearcap::testing::WindowFixture>(); }
@@ -73,57 +73,59 @@ class HelpWindowTest : public QObject {
         QTest::addColumn<WindowOf>("window");
         QTest::addColumn<int>("context");
         QTest::addColumn<QString>("subject"); // the page is about the window
-        using W = const ui::ProgramWindows&;
+        using W = ui::ProgramWindows&;
         auto add = [](const char* name, WindowOf window, int context, const char* subject) {
             QTest::newRow(name) << window << context << QString::fromUtf8(subject);
         };
         add(
             "main window", [](W w) -> QWidget* { return w.mainWindow; }, 0, "Working with the main window");
         add(
-            "geometry", [](W w) -> QWidget* { return w.geometry; }, 21, "Gearing geometry");
+            "geometry", [](W w) -> QWidget* { return w.geometry(); }, 21, "Gearing geometry");
         add(
-            "materials", [](W w) -> QWidget* { return w.materials; }, 31, "Material parameters");
+            "materials", [](W w) -> QWidget* { return w.materials(); }, 31, "Material parameters");
         add(
-            "dimensions", [](W w) -> QWidget* { return w.dimensions; }, 51, "Gear dimensions");
+            "dimensions", [](W w) -> QWidget* { return w.dimensions(); }, 51, "Gear dimensions");
         add(
-            "accuracy", [](W w) -> QWidget* { return w.accuracy; }, 61, "Accuracy grades");
+            "accuracy", [](W w) -> QWidget* { return w.accuracy(); }, 61, "Accuracy grades");
         add(
-            "loading, one level", [](W w) -> QWidget* { return w.loading; }, 42, "one level loading");
+            "loading, one level", [](W w) -> QWidget* { return w.loading(); }, 42, "one level loading");
         add(
-            "spectrum", [](W w) -> QWidget* { return w.spectrum; }, 44, "Load spectrum");
+            "spectrum", [](W w) -> QWidget* { return w.spectrum(); }, 44, "Load spectrum");
         add(
-            "application factor table", [](W w) -> QWidget* { return w.applicationFactorTable; }, 48,
+            "application factor table", [](W w) -> QWidget* { return w.applicationFactorTable(); }, 48,
             "guide values");
         add(
-            "stress ratio help", [](W w) -> QWidget* { return w.stressRatioHelp; }, 49, "Stress ratio R");
+            "stress ratio help", [](W w) -> QWidget* { return w.stressRatioHelp(); }, 49, "Stress ratio R");
         add(
-            "module table", [](W w) -> QWidget* { return w.moduleTable; }, 22, "standard normal modules");
+            "module table", [](W w) -> QWidget* { return w.moduleTable(); }, 22, "standard normal modules");
         add(
-            "grinding notch", [](W w) -> QWidget* { return w.grindingNotch; }, 81, "grinding notch window");
+            "grinding notch", [](W w) -> QWidget* { return w.grindingNotch(); }, 81, "grinding notch window");
         add(
-            "confirmation of the rim check", [](W w) -> QWidget* { return w.confirmation; }, 91,
+            "confirmation of the rim check", [](W w) -> QWidget* { return w.confirmation(); }, 91,
             "\"Resume\"");
         add(
-            "kinematic arrangement", [](W w) -> QWidget* { return w.arrangementScheme; }, 73,
+            "kinematic arrangement", [](W w) -> QWidget* { return w.arrangementScheme(); }, 73,
             "Kinematic arrangement");
         add(
-            "KHbeta", [](W w) -> QWidget* { return w.khbeta; }, 71, "Face load factor");
+            "KHbeta", [](W w) -> QWidget* { return w.khbeta(); }, 71, "Face load factor");
         add(
-            "other factors", [](W w) -> QWidget* { return w.otherFactors; }, 82, "factors entered directly");
+            "other factors", [](W w) -> QWidget* { return w.otherFactors(); }, 82,
+            "factors entered directly");
         add(
-            "service life", [](W w) -> QWidget* { return w.serviceLife; }, 47, "Service life calculation");
+            "service life", [](W w) -> QWidget* { return w.serviceLife(); }, 47, "Service life calculation");
         add(
-            "courses", [](W w) -> QWidget* { return w.courses; }, 92, "S-N course");
+            "courses", [](W w) -> QWidget* { return w.courses(); }, 92, "S-N course");
         add(
-            "damages", [](W w) -> QWidget* { return w.damages; }, 93, "Damage on individual stress levels");
+            "damages", [](W w) -> QWidget* { return w.damages(); }, 93, "Damage on individual stress levels");
         add(
-            "validity restrictions", [](W w) -> QWidget* { return w.validity; }, 94, "Validity restrictions");
+            "validity restrictions", [](W w) -> QWidget* { return w.validity(); }, 94,
+            "Validity restrictions");
         add(
-            "KHbeta method C", [](W w) -> QWidget* { return w.khbetaMethodC; }, 72, "method C");
+            "KHbeta method C", [](W w) -> QWidget* { return w.khbetaMethodC(); }, 72, "method C");
         add(
-            "material table", [](W w) -> QWidget* { return w.materialTable; }, 32, "ISO 6336-5, table 1");
+            "material table", [](W w) -> QWidget* { return w.materialTable(); }, 32, "ISO 6336-5, table 1");
         add(
-            "destruction notice", [](W w) -> QWidget* { return w.destructionNotice; }, 93,
+            "destruction notice", [](W w) -> QWidget* { return w.destructionNotice(); }, 93,
             "Destruction notice");
     }
     void f1OpensThePageOfEveryWindow() {

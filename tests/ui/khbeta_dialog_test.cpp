@@ -20,7 +20,7 @@ class KHbetaDialogTest : public QObject {
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
     gearcap::testing::DialogDriver d{};
-    ui::TKHbeta_F* dialog() { return f->windows->khbeta; }
+    ui::TKHbeta_F* dialog() { return f->windows->khbeta(); }
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
     QCheckBox* box(const char* symbol) { return dialog()->box(symbol); }
     int tickedBoxes() {
@@ -160,7 +160,7 @@ class KHbetaDialogTest : public QObject {
 
     void f1OpensHelpPage71() {
         QTest::keyClick(dialog(), Qt::Key_F1);
-        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("71.html")));
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("71.html")));
     }
 
     void theKHbetaCommandOpensTheDialog() {

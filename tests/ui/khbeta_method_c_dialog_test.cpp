@@ -23,7 +23,7 @@ class MethodCDialogTest : public QObject {
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
     gearcap::testing::DialogDriver d{};
-    ui::TKHbeta_C* dialog() { return f->windows->khbetaMethodC; }
+    ui::TKHbeta_C* dialog() { return f->windows->khbetaMethodC(); }
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
     // A press on the round button or box of a wide control, where a user clicks.
     void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, 8)); }

@@ -20,7 +20,7 @@ class LoadingDialogTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
-    ui::TZatizeni_F* dialog() { return f->windows->loading; }
+    ui::TZatizeni_F* dialog() { return f->windows->loading(); }
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
     QString text(const char* symbol) { return edit(symbol)->text(); }
 
@@ -170,7 +170,7 @@ class LoadingDialogTest : public QObject {
         QWidget* opened = nullptr;
         gearcap::testing::closeNextModal([&](QWidget* modal) { opened = modal; });
         dialog()->drawButton()->click();
-        QCOMPARE(opened, static_cast<QWidget*>(f->windows->courses));
+        QCOMPARE(opened, static_cast<QWidget*>(f->windows->courses()));
     }
 
     void enterSpectrumOpensTheSpectrumDialog() {

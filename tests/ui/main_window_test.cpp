@@ -100,7 +100,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(f->g.FtF, 62500.0);
 
         bool geometryOpened = false;
-        closeNextModal([&](QWidget* modal) { geometryOpened = modal == f->windows->geometry; });
+        closeNextModal([&](QWidget* modal) { geometryOpened = modal == f->windows->geometry(); });
         QTest::mouseClick(command("geometry"), Qt::LeftButton);
         QVERIFY(geometryOpened);
         QCOMPARE(visibleResults(), 0);
@@ -274,13 +274,13 @@ class MainWindowTest : public QObject {
         f->windows->openHelp(99);
         QCOMPARE(f->ui.messageTexts(), std::vector<std::string>{"Error"});
         QTest::keyClick(window(), Qt::Key_F1);
-        QVERIFY(f->windows->help->isVisible());
-        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("contents.html")));
+        QVERIFY(f->windows->help()->isVisible());
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("contents.html")));
         QCOMPARE(f->ui.messages.size(), size_t{1});
     }
 
     void theConfirmationTakesEnterForResumeAndEscForNewEntry() {
-        ui::THlaseni_* confirmation = f->windows->confirmation;
+        ui::THlaseni_* confirmation = f->windows->confirmation();
         QCOMPARE(confirmation->size(), QSize(313, 150));
         QVERIFY(!(confirmation->windowFlags() & Qt::WindowCloseButtonHint));
         for (auto [key, answer] : {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
@@ -305,12 +305,12 @@ class MainWindowTest : public QObject {
         QWidget* opened = nullptr;
         closeNextModal([&](QWidget* modal) { opened = modal; });
         QTest::mouseClick(command("drawResults"), Qt::LeftButton);
-        QCOMPARE(opened, static_cast<QWidget*>(f->windows->courses));
+        QCOMPARE(opened, static_cast<QWidget*>(f->windows->courses()));
     }
 
     void everyHelpContextHasItsPage() {
         for (int context : ui::helpContexts()) {
-            QVERIFY2(f->windows->help->showContext(context), qPrintable(QString::number(context)));
+            QVERIFY2(f->windows->help()->showContext(context), qPrintable(QString::number(context)));
             f->windows->openHelp(context);
         }
         QVERIFY(f->ui.messages.empty());
@@ -352,7 +352,7 @@ class MainWindowTest : public QObject {
         QWidget* focused = nullptr;
         closeNextModal([&](QWidget* modal) { focused = modal->focusWidget(); });
         port.openDialog(DialogId::Geometry, "aw");
-        QCOMPARE(focused, static_cast<QWidget*>(f->windows->geometry->edit("aw")));
+        QCOMPARE(focused, static_cast<QWidget*>(f->windows->geometry()->edit("aw")));
     }
 
     // A contact ratio below 1 stops the run and opens the geometry dialog; the results stay hidden.
@@ -365,7 +365,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         QCOMPARE(f->ui.messageTexts(),
                  std::vector<std::string>{"Factor Epsilongama < 1. Change gears geometry."});
-        QCOMPARE(opened, static_cast<QWidget*>(f->windows->geometry));
+        QCOMPARE(opened, static_cast<QWidget*>(f->windows->geometry()));
         QCOMPARE(visibleResults(), 0);
     }
 
@@ -383,7 +383,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         QVERIFY(question.startsWith(
             QStringLiteral("Calculation by ISO is invalid - size of sr1 in insufficient.")));
-        QCOMPARE(opened, static_cast<QWidget*>(f->windows->dimensions));
+        QCOMPARE(opened, static_cast<QWidget*>(f->windows->dimensions()));
         QCOMPARE(visibleResults(), 0);
     }
 

@@ -15,7 +15,7 @@ class MaterialTableTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
-    ui::TMaterialova_tabulka* table() { return f->windows->materialTable; }
+    ui::TMaterialova_tabulka* table() { return f->windows->materialTable(); }
     QTableView* grid() { return table()->grid(); }
 
     void open(int gear) {
@@ -135,8 +135,8 @@ class MaterialTableTest : public QObject {
     void f1OpensTheTableHelpPage() {
         open(1);
         QTest::keyClick(grid(), Qt::Key_F1);
-        QVERIFY(f->windows->help->isVisible());
-        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("32.html")));
+        QVERIFY(f->windows->help()->isVisible());
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("32.html")));
     }
 };
 

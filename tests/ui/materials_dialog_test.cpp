@@ -22,7 +22,7 @@ class MaterialsDialogTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
-    ui::TMaterialy_F* dialog() { return f->windows->materials; }
+    ui::TMaterialy_F* dialog() { return f->windows->materials(); }
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
     QString text(const char* symbol) { return edit(symbol)->text(); }
     QComboBox* kinds(int gear) {
@@ -276,8 +276,8 @@ class MaterialsDialogTest : public QObject {
 
     void f1OpensTheMaterialHelpPage() {
         QTest::keyClick(edit("E1"), Qt::Key_F1);
-        QVERIFY(f->windows->help->isVisible());
-        QVERIFY(f->windows->help->currentPage().endsWith(QStringLiteral("31.html")));
+        QVERIFY(f->windows->help()->isVisible());
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("31.html")));
     }
 };
 

@@ -21,7 +21,7 @@ class OtherFactorsDialogTest : public QObject {
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
     gearcap::testing::DialogDriver d{};
-    ui::TSouc_F* dialog() { return f->windows->otherFactors; }
+    ui::TSouc_F* dialog() { return f->windows->otherFactors(); }
     QLineEdit* edit(const char* symbol) { return dialog()->edit(symbol); }
 
   private slots:
@@ -131,10 +131,10 @@ class OtherFactorsDialogTest : public QObject {
         QWidget* opened = nullptr;
         closeNextModal([&](QWidget* modal) {
             opened = modal;
-            f->windows->grindingNotch->useItButton()->click();
+            f->windows->grindingNotch()->useItButton()->click();
         });
         QTest::mouseClick(dialog()->notchHelp("Rog2"), Qt::LeftButton);
-        QCOMPARE(opened, static_cast<QWidget*>(f->windows->grindingNotch));
+        QCOMPARE(opened, static_cast<QWidget*>(f->windows->grindingNotch()));
         QCOMPARE(f->g.notchGear, 2);
         // The field the dialog gives the focus to when it is active again.
         QCOMPARE(dialog()->focusWidget(), edit("Rog2"));

@@ -34,7 +34,7 @@ class ResultWindowsTest : public QObject {
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
     GearPair& g() { return f->g; }
-    ui::TPrubehy_jednF* damages() { return f->windows->damages; }
+    ui::TPrubehy_jednF* damages() { return f->windows->damages(); }
 
     void run(std::initializer_list<std::pair<const char*, const char*>> inputs = {}) {
         for (auto [symbol, text] : inputs)
@@ -122,12 +122,12 @@ class ResultWindowsTest : public QObject {
         QTest::mouseClick(damages()->caseButton(WheelBending), Qt::LeftButton);
         QCOMPARE(g().decisiveCase, std::string("KO"));
         QCOMPARE(damages()->cell(1, 2)->text(), QStringLiteral("3E+7"));
-        QVERIFY(open(f->windows->courses));
-        QVERIFY(f->windows->courses->caseButton(WheelBending)->isChecked());
+        QVERIFY(open(f->windows->courses()));
+        QVERIFY(f->windows->courses()->caseButton(WheelBending)->isChecked());
     }
 
     void theNoticeShowsOnlyTheLinesOfItsCounters() {
-        ui::THavarie_* notice = f->windows->destructionNotice;
+        ui::THavarie_* notice = f->windows->destructionNotice();
         g().destructionCount[WheelContact] = 1;
         QVERIFY(open(notice));
         QCOMPARE(notice->size(), QSize(372, 194));
@@ -152,12 +152,12 @@ class ResultWindowsTest : public QObject {
                                     {"spectrumOk", "1"}})
             QVERIFY(findFieldRule(symbol)->accept(g(), f->ui, text).accepted);
         f->windows->mainWindow->calculation();
-        QVERIFY(f->windows->destructionNotice->isVisible());
-        QVERIFY(f->windows->destructionNotice->line(PinionBending)->isVisible());
-        f->windows->destructionNotice->hide();
+        QVERIFY(f->windows->destructionNotice()->isVisible());
+        QVERIFY(f->windows->destructionNotice()->line(PinionBending)->isVisible());
+        f->windows->destructionNotice()->hide();
         QVERIFY(findFieldRule("loadInputMethod")->accept(g(), f->ui, "1").accepted);
         f->windows->mainWindow->calculation();
-        QVERIFY(!f->windows->destructionNotice->isVisible());
+        QVERIFY(!f->windows->destructionNotice()->isVisible());
     }
 
     // Every value column ends at one x in every row, whatever the number's form ("50000", "1E+5",
@@ -196,7 +196,7 @@ class ResultWindowsTest : public QObject {
     void validityWithoutWarningsSaysSo() {
         run({{"n1", "6000"}});
         QCOMPARE(g().validityWarnings, 0);
-        ui::TPlatnost_F* window = f->windows->validity;
+        ui::TPlatnost_F* window = f->windows->validity();
         QVERIFY(open(window));
         QCOMPARE(window->title()->text(), QStringLiteral("Restrictions and warnings"));
         QCOMPARE(window->place(1)->text(), QStringLiteral("Gearing inputs have no errors or warnings"));
@@ -205,7 +205,7 @@ class ResultWindowsTest : public QObject {
 
     void validityPlacesShowTheRaisedTextsInTheirColours() {
         run({{"Alfan", "27"}});
-        ui::TPlatnost_F* window = f->windows->validity;
+        ui::TPlatnost_F* window = f->windows->validity();
         QVERIFY(open(window));
         QCOMPARE(window->title()->text(), QStringLiteral("Restrictions and warnings - 2 reports"));
         QVERIFY(window->place(1)->text().startsWith(
@@ -224,7 +224,7 @@ class ResultWindowsTest : public QObject {
         run({{"n1", "6000"}});
         for (int slot = 1; slot <= 17; ++slot)
             raiseValiditySlot(g(), slot);
-        ui::TPlatnost_F* window = f->windows->validity;
+        ui::TPlatnost_F* window = f->windows->validity();
         QVERIFY(open(window));
         QCOMPARE(window->title()->text(), QStringLiteral("Restrictions and warnings - 17 reports"));
         QVERIFY(window->place(16)->isVisible());

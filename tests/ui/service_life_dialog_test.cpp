@@ -24,7 +24,7 @@ class ServiceLifeDialogTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
-    ui::TZivotnost_F* dialog() { return f->windows->serviceLife; }
+    ui::TZivotnost_F* dialog() { return f->windows->serviceLife(); }
     template <class T> T* control(const char* symbol) { return qobject_cast<T*>(dialog()->control(symbol)); }
     // The second button of a choice: its first button's group.
     QAbstractButton* secondOf(const char* symbol) {
@@ -191,7 +191,7 @@ class ServiceLifeDialogTest : public QObject {
         open();
         enterSpectrum();
         QTest::mouseClick(dialog()->drawButton(), Qt::LeftButton);
-        QWidget* courses = f->windows->courses;
+        QWidget* courses = f->windows->courses();
         QVERIFY(courses->isVisible());
         QVERIFY(!courses->isModal());
         QVERIFY(dialog()->isVisible());
@@ -202,7 +202,7 @@ class ServiceLifeDialogTest : public QObject {
     void helpOpensTheStressRatioWindowWithoutBlocking() {
         open();
         QTest::mouseClick(dialog()->findChild<QPushButton*>("stressRatioHelp"), Qt::LeftButton);
-        ui::THelp_2* help = f->windows->stressRatioHelp;
+        ui::THelp_2* help = f->windows->stressRatioHelp();
         QVERIFY(help->isVisible());
         QVERIFY(!help->isModal());
         QTest::keyClick(help, Qt::Key_Escape);

@@ -20,7 +20,7 @@ class SpectrumDialogTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<gearcap::testing::WindowFixture> f;
-    ui::TSpektrum_F* dialog() { return f->windows->spectrum; }
+    ui::TSpektrum_F* dialog() { return f->windows->spectrum(); }
     QLineEdit* cell(const char* column, int level) { return dialog()->cell(column, level); }
 
     // The spectrum loading with `method`, then the dialog opened as "Enter spectrum" opens it.

@@ -60,7 +60,7 @@ class UnsavedInputTest : public QObject {
 
     // The user types 23 teeth for the pinion into the geometry dialog (20 before).
     void typeTeeth() {
-        ui::TGeometrie_F* geometry = f->windows->geometry;
+        ui::TGeometrie_F* geometry = f->windows->geometry();
         QVERIFY(gearcap::testing::showActive(geometry));
         gearcap::testing::typeOverAndEnter(geometry->findChild<QLineEdit*>(QStringLiteral("z1")),
                                            QStringLiteral("23"));
@@ -195,7 +195,7 @@ class UnsavedInputTest : public QObject {
             QTest::mouseClick(command("geometry"), Qt::LeftButton);
             break;
         case 4: {
-            ui::TGeometrie_F* geometry = f->windows->geometry;
+            ui::TGeometrie_F* geometry = f->windows->geometry();
             QVERIFY(gearcap::testing::showActive(geometry));
             gearcap::testing::typeOverAndEnter(geometry->findChild<QLineEdit*>(QStringLiteral("z1")),
                                                QStringLiteral("20"));
@@ -220,7 +220,7 @@ class UnsavedInputTest : public QObject {
         dialogs.dataFile = inFolder("spectrum.PEV");
         closeNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
         QTest::mouseClick(command("loadData"), Qt::LeftButton);
-        QVERIFY(!f->windows->spectrum->isVisible());
+        QVERIFY(!f->windows->spectrum()->isVisible());
         QCOMPARE(f->ui.messageTexts(), std::vector<std::string>{});
         close(Closing::End);
         QVERIFY(f->ui.saveQuestions.empty());
@@ -266,7 +266,7 @@ class UnsavedInputTest : public QObject {
         QCOMPARE(window()->windowTitle(), kProgramTitle + QStringLiteral("[*]"));
         QVERIFY(!window()->isWindowModified());
         // The mark follows a field while its dialog is still open.
-        ui::TGeometrie_F* geometry = f->windows->geometry;
+        ui::TGeometrie_F* geometry = f->windows->geometry();
         QVERIFY(gearcap::testing::showActive(geometry));
         gearcap::testing::typeOverAndEnter(geometry->findChild<QLineEdit*>(QStringLiteral("z1")),
                                            QStringLiteral("23"));
@@ -299,8 +299,8 @@ class UnsavedInputTest : public QObject {
             findFieldRule(text.substr(0, equals))->accept(f->g, f->ui, text.substr(equals + 1));
         }
         QVERIFY(!f->g.inputChanged);
-        QVERIFY(gearcap::testing::showActive(f->windows->spectrum));
-        for (QPushButton* button : f->windows->spectrum->findChildren<QPushButton*>())
+        QVERIFY(gearcap::testing::showActive(f->windows->spectrum()));
+        for (QPushButton* button : f->windows->spectrum()->findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("Reset")) button->click();
         QCOMPARE(f->g.spectrumY[1], 0.0);
         QVERIFY(f->g.inputChanged);

@@ -1,0 +1,44 @@
+// gearcap-cli's variant studies: the options --vary, --csv, --require, --only-passing, --sort,
+// --slice and --jobs, and the study they ask for, run on the base case the other options built.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/gear_pair.h"
+#include "study/requirement.h"
+#include "study/study_plan.h"
+#include "study/variant_slice.h"
+
+namespace gearcap {
+
+struct StudyRequest {
+    StudyPlan plan;
+    bool csvGiven = false;
+    std::string csvPath = "-"; // "-" for stdout
+    Requirement requirement;
+    bool onlyPassing = false;
+    std::string sortColumn; // empty: variant order
+    bool sortDescending = false;
+    bool sliced = false;
+    Slice slice;
+    int jobs = 0; // 0: every thread of the machine
+
+    // A study was asked for (--vary or --csv).
+    bool active() const { return !plan.variations.empty() || csvGiven; }
+};
+
+// Each records its option; false for an argument it cannot take (the message is on stderr).
+bool recordVary(StudyRequest& study, std::string_view argument);
+bool recordCsv(StudyRequest& study, std::string_view argument);
+bool recordRequire(StudyRequest& study, std::string_view argument);
+bool recordOnlyPassing(StudyRequest& study, std::string_view argument);
+bool recordSort(StudyRequest& study, std::string_view argument);
+bool recordSlice(StudyRequest& study, std::string_view argument);
+bool recordJobs(StudyRequest& study, std::string_view argument);
+
+// Runs the study on copies of `base` and writes its CSV; the exit status (0 written, 1 a failed
+// write, 2 bad usage). `resume` answers the Resume/New entry question of every variant.
+int runStudyCli(const GearPair& base, const StudyRequest& study, bool resume);
+
+} // namespace gearcap

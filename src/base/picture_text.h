@@ -1,0 +1,34 @@
+// A picture as lines of text, so that a program without a toolkit can hand it to the painting
+// helper (gearcap-paint) on a pipe and the helper can read it back item by item.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/picture.h"
+
+namespace gearcap {
+
+// The first line of every picture text; a later form of the text gets another number.
+inline constexpr std::string_view kPictureTextHeader = "gearcap-picture 1";
+
+// One line per part, in this order:
+//   gearcap-picture 1
+//   size WIDTH HEIGHT
+//   clip LEFT TOP RIGHT BOTTOM
+//   line X1 Y1 X2 Y2 INK WIDTH DOTTED(0|1) CLIPPED(0|1)
+//   circle X Y DIAMETER INK WIDTH CLIPPED(0|1)
+//   text X Y FACE SIZE INK CLIPPED(0|1) TEXT
+// INK is plain, pinion, wheel, overload or beyond-knee; FACE is courier or symbol; TEXT is the rest
+// of the line in UTF-8, with "\\" for a backslash and "\n" for a line break.
+std::string pictureText(const Picture& picture);
+
+struct PictureReading {
+    std::optional<Picture> picture; // nothing when the text is not a picture text
+    int badLine = 0;                // then the number of the first line that is wrong (1 = first)
+};
+
+PictureReading readPictureText(std::string_view text);
+
+} // namespace gearcap

@@ -1,0 +1,60 @@
+// A study running on a pool of threads: each thread takes the next block of variants and evaluates
+// them on its own copies of the data set; the rows land in the variants' order whatever thread
+// evaluated them. The caller polls the progress and may cancel.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "base/gear_pair.h"
+#include "study/study_plan.h"
+#include "study/variant_row.h"
+#include "study/variant_slice.h"
+
+namespace gearcap {
+
+// The most variants one execution keeps rows of; a larger study runs in slices.
+constexpr std::uint64_t kMaxRowsOfExecution = 5'000'000;
+
+class StudyExecution {
+  public:
+    // Starts `jobs` threads (at least one) on the variants of `range`, which holds at most
+    // kMaxRowsOfExecution. `resume` answers the Resume/New entry question of every variant.
+    StudyExecution(const GearPair& base, const StudyPlan& plan, VariantRange range, bool resume, int jobs);
+    // Cancels what is still to run and waits for the threads.
+    ~StudyExecution();
+    StudyExecution(const StudyExecution&) = delete;
+    StudyExecution& operator=(const StudyExecution&) = delete;
+
+    std::uint64_t total() const { return range_.size(); }
+    std::uint64_t finished() const { return finished_.load(std::memory_order_relaxed); }
+    // The variants not yet taken are left alone; those running finish.
+    void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+    bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+
+    // Waits for the threads; the rows of the variants evaluated, in the variants' order (all of
+    // them unless cancelled).
+    std::vector<VariantRow> rows();
+
+  private:
+    void work(bool resume);
+    void join();
+
+    const GearPair base_;
+    const StudyPlan plan_;
+    const VariantRange range_;
+    const std::uint64_t block_;
+    std::vector<VariantRow> rows_;
+    std::vector<char> evaluated_; // one flag per row, each written by one thread only
+    std::atomic<std::uint64_t> next_{0};
+    std::atomic<std::uint64_t> finished_{0};
+    std::atomic<bool> cancelled_{false};
+    std::vector<std::thread> threads_;
+};
+
+// The number of threads of the machine, at least 1.
+int machineThreads();
+
+} // namespace gearcap

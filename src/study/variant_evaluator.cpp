@@ -1,0 +1,112 @@
+// Evaluation of the variants of a study.
+#include "study/variant_evaluator.h"
+
+#include <algorithm>
+
+#include "run/calculation_run.h"
+
+namespace gearcap {
+
+namespace {
+
+const ResultField* resultField(std::string_view symbol) {
+    for (auto column : {bendingColumn(), contactColumn()})
+        for (const ResultField& field : column)
+            if (field.symbol == symbol) return &field;
+    return nullptr;
+}
+
+constexpr std::string_view kSchematizationOnly =
+    "approximate spectrum method: only the schematization results, no stresses";
+
+} // namespace
+
+std::string_view stateText(VariantState state) {
+    switch (state) {
+    case VariantState::Valid:
+        return "valid";
+    case VariantState::Stopped:
+        return "stopped";
+    case VariantState::Refused:
+        return "refused";
+    }
+    return "?";
+}
+
+bool applyVariant(GearPair& g, UserPort& ui, const StudyPlan& plan, std::uint64_t index) {
+    const std::vector<std::size_t> positions = valuePositions(plan, index);
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        const Variation& variation = plan.variations[k];
+        if (!variation.rule->accept(g, ui, variation.values[positions[k]]).accepted) return false;
+    }
+    return true;
+}
+
+VariantEvaluator::VariantEvaluator(const GearPair& base, const StudyPlan& plan, bool resume)
+    : plan_(plan), run_{base, CapturingPort(resume)} {
+    const std::size_t n = plan.variations.size();
+    stages_.assign(std::max<std::size_t>(n, 1), Stage{base, CapturingPort(resume)});
+    stagePositions_.assign(n, 0);
+    const char* symbols[] = {"SF1", "SF2", "SH1", "SH2"};
+    for (std::size_t k = 0; k < safetyFields_.size(); ++k)
+        safetyFields_[k] = resultField(symbols[k]);
+}
+
+void VariantEvaluator::applyValue(Stage& stage, std::size_t variation, std::size_t position) const {
+    if (stage.refused) return;
+    const Variation& v = plan_.variations[variation];
+    stage.refused = !v.rule->accept(stage.g, stage.port, v.values[position]).accepted;
+}
+
+void VariantEvaluator::prepareStages(const std::vector<std::size_t>& positions) {
+    const std::size_t n = positions.size();
+    std::size_t same = 1;
+    while (same < validStages_ && same < n && stagePositions_[same - 1] == positions[same - 1])
+        ++same;
+    for (std::size_t k = same; k < n; ++k) {
+        stages_[k] = stages_[k - 1];
+        applyValue(stages_[k], k - 1, positions[k - 1]);
+        stagePositions_[k - 1] = positions[k - 1];
+    }
+    validStages_ = std::max<std::size_t>(n, 1);
+}
+
+VariantRow VariantEvaluator::evaluate(std::uint64_t index) {
+    const std::vector<std::size_t> positions = valuePositions(plan_, index);
+    prepareStages(positions);
+    const std::size_t n = positions.size();
+    run_ = stages_[n == 0 ? 0 : n - 1];
+    if (n > 0) applyValue(run_, n - 1, positions[n - 1]);
+    if (run_.refused) return rowOf(index, run_, RunOutcome::Incomplete);
+    const RunOutcome outcome = runCalculation(run_.g, run_.port);
+    return rowOf(index, run_, outcome);
+}
+
+VariantRow VariantEvaluator::rowOf(std::uint64_t index, const Stage& run, RunOutcome outcome) const {
+    VariantRow row;
+    row.index = index;
+    row.message = run.port.firstText();
+    if (run.refused) {
+        row.state = VariantState::Refused;
+        return row;
+    }
+    if (outcome != RunOutcome::Results || !run.g.calculationValid) {
+        row.state = VariantState::Stopped;
+        if (outcome == RunOutcome::Schematization && row.message.empty()) row.message = kSchematizationOnly;
+        return row;
+    }
+    row.state = VariantState::Valid;
+    const auto& columns = studyResultColumns();
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        row.results[k] = columns[k].value(run.g);
+    bool anyHidden = false;
+    for (std::size_t k = 0; k < safetyFields_.size(); ++k) {
+        const bool hidden = safetyFactorHidden(*safetyFields_[k], run.g);
+        row.hidden[studyResultIndex(safetyFields_[k]->symbol)] = hidden;
+        anyHidden = anyHidden || hidden;
+    }
+    row.hidden[studyResultIndex("Smin")] = anyHidden;
+    return row;
+}
+
+} // namespace gearcap

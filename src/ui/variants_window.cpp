@@ -1,0 +1,388 @@
+// The "Variants" window.
+#include "ui/variants_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <fstream>
+
+#include "dialog_rules/field_registry.h"
+#include "study/capturing_port.h"
+#include "study/scatter_picture.h"
+#include "study/study_csv.h"
+#include "study/variant_evaluator.h"
+#include "ui/main_window.h"
+#include "ui/picture_painter.h"
+#include "ui/program_windows.h"
+#include "ui/study_table_model.h"
+
+namespace gearcap::ui {
+
+namespace {
+
+constexpr int kPlotWidth = 520;
+constexpr int kPlotHeight = 330;
+constexpr int kPollMilliseconds = 100;
+
+QString qText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// Every input symbol of the dialogs, in the order of the main window's commands.
+QStringList inputSymbols() {
+    QStringList symbols;
+    for (const DialogFields& dialog : allFieldTables())
+        for (const FieldRule& rule : dialog.fields) {
+            const QString symbol =
+                QString::fromUtf8(rule.symbol.data(), static_cast<qsizetype>(rule.symbol.size()));
+            if (!symbols.contains(symbol)) symbols << symbol;
+        }
+    return symbols;
+}
+
+QPushButton* button(const QString& text, const char* name) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+VariantsWindow::VariantsWindow(ProgramWindows& windows, QWidget* parent)
+    : QWidget(parent, Qt::Window), windows_(windows) {
+    setObjectName(QStringLiteral("VariantsWindow"));
+    setWindowTitle(tr("Variants"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(buildInputs());
+    layout->addWidget(buildResults(), 1);
+    poll_ = new QTimer(this);
+    poll_->setInterval(kPollMilliseconds);
+    connect(poll_, &QTimer::timeout, this, &VariantsWindow::pollStudy);
+    addInputRow(QStringLiteral("z1"), {});
+    addInputRow(QStringLiteral("mn"), {});
+    redrawPlot();
+    resize(1180, 760);
+}
+
+VariantsWindow::~VariantsWindow() = default;
+
+QWidget* VariantsWindow::buildInputs() {
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* varied = new QGroupBox(tr("Varied inputs"));
+    auto* variedLayout = new QVBoxLayout(varied);
+    inputs_ = new QTableWidget(0, 2);
+    inputs_->setObjectName(QStringLiteral("variedInputs"));
+    inputs_->setHorizontalHeaderLabels({tr("Input"), tr("Values: V1,V2,... or FROM:TO:STEP")});
+    inputs_->horizontalHeader()->setStretchLastSection(true);
+    inputs_->verticalHeader()->hide();
+    inputs_->setColumnWidth(0, 130);
+    inputs_->setMinimumWidth(400);
+    variedLayout->addWidget(inputs_);
+    auto* rowButtons = new QHBoxLayout;
+    QPushButton* add = button(tr("Add input"), "addInput");
+    QPushButton* remove = button(tr("Remove input"), "removeInput");
+    rowButtons->addWidget(add);
+    rowButtons->addWidget(remove);
+    rowButtons->addStretch();
+    variedLayout->addLayout(rowButtons);
+    layout->addWidget(varied, 1);
+    connect(add, &QPushButton::clicked, this, [this] { addInputRow(QStringLiteral("z1"), {}); });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        if (inputs_->rowCount() > 0) inputs_->removeRow(std::max(inputs_->currentRow(), 0));
+    });
+
+    auto* required = new QGroupBox(tr("Required safety factors"));
+    auto* requiredLayout = new QGridLayout(required);
+    requiredSF_ = new QLineEdit(QStringLiteral("1.4"));
+    requiredSF_->setObjectName(QStringLiteral("requiredSF"));
+    requiredSH_ = new QLineEdit(QStringLiteral("1.2"));
+    requiredSH_->setObjectName(QStringLiteral("requiredSH"));
+    requiredLayout->addWidget(new QLabel(tr("Bending  SF1, SF2 >=")), 0, 0);
+    requiredLayout->addWidget(requiredSF_, 0, 1);
+    requiredLayout->addWidget(new QLabel(tr("Contact  SH1, SH2 >=")), 1, 0);
+    requiredLayout->addWidget(requiredSH_, 1, 1);
+    resume_ = new QCheckBox(tr("Answer \"Resume\" to the rim check question"));
+    resume_->setObjectName(QStringLiteral("resume"));
+    requiredLayout->addWidget(resume_, 2, 0, 1, 2);
+    layout->addWidget(required);
+
+    auto* runRow = new QHBoxLayout;
+    start_ = button(tr("Start"), "start");
+    cancel_ = button(tr("Cancel"), "cancel");
+    cancel_->setEnabled(false);
+    export_ = button(tr("Export CSV"), "exportCsv");
+    export_->setEnabled(false);
+    runRow->addWidget(start_);
+    runRow->addWidget(cancel_);
+    runRow->addStretch();
+    runRow->addWidget(export_);
+    layout->addLayout(runRow);
+    progress_ = new QProgressBar;
+    progress_->setObjectName(QStringLiteral("progress"));
+    progress_->setValue(0);
+    layout->addWidget(progress_);
+    summary_ = new QLabel;
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setWordWrap(true);
+    layout->addWidget(summary_);
+    connect(start_, &QPushButton::clicked, this, &VariantsWindow::startStudy);
+    connect(cancel_, &QPushButton::clicked, this, &VariantsWindow::cancelStudy);
+    connect(export_, &QPushButton::clicked, this, &VariantsWindow::chooseExportFile);
+    return panel;
+}
+
+QWidget* VariantsWindow::buildResults() {
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    model_ = new StudyTableModel(this);
+    results_ = new QTableView;
+    results_->setObjectName(QStringLiteral("results"));
+    results_->setModel(model_);
+    results_->setSortingEnabled(true);
+    results_->horizontalHeader()->setSortIndicatorShown(true);
+    results_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    results_->verticalHeader()->hide();
+    layout->addWidget(results_, 1);
+    connect(results_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { takeVariant(index.row()); });
+
+    auto* axes = new QHBoxLayout;
+    xColumn_ = new QComboBox;
+    xColumn_->setObjectName(QStringLiteral("plotX"));
+    yColumn_ = new QComboBox;
+    yColumn_->setObjectName(QStringLiteral("plotY"));
+    axes->addWidget(new QLabel(tr("Plot")));
+    axes->addWidget(yColumn_);
+    axes->addWidget(new QLabel(tr("against")));
+    axes->addWidget(xColumn_);
+    axes->addStretch();
+    layout->addLayout(axes);
+    plotLabel_ = new QLabel;
+    plotLabel_->setObjectName(QStringLiteral("plot"));
+    plotLabel_->setFixedSize(kPlotWidth, kPlotHeight);
+    layout->addWidget(plotLabel_);
+    for (QComboBox* axis : {xColumn_, yColumn_})
+        connect(axis, &QComboBox::currentIndexChanged, this, &VariantsWindow::redrawPlot);
+    return panel;
+}
+
+void VariantsWindow::addInputRow(const QString& symbol, const QString& values) {
+    const int row = inputs_->rowCount();
+    inputs_->insertRow(row);
+    auto* symbols = new QComboBox;
+    symbols->addItems(inputSymbols());
+    symbols->setCurrentText(symbol);
+    inputs_->setCellWidget(row, 0, symbols);
+    inputs_->setItem(row, 1, new QTableWidgetItem(values));
+    if (values.isEmpty()) showCurrentValue(row);
+    connect(symbols, &QComboBox::currentTextChanged, this, [this, symbols] {
+        for (int k = 0; k < inputs_->rowCount(); ++k)
+            if (inputs_->cellWidget(k, 0) == symbols) showCurrentValue(k);
+    });
+}
+
+void VariantsWindow::addInput(const QString& symbol, const QString& values) {
+    addInputRow(symbol, values);
+}
+
+// The values start from the field's text for the current data set.
+void VariantsWindow::showCurrentValue(int row) {
+    const auto* symbols = static_cast<QComboBox*>(inputs_->cellWidget(row, 0));
+    const FieldRule* rule = findFieldRule(symbols->currentText().toStdString());
+    if (rule) inputs_->item(row, 1)->setText(qText(fieldText(*rule, windows_.g)).trimmed());
+}
+
+void VariantsWindow::setRequiredSafetyFactors(const QString& SF, const QString& SH) {
+    requiredSF_->setText(SF);
+    requiredSH_->setText(SH);
+}
+
+bool VariantsWindow::readPlan(StudyPlan& plan) {
+    for (int row = 0; row < inputs_->rowCount(); ++row) {
+        const auto* symbols = static_cast<QComboBox*>(inputs_->cellWidget(row, 0));
+        const std::string text = symbols->currentText().toStdString() + "=" +
+                                 inputs_->item(row, 1)->text().trimmed().toStdString();
+        auto parsed = parseVariation(text);
+        if (auto* error = std::get_if<std::string>(&parsed)) {
+            windows_.ui.message("Invalid values of " + symbols->currentText().toStdString() + ": " + *error,
+                                Caption::Error);
+            return false;
+        }
+        plan.variations.push_back(std::move(std::get<Variation>(parsed)));
+    }
+    const auto count = variantCount(plan);
+    if (!count || *count > kMaxRowsOfExecution) {
+        windows_.ui.message("The study has more than " + std::to_string(kMaxRowsOfExecution) +
+                                " variants; gearcap-cli --slice spreads larger studies over machines.",
+                            Caption::Error);
+        return false;
+    }
+    return true;
+}
+
+bool VariantsWindow::readRequirement(Requirement& requirement) {
+    auto parsed = parseRequirement("SF=" + requiredSF_->text().trimmed().toStdString() +
+                                   ",SH=" + requiredSH_->text().trimmed().toStdString());
+    if (std::holds_alternative<std::string>(parsed)) {
+        windows_.ui.message("Invalid input of the required safety factors", Caption::Error);
+        return false;
+    }
+    requirement = std::get<Requirement>(parsed);
+    return true;
+}
+
+bool VariantsWindow::startStudy() {
+    if (running()) return false;
+    StudyPlan plan;
+    Requirement requirement;
+    if (!readPlan(plan) || !readRequirement(requirement)) return false;
+    plan_ = std::move(plan);
+    requirement_ = requirement;
+    base_ = windows_.g;
+    const std::uint64_t total = *variantCount(plan_);
+    execution_ = std::make_unique<StudyExecution>(base_, plan_, VariantRange{0, total}, resume_->isChecked(),
+                                                  machineThreads());
+    progress_->setRange(0, static_cast<int>(total));
+    progress_->setValue(0);
+    summary_->setText(tr("%1 variants on %2 threads ...").arg(total).arg(machineThreads()));
+    start_->setEnabled(false);
+    cancel_->setEnabled(true);
+    export_->setEnabled(false);
+    poll_->start();
+    return true;
+}
+
+void VariantsWindow::pollStudy() {
+    if (!execution_) return;
+    progress_->setValue(static_cast<int>(execution_->finished()));
+    if (execution_->finished() >= execution_->total()) finishStudy();
+}
+
+void VariantsWindow::cancelStudy() {
+    if (!execution_) return;
+    execution_->cancel();
+    finishStudy();
+}
+
+void VariantsWindow::finishStudy() {
+    poll_->stop();
+    std::vector<VariantRow> rows = execution_->rows();
+    const bool cancelled = execution_->cancelled() && rows.size() < execution_->total();
+    execution_.reset();
+    model_->setTable(StudyTable(plan_, requirement_, std::move(rows)));
+    results_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    results_->resizeColumnsToContents();
+    const QString x = xColumn_->count() ? xColumn_->currentText() : QStringLiteral("aw");
+    const QString y = yColumn_->count() ? yColumn_->currentText() : QStringLiteral("Smin");
+    {
+        const QSignalBlocker blockX(xColumn_);
+        const QSignalBlocker blockY(yColumn_);
+        xColumn_->clear();
+        yColumn_->clear();
+        for (const std::string& name : table()->columnNames()) {
+            if (name == "state" || name == "message" || name == "passes") continue;
+            xColumn_->addItem(qText(name));
+            yColumn_->addItem(qText(name));
+        }
+        xColumn_->setCurrentText(x);
+        yColumn_->setCurrentText(y);
+    }
+    start_->setEnabled(true);
+    cancel_->setEnabled(false);
+    export_->setEnabled(true);
+    showSummary();
+    if (cancelled) summary_->setText(tr("Cancelled: ") + summary_->text());
+    redrawPlot();
+}
+
+void VariantsWindow::showSummary() {
+    const StudyTable& t = *table();
+    int counts[3] = {};
+    int passing = 0;
+    for (std::size_t k = 0; k < t.rowCount(); ++k) {
+        ++counts[static_cast<int>(t.row(k).state)];
+        passing += t.passes(k);
+    }
+    summary_->setText(tr("%1 variants: %2 valid, %3 stopped, %4 refused; %5 meet the requirements")
+                          .arg(t.rowCount())
+                          .arg(counts[0])
+                          .arg(counts[1])
+                          .arg(counts[2])
+                          .arg(passing));
+}
+
+const StudyTable* VariantsWindow::table() const {
+    return model_->table();
+}
+
+void VariantsWindow::setPlotColumns(const QString& x, const QString& y) {
+    xColumn_->setCurrentText(x);
+    yColumn_->setCurrentText(y);
+    redrawPlot();
+}
+
+void VariantsWindow::redrawPlot() {
+    const StudyTable* t = table();
+    const auto x = t ? t->columnIndex(xColumn_->currentText().toStdString()) : std::nullopt;
+    const auto y = t ? t->columnIndex(yColumn_->currentText().toStdString()) : std::nullopt;
+    if (t && x && y) {
+        plot_ = paintPicture(scatterPicture(*t, *x, *y, kPlotWidth, kPlotHeight));
+    } else {
+        plot_ = QImage(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
+        plot_.fill(kDrawingBackground);
+    }
+    plotLabel_->setPixmap(QPixmap::fromImage(plot_));
+}
+
+bool VariantsWindow::exportCsv(const QString& path) {
+    if (!table()) return false;
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    if (out) writeCsv(*table(), out, true);
+    if (out.flush()) return true;
+    windows_.ui.message("The file " + path.toStdString() + " cannot be written.", Caption::Error);
+    return false;
+}
+
+void VariantsWindow::chooseExportFile() {
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export CSV"), QStringLiteral("variants.csv"),
+                                                      tr("CSV files (*.csv)"));
+    if (!path.isEmpty()) exportCsv(path);
+}
+
+void VariantsWindow::takeVariant(int row) {
+    const StudyTable* t = table();
+    if (!t || row < 0 || static_cast<std::size_t>(row) >= t->rowCount()) return;
+    GearPair variant = base_;
+    CapturingPort quiet(resume_->isChecked());
+    if (!applyVariant(variant, quiet, plan_, t->row(static_cast<std::size_t>(row)).index)) {
+        windows_.ui.message(quiet.firstText(), Caption::Error);
+        return;
+    }
+    windows_.mainWindow->takeVariant(variant);
+}
+
+void VariantsWindow::closeEvent(QCloseEvent* event) {
+    cancelStudy();
+    QWidget::closeEvent(event);
+}
+
+} // namespace gearcap::ui

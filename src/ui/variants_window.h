@@ -1,0 +1,98 @@
+// The "Variants" window: the inputs to vary with their values, the required safety factors, the
+// study running on a pool of threads with a progress bar and Cancel, its rows in a sortable table
+// with the failing ones marked, a scatter plot of two columns and the CSV export. A double click
+// takes a variant into the data set and shows its results in the main window.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "base/gear_pair.h"
+#include "study/requirement.h"
+#include "study/study_execution.h"
+#include "study/study_plan.h"
+#include "study/study_table.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+class QTimer;
+
+namespace gearcap::ui {
+
+class ProgramWindows;
+class StudyTableModel;
+
+class VariantsWindow : public QWidget {
+    Q_OBJECT
+  public:
+    VariantsWindow(ProgramWindows& windows, QWidget* parent);
+    ~VariantsWindow() override;
+
+    // A row of the varied inputs; empty values take the field's current text.
+    void addInput(const QString& symbol, const QString& values = {});
+    void setRequiredSafetyFactors(const QString& SF, const QString& SH);
+    // Starts the study on a copy of the data set as it is now; false when an input is refused
+    // (the message went to the user).
+    bool startStudy();
+    void cancelStudy();
+    bool running() const { return execution_ != nullptr; }
+    // The rows of the last study, or null before the first.
+    const StudyTable* table() const;
+    QTableView* resultsView() const { return results_; }
+    void setPlotColumns(const QString& x, const QString& y);
+    QImage plotImage() const { return plot_; }
+    // The label that shows the plot.
+    QLabel* plotLabel() const { return plotLabel_; }
+    // Writes the table as it is sorted now; false (and a message) when the file cannot be written.
+    bool exportCsv(const QString& path);
+    // The variant of the table row `row` into the data set, then Calculation in the main window.
+    void takeVariant(int row);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* buildInputs();
+    QWidget* buildResults();
+    void addInputRow(const QString& symbol, const QString& values);
+    void showCurrentValue(int row);
+    bool readPlan(StudyPlan& plan);
+    bool readRequirement(Requirement& requirement);
+    void pollStudy();
+    void finishStudy();
+    void showSummary();
+    void redrawPlot();
+    void chooseExportFile();
+
+    ProgramWindows& windows_;
+    QTableWidget* inputs_ = nullptr;
+    QLineEdit* requiredSF_ = nullptr;
+    QLineEdit* requiredSH_ = nullptr;
+    QCheckBox* resume_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QTableView* results_ = nullptr;
+    StudyTableModel* model_ = nullptr;
+    QComboBox* xColumn_ = nullptr;
+    QComboBox* yColumn_ = nullptr;
+    QLabel* plotLabel_ = nullptr;
+    QImage plot_;
+    QTimer* poll_ = nullptr;
+
+    GearPair base_;
+    StudyPlan plan_;
+    Requirement requirement_;
+    std::unique_ptr<StudyExecution> execution_;
+};
+
+} // namespace gearcap::ui

@@ -1,0 +1,217 @@
+// gearcap-cli's variant studies: rows against separate runs, thread counts, requirements, sorting,
+// slices and a stopped variant.
+#include <map>
+
+#include "cli_runner.h"
+
+namespace {
+
+using Row = std::map<std::string, std::string>;
+
+// The fields of one CSV line; a quoted field may hold commas and doubled quotes.
+std::vector<std::string> splitCsvLine(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        const char c = line[k];
+        if (quoted && c == '"' && k + 1 < line.size() && line[k + 1] == '"')
+            fields.back() += line[++k];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+// The rows of a CSV text, each by column name.
+std::vector<Row> csvRows(const std::string& csv) {
+    std::stringstream in(csv);
+    std::string line;
+    std::getline(in, line);
+    const std::vector<std::string> names = splitCsvLine(line);
+    std::vector<Row> rows;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> fields = splitCsvLine(line);
+        EXPECT_EQ(fields.size(), names.size()) << line;
+        Row row;
+        for (std::size_t k = 0; k < names.size() && k < fields.size(); ++k)
+            row[names[k]] = fields[k];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The text printed for `symbol` by --dump.
+std::string dumped(const CliRun& run, const std::string& symbol) {
+    const std::string key = "\n" + symbol + " ";
+    const auto at = ("\n" + run.out).find(key);
+    if (at == std::string::npos) return "(none)";
+    const auto start = at + key.size() - 1;
+    return run.out.substr(start, run.out.find('\n', start) - start);
+}
+
+std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+// A helical, shifted base case and four variants of it.
+const std::vector<std::string> kStudy{"--set",  "x1=0.2",   "--set",  "b1=50",
+                                      "--vary", "z1=18,21", "--vary", "Beta=0:10:10"};
+
+TEST(CliStudy, RowsEqualSeparateRunsOfTheSameInputs) {
+    const CliRun study = runCli(with(kStudy, {"--jobs", "3"}));
+    ASSERT_EQ(study.status, 0) << study.err;
+    const std::vector<Row> rows = csvRows(study.out);
+    ASSERT_EQ(rows.size(), 4u);
+    const char* const values[4][2] = {{"18", "0"}, {"18", "10"}, {"21", "0"}, {"21", "10"}};
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const Row& row = rows[k];
+        EXPECT_EQ(row.at("variant"), std::to_string(k + 1));
+        EXPECT_EQ(row.at("z1"), values[k][0]);
+        EXPECT_EQ(row.at("Beta"), values[k][1]);
+        EXPECT_EQ(row.at("state"), "valid");
+        const CliRun single =
+            runCli({"--set", "x1=0.2", "--set", "b1=50", "--set", std::string("z1=") + values[k][0], "--set",
+                    std::string("Beta=") + values[k][1], "--dump"});
+        ASSERT_EQ(single.status, 0) << single.err;
+        // 17 significant digits on both sides: equal texts are equal doubles.
+        for (const char* symbol :
+             {"SF1",      "SF2",     "SH1",     "SH2",      "SigmaF1",     "SigmaF2",     "SigmaFP1",
+              "SigmaFP2", "SigmaH1", "SigmaH2", "SigmaHP1", "SigmaHP2",    "aw",          "d1",
+              "d2",       "da1",     "da2",     "b",        "Epsilonalfa", "Epsilonbeta", "validityWarnings"})
+            EXPECT_EQ(row.at(symbol), dumped(single, symbol)) << symbol << " of variant " << k + 1;
+        EXPECT_EQ(row.at("b"), "50");
+    }
+    // The helix angle of 10° shows in the overlap ratio: b sin(Beta) / (pi mn) = 50 * 0.1736482 / 12.566371.
+    EXPECT_NEAR(std::stod(rows[1].at("Epsilonbeta")), 0.690924, 1e-6);
+    EXPECT_EQ(rows[0].at("Epsilonbeta"), "0");
+}
+
+TEST(CliStudy, OneAndEightThreadsWriteTheSameRows) {
+    const std::vector<std::string> study{"--vary",       "z1=17:24:1", "--vary",
+                                         "x1=0:0.3:0.1", "--vary",     "mn=3.5,4"};
+    const CliRun one = runCli(with(study, {"--jobs", "1"}));
+    const CliRun eight = runCli(with(study, {"--jobs", "8"}));
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(csvRows(one.out).size(), 64u);
+    EXPECT_EQ(eight.out, one.out);
+}
+
+TEST(CliStudy, SlicesConcatenateIntoTheWhole) {
+    const std::string folder = testFolder();
+    const CliRun whole = runCli(with(kStudy, {"--vary", "mn=3,4,5"}));
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    std::string parts;
+    for (const char* slice : {"1/5", "2/5", "3/5", "4/5", "5/5"}) {
+        const std::string file = folder + "/part" + std::string(1, slice[0]) + ".csv";
+        const CliRun part = runCli(with(kStudy, {"--vary", "mn=3,4,5", "--slice", slice, "--csv", file}));
+        ASSERT_EQ(part.status, 0) << part.err;
+        EXPECT_TRUE(part.out.empty());
+        parts += slurp(file);
+    }
+    EXPECT_EQ(parts, whole.out);
+    EXPECT_EQ(csvRows(whole.out).size(), 12u);
+}
+
+TEST(CliStudy, RequireMarksAndOnlyPassingKeepsTheRowsThatMeetIt) {
+    // On the defaults module 4 fails SF 1.4 and module 5 meets it but not SH 0.9 (SH1 0.88).
+    const std::vector<std::string> study{"--vary", "mn=4,5,6,7", "--require", "SF=1.4,SH=0.9"};
+    const CliRun marked = runCli(study);
+    ASSERT_EQ(marked.status, 0) << marked.err;
+    const std::vector<Row> rows = csvRows(marked.out);
+    ASSERT_EQ(rows.size(), 4u);
+    std::vector<std::string> kept;
+    for (const Row& row : rows) {
+        const bool meets = std::stod(row.at("SF1")) >= 1.4 && std::stod(row.at("SF2")) >= 1.4 &&
+                           std::stod(row.at("SH1")) >= 0.9 && std::stod(row.at("SH2")) >= 0.9;
+        EXPECT_EQ(row.at("passes"), meets ? "yes" : "no") << row.at("mn");
+        if (meets) kept.push_back(row.at("mn"));
+    }
+    EXPECT_EQ(kept, (std::vector<std::string>{"6", "7"}));
+    const CliRun only = runCli(with(study, {"--only-passing"}));
+    std::vector<std::string> onlyKept;
+    for (const Row& row : csvRows(only.out))
+        onlyKept.push_back(row.at("mn"));
+    EXPECT_EQ(onlyKept, kept);
+    EXPECT_TRUE(only.errHas(", " + std::to_string(kept.size()) + " meet the requirements]"));
+}
+
+TEST(CliStudy, SortOrdersByAColumnFallingWithAMinus) {
+    const CliRun run = runCli({"--vary", "z1=17,23,19,21", "--sort", "-d1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> order;
+    for (const Row& row : csvRows(run.out))
+        order.push_back(row.at("z1"));
+    EXPECT_EQ(order, (std::vector<std::string>{"23", "21", "19", "17"}));
+}
+
+TEST(CliStudy, StoppedAndRefusedVariantsKeepTheirMessageInTheirRow) {
+    const CliRun run = runCli({"--set", "da2=164", "--vary", "da1=84,88,-3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Row> rows = csvRows(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].at("state"), "stopped");
+    EXPECT_EQ(rows[0].at("message"), "Factor Epsilongama < 1. Change gears geometry.");
+    EXPECT_EQ(rows[0].at("SF1"), "");
+    EXPECT_EQ(rows[1].at("state"), "valid");
+    EXPECT_EQ(rows[1].at("message"), "");
+    EXPECT_EQ(rows[2].at("state"), "refused");
+    EXPECT_EQ(rows[2].at("message"), "Invalid input of the pinion tip diameter da1");
+    // The variants' messages are in their rows, not on stderr.
+    EXPECT_EQ(run.err, "[study: 3 variants, 1 valid, 1 stopped, 1 refused]\n");
+}
+
+TEST(CliStudy, CsvAloneStudiesTheCaseItself) {
+    const CliRun run = runCli({"--set", "z1=21", "--csv", "-"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Row> rows = csvRows(run.out);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("d1"), "84");
+}
+
+TEST(CliStudy, AFileThatCannotBeWrittenExitsOne) {
+    const CliRun run = runCli({"--vary", "z1=18,20", "--csv", testFolder() + "/no/such/folder/study.csv"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.errHas("cannot write the CSV file"));
+}
+
+struct StudyUsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+class CliStudyUsage : public ::testing::TestWithParam<StudyUsageCase> {};
+
+TEST_P(CliStudyUsage, ExitsTwoWithAMessage) {
+    const CliRun run = runCli(GetParam().arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.errHas(GetParam().message)) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliStudyUsage,
+    ::testing::Values(
+        StudyUsageCase{
+            "UnknownSymbol", {"--vary", "zz9=1,2"}, "--vary no input field has the symbol \"zz9\""},
+        StudyUsageCase{"ZeroStep", {"--vary", "mn=2:4:0"}, "--vary the step must be"},
+        StudyUsageCase{
+            "SliceBeyondItsParts", {"--vary", "z1=18,20", "--slice", "4/3"}, "--slice needs 1 <= K <= N"},
+        StudyUsageCase{"NoJobs", {"--vary", "z1=18,20", "--jobs", "0"}, "--jobs takes a whole number"},
+        StudyUsageCase{
+            "RequireOfAnotherFactor", {"--vary", "z1=18", "--require", "KH=1"}, "--require \"KH=1\""},
+        StudyUsageCase{
+            "SortByNoColumn", {"--vary", "z1=18", "--sort", "SF9"}, "--sort names no column: \"SF9\""},
+        StudyUsageCase{"OnlyPassingWithoutRequire", {"--vary", "z1=18", "--only-passing"}, "needs --require"},
+        StudyUsageCase{"StudyWithDump", {"--vary", "z1=18", "--dump"}, "writes its CSV table only"},
+        StudyUsageCase{"TooLargeForOnePart",
+                       {"--vary", "b1=1:1000:1", "--vary", "b2=1:1000:1", "--vary", "z1=18:23:1"},
+                       "--slice K/N splits the study"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

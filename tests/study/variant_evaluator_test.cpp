@@ -1,0 +1,150 @@
+// Variants evaluated one after another give what separate runs of the same inputs give, whatever
+// the order; stopped and refused variants keep their first message.
+#include <gtest/gtest.h>
+
+#include "dialog_rules/field_registry.h"
+#include "run/calculation_run.h"
+#include "study/study_execution.h"
+#include "study/variant_evaluator.h"
+#include "study_support.h"
+
+namespace gearcap {
+namespace {
+
+using testing::planOf;
+using testing::startPair;
+
+// A separate run of the variant on a fresh copy, as one gearcap-cli process would do it.
+struct SingleRun {
+    GearPair g;
+    testing::RecordingPort ui;
+    bool accepted = false;
+    RunOutcome outcome = RunOutcome::Incomplete;
+};
+
+SingleRun singleRun(const GearPair& base, const StudyPlan& plan, std::uint64_t index) {
+    SingleRun run{base, {}, false, RunOutcome::Incomplete};
+    run.accepted = applyVariant(run.g, run.ui, plan, index);
+    if (run.accepted) run.outcome = runCalculation(run.g, run.ui);
+    return run;
+}
+
+void expectSameAsSingleRun(const VariantRow& row, const GearPair& base, const StudyPlan& plan) {
+    const SingleRun single = singleRun(base, plan, row.index);
+    ASSERT_TRUE(single.accepted) << row.index;
+    ASSERT_EQ(single.outcome, RunOutcome::Results) << row.index;
+    ASSERT_EQ(row.state, VariantState::Valid) << row.index;
+    const auto& columns = studyResultColumns();
+    for (std::size_t k = 0; k < columns.size(); ++k)
+        EXPECT_EQ(row.results[k], columns[k].value(single.g))
+            << columns[k].name << " of variant " << row.index;
+    EXPECT_EQ(row.results[studyResultIndex("SF1")], single.g.SF[1]);
+    EXPECT_EQ(row.results[studyResultIndex("aw")], single.g.aw);
+}
+
+// Helical, shifted and plain pairs: the outer values change the geometry the inner ones start from.
+const char* const kShape[] = {"z1=18,20,23", "x1=0,0.3", "Beta=0,12"};
+
+TEST(VariantEvaluator, RowsEqualSeparateRunsInAnyOrder) {
+    const GearPair base = startPair();
+    const StudyPlan plan = planOf({kShape[0], kShape[1], kShape[2]});
+    VariantEvaluator evaluator(base, plan, false);
+    // Jumps back and forth, so that kept outer values are rebuilt as well as reused.
+    for (std::uint64_t index : {0, 1, 2, 3, 11, 10, 4, 4, 7, 5, 9, 6, 8})
+        expectSameAsSingleRun(evaluator.evaluate(index), base, plan);
+}
+
+TEST(VariantEvaluator, NoVariationRunsTheBaseCase) {
+    const GearPair base = startPair();
+    const StudyPlan noVariation;
+    VariantEvaluator evaluator(base, noVariation, false);
+    expectSameAsSingleRun(evaluator.evaluate(0), base, noVariation);
+}
+
+TEST(VariantEvaluator, StoppedVariantKeepsItsMessageAndNoResults) {
+    GearPair base = startPair();
+    testing::RecordingPort ui;
+    ASSERT_TRUE(findFieldRule("da2")->accept(base, ui, "164").accepted);
+    // Tip diameters of 84 and 164 mm leave Epsilongama below 1.
+    const StudyPlan plan = planOf({"da1=84,88"});
+    VariantEvaluator evaluator(base, plan, false);
+    const VariantRow stopped = evaluator.evaluate(0);
+    EXPECT_EQ(stopped.state, VariantState::Stopped);
+    EXPECT_EQ(stopped.message, "Factor Epsilongama < 1. Change gears geometry.");
+    const VariantRow valid = evaluator.evaluate(1);
+    EXPECT_EQ(valid.state, VariantState::Valid);
+    EXPECT_TRUE(valid.message.empty());
+}
+
+TEST(VariantEvaluator, RefusedValueStopsBeforeTheRunAndNamesTheField) {
+    const GearPair base = startPair();
+    const StudyPlan plan = planOf({"z1=3,20", "mn=4,5"});
+    VariantEvaluator evaluator(base, plan, false);
+    for (std::uint64_t index : {0, 1}) {
+        const VariantRow row = evaluator.evaluate(index);
+        EXPECT_EQ(row.state, VariantState::Refused);
+        EXPECT_EQ(row.message, "Invalid input of the number of teeth of the pinion z1");
+    }
+    EXPECT_EQ(evaluator.evaluate(2).state, VariantState::Valid);
+}
+
+TEST(VariantEvaluator, TheRimQuestionIsAnsweredAsTheStudySays) {
+    const GearPair base = startPair();
+    // Module 40: sr1 / ht1 = 35 / 90 asks Resume or New entry.
+    const StudyPlan plan = planOf({"mn=40"});
+    const VariantRow stopped = VariantEvaluator(base, plan, false).evaluate(0);
+    EXPECT_EQ(stopped.state, VariantState::Stopped);
+    EXPECT_EQ(stopped.message.rfind("Calculation by ISO is invalid - size of sr1 in insufficient.", 0), 0u);
+    const VariantRow resumed = VariantEvaluator(base, plan, true).evaluate(0);
+    EXPECT_EQ(resumed.message, stopped.message);
+    EXPECT_NE(resumed.state, VariantState::Refused);
+}
+
+std::vector<VariantRow> rowsWithThreads(const GearPair& base, const StudyPlan& plan, int jobs) {
+    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, jobs);
+    return execution.rows();
+}
+
+TEST(StudyExecution, RowsComeInVariantOrderWithOneOrEightThreads) {
+    const GearPair base = startPair();
+    const StudyPlan plan = planOf({kShape[0], kShape[1], kShape[2], "da1=84,95"});
+    const std::vector<VariantRow> one = rowsWithThreads(base, plan, 1);
+    const std::vector<VariantRow> eight = rowsWithThreads(base, plan, 8);
+    ASSERT_EQ(one.size(), 24u);
+    ASSERT_EQ(eight.size(), 24u);
+    for (std::size_t k = 0; k < one.size(); ++k) {
+        EXPECT_EQ(one[k].index, k);
+        EXPECT_EQ(eight[k].index, k);
+        EXPECT_EQ(eight[k].state, one[k].state) << k;
+        EXPECT_EQ(eight[k].message, one[k].message) << k;
+        EXPECT_EQ(eight[k].results, one[k].results) << k;
+    }
+    for (const VariantRow& row : eight)
+        if (row.state == VariantState::Valid) expectSameAsSingleRun(row, base, plan);
+}
+
+TEST(StudyExecution, ASliceEvaluatesOnlyItsVariants) {
+    const GearPair base = startPair();
+    const StudyPlan plan = planOf({kShape[0], kShape[2]});
+    StudyExecution execution(base, plan, {2, 5}, false, 3);
+    const std::vector<VariantRow> rows = execution.rows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        EXPECT_EQ(rows[k].index, 2 + k);
+    EXPECT_EQ(execution.finished(), 3u);
+}
+
+TEST(StudyExecution, CancelKeepsTheRowsEvaluatedInOrder) {
+    const GearPair base = startPair();
+    const StudyPlan plan = planOf({"z1=18:60:1", "x1=0:0.5:0.05", "Beta=0:20:2"});
+    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, 2);
+    execution.cancel();
+    const std::vector<VariantRow> rows = execution.rows();
+    EXPECT_LT(rows.size(), *variantCount(plan));
+    EXPECT_EQ(rows.size(), execution.finished());
+    for (std::size_t k = 1; k < rows.size(); ++k)
+        EXPECT_LT(rows[k - 1].index, rows[k].index);
+}
+
+} // namespace
+} // namespace gearcap

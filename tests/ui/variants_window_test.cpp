@@ -1,0 +1,218 @@
+// The "Variants" window: a study from the current data set, its table with the failing rows
+// marked, sorting, the scatter plot checked at its points' pixels, a variant taken into the main
+// window, the CSV export, refused values and Cancel while the window stays responsive.
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "dialog_rules/field_registry.h"
+#include "study/scatter_picture.h"
+#include "ui/main_window.h"
+#include "ui/picture_painter.h"
+#include "ui/study_table_model.h"
+#include "ui/variants_window.h"
+#include "window_fixture.h"
+
+using namespace gearcap;
+
+namespace {
+
+const QColor kPassingGreen{0, 160, 0};
+const QColor kFailingRed{255, 0, 0};
+
+bool colourNear(const QImage& image, QPoint at, const QColor& colour, int radius) {
+    for (int y = at.y() - radius; y <= at.y() + radius; ++y)
+        for (int x = at.x() - radius; x <= at.x() + radius; ++x)
+            if (image.rect().contains(x, y) && image.pixelColor(x, y) == colour) return true;
+    return false;
+}
+
+} // namespace
+
+class VariantsWindowTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<gearcap::testing::WindowFixture> f;
+
+    ui::VariantsWindow* window() { return f->windows->mainWindow->variantsWindow(); }
+    QTableWidget* inputs() { return window()->findChild<QTableWidget*>(QStringLiteral("variedInputs")); }
+    QAbstractItemModel* model() { return window()->resultsView()->model(); }
+    std::size_t column(const char* name) { return *window()->table()->columnIndex(name); }
+    QString cell(int row, const char* name) {
+        return model()->data(model()->index(row, static_cast<int>(column(name)))).toString();
+    }
+    int rowOf(const QString& z1, const QString& mn) {
+        for (int row = 0; row < model()->rowCount(); ++row)
+            if (cell(row, "z1") == z1 && cell(row, "mn") == mn) return row;
+        return -1;
+    }
+
+    // z1 = 18, 20 and mn = 4, 6 on the defaults, SF >= 1.4 and SH >= 0.9 required.
+    void runFourVariants() {
+        inputs()->item(0, 1)->setText(QStringLiteral("18,20"));
+        inputs()->item(1, 1)->setText(QStringLiteral("4,6"));
+        window()->setRequiredSafetyFactors(QStringLiteral("1.4"), QStringLiteral("0.9"));
+        QVERIFY(window()->startStudy());
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->running(), 20000);
+    }
+
+  private slots:
+    void init() { f = std::make_unique<gearcap::testing::WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void theVariantsCommandOpensTheWindowWithTheCurrentValues() {
+        QVERIFY(findFieldRule("z1")->accept(f->g, f->ui, "23").accepted);
+        f->windows->mainWindow->show();
+        f->windows->mainWindow->findChild<QPushButton*>(QStringLiteral("variants"))->click();
+        QVERIFY(window()->isVisible());
+        QCOMPARE(inputs()->rowCount(), 2);
+        // The values as the dialogs show them.
+        QCOMPARE(inputs()->item(0, 1)->text().toDouble(), 23.0);
+        QCOMPARE(inputs()->item(1, 1)->text().toDouble(), 4.0);
+    }
+
+    void theTableHoldsEveryVariantInOrderAndMarksTheFailingOnes() {
+        runFourVariants();
+        QCOMPARE(model()->rowCount(), 4);
+        const QStringList z1{"18", "18", "20", "20"};
+        const QStringList mn{"4", "6", "4", "6"};
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(cell(row, "variant"), QString::number(row + 1));
+            QCOMPARE(cell(row, "z1"), z1[row]);
+            QCOMPARE(cell(row, "mn"), mn[row]);
+            QCOMPARE(cell(row, "state"), QStringLiteral("valid"));
+        }
+        // Module 4 gives SF1 0.985 with 20 teeth and less with 18: it fails SF 1.4. Module 6 with 20
+        // teeth meets both (SF1 2.15, SH1 1.065).
+        const QModelIndex failing = model()->index(rowOf("20", "4"), 0);
+        const QModelIndex passing = model()->index(rowOf("20", "6"), 0);
+        QCOMPARE(model()->data(failing, Qt::BackgroundRole).value<QColor>(), ui::kFailingRowColour);
+        QVERIFY(!model()->data(passing, Qt::BackgroundRole).isValid());
+        QCOMPARE(cell(rowOf("20", "6"), "passes"), QStringLiteral("yes"));
+        QCOMPARE(cell(rowOf("18", "4"), "passes"), QStringLiteral("no"));
+        QVERIFY(cell(rowOf("20", "6"), "SF1").startsWith(QStringLiteral("2.149")));
+    }
+
+    void aClickOnAHeaderSortsByThatColumn() {
+        runFourVariants();
+        window()->resultsView()->sortByColumn(static_cast<int>(column("d1")), Qt::DescendingOrder);
+        // d1 = z1 mn: 120, 108, 80, 72.
+        QCOMPARE(cell(0, "d1"), QStringLiteral("120"));
+        QCOMPARE(cell(1, "d1"), QStringLiteral("108"));
+        QCOMPARE(cell(2, "d1"), QStringLiteral("80"));
+        QCOMPARE(cell(3, "d1"), QStringLiteral("72"));
+    }
+
+    void thePlotShowsPassingCirclesAndFailingCrossesAtTheirValues() {
+        runFourVariants();
+        window()->setPlotColumns(QStringLiteral("aw"), QStringLiteral("Smin"));
+        const QImage plot = window()->plotImage();
+        const StudyTable& table = *window()->table();
+        const ScatterFrame frame =
+            scatterFrame(table, column("aw"), column("Smin"), plot.width(), plot.height());
+        int passing = 0;
+        for (std::size_t row = 0; row < table.rowCount(); ++row) {
+            const PicturePoint p =
+                frame.at(*table.number(row, column("aw")), *table.number(row, column("Smin")));
+            if (table.passes(row)) {
+                // The ring of the circle, 3 pixels from its centre, which keeps the background.
+                QVERIFY(colourNear(plot, {p.x + 3, p.y}, kPassingGreen, 1));
+                QCOMPARE(plot.pixelColor(p.x, p.y), ui::kDrawingBackground);
+                ++passing;
+            } else {
+                QCOMPARE(plot.pixelColor(p.x, p.y), kFailingRed);
+            }
+        }
+        QVERIFY(passing > 0);
+        // The axes: black at the left and bottom edge of the plot area.
+        QCOMPARE(plot.pixelColor(frame.left, (frame.top + frame.bottom) / 2), QColor(Qt::black));
+        QCOMPARE(plot.pixelColor((frame.left + frame.right) / 2, frame.bottom), QColor(Qt::black));
+    }
+
+    void aDoubleClickTakesTheVariantIntoTheMainWindow() {
+        runFourVariants();
+        f->windows->mainWindow->show();
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        const int row = rowOf("20", "6");
+        const QModelIndex index = model()->index(row, 0);
+        const QPoint at = window()->resultsView()->visualRect(index).center();
+        QTest::mouseClick(window()->resultsView()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(window()->resultsView()->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(f->g.z[1], 20.0);
+        QCOMPARE(f->g.mn, 6.0);
+        QLabel* SF1 = f->windows->mainWindow->resultValue(QStringLiteral("SF1"));
+        QVERIFY(SF1->isVisible());
+        QCOMPARE(SF1->text(), QStringLiteral("2.150"));
+        // Save data would now write other inputs: the question before they are lost will come.
+        QVERIFY(f->g.inputChanged);
+    }
+
+    void exportWritesTheTableAsItIsSorted() {
+        runFourVariants();
+        window()->resultsView()->sortByColumn(static_cast<int>(column("d1")), Qt::AscendingOrder);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("variants.csv"));
+        QVERIFY(window()->exportCsv(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 6); // header, four rows, the empty rest after the last line break
+        QVERIFY(lines[0].startsWith("variant,z1,mn,state,message,SF1,"));
+        QVERIFY(lines[0].endsWith(",passes"));
+        QVERIFY(lines[1].startsWith("1,18,4,valid,,")); // d1 = 72 first
+        QVERIFY(!window()->exportCsv(folder.filePath(QStringLiteral("no/such/folder/variants.csv"))));
+        QVERIFY(gearcap::testing::lastMessage(f->ui).find("cannot be written") != std::string::npos);
+    }
+
+    void refusedValuesStartNothing_data() {
+        QTest::addColumn<QString>("values");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("emptyValue") << QStringLiteral("18,,20")
+                                    << QStringLiteral("Invalid values of z1: an empty value");
+        QTest::newRow("zeroStep") << QStringLiteral("18:20:0")
+                                  << QStringLiteral("Invalid values of z1: the step");
+    }
+    void refusedValuesStartNothing() {
+        QFETCH(QString, values);
+        QFETCH(QString, message);
+        inputs()->item(0, 1)->setText(values);
+        QVERIFY(!window()->startStudy());
+        QVERIFY(!window()->running());
+        QVERIFY(QString::fromStdString(gearcap::testing::lastMessage(f->ui)).startsWith(message));
+    }
+
+    void theWindowStaysResponsiveAndCancelKeepsTheRowsDone() {
+        // 44 * 51 * 21 = 47124 variants: seconds of work on any machine.
+        inputs()->item(0, 1)->setText(QStringLiteral("17:60:1"));
+        inputs()->item(1, 1)->setText(QStringLiteral("4"));
+        window()->addInput(QStringLiteral("x1"), QStringLiteral("0:0.5:0.01"));
+        window()->addInput(QStringLiteral("Beta"), QStringLiteral("0:20:1"));
+        window()->show();
+        QVERIFY(window()->startStudy());
+        auto* progress = window()->findChild<QProgressBar*>(QStringLiteral("progress"));
+        QCOMPARE(progress->maximum(), 44 * 51 * 21);
+        // The event loop runs while the study does: the progress bar moves.
+        QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 20000);
+        QVERIFY(window()->running());
+        window()->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        QVERIFY(!window()->running());
+        const StudyTable& table = *window()->table();
+        QVERIFY(table.rowCount() > 0);
+        QVERIFY(table.rowCount() < 44u * 51u * 21u);
+        for (std::size_t k = 1; k < table.rowCount(); ++k)
+            QVERIFY(table.row(k - 1).index < table.row(k).index);
+        QVERIFY(window()
+                    ->findChild<QLabel*>(QStringLiteral("summary"))
+                    ->text()
+                    .startsWith(QStringLiteral("Cancelled")));
+        QVERIFY(window()->findChild<QPushButton*>(QStringLiteral("start"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(VariantsWindowTest)
+#include "variants_window_test.moc"
