@@ -182,7 +182,13 @@ bool recordSave(Plan& plan, std::string_view argument) {
     return true;
 }
 
+// The extension names the format of the drawing; another one is refused before anything runs.
 bool recordCourses(Plan& plan, std::string_view argument) {
+    if (!imageCommand(argument)) {
+        std::cerr << "gearcap-cli: --courses writes PNG (.png) or JPEG (.jpg, .jpeg), not \"" << argument
+                  << "\"\n";
+        return false;
+    }
     plan.coursesPath = argument;
     return true;
 }
@@ -267,9 +273,10 @@ constexpr Option kOptions[] = {
      "print the results report instead of the result columns, as the .VYS file holds it (Windows-1252, "
      "CR LF; its file name line reads \"-\")",
      recordOutput<Output::Report>},
-    {"--courses", "FILE.png",
-     "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG file of "
-     "682 x 397 pixels, painted offscreen by the window's own painter in the painting helper gearcap-paint "
+    {"--courses", "FILE.png|FILE.jpg",
+     "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG or JPEG "
+     "file (as its extension .png, .jpg or .jpeg names; another is refused) of 682 x 397 pixels, painted "
+     "offscreen by the window's own painter in the painting helper gearcap-paint "
      "(beside gearcap-cli, in its prefix's libexec/gearcap or libexec, or where $GEARCAP_PAINT names it); "
      "no valid calculation, no helper or a failed write exits 1",
      recordCourses},
@@ -427,7 +434,7 @@ bool drawCourses(GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome
     if (!plan.coursesCase.empty()) g.decisiveCase = plan.coursesCase;
     if (outcome == RunOutcome::Results) prepareDrawResults(g, ui);
     prepareCourse(g, ui);
-    return writeCoursesPng(g, plan.coursesForm, plan.coursesPath, std::cerr);
+    return writeCoursesImage(g, plan.coursesForm, plan.coursesPath, std::cerr);
 }
 
 int reportNotFinite(const std::vector<std::string>& symbols, int status) {

@@ -129,7 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{
             "CaseFileMissing", {"--case", "XX"}, "cannot read the case \"XX\": No such file or directory"},
         UsageCase{"FormOfAnotherKind", {"--form", "dotted"}, "--form takes class, cumulative or both"},
-        UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png"}),
+        UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png|FILE.jpg"},
+        UsageCase{"CoursesOfAnotherFormat",
+                  {"--courses", "x.gif"},
+                  "--courses writes PNG (.png) or JPEG (.jpg, .jpeg), not \"x.gif\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Module 40: ht1 = 2.25 * 40 = 90 mm, so sr1 / ht1 = 35 / 90 asks Resume or New entry.
