@@ -12,11 +12,11 @@
 
 #include "strength/grinding_notch.h"
 #include "ui/field_binding.h"
-#include "ui/rule_widgets.h"
 #include "ui/indexed_label.h"
 #include "ui/other_factors_dialog.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
+#include "ui/rule_widgets.h"
 
 namespace gearcap::ui {
 
