@@ -38,7 +38,7 @@ const std::vector<DialogFields>& tables() {
 
 } // namespace
 
-std::vector<DialogFields> allFieldTables() {
+const std::vector<DialogFields>& allFieldTables() {
     return tables();
 }
 

@@ -17,7 +17,7 @@ struct DialogFields {
 
 // The tables of the main window and of all dialogs, in the order a case replays them: the gearing
 // first, as it resets every input, the hypothesis last.
-std::vector<DialogFields> allFieldTables();
+const std::vector<DialogFields>& allFieldTables();
 
 // The rule of `symbol`: the first of that symbol in the order of the tables, or for "KEY.SYMBOL"
 // the one of the dialog KEY (a field that two dialogs show); null when there is none.
