@@ -115,6 +115,14 @@ std::string shortestReal(double value) {
 std::string degreesText(double radians) {
     const double nearest = radToDeg(radians);
     if (!std::isfinite(nearest)) return shortestReal(nearest);
+    // The fewest digits first: 15 rather than 14.999999999999998, which reads back the same.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::array<char, 64> buffer{};
+        auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), nearest,
+                                    std::chars_format::general, digits);
+        const double degrees = *parseReal(std::string_view(buffer.data(), result.ptr - buffer.data()));
+        if (degToRad(degrees) == radians) return shortestReal(degrees);
+    }
     // Neighbours of the nearest degree value, nearest first; the first that reads back exactly wins.
     double below = nearest;
     double above = nearest;
