@@ -356,6 +356,30 @@ void printHelp(std::ostream& out) {
         if (!option.argument.empty()) head += " " + std::string(option.argument);
         out << head << "\n      " << option.help << "\n";
     }
+    out << "\nThe vocabulary: every field, check box, radio group and command of the main window and of the\n"
+           "dialogs has a symbol, the data-set symbol of what it edits (--describe-inputs lists them with\n"
+           "unit, accepted values and dialog). Main window: gearingType=1/2 (External/Internal, which "
+           "resets\n"
+           "every input), kvByIsoC=0/1 (ISO B/C), haibach=0/1 (Miner/Haibach). Commands take 1: geometryOk,\n"
+           "dimensionsOk, materialsOk, materialTableEsc, KHbetaOk, methodCOk, otherFactorsOk, "
+           "accuracyReset,\n"
+           "loadingOk, enterSpectrum, spectrumOk, ... A field of two dialogs is KEY.SYMBOL in the second\n"
+           "(serviceLife.R2). b sets both face widths so that the common face width is b; P1 (kW) sets the\n"
+           "torque Tjm = 9549.3 P1 / n1.\n";
+    out << "\nCases: gearcap-cli [OPTION]... --inputs > pair.case writes the inputs as SYMBOL=VALUE lines, "
+           "a\n"
+           "comment with the dialog's caption before its lines; only what differs from the program start has "
+           "a\n"
+           "line. gearcap-cli --case pair.case [--set ...] reads them back in order. The case of a case is "
+           "the\n"
+           "case itself, and its run gives the same data set as the run it was printed from.\n";
+    out << "\nSpectrum tables (--spectrum duty.csv), e.g.\n"
+           "      torque [N·m], cycles, speed [rev/min]\n"
+           "      3000, 1e5, 1000\n"
+           "      2000, 9e5, 1200\n"
+           "load columns: torque [N·m] or force [N]; time: cycles or hours, \"cumulative cycles\" for sums\n"
+           "from the first line; speed per level for Miner and Haibach (spectrumMethod=3, 4; set it "
+           "first).\n";
     out << "\nMaterials: --set materialLine1=16 picks line 16 (1..35) of the ISO 6336-5 material table for "
            "the\n"
            "pinion (materialLine2 for the wheel); --set materialKind1=N chooses kind N (0..11, 11 other "
@@ -387,7 +411,8 @@ void printHelp(std::ostream& out) {
            "raised validity restrictions follow, after a line \"[validity restrictions: N]\", each warning\n"
            "ending with its line of underscores, as the window and the results report show them.\n"
            "stdout: the fields of the main window's BENDING and CONTACT result columns as \"SYMBOL VALUE\"\n"
-           "lines, reals with 17 significant digits (after a valid run only; the schematization results for\n"
+           "lines, each symbol once (Kv of both columns once), reals with 17 significant digits (after a\n"
+           "valid run only; the schematization results for\n"
            "an approximate spectrum method), or the whole data set with --dump.\n\n"
            "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
            "value is not a finite number, named on stderr), 2 for bad usage or a refused value. A study\n"
