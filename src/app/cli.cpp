@@ -12,6 +12,7 @@
 #include "app/cli_courses.h"
 #include "app/cli_files.h"
 #include "app/cli_json.h"
+#include "app/cli_pdf.h"
 #include "app/cli_port.h"
 #include "app/cli_study.h"
 #include "dialog_rules/case_form.h"
@@ -24,6 +25,7 @@
 #include "presentation/courses.h"
 #include "presentation/field_listing.h"
 #include "presentation/validity_texts.h"
+#include "report/print_report.h"
 #include "run/calculation_run.h"
 #include "run/defaults.h"
 
@@ -57,6 +59,8 @@ struct Plan {
     std::string coursesPath; // empty: no courses drawing
     std::string coursesCase; // empty: the decisive case the run left
     SpectrumForm coursesForm = SpectrumForm::Cumulative;
+    std::string pdfPath;  // empty: no printed report
+    std::string dataFile; // the data file last loaded, which the printed report names
     std::vector<InputStep> inputs;
     StudyRequest study;
 };
@@ -159,6 +163,7 @@ bool recordSpectrum(Plan& plan, std::string_view argument) {
 
 bool recordLoad(Plan& plan, std::string_view argument) {
     const std::string path(argument);
+    plan.dataFile = path;
     plan.inputs.push_back({"--load " + path, nullptr, [path](GearPair& g, UserPort& ui) {
                                // The loading message tells nothing of the cause; the system's does.
                                std::string reason;
@@ -190,6 +195,11 @@ bool recordCourses(Plan& plan, std::string_view argument) {
         return false;
     }
     plan.coursesPath = argument;
+    return true;
+}
+
+bool recordPdf(Plan& plan, std::string_view argument) {
+    plan.pdfPath = argument;
     return true;
 }
 
@@ -280,6 +290,13 @@ constexpr Option kOptions[] = {
      "(beside gearcap-cli, in its prefix's libexec/gearcap or libexec, or where $GEARCAP_PAINT names it); "
      "no valid calculation, no helper or a failed write exits 1",
      recordCourses},
+    {"--pdf", "FILE.pdf",
+     "after the run write the printed report, as the main window's \"Print report...\" does, into a PDF file "
+     "of A4 pages (the inputs, the results with their units and marks, the validity restrictions, the S-N "
+     "courses and, for a spectrum, the equivalent loads and the damages); its title block names the data "
+     "file "
+     "of --save or --load; no valid calculation or a failed write exits 1",
+     recordPdf},
     {"--case", "PO|PD|KO|KD",
      "these four name the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel "
      "contact; default: the decisive case of the run); it stays the decisive case, as the window's choice "
@@ -462,6 +479,16 @@ bool drawCourses(GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome
     return writeCoursesImage(g, plan.coursesForm, plan.coursesPath, std::cerr);
 }
 
+// The printed report of the run, written into the PDF file of the plan.
+bool printPdf(const GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome,
+              const std::string& dataFile) {
+    if (outcome != RunOutcome::Results && outcome != RunOutcome::Schematization) {
+        std::cerr << "gearcap-cli: no valid calculation, no report printed\n";
+        return false;
+    }
+    return writeReportPdf(printReport(g, ui, {dataFile, currentStamp()}), plan.pdfPath, std::cerr);
+}
+
 int reportNotFinite(const std::vector<std::string>& symbols, int status) {
     for (const std::string& symbol : symbols)
         std::cerr << "gearcap-cli: " << symbol << " is not a finite number\n";
@@ -533,12 +560,16 @@ int runCli(int argc, char** argv) {
         std::cerr << "[approximate spectrum method: only the schematization results, no stresses]\n";
     bool valid = g.calculationValid && outcome != RunOutcome::Incomplete;
     if (outcome == RunOutcome::Results) printValidityRestrictions(g, ui);
+    std::string dataFile = plan.dataFile;
     if (!plan.saveBase.empty()) {
         if (!valid)
             std::cerr << "gearcap-cli: no valid calculation, nothing saved\n";
-        else if (!saveData(g, ui, plan.saveBase, currentStamp()))
+        else if (saveData(g, ui, plan.saveBase, currentStamp()))
+            dataFile = saveNames(plan.saveBase).dataFile.string();
+        else
             valid = false;
     }
+    if (!plan.pdfPath.empty() && !printPdf(g, ui, plan, outcome, dataFile)) valid = false;
     if (!plan.coursesPath.empty() && !drawCourses(g, ui, plan, outcome)) valid = false;
     if (plan.json) {
         RunReport run{valid ? kValid : kStopped, runState(outcome, valid), ui.messages()};

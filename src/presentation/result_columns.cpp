@@ -133,11 +133,6 @@ double levelOneStress(const GearPair& g, int gear, StressKind kind) {
 
 } // namespace
 
-std::string_view resultUnit(const ResultField& field) {
-    const bool stress = field.format.width == kStress.width && field.format.decimals == kStress.decimals;
-    return stress ? "MPa" : "";
-}
-
 std::span<const ResultField> bendingColumn() {
     return kBending;
 }
@@ -169,6 +164,10 @@ bool safetyFactorHidden(const ResultField& field, const GearPair& g) {
 std::string resultText(const ResultField& field, const GearPair& g) {
     if (safetyFactorHidden(field, g)) return "----";
     return fixed(field.value(g), field.format.width, field.format.decimals);
+}
+
+std::string_view resultUnit(const ResultField& field) {
+    return field.symbol.starts_with("Sigma") ? "MPa" : "-";
 }
 
 } // namespace gearcap

@@ -32,8 +32,6 @@ struct ResultField {
 std::span<const ResultField> bendingColumn();
 std::span<const ResultField> contactColumn();
 
-// The unit of the field's value: "MPa" for a stress, empty for a factor.
-std::string_view resultUnit(const ResultField& field);
 
 // The field is drawn red.
 bool limitExceeded(const ResultField& field, const GearPair& g);
@@ -44,5 +42,8 @@ bool safetyFactorHidden(const ResultField& field, const GearPair& g);
 
 // The text the field shows: its value in its format, or "----".
 std::string resultText(const ResultField& field, const GearPair& g);
+
+// The unit of the field's value: "MPa" for the stresses, "-" for the factors, which have none.
+std::string_view resultUnit(const ResultField& field);
 
 } // namespace gearcap
