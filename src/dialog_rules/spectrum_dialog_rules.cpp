@@ -234,6 +234,9 @@ void escapeSpectrum(GearPair& g) {
 void closeSpectrumDialog(GearPair& g) {
     loadsToAbsolute(g);
     g.spectrumDialogOpen = false;
+    // Which cells were typed belongs to one opening of the dialog.
+    g.timeCellTyped.fill(false);
+    g.loadCellTyped.fill(false);
 }
 
 bool loadCellEnabled(const GearPair& g, int level) {
