@@ -15,6 +15,7 @@
 #include "app/cli_pdf.h"
 #include "app/cli_port.h"
 #include "app/cli_study.h"
+#include "base/program_version.h"
 #include "dialog_rules/case_form.h"
 #include "dialog_rules/field_description.h"
 #include "dialog_rules/field_registry.h"
@@ -52,6 +53,7 @@ enum class Output { ResultColumns, Dump, Report, Inputs, InputDescriptions };
 // What the command line asks for.
 struct Plan {
     bool help = false;
+    bool version = false;
     bool resume = false;
     bool json = false;
     Output output = Output::ResultColumns;
@@ -242,6 +244,9 @@ bool recordInternal(Plan& plan, std::string_view) {
 bool recordHelp(Plan& plan, std::string_view) {
     return plan.help = true;
 }
+bool recordVersion(Plan& plan, std::string_view) {
+    return plan.version = true;
+}
 
 bool recordAnswer(Plan& plan, std::string_view argument) {
     if (argument != "resume" && argument != "new") {
@@ -355,6 +360,7 @@ constexpr Option kOptions[] = {
      "the threads of the study (default: every thread of the machine); the rows come in the same order "
      "whatever N, and a terminal shows a progress bar on stderr",
      [](Plan& p, std::string_view a) { return recordJobs(p.study, a); }},
+    {"--version", "", "print the program's name and version", recordVersion},
     {"--help", "", "print this text", recordHelp},
 };
 
@@ -367,7 +373,8 @@ const Option* findOption(std::string_view name) {
 void printHelp(std::ostream& out) {
     out << "Usage: gearcap-cli [OPTION]...\n"
            "Calculates the load capacity of the cylindrical gear pair by ISO 6336 (2019): starts from the\n"
-           "defaults, applies the options, runs the Calculation command and prints the results.\n\n";
+           "defaults, applies the options, runs the Calculation command and prints the results.\n\n"
+           "Options:\n";
     for (const Option& option : kOptions) {
         std::string head = "  " + std::string(option.name);
         if (!option.argument.empty()) head += " " + std::string(option.argument);
@@ -527,6 +534,10 @@ int runCli(int argc, char** argv) {
     }
     if (plan.help) {
         printHelp(std::cout);
+        return kValid;
+    }
+    if (plan.version) {
+        std::cout << "gearcap-cli " << programVersion() << "\n";
         return kValid;
     }
     if (plan.study.active() && (plan.output != Output::ResultColumns || plan.json || !plan.saveBase.empty() ||

@@ -260,10 +260,10 @@ bool VariantsWindow::startStudy() {
     base_ = windows_.g;
     const std::uint64_t total = *variantCount(plan_);
     execution_ = std::make_unique<StudyExecution>(base_, plan_, VariantRange{0, total}, resume_->isChecked(),
-                                                  machineThreads());
+                                                  threads_);
     progress_->setRange(0, static_cast<int>(total));
     progress_->setValue(0);
-    summary_->setText(tr("%1 variants on %2 threads ...").arg(total).arg(machineThreads()));
+    summary_->setText(tr("%1 variants on %2 threads ...").arg(total).arg(threads_));
     start_->setEnabled(false);
     cancel_->setEnabled(true);
     export_->setEnabled(false);

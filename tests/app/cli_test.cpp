@@ -22,6 +22,13 @@ TEST(Cli, HelpTellsEveryOptionAndTheExitStatus) {
     EXPECT_TRUE(run.err.empty());
 }
 
+TEST(Cli, VersionIsTheProjectsVersionAlone) {
+    const CliRun run = runCli({"--set", "z1=3", "--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("gearcap-cli ") + GEARCAP_PROJECT_VERSION + "\n");
+    EXPECT_TRUE(run.err.empty()) << "no calculation runs: " << run.err;
+}
+
 TEST(Cli, DumpShowsTheDefaultsAndTheirGeometry) {
     const CliRun run = runCli({"--dump"});
     for (const char* line : {"gearingType 1",
