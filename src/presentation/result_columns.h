@@ -32,7 +32,6 @@ struct ResultField {
 std::span<const ResultField> bendingColumn();
 std::span<const ResultField> contactColumn();
 
-
 // The field is drawn red.
 bool limitExceeded(const ResultField& field, const GearPair& g);
 
