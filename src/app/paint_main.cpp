@@ -35,7 +35,8 @@ int withGuiApplication(int (*work)(std::string_view argument), std::string_view 
     return work(argument);
 }
 
-int paintPng(std::string_view path) {
+// Paints the picture text on stdin into the file `path` in `format` ("PNG", "JPEG").
+int paintImage(std::string_view path, const char* format) {
     const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     const gearcap::PictureReading reading = gearcap::readPictureText(input);
     if (!reading.picture) {
@@ -43,9 +44,17 @@ int paintPng(std::string_view path) {
         return kBadUsage;
     }
     const QImage image = gearcap::ui::paintPicture(*reading.picture);
-    if (image.save(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "PNG")) return kDone;
+    if (image.save(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), format)) return kDone;
     std::cerr << "gearcap-paint: cannot write \"" << path << "\"\n";
     return kNotWritten;
+}
+
+int paintPng(std::string_view path) {
+    return paintImage(path, "PNG");
+}
+
+int paintJpeg(std::string_view path) {
+    return paintImage(path, "JPEG");
 }
 
 int printPdf(std::string_view path) {
@@ -76,6 +85,7 @@ constexpr Command kCommands[] = {
      "read one picture text on stdin and write it into FILE.png, an image of the picture's\n"
      "      size painted as the windows paint their drawing areas",
      paintPng},
+    {"--jpeg", "FILE.jpg", "the same into a JPEG file", paintJpeg},
     {"--pdf", "FILE.pdf",
      "read one report text on stdin and write it into FILE.pdf, the printed report on A4 pages\n"
      "      laid out as the main window's \"Print report\" lays it out",

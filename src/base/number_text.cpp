@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/angles.h"
+
 namespace gearcap {
 
 namespace {
@@ -131,6 +133,37 @@ std::optional<double> parseDataFileReal(std::string_view text) {
     if (negative) text.remove_prefix(1);
     if (text != kDataFileInfinity) return std::nullopt;
     return negative ? -HUGE_VAL : HUGE_VAL;
+}
+
+std::string shortestReal(double value) {
+    std::array<char, 64> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string degreesText(double radians) {
+    const double nearest = radToDeg(radians);
+    if (!std::isfinite(nearest)) return shortestReal(nearest);
+    // The fewest digits first: 15 rather than 14.999999999999998, which reads back the same.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::array<char, 64> buffer{};
+        auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), nearest,
+                                    std::chars_format::general, digits);
+        const double degrees = *parseReal(std::string_view(buffer.data(), result.ptr - buffer.data()));
+        if (degToRad(degrees) == radians) return shortestReal(degrees);
+    }
+    // Neighbours of the nearest degree value, nearest first; the first that reads back exactly wins.
+    double below = nearest;
+    double above = nearest;
+    for (int step = 0; step < 64; ++step) {
+        for (double degrees : {above, below}) {
+            const std::string text = shortestReal(degrees);
+            if (degToRad(*parseReal(text)) == radians) return text;
+        }
+        below = std::nextafter(below, -HUGE_VAL);
+        above = std::nextafter(above, HUGE_VAL);
+    }
+    return shortestReal(nearest);
 }
 
 std::optional<double> parseReal(std::string_view text) {

@@ -38,6 +38,13 @@ inline constexpr std::string_view kDataFileNaN = " NAN";
 // A real of a data file line: what parseReal takes, and the infinities as dataFileReal writes them.
 std::optional<double> parseDataFileReal(std::string_view text);
 
+// The shortest text that reads back as exactly `value` ("0.38", "6e+07").
+std::string shortestReal(double value);
+
+// An angle held in radians as the degrees a dialog takes: the shortest text whose conversion back
+// to radians gives exactly `radians` (a few angles no degree value reaches give the nearest).
+std::string degreesText(double radians);
+
 // A real number typed into a dialog field (blanks around it allowed); nothing when it is not one.
 std::optional<double> parseReal(std::string_view text);
 

@@ -1,6 +1,7 @@
 // Listings of the data set.
 #include "presentation/field_listing.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -66,11 +67,20 @@ std::string fullPrecision(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out) {
-    LineWriter writer(out);
+std::vector<const ResultField*> resultFieldsOnce() {
+    std::vector<const ResultField*> fields;
     for (auto column : {bendingColumn(), contactColumn()})
         for (const ResultField& field : column)
-            writer.real(std::string(field.symbol), field.value(g));
+            if (std::none_of(fields.begin(), fields.end(),
+                             [&](const ResultField* listed) { return listed->symbol == field.symbol; }))
+                fields.push_back(&field);
+    return fields;
+}
+
+std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out) {
+    LineWriter writer(out);
+    for (const ResultField* field : resultFieldsOnce())
+        writer.real(std::string(field->symbol), field->value(g));
     return writer.notFinite();
 }
 

@@ -44,8 +44,8 @@ QString qText(const std::string& text) {
 // Every input symbol of the dialogs, in the order of the main window's commands.
 QStringList inputSymbols() {
     QStringList symbols;
-    for (FieldTable table : allFieldTables())
-        for (const FieldRule& rule : table) {
+    for (const DialogFields& dialog : allFieldTables())
+        for (const FieldRule& rule : dialog.fields) {
             const QString symbol =
                 QString::fromUtf8(rule.symbol.data(), static_cast<qsizetype>(rule.symbol.size()));
             if (!symbols.contains(symbol)) symbols << symbol;

@@ -84,7 +84,9 @@ TEST(Cli, ValidRunPrintsBothResultColumnsAndExitsZero) {
     const CliRun run = runCli({});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 8), "SigmaF1 ");
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 37 + 34); // BENDING, then CONTACT
+    // BENDING, then CONTACT; Kv, which both columns show, once, so that each key is unique.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 37 + 34 - 1);
+    EXPECT_EQ(run.out.find("\nKv "), run.out.rfind("\nKv "));
     for (const char* symbol : {"SF1", "SigmaFP2stat", "YX2", "SigmaH2", "SH1", "KA", "ZE", "ZV2"})
         EXPECT_FALSE(std::isnan(run.value(symbol))) << symbol;
     // Ft = 2000 * 2500 / 80 = 62500 N; sqrt(Ft (u + 1) / (d1 b u)) = 4.4194174 and Ft / (b mn) = 260.41667
@@ -132,9 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SetWithoutEquals", {"--set", "z1"}, "--set takes SYMBOL=VALUE"},
         UsageCase{"UnknownSymbol", {"--set", "zz9=1"}, "no input field has the symbol \"zz9\""},
         UsageCase{"AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"},
-        UsageCase{"CaseOfAnotherKind", {"--case", "XX"}, "--case takes PO, PD, KO or KD"},
+        UsageCase{
+            "CaseFileMissing", {"--case", "XX"}, "cannot read the case \"XX\": No such file or directory"},
         UsageCase{"FormOfAnotherKind", {"--form", "dotted"}, "--form takes class, cumulative or both"},
-        UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png"}),
+        UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png|FILE.jpg"},
+        UsageCase{"CoursesOfAnotherFormat",
+                  {"--courses", "x.gif"},
+                  "--courses writes PNG (.png) or JPEG (.jpg, .jpeg), not \"x.gif\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Module 40: ht1 = 2.25 * 40 = 90 mm, so sr1 / ht1 = 35 / 90 asks Resume or New entry.
@@ -294,14 +300,17 @@ TEST(Cli, FractionalToothNumberIsRefused) {
     for (const Case& c : cases) {
         const CliRun run = runCli(c.arguments);
         EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_EQ(run.err, c.message);
+        // The dialog's message first, then the note of what the field accepts.
+        EXPECT_EQ(run.err.substr(0, std::string(c.message).size()), c.message);
+        EXPECT_TRUE(run.errHas("whole")) << run.err;
     }
 }
 
 TEST(Cli, RefusedWheelOffsetExitsTwo) {
     const CliRun run = runCli({"--set", "db=60"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "Gears are out.\n");
+    EXPECT_EQ(run.err,
+              "Gears are out.\ngearcap-cli: --set db=60 is refused; db accepts db < b1 and -db < b2\n");
 }
 
 // The service life dialog driven through its field rules: opened, the spectrum entered and

@@ -26,8 +26,8 @@ GearPair startedProgram() {
 
 TEST(ExtremeTexts, EveryRuleTakesThemWithoutUndefinedBehaviour) {
     const GearPair started = startedProgram();
-    for (FieldTable table : allFieldTables()) {
-        for (const FieldRule& rule : table) {
+    for (const DialogFields& dialog : allFieldTables()) {
+        for (const FieldRule& rule : dialog.fields) {
             for (std::string_view text : kExtremeTexts) {
                 GearPair g = started;
                 RecordingPort ui;

@@ -321,10 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeometryFieldTable, HoldsEveryFieldOfTheDialogOnceAndIsRegistered) {
+    // In the order a case replays them, "&OK" last.
     const char* const kSymbols[] = {
-        "z1",    "z2",    "mn",     "Beta",   "Alfan", "x1",  "x2",   "aw",   "haP1*",        "haP2*",
-        "caP1*", "caP2*", "RofP1*", "RofP2*", "da1",   "da2", "spr1", "spr2", "z0",           "x0",
-        "ca1",   "ca2",   "cf1",    "cf2",    "Wk1",   "Wk2", "zW1",  "zW2",  "doubleHelical"};
+        "z1",     "z2",  "mn",  "Beta", "Alfan", "haP1*", "haP2*", "caP1*", "caP2*",         "RofP1*",
+        "RofP2*", "z0",  "x0",  "aw",   "x1",    "x2",    "da1",   "da2",   "spr1",          "spr2",
+        "ca1",    "ca2", "cf1", "cf2",  "Wk1",   "Wk2",   "zW1",   "zW2",   "doubleHelical", "geometryOk"};
     ASSERT_EQ(geometryFields().size(), std::size(kSymbols));
     for (std::size_t i = 0; i < std::size(kSymbols); ++i) {
         EXPECT_EQ(geometryFields()[i].symbol, kSymbols[i]);
