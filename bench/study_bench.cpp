@@ -1,25 +1,16 @@
-// Speed of a study of 10,000 variants of the defaults (z1, mn, x1 and Beta, ten values each),
-// all of them valid, on one thread and on more; compare its variants per second with CalculationOnDefaults.
+// Speed of a study of 10,000 variants of the defaults, all of them valid, on one thread and on more;
+// compare its variants per second with CalculationOfTheStudyVariants (the same variants without the
+// study) and with CalculationOnDefaults.
 #include <benchmark/benchmark.h>
 
-#include "run/defaults.h"
-#include "silent_port.h"
 #include "study/study_execution.h"
+#include "study_variants.h"
 
 namespace {
 
-gearcap::StudyPlan tenThousandVariants() {
-    gearcap::StudyPlan plan;
-    for (const char* text : {"z1=18:27:1", "mn=4:8.5:0.5", "x1=0:0.45:0.05", "Beta=0:18:2"})
-        plan.variations.push_back(std::get<gearcap::Variation>(gearcap::parseVariation(text)));
-    return plan;
-}
-
 void StudyOfTenThousandVariants(benchmark::State& state) {
-    gearcap::bench::SilentPort ui;
-    gearcap::GearPair base;
-    gearcap::programStart(base, ui);
-    const gearcap::StudyPlan plan = tenThousandVariants();
+    const gearcap::GearPair base = gearcap::bench::studyBase();
+    const gearcap::StudyPlan plan = gearcap::bench::tenThousandVariants();
     const std::uint64_t total = *gearcap::variantCount(plan);
     std::size_t valid = 0;
     for (auto _ : state) {
