@@ -16,27 +16,33 @@ double solveInvolute(double target) {
     // The scan takes 15 steps and each later step halves the interval: far fewer than this.
     constexpr int kMaxSteps = 500;
 
+    // Each step moves one end of the interval: the other end's value is kept, not computed again.
     auto f = [target](double alpha) { return involute(alpha) - target; };
     int scanInterval = 1;
     double low = 0;
     double high = scanInterval / kScanIntervalsPerRad;
+    double fLow = f(low);
+    double fHigh = f(high);
     bool bracketed = false;
     for (int step = 0; step < kMaxSteps; ++step) {
-        if (std::abs(f(high)) < kTolerance) return high >= kUpperEnd ? 0 : high;
-        const bool signsDiffer = (f(low) < 0) != (f(high) < 0);
+        if (std::abs(fHigh) < kTolerance) return high >= kUpperEnd ? 0 : high;
+        const bool signsDiffer = (fLow < 0) != (fHigh < 0);
         if (signsDiffer) {
             high = (high + low) / 2;
             bracketed = true;
         } else if (!bracketed) {
             low = high;
+            fLow = fHigh;
             high = ++scanInterval / kScanIntervalsPerRad;
             if (high > kUpperEnd) return 0;
         } else {
             // The root lies beyond high: move on by half the last interval.
             const double previousLow = low;
             low = high;
+            fLow = fHigh;
             high += (high - previousLow) / 2;
         }
+        fHigh = f(high);
     }
     return 0;
 }
