@@ -15,12 +15,16 @@ std::optional<std::uint64_t> variantCount(const StudyPlan& plan) {
 
 std::vector<std::size_t> valuePositions(const StudyPlan& plan, std::uint64_t index) {
     std::vector<std::size_t> positions(plan.variations.size());
+    fillValuePositions(plan, index, positions);
+    return positions;
+}
+
+void fillValuePositions(const StudyPlan& plan, std::uint64_t index, std::vector<std::size_t>& positions) {
     for (std::size_t k = plan.variations.size(); k-- > 0;) {
         const std::uint64_t values = plan.variations[k].values.size();
         positions[k] = static_cast<std::size_t>(index % values);
         index /= values;
     }
-    return positions;
 }
 
 std::vector<std::string> variantValues(const StudyPlan& plan, std::uint64_t index) {

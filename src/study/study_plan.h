@@ -23,6 +23,8 @@ std::optional<std::uint64_t> variantCount(const StudyPlan& plan);
 
 // The position of variant `index` (0-based) in each variation's list of values.
 std::vector<std::size_t> valuePositions(const StudyPlan& plan, std::uint64_t index);
+// The same into `positions`, which holds one entry per variation.
+void fillValuePositions(const StudyPlan& plan, std::uint64_t index, std::vector<std::size_t>& positions);
 
 // The texts variant `index` gives the varied inputs, in the order of the variations.
 std::vector<std::string> variantValues(const StudyPlan& plan, std::uint64_t index);

@@ -43,13 +43,14 @@ bool applyVariant(GearPair& g, UserPort& ui, const StudyPlan& plan, std::uint64_
 }
 
 VariantEvaluator::VariantEvaluator(const GearPair& base, const StudyPlan& plan, bool resume)
-    : plan_(plan), run_{base, CapturingPort(resume)} {
+    : plan_(plan), run_{base, CapturingPort(resume)}, smallestSafetyColumn_(studyResultIndex("Smin")) {
     const std::size_t n = plan.variations.size();
     stages_.assign(std::max<std::size_t>(n, 1), Stage{base, CapturingPort(resume)});
     stagePositions_.assign(n, 0);
+    positions_.assign(n, 0);
     const char* symbols[] = {"SF1", "SF2", "SH1", "SH2"};
-    for (std::size_t k = 0; k < safetyFields_.size(); ++k)
-        safetyFields_[k] = resultField(symbols[k]);
+    for (std::size_t k = 0; k < safetyColumns_.size(); ++k)
+        safetyColumns_[k] = {resultField(symbols[k]), studyResultIndex(symbols[k])};
 }
 
 void VariantEvaluator::applyValue(Stage& stage, std::size_t variation, std::size_t position) const {
@@ -72,11 +73,11 @@ void VariantEvaluator::prepareStages(const std::vector<std::size_t>& positions) 
 }
 
 VariantRow VariantEvaluator::evaluate(std::uint64_t index) {
-    const std::vector<std::size_t> positions = valuePositions(plan_, index);
-    prepareStages(positions);
-    const std::size_t n = positions.size();
+    fillValuePositions(plan_, index, positions_);
+    prepareStages(positions_);
+    const std::size_t n = positions_.size();
     run_ = stages_[n == 0 ? 0 : n - 1];
-    if (n > 0) applyValue(run_, n - 1, positions[n - 1]);
+    if (n > 0) applyValue(run_, n - 1, positions_[n - 1]);
     if (run_.refused) return rowOf(index, run_, RunOutcome::Incomplete);
     const RunOutcome outcome = runCalculation(run_.g, run_.port);
     return rowOf(index, run_, outcome);
@@ -100,12 +101,12 @@ VariantRow VariantEvaluator::rowOf(std::uint64_t index, const Stage& run, RunOut
     for (std::size_t k = 0; k < columns.size(); ++k)
         row.results[k] = columns[k].value(run.g);
     bool anyHidden = false;
-    for (std::size_t k = 0; k < safetyFields_.size(); ++k) {
-        const bool hidden = safetyFactorHidden(*safetyFields_[k], run.g);
-        row.hidden[studyResultIndex(safetyFields_[k]->symbol)] = hidden;
+    for (const SafetyColumn& safety : safetyColumns_) {
+        const bool hidden = safetyFactorHidden(*safety.field, run.g);
+        row.hidden[safety.column] = hidden;
         anyHidden = anyHidden || hidden;
     }
-    row.hidden[studyResultIndex("Smin")] = anyHidden;
+    row.hidden[smallestSafetyColumn_] = anyHidden;
     return row;
 }
 
