@@ -15,6 +15,16 @@ std::uint64_t blockSize(std::uint64_t total, int jobs) {
     return std::clamp<std::uint64_t>(total / (static_cast<std::uint64_t>(jobs) * 16), 1, 64);
 }
 
+// One thread a job, and none without a variant to take.
+std::size_t threadCount(VariantRange range, int jobs) {
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(range.size(), 1, std::max(jobs, 1)));
+}
+
+// The blocks of `block` variants that cover `total`, the last one short.
+std::uint64_t blockCount(std::uint64_t total, std::uint64_t block) {
+    return (total + block - 1) / block;
+}
+
 } // namespace
 
 int machineThreads() {
@@ -24,10 +34,11 @@ int machineThreads() {
 StudyExecution::StudyExecution(const GearPair& base, const StudyPlan& plan, VariantRange range, bool resume,
                                int jobs)
     : base_(base), plan_(plan), range_(range), block_(blockSize(range.size(), std::max(jobs, 1))),
-      rows_(static_cast<std::size_t>(range.size())), evaluated_(static_cast<std::size_t>(range.size()), 0) {
-    const int threads = static_cast<int>(std::clamp<std::uint64_t>(range.size(), 1, std::max(jobs, 1)));
-    for (int k = 0; k < threads; ++k)
-        threads_.emplace_back([this, resume] { work(resume); });
+      rows_(static_cast<std::size_t>(range.size())),
+      evaluatedOfBlock_(static_cast<std::size_t>(blockCount(range.size(), block_)), 0),
+      progress_(threadCount(range, jobs)) {
+    for (std::size_t k = 0; k < progress_.size(); ++k)
+        threads_.emplace_back([this, k, resume] { work(k, resume); });
 }
 
 StudyExecution::~StudyExecution() {
@@ -35,18 +46,29 @@ StudyExecution::~StudyExecution() {
     join();
 }
 
-void StudyExecution::work(bool resume) {
+std::uint64_t StudyExecution::finished() const {
+    std::uint64_t sum = 0;
+    for (const ThreadProgress& thread : progress_)
+        sum += thread.finished.load(std::memory_order_relaxed);
+    return sum;
+}
+
+void StudyExecution::work(std::size_t thread, bool resume) {
     VariantEvaluator evaluator(base_, plan_, resume);
+    std::atomic<std::uint64_t>& finished = progress_[thread].finished;
+    std::uint64_t done = 0;
     const std::uint64_t total = range_.size();
     while (!cancelled()) {
-        const std::uint64_t first = next_.fetch_add(block_, std::memory_order_relaxed);
+        const std::uint64_t block = nextBlock_.fetch_add(1, std::memory_order_relaxed);
+        const std::uint64_t first = block * block_;
         if (first >= total) return;
         const std::uint64_t last = std::min(first + block_, total);
-        for (std::uint64_t k = first; k < last && !cancelled(); ++k) {
+        std::uint64_t k = first;
+        for (; k < last && !cancelled(); ++k) {
             rows_[k] = evaluator.evaluate(range_.begin + k);
-            evaluated_[k] = 1;
-            finished_.fetch_add(1, std::memory_order_relaxed);
+            finished.store(++done, std::memory_order_relaxed);
         }
+        evaluatedOfBlock_[block] = k - first;
     }
 }
 
@@ -57,12 +79,18 @@ void StudyExecution::join() {
 
 std::vector<VariantRow> StudyExecution::rows() {
     join();
-    std::vector<VariantRow> kept;
-    kept.reserve(rows_.size());
-    for (std::size_t k = 0; k < rows_.size(); ++k)
-        if (evaluated_[k]) kept.push_back(std::move(rows_[k]));
+    // The rows evaluated move up over those left out by a cancel; all stay in place otherwise.
+    std::size_t kept = 0;
+    for (std::size_t block = 0; block < evaluatedOfBlock_.size(); ++block) {
+        const std::size_t first = block * block_;
+        for (std::size_t k = first; k < first + evaluatedOfBlock_[block]; ++k, ++kept)
+            if (kept != k) rows_[kept] = std::move(rows_[k]);
+    }
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(kept), rows_.end());
+    std::vector<VariantRow> evaluated = std::move(rows_);
     rows_.clear();
-    return kept;
+    evaluatedOfBlock_.clear();
+    return evaluated;
 }
 
 } // namespace gearcap

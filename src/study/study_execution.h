@@ -29,7 +29,7 @@ class StudyExecution {
     StudyExecution& operator=(const StudyExecution&) = delete;
 
     std::uint64_t total() const { return range_.size(); }
-    std::uint64_t finished() const { return finished_.load(std::memory_order_relaxed); }
+    std::uint64_t finished() const;
     // The variants not yet taken are left alone; those running finish.
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
     bool cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
@@ -39,7 +39,16 @@ class StudyExecution {
     std::vector<VariantRow> rows();
 
   private:
-    void work(bool resume);
+    // What a thread writes while the others run is kept this far apart from anything another thread
+    // reads or writes: two cache lines, as the processor's prefetcher fetches them in pairs.
+    static constexpr std::size_t kApart = 128;
+
+    // The variants a thread has evaluated, written by that thread alone.
+    struct alignas(kApart) ThreadProgress {
+        std::atomic<std::uint64_t> finished{0};
+    };
+
+    void work(std::size_t thread, bool resume);
     void join();
 
     const GearPair base_;
@@ -47,11 +56,13 @@ class StudyExecution {
     const VariantRange range_;
     const std::uint64_t block_;
     std::vector<VariantRow> rows_;
-    std::vector<char> evaluated_; // one flag per row, each written by one thread only
-    std::atomic<std::uint64_t> next_{0};
-    std::atomic<std::uint64_t> finished_{0};
-    std::atomic<bool> cancelled_{false};
-    std::vector<std::thread> threads_;
+    // How many rows of each block were evaluated, from its first on: written once, when the thread
+    // that took the block leaves it.
+    std::vector<std::uint64_t> evaluatedOfBlock_;
+    std::vector<ThreadProgress> progress_;
+    alignas(kApart) std::atomic<std::uint64_t> nextBlock_{0};
+    alignas(kApart) std::atomic<bool> cancelled_{false};
+    alignas(kApart) std::vector<std::thread> threads_;
 };
 
 // The number of threads of the machine, at least 1.
