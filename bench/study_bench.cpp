@@ -12,9 +12,11 @@ void StudyOfTenThousandVariants(benchmark::State& state) {
     const gearcap::GearPair base = gearcap::bench::studyBase();
     const gearcap::StudyPlan plan = gearcap::bench::tenThousandVariants();
     const std::uint64_t total = *gearcap::variantCount(plan);
+    // Kept from one study to the next, as the variants window keeps them.
+    gearcap::StudyThreads threads(static_cast<int>(state.range(0)));
     std::size_t valid = 0;
     for (auto _ : state) {
-        gearcap::StudyExecution execution(base, plan, {0, total}, false, static_cast<int>(state.range(0)));
+        gearcap::StudyExecution execution(base, plan, {0, total}, false, threads);
         const std::vector<gearcap::VariantRow> rows = execution.rows();
         valid = 0;
         for (const gearcap::VariantRow& row : rows)

@@ -144,7 +144,8 @@ int runStudyCli(const GearPair& base, const StudyRequest& study, bool resume) {
         }
     }
 
-    StudyExecution execution(base, study.plan, range, resume, study.jobs > 0 ? study.jobs : machineThreads());
+    StudyThreads threads(study.jobs > 0 ? study.jobs : machineThreads());
+    StudyExecution execution(base, study.plan, range, resume, threads);
     if (isatty(STDERR_FILENO)) showProgress(execution);
     StudyTable table(study.plan, study.requirement, execution.rows());
     printSummary(table, table.rowCount());

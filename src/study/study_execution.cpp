@@ -11,13 +11,13 @@ namespace {
 
 // Blocks of consecutive variants keep a thread on shared outer values; small enough that the
 // threads end close together and Cancel answers quickly.
-std::uint64_t blockSize(std::uint64_t total, int jobs) {
-    return std::clamp<std::uint64_t>(total / (static_cast<std::uint64_t>(jobs) * 16), 1, 64);
+std::uint64_t blockSize(std::uint64_t total, std::size_t threads) {
+    return std::clamp<std::uint64_t>(total / (threads * 16), 1, 64);
 }
 
-// One thread a job, and none without a variant to take.
-std::size_t threadCount(VariantRange range, int jobs) {
-    return static_cast<std::size_t>(std::clamp<std::uint64_t>(range.size(), 1, std::max(jobs, 1)));
+// Each of the threads, but none without a variant to take.
+std::size_t threadsUsed(VariantRange range, const StudyThreads& threads) {
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(range.size(), 1, threads.count()));
 }
 
 // The blocks of `block` variants that cover `total`, the last one short.
@@ -27,23 +27,18 @@ std::uint64_t blockCount(std::uint64_t total, std::uint64_t block) {
 
 } // namespace
 
-int machineThreads() {
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-}
-
 StudyExecution::StudyExecution(const GearPair& base, const StudyPlan& plan, VariantRange range, bool resume,
-                               int jobs)
-    : base_(base), plan_(plan), range_(range), block_(blockSize(range.size(), std::max(jobs, 1))),
+                               StudyThreads& threads)
+    : base_(base), plan_(plan), range_(range), block_(blockSize(range.size(), threads.count())),
       rows_(static_cast<std::size_t>(range.size())),
       evaluatedOfBlock_(static_cast<std::size_t>(blockCount(range.size(), block_)), 0),
-      progress_(threadCount(range, jobs)) {
-    for (std::size_t k = 0; k < progress_.size(); ++k)
-        threads_.emplace_back([this, k, resume] { work(k, resume); });
+      progress_(threadsUsed(range, threads)), threads_(threads) {
+    threads_.start([this, resume](std::size_t thread) { work(thread, resume); }, progress_.size());
 }
 
 StudyExecution::~StudyExecution() {
     cancel();
-    join();
+    threads_.wait();
 }
 
 std::uint64_t StudyExecution::finished() const {
@@ -72,13 +67,8 @@ void StudyExecution::work(std::size_t thread, bool resume) {
     }
 }
 
-void StudyExecution::join() {
-    for (std::thread& thread : threads_)
-        if (thread.joinable()) thread.join();
-}
-
 std::vector<VariantRow> StudyExecution::rows() {
-    join();
+    threads_.wait();
     // The rows evaluated move up over those left out by a cancel; all stay in place otherwise.
     std::size_t kept = 0;
     for (std::size_t block = 0; block < evaluatedOfBlock_.size(); ++block) {

@@ -1,15 +1,15 @@
-// A study running on a pool of threads: each thread takes the next block of variants and evaluates
+// A study running on the study threads: each thread takes the next block of variants and evaluates
 // them on its own copies of the data set; the rows land in the variants' order whatever thread
 // evaluated them. The caller polls the progress and may cancel.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include "base/gear_pair.h"
 #include "study/study_plan.h"
+#include "study/study_threads.h"
 #include "study/variant_row.h"
 #include "study/variant_slice.h"
 
@@ -20,9 +20,11 @@ constexpr std::uint64_t kMaxRowsOfExecution = 5'000'000;
 
 class StudyExecution {
   public:
-    // Starts `jobs` threads (at least one) on the variants of `range`, which holds at most
-    // kMaxRowsOfExecution. `resume` answers the Resume/New entry question of every variant.
-    StudyExecution(const GearPair& base, const StudyPlan& plan, VariantRange range, bool resume, int jobs);
+    // Starts the variants of `range`, which holds at most kMaxRowsOfExecution, on `threads` (no more of
+    // them than there are variants), which must outlive the execution and run no other study
+    // meanwhile. `resume` answers the Resume/New entry question of every variant.
+    StudyExecution(const GearPair& base, const StudyPlan& plan, VariantRange range, bool resume,
+                   StudyThreads& threads);
     // Cancels what is still to run and waits for the threads.
     ~StudyExecution();
     StudyExecution(const StudyExecution&) = delete;
@@ -49,7 +51,6 @@ class StudyExecution {
     };
 
     void work(std::size_t thread, bool resume);
-    void join();
 
     const GearPair base_;
     const StudyPlan plan_;
@@ -62,10 +63,7 @@ class StudyExecution {
     std::vector<ThreadProgress> progress_;
     alignas(kApart) std::atomic<std::uint64_t> nextBlock_{0};
     alignas(kApart) std::atomic<bool> cancelled_{false};
-    alignas(kApart) std::vector<std::thread> threads_;
+    alignas(kApart) StudyThreads& threads_;
 };
-
-// The number of threads of the machine, at least 1.
-int machineThreads();
 
 } // namespace gearcap

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <fstream>
 
 #include "dialog_rules/field_registry.h"
@@ -259,8 +260,10 @@ bool VariantsWindow::startStudy() {
     requirement_ = requirement;
     base_ = windows_.g;
     const std::uint64_t total = *variantCount(plan_);
+    if (!studyThreads_ || studyThreads_->count() != static_cast<std::size_t>(std::max(threads_, 1)))
+        studyThreads_ = std::make_unique<StudyThreads>(threads_);
     execution_ = std::make_unique<StudyExecution>(base_, plan_, VariantRange{0, total}, resume_->isChecked(),
-                                                  threads_);
+                                                  *studyThreads_);
     progress_->setRange(0, static_cast<int>(total));
     progress_->setValue(0);
     summary_->setText(tr("%1 variants on %2 threads ...").arg(total).arg(threads_));

@@ -95,6 +95,8 @@ class VariantsWindow : public QWidget {
     GearPair base_;
     StudyPlan plan_;
     Requirement requirement_;
+    // Kept from one study to the next; made again when the number of threads changes.
+    std::unique_ptr<StudyThreads> studyThreads_;
     std::unique_ptr<StudyExecution> execution_;
 };
 

@@ -2,6 +2,9 @@
 // the order; stopped and refused variants keep their first message.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "dialog_rules/field_registry.h"
 #include "run/calculation_run.h"
 #include "study/study_execution.h"
@@ -101,7 +104,8 @@ TEST(VariantEvaluator, TheRimQuestionIsAnsweredAsTheStudySays) {
 }
 
 std::vector<VariantRow> rowsWithThreads(const GearPair& base, const StudyPlan& plan, int jobs) {
-    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, jobs);
+    StudyThreads threads(jobs);
+    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads);
     return execution.rows();
 }
 
@@ -123,10 +127,28 @@ TEST(StudyExecution, RowsComeInVariantOrderWithOneOrEightThreads) {
         if (row.state == VariantState::Valid) expectSameAsSingleRun(row, base, plan);
 }
 
+// The threads kept from one study to the next start each study afresh: no data set, stage or
+// message of the one before reaches the next.
+TEST(StudyExecution, StudiesInARowOnTheSameThreadsEqualSeparateRuns) {
+    const GearPair base = startPair();
+    StudyThreads threads(3);
+    for (const StudyPlan& plan : {planOf({kShape[0], kShape[1], kShape[2]}), planOf({"da1=84,95", kShape[2]}),
+                                  planOf({kShape[2], kShape[0]})}) {
+        StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads);
+        const std::vector<VariantRow> rows = execution.rows();
+        ASSERT_EQ(rows.size(), *variantCount(plan));
+        for (std::size_t k = 0; k < rows.size(); ++k) {
+            EXPECT_EQ(rows[k].index, k);
+            if (rows[k].state == VariantState::Valid) expectSameAsSingleRun(rows[k], base, plan);
+        }
+    }
+}
+
 TEST(StudyExecution, ASliceEvaluatesOnlyItsVariants) {
     const GearPair base = startPair();
     const StudyPlan plan = planOf({kShape[0], kShape[2]});
-    StudyExecution execution(base, plan, {2, 5}, false, 3);
+    StudyThreads threads(3);
+    StudyExecution execution(base, plan, {2, 5}, false, threads);
     const std::vector<VariantRow> rows = execution.rows();
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t k = 0; k < rows.size(); ++k)
@@ -137,13 +159,36 @@ TEST(StudyExecution, ASliceEvaluatesOnlyItsVariants) {
 TEST(StudyExecution, CancelKeepsTheRowsEvaluatedInOrder) {
     const GearPair base = startPair();
     const StudyPlan plan = planOf({"z1=18:60:1", "x1=0:0.5:0.05", "Beta=0:20:2"});
-    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, 2);
+    StudyThreads threads(2);
+    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads);
     execution.cancel();
     const std::vector<VariantRow> rows = execution.rows();
     EXPECT_LT(rows.size(), *variantCount(plan));
     EXPECT_EQ(rows.size(), execution.finished());
     for (std::size_t k = 1; k < rows.size(); ++k)
         EXPECT_LT(rows[k - 1].index, rows[k].index);
+}
+
+// A cancel while the threads run keeps every row evaluated, each of them the row of its variant.
+TEST(StudyExecution, ACancelWhileRunningKeepsTheRowsOfTheVariantsEvaluated) {
+    const GearPair base = startPair();
+    const StudyPlan plan = planOf({"z1=18:60:1", "x1=0:0.5:0.05", "Beta=0:20:2"});
+    StudyThreads threads(3);
+    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (execution.finished() < 40 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    ASSERT_GE(execution.finished(), 40u);
+    execution.cancel();
+    const std::vector<VariantRow> rows = execution.rows();
+    EXPECT_LT(rows.size(), *variantCount(plan));
+    EXPECT_EQ(rows.size(), execution.finished());
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (k > 0) {
+            EXPECT_LT(rows[k - 1].index, rows[k].index);
+        }
+        expectSameAsSingleRun(rows[k], base, plan);
+    }
 }
 
 } // namespace
