@@ -1,10 +1,16 @@
 // The study the study benchmarks time: 10,000 variants of the defaults varying z1, mn, x1 and Beta
-// (ten values each, Beta fastest), all of them valid.
+// (ten values each, Beta fastest), all of them valid; and the same variants calculated plainly.
 #pragma once
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "run/calculation_run.h"
 #include "run/defaults.h"
 #include "silent_port.h"
 #include "study/study_plan.h"
+#include "study/variant_evaluator.h"
 
 namespace gearcap::bench {
 
@@ -21,6 +27,35 @@ inline GearPair studyBase() {
     GearPair base;
     programStart(base, ui);
     return base;
+}
+
+// The plain Calculation of every variant of `plan`: the data sets are brought to their values
+// through the field rules, 50 at a time (8.7 KB each, so that they stay in the core's cache as the
+// study's data set before the innermost value does), untimed; then each is calculated on a copy.
+// The seconds spent calculating, and in `valid` the runs that ended with results.
+inline double plainCalculationSeconds(const GearPair& base, const StudyPlan& plan, std::size_t& valid) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::uint64_t kPreparedAtATime = 50;
+    SilentPort ui;
+    const std::uint64_t total = *variantCount(plan);
+    std::vector<GearPair> prepared(kPreparedAtATime, base);
+    GearPair g = base;
+    Clock::duration calculating{};
+    valid = 0;
+    for (std::uint64_t first = 0; first < total; first += kPreparedAtATime) {
+        const std::uint64_t count = std::min(kPreparedAtATime, total - first);
+        for (std::uint64_t k = 0; k < count; ++k) {
+            prepared[k] = base;
+            applyVariant(prepared[k], ui, plan, first + k);
+        }
+        const Clock::time_point start = Clock::now();
+        for (std::uint64_t k = 0; k < count; ++k) {
+            g = prepared[k];
+            valid += runCalculation(g, ui) == RunOutcome::Results;
+        }
+        calculating += Clock::now() - start;
+    }
+    return std::chrono::duration<double>(calculating).count();
 }
 
 } // namespace gearcap::bench
