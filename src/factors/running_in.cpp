@@ -3,13 +3,16 @@
 #include "factors/running_in.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "base/angles.h"
 #include "factors/accuracy.h"
+#include "materials/material_class.h"
 
 namespace gearcap {
 
@@ -20,7 +23,6 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 // One material group's running-in: allowance = factor * deviation (/ SigmaHlim for steels), with
 // upper limits for v <= 5, 5 < v <= 10 and v > 10 m/s (divided by SigmaHlim for steels too).
 struct RunningInGroup {
-    std::vector<std::string_view> materialCodes;
     bool perSigmaHlim;
     double factor;
     double limitSlow;
@@ -28,24 +30,26 @@ struct RunningInGroup {
     double limitFast;
 };
 
-using RunningInTable = std::vector<RunningInGroup>;
+// The groups in the order of runningInGroup: steels and malleable or nodular iron, grey and
+// ferritic nodular iron, surface-hardened steels.
+constexpr std::array<RunningInGroup, 3> kDeviationRunningIn = {{
+    {true, 160, kNoLimit, 12800, 6400},
+    {false, 0.275, kNoLimit, 22, 11},
+    {false, 0.075, 3, 3, 3},
+}};
 
-const RunningInTable& deviationRunningIn() {
-    static const RunningInTable table = {
-        {{"St", "V", "GGGp", "GGGb", "GTS"}, true, 160, kNoLimit, 12800, 6400},
-        {{"GG", "GGGf"}, false, 0.275, kNoLimit, 22, 11},
-        {{"Eh", "IF", "NT", "NV", "NVc"}, false, 0.075, 3, 3, 3},
-    };
-    return table;
-}
+constexpr std::array<RunningInGroup, 3> kHelixRunningIn = {{
+    {true, 320, kNoLimit, 25600, 12800},
+    {false, 0.55, kNoLimit, 45, 22},
+    {false, 0.15, 6, 6, 6},
+}};
 
-const RunningInTable& helixRunningIn() {
-    static const RunningInTable table = {
-        {{"St", "V", "GGGp", "GGGb", "GTS"}, true, 320, kNoLimit, 25600, 12800},
-        {{"GG", "GGGf"}, false, 0.55, kNoLimit, 45, 22},
-        {{"Eh", "IF", "NT", "NV", "NVc"}, false, 0.15, 6, 6, 6},
-    };
-    return table;
+// The row of a material in the running-in tables; none outside their groups.
+std::optional<std::size_t> runningInGroup(std::string_view materialCode) {
+    if (materialIn(materialCode, {"St", "V", "GGGp", "GGGb", "GTS"})) return 0;
+    if (materialIn(materialCode, {"GG", "GGGf"})) return 1;
+    if (surfaceHardened(materialCode)) return 2;
+    return std::nullopt;
 }
 
 // Of two deviations the one of larger magnitude, with its sign; the second on a tie.
@@ -57,16 +61,13 @@ double largerMagnitude(double first, double second) {
 
 double runningInAllowance(RunningIn kind, std::string_view materialCode, double SigmaHlim, double f, double v,
                           double previous) {
-    for (const RunningInGroup& group :
-         kind == RunningIn::Deviation ? deviationRunningIn() : helixRunningIn()) {
-        if (std::find(group.materialCodes.begin(), group.materialCodes.end(), materialCode) ==
-            group.materialCodes.end())
-            continue;
-        const double scale = group.perSigmaHlim ? 1 / SigmaHlim : 1.0;
-        const double limit = v <= 5 ? group.limitSlow : v <= 10 ? group.limitMedium : group.limitFast;
-        return std::min(group.factor * f * scale, limit * scale);
-    }
-    return previous;
+    const auto row = runningInGroup(materialCode);
+    if (!row) return previous;
+    const RunningInGroup& group =
+        (kind == RunningIn::Deviation ? kDeviationRunningIn : kHelixRunningIn)[*row];
+    const double scale = group.perSigmaHlim ? 1 / SigmaHlim : 1.0;
+    const double limit = v <= 5 ? group.limitSlow : v <= 10 ? group.limitMedium : group.limitFast;
+    return std::min(group.factor * f * scale, limit * scale);
 }
 
 double pitchLineVelocity(const GearPair& g, int level) {
