@@ -1,7 +1,6 @@
 // Stopping the calculation run.
 #include "base/run_stop.h"
 
-#include <cmath>
 #include <string>
 
 #include "base/gear_symbol.h"
@@ -13,8 +12,7 @@ void stopRun(GearPair& g, UserPort& ui, std::string_view text, Caption caption) 
     g.calculationValid = false;
 }
 
-bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol) {
-    if (std::isfinite(value)) return true;
+bool stopNotFinite(GearPair& g, UserPort& ui, std::string_view symbol) {
     stopRun(g, ui,
             "Calculation is invalid - " + std::string(symbol) +
                 " cannot be calculated from the present data.",
@@ -22,8 +20,8 @@ bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symb
     return false;
 }
 
-bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear) {
-    return std::isfinite(value) || finiteOrStop(g, ui, value, gearSymbol(pattern, gear));
+bool stopNotFinite(GearPair& g, UserPort& ui, std::string_view pattern, int gear) {
+    return stopNotFinite(g, ui, gearSymbol(pattern, gear));
 }
 
 } // namespace gearcap

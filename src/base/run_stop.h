@@ -1,6 +1,7 @@
 // Stopping the calculation run: a message, then calculationValid cleared.
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 #include "base/gear_pair.h"
@@ -11,11 +12,19 @@ namespace gearcap {
 // Shows `text` and clears calculationValid.
 void stopRun(GearPair& g, UserPort& ui, std::string_view text, Caption caption = Caption::None);
 
+// Stops the run with a message that `symbol` cannot be calculated; false.
+bool stopNotFinite(GearPair& g, UserPort& ui, std::string_view symbol);
+// The same naming the symbol of `gear` from a pattern such as "SigmaHP#" (base/gear_symbol.h).
+bool stopNotFinite(GearPair& g, UserPort& ui, std::string_view pattern, int gear);
+
 // True when `value` is a finite number. Otherwise the run stops with a message naming `symbol`, so
-// that no NaN or infinity reaches a shown result.
-bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol);
-// The same naming the symbol of `gear` from a pattern such as "SigmaHP#" (base/gear_symbol.h),
-// spelled out only when the run stops.
-bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear);
+// that no NaN or infinity reaches a shown result. Inline, as the run checks every value it stores.
+inline bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view symbol) {
+    return std::isfinite(value) || stopNotFinite(g, ui, symbol);
+}
+// The same naming the symbol of `gear` from a pattern, spelled out only when the run stops.
+inline bool finiteOrStop(GearPair& g, UserPort& ui, double value, std::string_view pattern, int gear) {
+    return std::isfinite(value) || stopNotFinite(g, ui, pattern, gear);
+}
 
 } // namespace gearcap
