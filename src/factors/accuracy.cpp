@@ -132,6 +132,10 @@ void updateDeviations(GearPair& g) {
     updateHelixSlopeDeviations(g);
 }
 
+void updateDeviations(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::Deviations, [&] { updateDeviations(g); });
+}
+
 void checkIso1328Range(GearPair& g, UserPort& ui, Iso1328Kind kind) {
     if (kind == Iso1328Kind::PitchAndProfile)
         checkPitchAndProfile(g, ui);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -10,6 +11,8 @@ namespace gearcap {
 // fpT, ffalfaT, fHbetaT of both gears from their grades (rounded) or their measured values, and
 // the base pitch deviations fpb1, fpb2.
 void updateDeviations(GearPair& g);
+// The same, unless the parts hold them current.
+void updateDeviations(GearPair& g, PairParts& parts);
 // fHbetaT1, fHbetaT2 alone, from the grades or the measured values.
 void updateHelixSlopeDeviations(GearPair& g);
 // The rounded helix slope tolerance of `grade` with the common face width b and the diameter of `gear`.

@@ -110,6 +110,10 @@ void methodCDeviations(GearPair& g) {
     g.fHbeta5 = helixSlopeByGrade(g, 5, 1);
 }
 
+void methodCDeviations(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::HelixDeviations, [&] { methodCDeviations(g); });
+}
+
 void arrangementFactors(GearPair& g) {
     const bool stiffened = shaftStiffened(g);
     for (const ArrangementConstant& c : kArrangementConstants)
@@ -119,13 +123,22 @@ void arrangementFactors(GearPair& g) {
     helixModificationFactors(g);
 }
 
+void arrangementFactors(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::Arrangement, [&] { arrangementFactors(g); });
+}
+
 double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm) {
+    PairParts parts(ui);
+    return KHbetaOfForce(g, parts, level, Fm);
+}
+
+double KHbetaOfForce(GearPair& g, PairParts& parts, int level, double Fm) {
     if (!g.methodCEntered[kFshEntered]) g.fsh = pinionDeformation(g, Fm);
     if (!g.methodCEntered[kFmaEntered]) g.fma = combinedHelixDeviation(g);
     g.Fbetax = initialMisalignment(g, Fm);
     runningInHelix(g, level);
     g.Fbetay = g.Fbetax - g.ybetaPair;
-    meshStiffness(g, ui);
+    meshStiffness(g, parts);
     // The line load on one helix of a double helical gear.
     const double lineLoad = Fm / (g.doubleHelical * g.b);
     return KHbetaOfMisalignment(g.Fbetay, g.cgamabeta, lineLoad);
@@ -138,19 +151,25 @@ double KHbetaOfMisalignment(double Fbetay, double cgamabeta, double lineLoad) {
 }
 
 void KHbetaMethodC(GearPair& g, UserPort& ui) {
+    PairParts parts(ui);
+    KHbetaMethodC(g, parts);
+}
+
+void KHbetaMethodC(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
     // The dialog computes before any run has set the common face width.
     faceWidths(g);
     checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
-    methodCDeviations(g);
-    arrangementFactors(g);
+    methodCDeviations(g, parts);
+    arrangementFactors(g, parts);
     if (pairKvNeeded(g)) {
         if (g.kvByIsoC)
             KvMethodC(g, ui);
         else
-            KvMethodB(g, ui);
+            KvMethodB(g, parts);
     }
     g.Fm = g.Ftjm * g.KA * appliedKv(g);
-    const double KHbeta = KHbetaOfForce(g, ui, kPinionSpeedLevel, g.Fm);
+    const double KHbeta = KHbetaOfForce(g, parts, kPinionSpeedLevel, g.Fm);
     if (finiteOrStop(g, ui, KHbeta, "KHbeta")) g.KHbeta = KHbeta;
 }
 

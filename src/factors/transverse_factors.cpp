@@ -40,8 +40,14 @@ TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int l
 }
 
 void transverseFactors(GearPair& g, UserPort& ui) {
-    meshStiffness(g, ui);
-    updateDeviations(g);
+    PairParts parts(ui);
+    transverseFactors(g, parts);
+}
+
+void transverseFactors(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
+    meshStiffness(g, parts);
+    updateDeviations(g, parts);
     const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
     if (!g.directKFalfa) g.KFalfa = 1;
     if (!g.directKHalfa) g.KHalfa = 1;

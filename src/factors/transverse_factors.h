@@ -2,12 +2,15 @@
 #pragma once
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
 
 // KHalfa, KFalfa of the pair, each unless entered directly; may clear calculationValid.
 void transverseFactors(GearPair& g, UserPort& ui);
+// The same with the parts of the pair that are current.
+void transverseFactors(GearPair& g, PairParts& parts);
 
 struct TransverseFactorValues {
     double KHalfa;

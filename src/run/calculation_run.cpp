@@ -71,17 +71,17 @@ bool factorsOfThePair(const GearPair& g) {
     return g.loadInputMethod == kOneLevelLoading || g.spectrumMethod < 3;
 }
 
-void levelLoadFactors(GearPair& g, UserPort& ui) {
+void levelLoadFactors(GearPair& g, PairParts& parts) {
     // The levels differ in force and speed only: the working deviations are those of the pair.
-    updateDeviations(g);
+    updateDeviations(g, parts);
     for (int i = 1; i <= levelCount(g); ++i) {
         if (g.kvByIsoC)
-            KvOfLevelC(g, ui, i);
+            KvOfLevelC(g, parts, i);
         else
-            KvOfLevelB(g, ui, i, Deviations::Current);
+            KvOfLevelB(g, parts, i, Deviations::Current);
     }
     for (int i = 1; i <= levelCount(g); ++i)
-        TransverseFactorsOfLevel(g, ui, i, Deviations::Current);
+        TransverseFactorsOfLevel(g, parts, i, Deviations::Current);
 }
 
 } // namespace
@@ -104,15 +104,18 @@ RunOutcome runCalculation(GearPair& g, UserPort& ui) {
     return RunOutcome::Results;
 }
 
-void calculationDriver(GearPair& g, UserPort& ui) {
+void calculationDriver(GearPair& g, UserPort& userPort) {
     g.calculationValid = true;
     g.calculationRunning = true;
-    checkDimensions(g, ui);
+    checkDimensions(g, userPort);
     if (!g.calculationValid) return;
 
     faceWidths(g);
-    nominalForces(g, ui);
-    contactRatios(g, ui);
+    nominalForces(g, userPort);
+    // The stages from here on share the parts of the pair they compute.
+    PairParts parts(userPort);
+    UserPort& ui = parts;
+    contactRatios(g, parts);
     if (!g.calculationValid) return;
     if (g.Epsilongama < 1) {
         stopRun(g, ui, "Factor Epsilongama < 1. Change gears geometry.");
@@ -123,27 +126,27 @@ void calculationDriver(GearPair& g, UserPort& ui) {
         ui.message(
             "Factor Epsilonalfan >= 2.5 - calculation is invalid.\r        But it is possible to resume.");
 
-    meshStiffness(g, ui);
+    meshStiffness(g, parts);
     basicContactFactors(g, ui);
     if (factorsOfThePair(g) && !g.directKv) {
         if (g.kvByIsoC)
             KvMethodC(g, ui);
         else
-            KvMethodB(g, ui);
+            KvMethodB(g, parts);
         if (!g.calculationValid) return;
     }
-    if (g.KHbetaMethod == "ISO_C") KHbetaMethodC(g, ui);
-    if (factorsOfThePair(g)) transverseFactors(g, ui);
+    if (g.KHbetaMethod == "ISO_C") KHbetaMethodC(g, parts);
+    if (factorsOfThePair(g)) transverseFactors(g, parts);
     if (!g.calculationValid) return;
 
     generatingShiftCoefficients(g, ui);
     if (!g.calculationValid) return;
-    contactStresses(g, ui);
+    contactStresses(g, parts);
     if (!g.calculationValid) return;
-    bendingStresses(g, ui);
+    bendingStresses(g, parts);
     if (!g.calculationValid) return;
 
-    if (g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors) levelLoadFactors(g, ui);
+    if (g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors) levelLoadFactors(g, parts);
     CheckValidity(g);
     g.calculationRunning = false;
 }

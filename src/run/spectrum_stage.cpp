@@ -20,9 +20,12 @@ void spectrumStage(GearPair& g, UserPort& ui) {
 void preciseEquivalentLoads(GearPair& g, UserPort& ui) {
     if (g.loadInputMethod == kEquivalentLoadInput) return;
     contactRatios(g, ui);
-    contactStresses(g, ui);
-    if (g.calculationValid) bendingStresses(g, ui);
-    if (g.calculationValid) evaluatePreciseSpectrum(g, ui);
+    // The stresses, which begin with the face widths and nominal forces, and the passes at the
+    // equivalent loads share the parts of the pair they compute.
+    PairParts parts(ui);
+    contactStresses(g, parts);
+    if (g.calculationValid) bendingStresses(g, parts);
+    if (g.calculationValid) evaluatePreciseSpectrum(g, parts);
 }
 
 } // namespace gearcap
