@@ -4,33 +4,41 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
+#include "base/per_gear.h"
 #include "base/user_port.h"
 
 namespace gearcap {
 
 enum class PairPart {
-    ContactRatios,   // contactRatios: the undercut check, effective tips, the contact ratios
-    Stiffness,       // c', cgamaalfa, cgamabeta of meshStiffness
-    ReducedMass,     // mred
-    ContactFactors,  // ZB, ZD, Zbeta, ZE, ZH, Zepsilon of contactFactors
-    Deviations,      // the working deviations of updateDeviations
-    KvCoefficients,  // Cv1 ... Cv7 of method B
-    HelixDeviations, // fHbetaT1, fHbetaT2 and fHbeta5 of methodCDeviations
-    Arrangement,     // K', the contact influence, B1 and B2 of arrangementFactors
-    LevelsKFbeta,    // NF and the KFbeta of every level from its KHbeta
+    ContactRatios,        // contactRatios: the undercut check, effective tips, the contact ratios
+    Stiffness,            // c', cgamaalfa, cgamabeta of meshStiffness
+    ReducedMass,          // mred
+    ContactFactors,       // ZB, ZD, Zbeta, ZE, ZH, Zepsilon of contactFactors
+    Deviations,           // the working deviations of updateDeviations
+    KvCoefficients,       // Cv1 ... Cv7 of method B
+    HelixDeviations,      // fHbetaT1, fHbetaT2 and fHbeta5 of methodCDeviations
+    Arrangement,          // K', the contact influence, B1 and B2 of arrangementFactors
+    LevelsKFbeta,         // NF and the KFbeta of every level from its KHbeta
+    PitchAndProfileRange, // the ISO 1328 range check of the pitch and profile deviations
+    HelixSlopeRange,      // the ISO 1328 range check of the helix slope deviations
 };
-constexpr std::size_t kPairParts = 9;
+constexpr std::size_t kPairParts = 11;
 
 // A port that passes everything on to the user's port and keeps which parts of the pair the stages
 // behind it have computed. A part stays current while nothing is said to the user: the same inputs
 // give it again, and only a dialog could change them. A part whose computation said something is
 // therefore stale at once, and its next use computes it, and says it, again. The stages change no
 // input of a part: the face widths and nominal forces they recompute come out as before, as long
-// as the scope of the parts begins after the run's own first face widths and nominal forces.
+// as the parts are restarted after the run's own first face widths and nominal forces.
 class PairParts final : public UserPort {
   public:
-    explicit PairParts(UserPort& ui) : ui_(ui) { computedAt_.fill(-1); }
+    explicit PairParts(UserPort& ui) : ui_(ui) { restart(); }
+
+    // Forgets every part, when what they stand on is about to be computed anew. The solved Teta
+    // equations stay: they hold whatever else changes.
+    void restart() { computedAt_.fill(-1); }
 
     bool current(PairPart part) const { return computedAt_[index(part)] == said_; }
     // Computes `part` by `compute` unless it is current.
@@ -57,6 +65,16 @@ class PairParts final : public UserPort {
         ui_.openDialog(dialog, focusField);
     }
     void focusMainCommand(MainCommand command) override { ui_.focusMainCommand(command); }
+
+    // The root of the Teta equation of each gear with the G, H and zn it solves
+    // (strength/teta_search.h): the same equation has the same root.
+    struct SolvedTeta {
+        double G;
+        double H;
+        double zn;
+        double teta;
+    };
+    PerGear<std::optional<SolvedTeta>> solvedTeta;
 
   private:
     static std::size_t index(PairPart part) { return static_cast<std::size_t>(part); }

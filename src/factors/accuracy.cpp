@@ -143,6 +143,12 @@ void checkIso1328Range(GearPair& g, UserPort& ui, Iso1328Kind kind) {
         checkHelixSlope(g, ui);
 }
 
+void checkIso1328Range(GearPair& g, PairParts& parts, Iso1328Kind kind) {
+    const PairPart part =
+        kind == Iso1328Kind::PitchAndProfile ? PairPart::PitchAndProfileRange : PairPart::HelixSlopeRange;
+    parts.refresh(part, [&] { checkIso1328Range(g, static_cast<UserPort&>(parts), kind); });
+}
+
 void accuracyCommand(GearPair& g, UserPort& ui) {
     // The checks and the helix slope tolerances need the common face width of the current widths.
     faceWidths(g);

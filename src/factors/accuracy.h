@@ -27,6 +27,8 @@ enum class Iso1328Kind {
 // Tells the user which deviations by grade lie outside the range of ISO 1328-1 and opens the
 // accuracy dialog at the measured value to enter instead. Changes no value.
 void checkIso1328Range(GearPair& g, UserPort& ui, Iso1328Kind kind);
+// The same, unless the parts hold it current: a check that told nothing tells nothing again.
+void checkIso1328Range(GearPair& g, PairParts& parts, Iso1328Kind kind);
 
 // The main window's Accuracy command: the face widths and deviations of the current inputs, the
 // range checks, then the dialog.

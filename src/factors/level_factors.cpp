@@ -118,7 +118,7 @@ void TransverseFactorsOfLevel(GearPair& g, PairParts& parts, int level, Deviatio
     contactFactors(g, parts);
     if (deviations == Deviations::Update) updateDeviations(g, parts);
     const double FtH = g.FtLevel[level] * g.KvLevel[level] * g.KHbetaLevel[level];
-    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, level, FtH);
+    const TransverseFactorValues values = transverseFactorsOfForce(g, parts, level, FtH);
     if (!g.directKHalfa) storeLevel(g, ui, g.KHalfaLevel, level, values.KHalfa, "KHalfa");
     if (!g.directKFalfa) storeLevel(g, ui, g.KFalfaLevel, level, values.KFalfa, "KFalfa");
     if (g.calculationRunning) CheckLevelTransverseValidity(g, level);

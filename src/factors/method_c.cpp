@@ -159,7 +159,7 @@ void KHbetaMethodC(GearPair& g, PairParts& parts) {
     UserPort& ui = parts;
     // The dialog computes before any run has set the common face width.
     faceWidths(g);
-    checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
+    checkIso1328Range(g, parts, Iso1328Kind::HelixSlope);
     methodCDeviations(g, parts);
     arrangementFactors(g, parts);
     if (pairKvNeeded(g)) {

@@ -77,8 +77,13 @@ double pitchLineVelocity(const GearPair& g, int level) {
 }
 
 void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level) {
+    PairParts parts(ui);
+    prepareRunningIn(g, parts, kind, level);
+}
+
+void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, int level) {
     g.v = pitchLineVelocity(g, level);
-    checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
+    checkIso1328Range(g, parts, Iso1328Kind::PitchAndProfile);
     if (kind == GoverningDeviation::Pitch) {
         g.fpbPair = largerMagnitude(g.fpb[1], g.fpb[2]);
     } else {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -33,6 +34,8 @@ double pitchLineVelocity(const GearPair& g, int level);
 // profile) and the running-in allowances yalfa1, yalfa2, yalfa for spectrum level `level` (1 when
 // there is no spectrum). The working deviations must be current (updateDeviations).
 void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level);
+// The same with the range check unless the parts hold it current.
+void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, int level);
 
 // v and the running-in allowances ybeta1, ybeta2, ybeta from Fbetax; `level` above 20 means n1.
 void runningInHelix(GearPair& g, int level);

@@ -21,5 +21,7 @@ struct TransverseFactorValues {
 // governing deviation with its running-in at spectrum level `level`, then KHalfa and KFalfa for the
 // force FtH = F KA Kv KHbeta (N), both limited to [1, their contact ratio limit].
 TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int level, double FtH);
+// The same with the range check unless the parts hold it current.
+TransverseFactorValues transverseFactorsOfForce(GearPair& g, PairParts& parts, int level, double FtH);
 
 } // namespace gearcap

@@ -59,11 +59,11 @@ void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
 }
 
 // The spectrum stage before the driver: the level factors and the evaluation of the levels.
-void prepareSpectrum(GearPair& g, UserPort& ui) {
-    permissibleContactStresses(g, ui);
+void prepareSpectrum(GearPair& g, PairParts& parts) {
+    permissibleContactStresses(g, parts);
     if (!g.directKFbeta) KFbetaOfLevels(g);
     levelLoadFactorProducts(g);
-    spectrumStage(g, ui);
+    spectrumStage(g, parts);
 }
 
 // The load factors of the pair are computed once for the pair unless the levels carry them.
@@ -97,24 +97,31 @@ RunOutcome runCalculation(GearPair& g, UserPort& ui) {
     checkInputs(g, ui);
     if (!g.inputsComplete) return RunOutcome::Incomplete;
     if (g.spectrumMethod == 1 || g.spectrumMethod == 2) return RunOutcome::Schematization;
-    if (g.loadInputMethod == kSpectrumLoading) prepareSpectrum(g, ui);
-    calculationDriver(g, ui);
+    // The spectrum's stresses and the driver's solve the same Teta equations.
+    PairParts parts(ui);
+    if (g.loadInputMethod == kSpectrumLoading) prepareSpectrum(g, parts);
+    calculationDriver(g, parts);
     if (!g.calculationValid) return RunOutcome::Stopped;
     maximumStresses(g);
     return RunOutcome::Results;
 }
 
-void calculationDriver(GearPair& g, UserPort& userPort) {
+void calculationDriver(GearPair& g, UserPort& ui) {
+    PairParts parts(ui);
+    calculationDriver(g, parts);
+}
+
+void calculationDriver(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
     g.calculationValid = true;
     g.calculationRunning = true;
-    checkDimensions(g, userPort);
+    checkDimensions(g, ui);
     if (!g.calculationValid) return;
 
     faceWidths(g);
-    nominalForces(g, userPort);
+    nominalForces(g, ui);
     // The stages from here on share the parts of the pair they compute.
-    PairParts parts(userPort);
-    UserPort& ui = parts;
+    parts.restart();
     contactRatios(g, parts);
     if (!g.calculationValid) return;
     if (g.Epsilongama < 1) {

@@ -22,6 +22,9 @@ RunOutcome runCalculation(GearPair& g, UserPort& ui);
 void checkInputs(GearPair& g, UserPort& ui);
 // The stages of the run in their fixed order; sets calculationValid.
 void calculationDriver(GearPair& g, UserPort& ui);
+// The same with the parts of the run: the driver restarts them after its own face widths and
+// nominal forces, and keeps the Teta roots they hold.
+void calculationDriver(GearPair& g, PairParts& parts);
 // Rim and bore checks with the Resume/New entry confirmation; may clear calculationValid.
 void checkDimensions(GearPair& g, UserPort& ui);
 // Ftjm, FtF, FtH and the equivalent forces of both gears.

@@ -102,7 +102,7 @@ void bendingStresses(GearPair& g, PairParts& parts) {
     if (!g.calculationValid) return;
     if (!g.directKFbeta) KFbetaFromKHbeta(g);
     g.KF = g.KA * appliedKv(g) * appliedKFbeta(g) * appliedKFalfa(g);
-    bendingFactors(g, ui);
+    bendingFactors(g, parts);
     if (!g.calculationValid) return;
     for (int gear : {1, 2}) {
         const double Ft = preciseSpectrum(g) ? g.FtFeq[gear] : g.FtF;

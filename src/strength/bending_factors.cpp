@@ -12,10 +12,16 @@
 namespace gearcap {
 
 void bendingFactors(GearPair& g, UserPort& ui) {
+    PairParts parts(ui);
+    bendingFactors(g, parts);
+}
+
+void bendingFactors(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
     // Ybeta comes first, so that a run stopped by a form factor still holds the current one.
     g.Ybeta = helixAngleFactor(g.Beta, g.Epsilonbeta);
     for (int gear : {1, 2}) {
-        formFactor(g, ui, gear);
+        formFactor(g, parts, gear);
         if (!g.calculationValid) return;
     }
     for (int gear : {1, 2}) {

@@ -45,4 +45,15 @@ bool tetaSearch(GearPair& g, UserPort& ui, int gear, double zn) {
     return false;
 }
 
+bool tetaSearch(GearPair& g, PairParts& parts, int gear, double zn) {
+    std::optional<PairParts::SolvedTeta>& solved = parts.solvedTeta[gear];
+    if (solved && solved->G == g.G && solved->H == g.H && solved->zn == zn) {
+        g.Teta = solved->teta;
+        return true;
+    }
+    if (!tetaSearch(g, static_cast<UserPort&>(parts), gear, zn)) return false;
+    solved = PairParts::SolvedTeta{g.G, g.H, zn, g.Teta};
+    return true;
+}
+
 } // namespace gearcap
