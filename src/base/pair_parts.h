@@ -23,8 +23,10 @@ enum class PairPart {
     LevelsKFbeta,         // NF and the KFbeta of every level from its KHbeta
     PitchAndProfileRange, // the ISO 1328 range check of the pitch and profile deviations
     HelixSlopeRange,      // the ISO 1328 range check of the helix slope deviations
+    PitchRunningIn,       // the running-in allowances yalfa found from the pitch deviations
+    ProfileRunningIn,     // the same from the profile deviations
 };
-constexpr std::size_t kPairParts = 11;
+constexpr std::size_t kPairParts = 13;
 
 // A port that passes everything on to the user's port and keeps which parts of the pair the stages
 // behind it have computed. A part stays current while nothing is said to the user: the same inputs
@@ -41,10 +43,12 @@ class PairParts final : public UserPort {
     void restart() { computedAt_.fill(-1); }
 
     bool current(PairPart part) const { return computedAt_[index(part)] == said_; }
+    // Notes that `part` is being computed: it is current from now on unless something is said.
+    void computing(PairPart part) { computedAt_[index(part)] = said_; }
     // Computes `part` by `compute` unless it is current.
     template <class Compute> void refresh(PairPart part, Compute&& compute) {
         if (current(part)) return;
-        computedAt_[index(part)] = said_;
+        computing(part);
         compute();
     }
 
@@ -75,6 +79,17 @@ class PairParts final : public UserPort {
         double teta;
     };
     PerGear<std::optional<SolvedTeta>> solvedTeta;
+
+    // The running-in allowances yalfa of both gears for a pitch line velocity v and governing
+    // deviation f (factors/running_in.h), from the pitch and from the profile deviations; held
+    // while PitchRunningIn and ProfileRunningIn are current.
+    struct RunningInAllowances {
+        double v = 0;
+        double f = 0;
+        PerGear<double> yalfa;
+    };
+    RunningInAllowances pitchRunningIn;
+    RunningInAllowances profileRunningIn;
 
   private:
     static std::size_t index(PairPart part) { return static_cast<std::size_t>(part); }

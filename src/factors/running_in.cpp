@@ -84,15 +84,26 @@ void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int le
 void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, int level) {
     g.v = pitchLineVelocity(g, level);
     checkIso1328Range(g, parts, Iso1328Kind::PitchAndProfile);
-    if (kind == GoverningDeviation::Pitch) {
+    const bool pitch = kind == GoverningDeviation::Pitch;
+    if (pitch) {
         g.fpbPair = largerMagnitude(g.fpb[1], g.fpb[2]);
     } else {
         g.fpbPair = largerMagnitude(g.ffalfaT[1], g.ffalfaT[2]);
         g.ffalfa = g.fpbPair;
     }
-    for (int gear : {1, 2})
-        g.yalfa[gear] = runningInAllowance(RunningIn::Deviation, g.materialType[gear], g.SigmaHlim[gear],
-                                           g.fpbPair, g.v, g.yalfa[gear]);
+    // Every level routine of a spectrum asks for the same few allowances: they are formed again only
+    // for another velocity or deviation, or after something was said.
+    const PairPart part = pitch ? PairPart::PitchRunningIn : PairPart::ProfileRunningIn;
+    PairParts::RunningInAllowances& known = pitch ? parts.pitchRunningIn : parts.profileRunningIn;
+    if (parts.current(part) && known.v == g.v && known.f == g.fpbPair) {
+        g.yalfa = known.yalfa;
+    } else {
+        parts.computing(part);
+        for (int gear : {1, 2})
+            g.yalfa[gear] = runningInAllowance(RunningIn::Deviation, g.materialType[gear], g.SigmaHlim[gear],
+                                               g.fpbPair, g.v, g.yalfa[gear]);
+        known = {g.v, g.fpbPair, g.yalfa};
+    }
     g.yalfaPair = (g.yalfa[1] + g.yalfa[2]) / 2;
 }
 

@@ -1,8 +1,8 @@
 // The level routines with the parts of the pair shared, against the same routines each on its own:
 // every field of the data set and every message and dialog must come out the same, on pairs that
-// take the different paths of the pair's part (undercut, internal, helical, method C, a range
-// message of ISO 1328 at every routine, a face width that gives no stiffness, a dialog in which
-// the user enters measured deviations).
+// take the different paths of the pair's part (undercut, internal, helical, method C, a material
+// outside the running-in groups, a range message of ISO 1328 at every routine, a face width that
+// gives no stiffness, a dialog in which the user enters measured deviations).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -134,6 +134,7 @@ const LevelCase kCases[] = {
     {.name = "helical",
      .inputs = {{"z1", "23"}, {"z2", "79"}, {"mn", "3"}, {"Beta", "15"}, {"b1", "50"}, {"b2", "50"}}},
     {.name = "internal", .inputs = {}, .internal = true},
+    {.name = "materialOutsideTheRunningInGroups", .inputs = {{"materialKind1", "11"}}},
     {.name = "kvMethodC", .inputs = {}, .kvByIsoC = true},
     {.name = "givenKHbeta", .inputs = {}, .adjust = [](GearPair& g) { g.KHbetaGiven = true; }},
     {.name = "rangeMessageAtEveryRoutine", .inputs = {{"b1", "1250"}, {"b2", "1250"}}},
