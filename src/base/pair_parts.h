@@ -25,15 +25,17 @@ enum class PairPart {
     HelixSlopeRange,      // the ISO 1328 range check of the helix slope deviations
     PitchRunningIn,       // the running-in allowances yalfa found from the pitch deviations
     ProfileRunningIn,     // the same from the profile deviations
+    BendingFactors,       // Ybeta, YF, YS, YSg, YB and YDT with their sections of bendingFactors
 };
-constexpr std::size_t kPairParts = 13;
+constexpr std::size_t kPairParts = 14;
 
 // A port that passes everything on to the user's port and keeps which parts of the pair the stages
 // behind it have computed. A part stays current while nothing is said to the user: the same inputs
 // give it again, and only a dialog could change them. A part whose computation said something is
 // therefore stale at once, and its next use computes it, and says it, again. The stages change no
 // input of a part: the face widths and nominal forces they recompute come out as before, as long
-// as the parts are restarted after the run's own first face widths and nominal forces.
+// as the parts are restarted after the run's own first face widths and nominal forces, and the
+// stiffness, which reads the nominal force, is forgotten where a stage has changed it.
 class PairParts final : public UserPort {
   public:
     explicit PairParts(UserPort& ui) : ui_(ui) { restart(); }
@@ -41,6 +43,7 @@ class PairParts final : public UserPort {
     // Forgets every part, when what they stand on is about to be computed anew. The solved Teta
     // equations stay: they hold whatever else changes.
     void restart() { computedAt_.fill(-1); }
+    void forget(PairPart part) { computedAt_[index(part)] = -1; }
 
     bool current(PairPart part) const { return computedAt_[index(part)] == said_; }
     // Notes that `part` is being computed: it is current from now on unless something is said.

@@ -120,8 +120,9 @@ void calculationDriver(GearPair& g, PairParts& parts) {
 
     faceWidths(g);
     nominalForces(g, ui);
-    // The stages from here on share the parts of the pair they compute.
-    parts.restart();
+    // The stages from here on share the parts of the pair with those of a spectrum before, which
+    // computed them from the same face widths and inputs; only the nominal force has changed since.
+    parts.forget(PairPart::Stiffness);
     contactRatios(g, parts);
     if (!g.calculationValid) return;
     if (g.Epsilongama < 1) {

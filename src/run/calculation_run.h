@@ -22,8 +22,8 @@ RunOutcome runCalculation(GearPair& g, UserPort& ui);
 void checkInputs(GearPair& g, UserPort& ui);
 // The stages of the run in their fixed order; sets calculationValid.
 void calculationDriver(GearPair& g, UserPort& ui);
-// The same with the parts of the run: the driver restarts them after its own face widths and
-// nominal forces, and keeps the Teta roots they hold.
+// The same with the parts of the run: after its own face widths and nominal forces the driver
+// forgets the stiffness, and takes the other parts the spectrum's stresses computed.
 void calculationDriver(GearPair& g, PairParts& parts);
 // Rim and bore checks with the Resume/New entry confirmation; may clear calculationValid.
 void checkDimensions(GearPair& g, UserPort& ui);

@@ -11,12 +11,10 @@
 
 namespace gearcap {
 
-void bendingFactors(GearPair& g, UserPort& ui) {
-    PairParts parts(ui);
-    bendingFactors(g, parts);
-}
+namespace {
 
-void bendingFactors(GearPair& g, PairParts& parts) {
+// The factors in the order of the run, each step ending it when it has stopped the run.
+void bendingFactorsInOrder(GearPair& g, PairParts& parts) {
     UserPort& ui = parts;
     // Ybeta comes first, so that a run stopped by a form factor still holds the current one.
     g.Ybeta = helixAngleFactor(g.Beta, g.Epsilonbeta);
@@ -36,6 +34,17 @@ void bendingFactors(GearPair& g, PairParts& parts) {
     }
     rimThicknessFactors(g);
     g.YDT = deepToothFactor(g.IT[1], g.IT[2], g.Epsilonalfan);
+}
+
+} // namespace
+
+void bendingFactors(GearPair& g, UserPort& ui) {
+    PairParts parts(ui);
+    bendingFactors(g, parts);
+}
+
+void bendingFactors(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::BendingFactors, [&] { bendingFactorsInOrder(g, parts); });
 }
 
 double helixAngleFactor(double Beta, double Epsilonbeta) {
