@@ -132,21 +132,11 @@ void updateDeviations(GearPair& g) {
     updateHelixSlopeDeviations(g);
 }
 
-void updateDeviations(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::Deviations, [&] { updateDeviations(g); });
-}
-
 void checkIso1328Range(GearPair& g, UserPort& ui, Iso1328Kind kind) {
     if (kind == Iso1328Kind::PitchAndProfile)
         checkPitchAndProfile(g, ui);
     else
         checkHelixSlope(g, ui);
-}
-
-void checkIso1328Range(GearPair& g, PairParts& parts, Iso1328Kind kind) {
-    const PairPart part =
-        kind == Iso1328Kind::PitchAndProfile ? PairPart::PitchAndProfileRange : PairPart::HelixSlopeRange;
-    parts.refresh(part, [&] { checkIso1328Range(g, static_cast<UserPort&>(parts), kind); });
 }
 
 void accuracyCommand(GearPair& g, UserPort& ui) {

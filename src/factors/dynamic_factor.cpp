@@ -68,10 +68,6 @@ void reducedMass(GearPair& g) {
     g.mred = j1 * j2 / (j1 * square(g.db[2] / 2) + j2 * square(g.db[1] / 2));
 }
 
-void reducedMass(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::ReducedMass, [&] { reducedMass(g); });
-}
-
 void KvCoefficientsB(GearPair& g, UserPort& ui, int level, double w) {
     PairParts parts(ui);
     KvCoefficientsB(g, parts, level, w);

@@ -19,7 +19,9 @@ void KvMethodC(GearPair& g, UserPort& ui);
 // Reduced mass mred of the pair per unit face width, kg/mm (ISO 6336-1 eq. 30, or from J1, J2).
 void reducedMass(GearPair& g);
 // The same, unless the parts hold it current.
-void reducedMass(GearPair& g, PairParts& parts);
+inline void reducedMass(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::ReducedMass, [&] { reducedMass(g); });
+}
 // Cv1..Cv7 and Bp, Bf, Bk for the running-in of spectrum level `level` (1 for the pair) and the
 // line load w = F / b (N/mm); the working deviations must be current (updateDeviations).
 void KvCoefficientsB(GearPair& g, UserPort& ui, int level, double w);

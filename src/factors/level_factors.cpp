@@ -34,12 +34,12 @@ std::string levelSymbol(std::string_view factor, int level) {
 }
 
 // Stores a level factor when it is finite; otherwise the run stops naming it.
-void storeLevel(GearPair& g, UserPort& ui, Levels<double, SpectrumOrder>& factor, int level, double value,
-                std::string_view symbol) {
+inline void storeLevel(GearPair& g, UserPort& ui, Levels<double, SpectrumOrder>& factor, int level,
+                       double value, std::string_view symbol) {
     if (std::isfinite(value))
         factor[level] = value;
     else
-        finiteOrStop(g, ui, value, levelSymbol(symbol, level));
+        stopNotFinite(g, ui, levelSymbol(symbol, level));
 }
 
 } // namespace

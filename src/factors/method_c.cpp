@@ -110,10 +110,6 @@ void methodCDeviations(GearPair& g) {
     g.fHbeta5 = helixSlopeByGrade(g, 5, 1);
 }
 
-void methodCDeviations(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::HelixDeviations, [&] { methodCDeviations(g); });
-}
-
 void arrangementFactors(GearPair& g) {
     const bool stiffened = shaftStiffened(g);
     for (const ArrangementConstant& c : kArrangementConstants)
@@ -121,10 +117,6 @@ void arrangementFactors(GearPair& g) {
             g.Kprime = stiffened ? c.stiffened : c.plain;
     g.contactInfluence = contactInfluenceOf(g);
     helixModificationFactors(g);
-}
-
-void arrangementFactors(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::Arrangement, [&] { arrangementFactors(g); });
 }
 
 double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm) {

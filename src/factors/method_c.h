@@ -17,10 +17,14 @@ void KHbetaMethodC(GearPair& g, PairParts& parts);
 
 // fHbetaT1, fHbetaT2 from the grades or the measured values and fHbeta5 (grade 5 of the pinion).
 void methodCDeviations(GearPair& g);
-void methodCDeviations(GearPair& g, PairParts& parts);
+inline void methodCDeviations(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::HelixDeviations, [&] { methodCDeviations(g); });
+}
 // K' (ISO 6336-1 table 14), the contact influence and B1, B2 (table 15).
 void arrangementFactors(GearPair& g);
-void arrangementFactors(GearPair& g, PairParts& parts);
+inline void arrangementFactors(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::Arrangement, [&] { arrangementFactors(g); });
+}
 // KHbeta by method C for the mean force Fm (N) at spectrum level `level` (kPinionSpeedLevel for the
 // pair): fsh, fma, Fbetax, ybeta, Fbetay with the stiffness; at least 1.
 double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm);

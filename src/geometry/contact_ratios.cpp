@@ -76,8 +76,4 @@ void contactRatios(GearPair& g, UserPort& ui) {
     g.Epsilonalfan = g.Epsilonalfa / (cosBetab * cosBetab);
 }
 
-void contactRatios(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::ContactRatios, [&] { contactRatios(g, static_cast<UserPort&>(parts)); });
-}
-
 } // namespace gearcap

@@ -64,10 +64,6 @@ void contactFactors(GearPair& g, UserPort& ui) {
     basicFactors(g, ui, *tanAlfawt);
 }
 
-void contactFactors(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::ContactFactors, [&] { contactFactors(g, static_cast<UserPort&>(parts)); });
-}
-
 void basicContactFactors(GearPair& g, UserPort& ui) {
     if (const auto tanAlfawt = workingAngleTangent(g, ui)) basicFactors(g, ui, *tanAlfawt);
 }

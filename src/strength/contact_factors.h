@@ -12,7 +12,9 @@ namespace gearcap {
 // factor it says so, clears calculationValid and returns; the caller then stops the run.
 void contactFactors(GearPair& g, UserPort& ui);
 // The same, unless the parts hold them current.
-void contactFactors(GearPair& g, PairParts& parts);
+inline void contactFactors(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::ContactFactors, [&] { contactFactors(g, static_cast<UserPort&>(parts)); });
+}
 
 // ZE, ZH and Zepsilon alone (after the contact ratios, and on every spectrum level); clears
 // calculationValid as contactFactors does.
