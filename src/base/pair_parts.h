@@ -4,9 +4,8 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
 
-#include "base/per_gear.h"
+#include "base/data/pair_part_values.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -26,8 +25,10 @@ enum class PairPart {
     PitchRunningIn,       // the running-in allowances yalfa found from the pitch deviations
     ProfileRunningIn,     // the same from the profile deviations
     BendingFactors,       // Ybeta, YF, YS, YSg, YB and YDT with their sections of bendingFactors
+    FaceWidths,           // b, bwF1, bwF2 and bmin of faceWidths
+    MaterialRows,         // the rows of the materials in the running-in tables
 };
-constexpr std::size_t kPairParts = 14;
+constexpr std::size_t kPairParts = 16;
 
 // A port that passes everything on to the user's port and keeps which parts of the pair the stages
 // behind it have computed. A part stays current while nothing is said to the user: the same inputs
@@ -41,7 +42,7 @@ class PairParts final : public UserPort {
     explicit PairParts(UserPort& ui) : ui_(ui) { restart(); }
 
     // Forgets every part, when what they stand on is about to be computed anew. The solved Teta
-    // equations stay: they hold whatever else changes.
+    // equations of the values stay: they hold whatever else changes.
     void restart() { computedAt_.fill(-1); }
     void forget(PairPart part) { computedAt_[index(part)] = -1; }
 
@@ -73,26 +74,8 @@ class PairParts final : public UserPort {
     }
     void focusMainCommand(MainCommand command) override { ui_.focusMainCommand(command); }
 
-    // The root of the Teta equation of each gear with the G, H and zn it solves
-    // (strength/teta_search.h): the same equation has the same root.
-    struct SolvedTeta {
-        double G;
-        double H;
-        double zn;
-        double teta;
-    };
-    PerGear<std::optional<SolvedTeta>> solvedTeta;
-
-    // The running-in allowances yalfa of both gears for a pitch line velocity v and governing
-    // deviation f (factors/running_in.h), from the pitch and from the profile deviations; held
-    // while PitchRunningIn and ProfileRunningIn are current.
-    struct RunningInAllowances {
-        double v = 0;
-        double f = 0;
-        PerGear<double> yalfa;
-    };
-    RunningInAllowances pitchRunningIn;
-    RunningInAllowances profileRunningIn;
+    // What the parts keep besides the data set.
+    PairPartValues values;
 
   private:
     static std::size_t index(PairPart part) { return static_cast<std::size_t>(part); }

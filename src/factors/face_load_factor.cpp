@@ -91,7 +91,7 @@ void KFbetaOfLevels(GearPair& g, PairParts& parts, int level) {
         parts.refresh(PairPart::LevelsKFbeta, [&] { KFbetaOfLevels(g); });
         return;
     }
-    faceWidths(g);
+    faceWidths(g, parts);
     if (g.directKFbeta) return;
     if (level <= std::clamp(g.p, 1, kMaxLevels)) g.KFbetaLevel[level] = KFbetaOfLevel(g, level);
 }

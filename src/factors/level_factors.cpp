@@ -93,7 +93,7 @@ void KHbetaOfLevel(GearPair& g, PairParts& parts, int level) {
         g.KHbetaLevel[level] = g.KFbetaLevel[level] = 1;
         return;
     }
-    faceWidths(g);
+    faceWidths(g, parts);
     methodCDeviations(g, parts);
     if (!g.KHbetaGiven) {
         arrangementFactors(g, parts);

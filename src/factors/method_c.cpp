@@ -72,9 +72,14 @@ void helixModificationFactors(GearPair& g) {
     }
 }
 
-// The component of the mesh misalignment due to the deformation of pinion and shaft, µm.
-double pinionDeformation(const GearPair& g, double Fm) {
-    const double E = g.Kprime * g.l1 * g.s1 / square(g.d[1]) * std::pow(g.d[1] / g.dsh1, 4);
+// K' l1 s1 / d1^2 (d1 / dsh1)^4: the shaft's part in the pinion deformation.
+double pinionShaftTerm(const GearPair& g) {
+    return g.Kprime * g.l1 * g.s1 / square(g.d[1]) * std::pow(g.d[1] / g.dsh1, 4);
+}
+
+// The component of the mesh misalignment due to the deformation of pinion and shaft, µm, from
+// the shaft term E.
+double pinionDeformation(const GearPair& g, double E, double Fm) {
     if (g.doubleHelical == 0.5)
         return (std::fabs(E + 1.5 - 0.3) + 0.3) * 0.046 * (Fm / g.b) * square(0.5 * g.b / g.d[1]);
     return (std::fabs(E + 1.0 - 0.3) + 0.3) * 0.023 * (Fm / g.b) * square(g.b / g.d[1]);
@@ -124,11 +129,21 @@ double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm) {
     return KHbetaOfForce(g, parts, level, Fm);
 }
 
+void arrangementFactors(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::Arrangement, [&] {
+        arrangementFactors(g);
+        parts.values.pinionShaftTerm = pinionShaftTerm(g);
+    });
+}
+
 double KHbetaOfForce(GearPair& g, PairParts& parts, int level, double Fm) {
-    if (!g.methodCEntered[kFshEntered]) g.fsh = pinionDeformation(g, Fm);
+    if (!g.methodCEntered[kFshEntered]) {
+        const bool arranged = parts.current(PairPart::Arrangement);
+        g.fsh = pinionDeformation(g, arranged ? parts.values.pinionShaftTerm : pinionShaftTerm(g), Fm);
+    }
     if (!g.methodCEntered[kFmaEntered]) g.fma = combinedHelixDeviation(g);
     g.Fbetax = initialMisalignment(g, Fm);
-    runningInHelix(g, level);
+    runningInHelix(g, parts, level);
     g.Fbetay = g.Fbetax - g.ybetaPair;
     meshStiffness(g, parts);
     // The line load on one helix of a double helical gear.
@@ -150,7 +165,7 @@ void KHbetaMethodC(GearPair& g, UserPort& ui) {
 void KHbetaMethodC(GearPair& g, PairParts& parts) {
     UserPort& ui = parts;
     // The dialog computes before any run has set the common face width.
-    faceWidths(g);
+    faceWidths(g, parts);
     checkIso1328Range(g, parts, Iso1328Kind::HelixSlope);
     methodCDeviations(g, parts);
     arrangementFactors(g, parts);

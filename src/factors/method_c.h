@@ -22,9 +22,9 @@ inline void methodCDeviations(GearPair& g, PairParts& parts) {
 }
 // K' (ISO 6336-1 table 14), the contact influence and B1, B2 (table 15).
 void arrangementFactors(GearPair& g);
-inline void arrangementFactors(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::Arrangement, [&] { arrangementFactors(g); });
-}
+// The same, unless the parts hold them current; the parts keep the shaft term of the pinion
+// deformation with them.
+void arrangementFactors(GearPair& g, PairParts& parts);
 // KHbeta by method C for the mean force Fm (N) at spectrum level `level` (kPinionSpeedLevel for the
 // pair): fsh, fma, Fbetax, ybeta, Fbetay with the stiffness; at least 1.
 double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm);

@@ -44,12 +44,29 @@ constexpr std::array<RunningInGroup, 3> kHelixRunningIn = {{
     {false, 0.15, 6, 6, 6},
 }};
 
-// The row of a material in the running-in tables; none outside their groups.
-std::optional<std::size_t> runningInGroup(std::string_view materialCode) {
+// The row of a material in the running-in tables; -1 outside their groups.
+int runningInRow(std::string_view materialCode) {
     if (materialIn(materialCode, {"St", "V", "GGGp", "GGGb", "GTS"})) return 0;
     if (materialIn(materialCode, {"GG", "GGGf"})) return 1;
     if (surfaceHardened(materialCode)) return 2;
-    return std::nullopt;
+    return -1;
+}
+
+double allowanceOfRow(RunningIn kind, int row, double SigmaHlim, double f, double v, double previous) {
+    if (row < 0) return previous;
+    const RunningInGroup& group = (kind == RunningIn::Deviation ? kDeviationRunningIn : kHelixRunningIn)[row];
+    const double scale = group.perSigmaHlim ? 1 / SigmaHlim : 1.0;
+    const double limit = v <= 5 ? group.limitSlow : v <= 10 ? group.limitMedium : group.limitFast;
+    return std::min(group.factor * f * scale, limit * scale);
+}
+
+// The rows of both gears' materials, looked up once while the parts hold them current.
+const PerGear<int>& materialRows(const GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::MaterialRows, [&] {
+        for (int gear : {1, 2})
+            parts.values.runningInRows[gear] = runningInRow(g.materialType[gear]);
+    });
+    return parts.values.runningInRows;
 }
 
 // Of two deviations the one of larger magnitude, with its sign; the second on a tie.
@@ -61,13 +78,7 @@ double largerMagnitude(double first, double second) {
 
 double runningInAllowance(RunningIn kind, std::string_view materialCode, double SigmaHlim, double f, double v,
                           double previous) {
-    const auto row = runningInGroup(materialCode);
-    if (!row) return previous;
-    const RunningInGroup& group =
-        (kind == RunningIn::Deviation ? kDeviationRunningIn : kHelixRunningIn)[*row];
-    const double scale = group.perSigmaHlim ? 1 / SigmaHlim : 1.0;
-    const double limit = v <= 5 ? group.limitSlow : v <= 10 ? group.limitMedium : group.limitFast;
-    return std::min(group.factor * f * scale, limit * scale);
+    return allowanceOfRow(kind, runningInRow(materialCode), SigmaHlim, f, v, previous);
 }
 
 double pitchLineVelocity(const GearPair& g, int level) {
@@ -94,25 +105,39 @@ void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, in
     // Every level routine of a spectrum asks for the same few allowances: they are formed again only
     // for another velocity or deviation, or after something was said.
     const PairPart part = pitch ? PairPart::PitchRunningIn : PairPart::ProfileRunningIn;
-    PairParts::RunningInAllowances& known = pitch ? parts.pitchRunningIn : parts.profileRunningIn;
+    PairPartValues::RunningInAllowances& known =
+        pitch ? parts.values.pitchRunningIn : parts.values.profileRunningIn;
     if (parts.current(part) && known.v == g.v && known.f == g.fpbPair) {
         g.yalfa = known.yalfa;
     } else {
+        const PerGear<int>& rows = materialRows(g, parts);
         parts.computing(part);
         for (int gear : {1, 2})
-            g.yalfa[gear] = runningInAllowance(RunningIn::Deviation, g.materialType[gear], g.SigmaHlim[gear],
-                                               g.fpbPair, g.v, g.yalfa[gear]);
+            g.yalfa[gear] = allowanceOfRow(RunningIn::Deviation, rows[gear], g.SigmaHlim[gear], g.fpbPair,
+                                           g.v, g.yalfa[gear]);
         known = {g.v, g.fpbPair, g.yalfa};
     }
     g.yalfaPair = (g.yalfa[1] + g.yalfa[2]) / 2;
 }
 
-void runningInHelix(GearPair& g, int level) {
+namespace {
+
+void helixRunningInOfRows(GearPair& g, const PerGear<int>& rows, int level) {
     g.v = pitchLineVelocity(g, level);
     for (int gear : {1, 2})
-        g.ybeta[gear] = runningInAllowance(RunningIn::Helix, g.materialType[gear], g.SigmaHlim[gear],
-                                           g.Fbetax, g.v, g.ybeta[gear]);
+        g.ybeta[gear] =
+            allowanceOfRow(RunningIn::Helix, rows[gear], g.SigmaHlim[gear], g.Fbetax, g.v, g.ybeta[gear]);
     g.ybetaPair = (g.ybeta[1] + g.ybeta[2]) / 2;
+}
+
+} // namespace
+
+void runningInHelix(GearPair& g, int level) {
+    helixRunningInOfRows(g, {runningInRow(g.materialType[1]), runningInRow(g.materialType[2])}, level);
+}
+
+void runningInHelix(GearPair& g, PairParts& parts, int level) {
+    helixRunningInOfRows(g, materialRows(g, parts), level);
 }
 
 } // namespace gearcap

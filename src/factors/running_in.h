@@ -39,5 +39,7 @@ void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, in
 
 // v and the running-in allowances ybeta1, ybeta2, ybeta from Fbetax; `level` above 20 means n1.
 void runningInHelix(GearPair& g, int level);
+// The same with the materials' rows that the parts hold.
+void runningInHelix(GearPair& g, PairParts& parts, int level);
 
 } // namespace gearcap

@@ -9,6 +9,10 @@ namespace gearcap {
 
 // b, bwF1, bwF2 and bmin from the face widths b1, b2, the wheel offset db and mn.
 void faceWidths(GearPair& g);
+// The same, unless the parts hold them current.
+inline void faceWidths(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::FaceWidths, [&] { faceWidths(g); });
+}
 // J1, J2 of the gear bodies in kg·mm² (for the reduced mass); nothing while J is entered directly.
 void inertia(GearPair& g);
 // Mass in kg of the body of `gear` from its dimensions and density, built of the same rings as J.

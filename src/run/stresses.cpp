@@ -20,7 +20,7 @@ namespace {
 // What both stress stages read from the earlier stages, recomputed so that each stands on its own
 // (the contact ratios unless the parts hold them current).
 bool refreshForcesAndContact(GearPair& g, PairParts& parts) {
-    faceWidths(g);
+    faceWidths(g, parts);
     nominalForces(g, parts);
     contactRatios(g, parts);
     return g.calculationValid;

@@ -46,13 +46,13 @@ bool tetaSearch(GearPair& g, UserPort& ui, int gear, double zn) {
 }
 
 bool tetaSearch(GearPair& g, PairParts& parts, int gear, double zn) {
-    std::optional<PairParts::SolvedTeta>& solved = parts.solvedTeta[gear];
+    std::optional<PairPartValues::SolvedTeta>& solved = parts.values.solvedTeta[gear];
     if (solved && solved->G == g.G && solved->H == g.H && solved->zn == zn) {
         g.Teta = solved->teta;
         return true;
     }
     if (!tetaSearch(g, static_cast<UserPort&>(parts), gear, zn)) return false;
-    solved = PairParts::SolvedTeta{g.G, g.H, zn, g.Teta};
+    solved = PairPartValues::SolvedTeta{g.G, g.H, zn, g.Teta};
     return true;
 }
 

@@ -171,7 +171,7 @@ TEST(TetaSearch, TakesTheRootOfTheSameEquationFromTheParts) {
     GearPair g;
     g.G = -0.87;
     g.H = -0.8965536;
-    parts.solvedTeta[1] = PairParts::SolvedTeta{g.G, g.H, 20, 0.25};
+    parts.values.solvedTeta[1] = PairPartValues::SolvedTeta{g.G, g.H, 20, 0.25};
     ASSERT_TRUE(tetaSearch(g, parts, 1, 20));
     EXPECT_EQ(g.Teta, 0.25);
     ASSERT_TRUE(tetaSearch(g, parts, 1, 21));
@@ -183,7 +183,7 @@ TEST(TetaSearch, TakesTheRootOfTheSameEquationFromTheParts) {
     EXPECT_FALSE(tetaSearch(g, parts, 1, 20));
     EXPECT_FALSE(tetaSearch(g, parts, 1, 20));
     EXPECT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(parts.solvedTeta[1]->zn, 21);
+    EXPECT_EQ(parts.values.solvedTeta[1]->zn, 21);
 }
 
 // x = 3 (pinion) and 4 (wheel) give F > 0.17 all over -0.08 ... 1.5 rad.
