@@ -27,8 +27,9 @@ enum class PairPart {
     BendingFactors,       // Ybeta, YF, YS, YSg, YB and YDT with their sections of bendingFactors
     FaceWidths,           // b, bwF1, bwF2 and bmin of faceWidths
     MaterialRows,         // the rows of the materials in the running-in tables
+    KvRunningIn,          // the running-in of the dynamic factor from the profile and the pitch
 };
-constexpr std::size_t kPairParts = 16;
+constexpr std::size_t kPairParts = 17;
 
 // A port that passes everything on to the user's port and keeps which parts of the pair the stages
 // behind it have computed. A part stays current while nothing is said to the user: the same inputs

@@ -75,10 +75,7 @@ void KvCoefficientsB(GearPair& g, UserPort& ui, int level, double w) {
 
 void KvCoefficientsB(GearPair& g, PairParts& parts, int level, double w) {
     parts.refresh(PairPart::KvCoefficients, [&] { contactRatioCoefficients(g); });
-    prepareRunningIn(g, parts, GoverningDeviation::Profile, level);
-    const double yf = g.yalfaPair;
-    prepareRunningIn(g, parts, GoverningDeviation::Pitch, level);
-    const double yp = g.yalfaPair;
+    const auto [yf, yp] = profileAndPitchRunningIn(g, parts, level);
     g.Bp = g.cPrime * (g.fpbPair - yp) / w;
     g.Bf = g.cPrime * (g.ffalfa - yf) / w;
     // Tip relief only counts for grades up to 5 (ISO 6336-1, 6.5.9).

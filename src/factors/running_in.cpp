@@ -120,6 +120,29 @@ void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, in
     g.yalfaPair = (g.yalfa[1] + g.yalfa[2]) / 2;
 }
 
+ProfileAndPitchRunningIn profileAndPitchRunningIn(GearPair& g, PairParts& parts, int level) {
+    const double v = pitchLineVelocity(g, level);
+    const double fProfile = largerMagnitude(g.ffalfaT[1], g.ffalfaT[2]);
+    const double fPitch = largerMagnitude(g.fpb[1], g.fpb[2]);
+    PairPartValues::KvRunningIn& known = parts.values.kvRunningIn;
+    if (parts.current(PairPart::KvRunningIn) && known.v == v && known.fProfile == fProfile &&
+        known.fPitch == fPitch) {
+        // The fields as the two steps leave them: v and ffalfa of both, the rest of the pitch.
+        g.v = v;
+        g.ffalfa = fProfile;
+        g.fpbPair = fPitch;
+        g.yalfa = known.pitchYalfa;
+        g.yalfaPair = known.yp;
+        return {known.yf, known.yp};
+    }
+    parts.computing(PairPart::KvRunningIn);
+    prepareRunningIn(g, parts, GoverningDeviation::Profile, level);
+    const double yf = g.yalfaPair;
+    prepareRunningIn(g, parts, GoverningDeviation::Pitch, level);
+    known = {v, fProfile, fPitch, g.yalfa, yf, g.yalfaPair};
+    return {yf, g.yalfaPair};
+}
+
 namespace {
 
 void helixRunningInOfRows(GearPair& g, const PerGear<int>& rows, int level) {

@@ -37,6 +37,15 @@ void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int le
 // The same with the range check unless the parts hold it current.
 void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, int level);
 
+// The running-in of the dynamic factor by method B: prepareRunningIn for the profile, then for the
+// pitch, returning the pair's allowance yalfa of each (yf, yp). The parts keep the outcome for the
+// velocity and the two governing deviations, which every level and pass of a spectrum asks for.
+struct ProfileAndPitchRunningIn {
+    double yf;
+    double yp;
+};
+ProfileAndPitchRunningIn profileAndPitchRunningIn(GearPair& g, PairParts& parts, int level);
+
 // v and the running-in allowances ybeta1, ybeta2, ybeta from Fbetax; `level` above 20 means n1.
 void runningInHelix(GearPair& g, int level);
 // The same with the materials' rows that the parts hold.

@@ -30,6 +30,19 @@ struct PairPartValues {
     RunningInAllowances pitchRunningIn;
     RunningInAllowances profileRunningIn;
 
+    // The running-in of the dynamic factor (factors/running_in.h): for a velocity and the governing
+    // profile and pitch deviations, the allowances from the pitch and the pair's yf and yp; held
+    // while KvRunningIn is current.
+    struct KvRunningIn {
+        double v = 0;
+        double fProfile = 0;
+        double fPitch = 0;
+        PerGear<double> pitchYalfa;
+        double yf = 0;
+        double yp = 0;
+    };
+    KvRunningIn kvRunningIn;
+
     // The rows of both gears' materials in the running-in tables, -1 outside their groups; held
     // while MaterialRows is current.
     PerGear<int> runningInRows{-1, -1};
