@@ -10,15 +10,23 @@
 #include <vector>
 
 #include "app/cli_courses.h"
+#include "app/cli_files.h"
+#include "app/cli_json.h"
+#include "app/cli_pdf.h"
 #include "app/cli_port.h"
 #include "app/cli_study.h"
+#include "base/program_version.h"
+#include "dialog_rules/case_form.h"
+#include "dialog_rules/field_description.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
+#include "dialog_rules/spectrum_table.h"
 #include "files/results_report.h"
 #include "files/save_load.h"
 #include "presentation/courses.h"
 #include "presentation/field_listing.h"
 #include "presentation/validity_texts.h"
+#include "report/print_report.h"
 #include "run/calculation_run.h"
 #include "run/defaults.h"
 
@@ -32,21 +40,29 @@ constexpr int kBadUsage = 2;
 
 // One input of the command line, applied to the data set in command-line order; false when refused.
 struct InputStep {
-    std::string option; // as the command line gave it, to name a refusal that said nothing itself
+    std::string option;              // as the command line gave it, to name a refusal
+    const FieldRule* rule = nullptr; // the field rule it goes through, whose limits a refusal names
     std::function<bool(GearPair& g, UserPort& ui)> apply;
+    bool reportsItself = false; // a step of several lines names the refused one itself
+    bool fromFile = false;      // a line of a case or spectrum file, whose refusal names FILE:LINE
 };
+
+// What the program prints on stdout.
+enum class Output { ResultColumns, Dump, Report, Inputs, InputDescriptions };
 
 // What the command line asks for.
 struct Plan {
     bool help = false;
-    bool internal = false;
+    bool version = false;
     bool resume = false;
-    bool dump = false;
-    bool report = false;
+    bool json = false;
+    Output output = Output::ResultColumns;
     std::string saveBase;    // empty: no Save data
     std::string coursesPath; // empty: no courses drawing
     std::string coursesCase; // empty: the decisive case the run left
     SpectrumForm coursesForm = SpectrumForm::Cumulative;
+    std::string pdfPath;  // empty: no printed report
+    std::string dataFile; // the data file last loaded, which the printed report names
     std::vector<InputStep> inputs;
     StudyRequest study;
 };
@@ -61,27 +77,101 @@ struct Option {
     bool (*record)(Plan& plan, std::string_view argument);
 };
 
+// Accepting VALUE into SYMBOL, named `option` in a refusal; false for an unknown symbol.
+bool recordInput(Plan& plan, std::string option, const std::string& symbol, const std::string& value,
+                 bool fromFile = false) {
+    const FieldRule* rule = findFieldRule(symbol);
+    if (!rule) {
+        std::cerr << "gearcap-cli: " << option << ": no input field has the symbol \"" << symbol
+                  << "\" (gearcap-cli --describe-inputs lists them)\n";
+        return false;
+    }
+    plan.inputs.push_back(
+        {std::move(option), rule,
+         [rule, value](GearPair& g, UserPort& ui) { return rule->accept(g, ui, value).accepted; }, false,
+         fromFile});
+    return true;
+}
+
 bool recordSet(Plan& plan, std::string_view argument) {
     const auto equals = argument.find('=');
     if (equals == std::string_view::npos || equals == 0) {
         std::cerr << "gearcap-cli: --set takes SYMBOL=VALUE, not \"" << argument << "\"\n";
         return false;
     }
-    const std::string symbol(argument.substr(0, equals));
-    const std::string value(argument.substr(equals + 1));
-    if (!findFieldRule(symbol)) {
-        std::cerr << "gearcap-cli: no input field has the symbol \"" << symbol << "\"\n";
+    return recordInput(plan, "--set " + std::string(argument), std::string(argument.substr(0, equals)),
+                       std::string(argument.substr(equals + 1)));
+}
+
+// A case file: its lines in order, as --set would take them.
+bool recordCaseFile(Plan& plan, const std::string& path) {
+    std::string reason;
+    const std::optional<std::string> text = readTextFile(path, reason);
+    if (!text) {
+        std::cerr << "gearcap-cli: cannot read the case \"" << path << "\": " << reason << "\n";
         return false;
     }
-    plan.inputs.push_back({"--set " + std::string(argument), [symbol, value](GearPair& g, UserPort& ui) {
-                               return findFieldRule(symbol)->accept(g, ui, value).accepted;
-                           }});
+    std::string error;
+    const auto lines = parseCase(*text, error);
+    if (!lines) {
+        std::cerr << "gearcap-cli: " << path << ", " << error << "\n";
+        return false;
+    }
+    for (const CaseLine& line : *lines)
+        if (!recordInput(plan, path + ":" + std::to_string(line.line) + ": " + line.symbol + "=" + line.value,
+                         line.symbol, line.value, true))
+            return false;
+    return true;
+}
+
+void reportRefusal(const InputStep& input, bool spoke);
+
+// The levels of a spectrum table, entered into the spectrum dialog of the data set as it is when the
+// step runs (the spectrum method decides whether the dialog takes speeds and factors).
+bool recordSpectrum(Plan& plan, std::string_view argument) {
+    const std::string path(argument);
+    InputStep step{"--spectrum " + path, nullptr, nullptr, true};
+    step.apply = [path](GearPair& g, UserPort& ui) {
+        std::string reason;
+        const std::optional<std::string> text = readTextFile(path, reason);
+        if (!text) {
+            std::cerr << "gearcap-cli: cannot read the spectrum \"" << path << "\": " << reason << "\n";
+            return false;
+        }
+        const std::optional<SpectrumTable> table = readSpectrumTable(*text, reason);
+        const auto lines = table ? spectrumTableLines(*table, g, reason) : std::nullopt;
+        if (!lines) {
+            std::cerr << "gearcap-cli: " << path << ", " << reason << "\n";
+            return false;
+        }
+        auto& port = static_cast<CliPort&>(ui);
+        for (const CaseLine& line : *lines) {
+            const FieldRule* rule = findFieldRule(line.symbol);
+            const int spoken = port.messageCount();
+            if (rule->accept(g, ui, line.value).accepted) continue;
+            reportRefusal({path + ":" + std::to_string(line.line) + ": " + line.symbol + "=" + line.value,
+                           rule,
+                           {},
+                           false,
+                           true},
+                          port.messageCount() != spoken);
+            return false;
+        }
+        return true;
+    };
+    plan.inputs.push_back(std::move(step));
     return true;
 }
 
 bool recordLoad(Plan& plan, std::string_view argument) {
     const std::string path(argument);
-    plan.inputs.push_back({"--load " + path, [path](GearPair& g, UserPort& ui) {
+    plan.dataFile = path;
+    plan.inputs.push_back({"--load " + path, nullptr, [path](GearPair& g, UserPort& ui) {
+                               // The loading message tells nothing of the cause; the system's does.
+                               std::string reason;
+                               if (!readTextFile(path, reason))
+                                   std::cerr << "gearcap-cli: cannot read \"" << path << "\": " << reason
+                                             << "\n";
                                if (!loadData(g, ui, path)) return false;
                                // Load data then opens the spectrum dialog, as the program does; the
                                // dialog's activation brings the level forces and factors up to date.
@@ -99,19 +189,30 @@ bool recordSave(Plan& plan, std::string_view argument) {
     return true;
 }
 
+// The extension names the format of the drawing; another one is refused before anything runs.
 bool recordCourses(Plan& plan, std::string_view argument) {
+    if (!imageCommand(argument)) {
+        std::cerr << "gearcap-cli: --courses writes PNG (.png) or JPEG (.jpg, .jpeg), not \"" << argument
+                  << "\"\n";
+        return false;
+    }
     plan.coursesPath = argument;
     return true;
 }
 
+bool recordPdf(Plan& plan, std::string_view argument) {
+    plan.pdfPath = argument;
+    return true;
+}
+
+// PO, PD, KO or KD name the case that --courses draws; anything else is a case file.
 bool recordCase(Plan& plan, std::string_view argument) {
     for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact}) {
         if (argument != decisiveCaseLabel(c)) continue;
         plan.coursesCase = argument;
         return true;
     }
-    std::cerr << "gearcap-cli: --case takes PO, PD, KO or KD, not \"" << argument << "\"\n";
-    return false;
+    return recordCaseFile(plan, std::string(argument));
 }
 
 bool recordForm(Plan& plan, std::string_view argument) {
@@ -128,17 +229,23 @@ bool recordForm(Plan& plan, std::string_view argument) {
     return false;
 }
 
-bool recordReport(Plan& plan, std::string_view) {
-    return plan.report = true;
+bool recordJson(Plan& plan, std::string_view) {
+    return plan.json = true;
 }
+
+template <Output output> bool recordOutput(Plan& plan, std::string_view) {
+    plan.output = output;
+    return true;
+}
+// The main window's "Internal" choice, which resets every input.
 bool recordInternal(Plan& plan, std::string_view) {
-    return plan.internal = true;
-}
-bool recordDump(Plan& plan, std::string_view) {
-    return plan.dump = true;
+    return recordInput(plan, "--internal", "gearingType", std::to_string(kInternalGearing));
 }
 bool recordHelp(Plan& plan, std::string_view) {
     return plan.help = true;
+}
+bool recordVersion(Plan& plan, std::string_view) {
+    return plan.version = true;
 }
 
 bool recordAnswer(Plan& plan, std::string_view argument) {
@@ -155,7 +262,20 @@ constexpr Option kOptions[] = {
      "accept VALUE into the input SYMBOL through the rule of the dialog field that edits it (angles in "
      "degrees, check boxes 1 or 0, choices by item number); repeatable, applied in order",
      recordSet},
-    {"--internal", "", "start from the defaults of internal gearing", recordInternal},
+    {"--case", "FILE",
+     "apply the SYMBOL=VALUE lines of the case FILE in order, as --set takes them (\"#\" starts a comment, "
+     "blank lines are skipped); a refused line names FILE:LINE",
+     recordCase},
+    {"--spectrum", "FILE.csv",
+     "enter the load spectrum of the table FILE.csv into the spectrum dialog and press its O&k, in order "
+     "with --set: a header line names the columns, \"torque [N·m]\" or \"force [N]\", \"cycles\" or "
+     "\"hours\" (\"cumulative cycles\" for sums from level 1) and optionally \"speed [rev/min]\" (Miner "
+     "and Haibach), separated by commas or semicolons; the levels are sorted by falling load, the level "
+     "factors computed where the dialog shows them; a refused cell names FILE:LINE after the dialog's "
+     "message",
+     recordSpectrum},
+    {"--internal", "", "the main window's \"Internal\" gearing: the same as --set gearingType=2",
+     recordInternal},
     {"--load", "FILE.PEV",
      "read the data file as Load data does (then the refresh steps); in order with --set; a file that "
      "cannot be used gives the loading message and exit status 2",
@@ -167,16 +287,25 @@ constexpr Option kOptions[] = {
     {"--report", "",
      "print the results report instead of the result columns, as the .VYS file holds it (Windows-1252, "
      "CR LF; its file name line reads \"-\")",
-     recordReport},
-    {"--courses", "FILE.png",
-     "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG file of "
-     "682 x 397 pixels, painted offscreen by the window's own painter in the painting helper gearcap-paint "
+     recordOutput<Output::Report>},
+    {"--courses", "FILE.png|FILE.jpg",
+     "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG or JPEG "
+     "file (as its extension .png, .jpg or .jpeg names; another is refused) of 682 x 397 pixels, painted "
+     "offscreen by the window's own painter in the painting helper gearcap-paint "
      "(beside gearcap-cli, in its prefix's libexec/gearcap or libexec, or where $GEARCAP_PAINT names it); "
      "no valid calculation, no helper or a failed write exits 1",
      recordCourses},
+    {"--pdf", "FILE.pdf",
+     "after the run write the printed report, as the main window's \"Print report...\" does, into a PDF file "
+     "of A4 pages (the inputs, the results with their units and marks, the validity restrictions, the S-N "
+     "courses and, for a spectrum, the equivalent loads and the damages); its title block names the data "
+     "file "
+     "of --save or --load; no valid calculation or a failed write exits 1",
+     recordPdf},
     {"--case", "PO|PD|KO|KD",
-     "the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel contact; default: "
-     "the decisive case of the run); it stays the decisive case, as the window's choice does",
+     "these four name the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel "
+     "contact; default: the decisive case of the run); it stays the decisive case, as the window's choice "
+     "does (a case file of one of these names is given as ./PO)",
      recordCase},
     {"--form", "class|cumulative|both", "how --courses draws the levels of a spectrum (default cumulative)",
      recordForm},
@@ -185,7 +314,23 @@ constexpr Option kOptions[] = {
     {"--dump", "",
      "print every field of the data set instead of the result columns: inputs, switches, intermediate "
      "values and results; booleans 0/1, texts as stored, SYMBOL1/SYMBOL2 per gear, SYMBOL(i) per level",
-     recordDump},
+     recordOutput<Output::Dump>},
+    {"--inputs", "",
+     "print the inputs after the options as a case instead of calculating: SYMBOL=VALUE lines in exactly "
+     "the form --set takes (angles in degrees, check boxes and choices by number, reals to the last bit), "
+     "dialog after dialog, with the commands that open and confirm the dialogs; --case reads it back to "
+     "the same data set",
+     recordOutput<Output::Inputs>},
+    {"--describe-inputs", "",
+     "list every input instead of calculating, one per line with tabs between: symbol, unit, what it "
+     "accepts (range, or the choices with their numbers), current value, dialog; a field that two dialogs "
+     "show is named KEY.SYMBOL in the second (serviceLife.R2), which --set also takes",
+     recordOutput<Output::InputDescriptions>},
+    {"--json", "",
+     "print the result columns (with --dump every field of the data set) as one JSON object instead: each "
+     "value with its unit, the text the window shows (\"----\" at the static limit) and whether it is drawn "
+     "red, the messages of the run, the raised validity restrictions, the exit status and state",
+     recordJson},
     {"--vary", "SYMBOL=V1,V2,...|SYMBOL=FROM:TO:STEP",
      "a study: the variants take every combination of the values of every --vary (the last one changes "
      "fastest), each applied like --set on a copy of the case the other options built; prints a CSV table "
@@ -215,6 +360,7 @@ constexpr Option kOptions[] = {
      "the threads of the study (default: every thread of the machine); the rows come in the same order "
      "whatever N, and a terminal shows a progress bar on stderr",
      [](Plan& p, std::string_view a) { return recordJobs(p.study, a); }},
+    {"--version", "", "print the program's name and version", recordVersion},
     {"--help", "", "print this text", recordHelp},
 };
 
@@ -227,12 +373,37 @@ const Option* findOption(std::string_view name) {
 void printHelp(std::ostream& out) {
     out << "Usage: gearcap-cli [OPTION]...\n"
            "Calculates the load capacity of the cylindrical gear pair by ISO 6336 (2019): starts from the\n"
-           "defaults, applies the options, runs the Calculation command and prints the results.\n\n";
+           "defaults, applies the options, runs the Calculation command and prints the results.\n\n"
+           "Options:\n";
     for (const Option& option : kOptions) {
         std::string head = "  " + std::string(option.name);
         if (!option.argument.empty()) head += " " + std::string(option.argument);
         out << head << "\n      " << option.help << "\n";
     }
+    out << "\nThe vocabulary: every field, check box, radio group and command of the main window and of the\n"
+           "dialogs has a symbol, the data-set symbol of what it edits (--describe-inputs lists them with\n"
+           "unit, accepted values and dialog). Main window: gearingType=1/2 (External/Internal, which "
+           "resets\n"
+           "every input), kvByIsoC=0/1 (ISO B/C), haibach=0/1 (Miner/Haibach). Commands take 1: geometryOk,\n"
+           "dimensionsOk, materialsOk, materialTableEsc, KHbetaOk, methodCOk, otherFactorsOk, "
+           "accuracyReset,\n"
+           "loadingOk, enterSpectrum, spectrumOk, ... A field of two dialogs is KEY.SYMBOL in the second\n"
+           "(serviceLife.R2). b sets both face widths so that the common face width is b; P1 (kW) sets the\n"
+           "torque Tjm = 9549.3 P1 / n1.\n";
+    out << "\nCases: gearcap-cli [OPTION]... --inputs > pair.case writes the inputs as SYMBOL=VALUE lines, "
+           "a\n"
+           "comment with the dialog's caption before its lines; only what differs from the program start has "
+           "a\n"
+           "line. gearcap-cli --case pair.case [--set ...] reads them back in order. The case of a case is "
+           "the\n"
+           "case itself, and its run gives the same data set as the run it was printed from.\n";
+    out << "\nSpectrum tables (--spectrum duty.csv), e.g.\n"
+           "      torque [N·m], cycles, speed [rev/min]\n"
+           "      3000, 1e5, 1000\n"
+           "      2000, 9e5, 1200\n"
+           "load columns: torque [N·m] or force [N]; time: cycles or hours, \"cumulative cycles\" for sums\n"
+           "from the first line; speed per level for Miner and Haibach (spectrumMethod=3, 4; set it "
+           "first).\n";
     out << "\nMaterials: --set materialLine1=16 picks line 16 (1..35) of the ISO 6336-5 material table for "
            "the\n"
            "pinion (materialLine2 for the wheel); --set materialKind1=N chooses kind N (0..11, 11 other "
@@ -264,12 +435,16 @@ void printHelp(std::ostream& out) {
            "raised validity restrictions follow, after a line \"[validity restrictions: N]\", each warning\n"
            "ending with its line of underscores, as the window and the results report show them.\n"
            "stdout: the fields of the main window's BENDING and CONTACT result columns as \"SYMBOL VALUE\"\n"
-           "lines, reals with 17 significant digits (after a valid run only; the schematization results for\n"
-           "an approximate spectrum method), or the whole data set with --dump.\n\n"
+           "lines, each symbol once (Kv of both columns once), reals with 17 significant digits (after a\n"
+           "valid run only; the schematization results for an approximate spectrum method), or the whole\n"
+           "data set with --dump. A spectrum whose levels do no damage to a gear (Miner, every level below\n"
+           "the knee stress) gives that stress 0 and prints its safety factor SF1, SF2, SH1 or SH2 as "
+           "inf.\n\n"
            "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
-           "value is not a finite number, named on stderr), 2 for bad usage or a refused value. A study\n"
-           "(--vary, --csv) exits 0 once its table is written, whatever the states of its variants (its\n"
-           "counts follow on stderr), 1 when the file cannot be written.\n";
+           "value other than such a safety factor is not a finite number, named on stderr),\n"
+           "2 for bad usage or a refused value. A study (--vary, --csv) exits 0 once its table is written,\n"
+           "whatever the states of its variants (its counts follow on stderr), 1 when the file cannot be\n"
+           "written.\n";
 }
 
 // Reads the command line into `plan`; false for bad usage (the message is on stderr).
@@ -294,15 +469,6 @@ bool parse(std::span<char*> arguments, Plan& plan) {
     return true;
 }
 
-// The gearing choice of the main window for internal gearing: the reset, and KHbeta back to its
-// direct input of 1.3.
-void chooseInternalGearing(GearPair& g, UserPort& ui) {
-    g.gearingType = kInternalGearing;
-    resetToDefaults(g, ui);
-    g.KHbetaGiven = true;
-    g.KHbeta = 1.3;
-}
-
 void printValidityRestrictions(const GearPair& g, CliPort& ui) {
     if (g.validityWarnings <= 0) return;
     std::cerr << "[validity restrictions: " << g.validityWarnings << "]\n";
@@ -320,7 +486,17 @@ bool drawCourses(GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome
     if (!plan.coursesCase.empty()) g.decisiveCase = plan.coursesCase;
     if (outcome == RunOutcome::Results) prepareDrawResults(g, ui);
     prepareCourse(g, ui);
-    return writeCoursesPng(g, plan.coursesForm, plan.coursesPath, std::cerr);
+    return writeCoursesImage(g, plan.coursesForm, plan.coursesPath, std::cerr);
+}
+
+// The printed report of the run, written into the PDF file of the plan.
+bool printPdf(const GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome,
+              const std::string& dataFile) {
+    if (outcome != RunOutcome::Results && outcome != RunOutcome::Schematization) {
+        std::cerr << "gearcap-cli: no valid calculation, no report printed\n";
+        return false;
+    }
+    return writeReportPdf(printReport(g, ui, {dataFile, currentStamp()}), plan.pdfPath, std::cerr);
 }
 
 int reportNotFinite(const std::vector<std::string>& symbols, int status) {
@@ -329,7 +505,29 @@ int reportNotFinite(const std::vector<std::string>& symbols, int status) {
     return symbols.empty() ? status : kStopped;
 }
 
+// The refusal of an input: its own message went to stderr unless it said nothing; the limits of
+// its rule follow where the message does not tell them, and a line of a file is named always.
+void reportRefusal(const InputStep& input, bool spoke) {
+    const bool told = spoke && (!input.rule || input.rule->about.messageTellsLimit);
+    if (told && !input.fromFile) return;
+    std::cerr << "gearcap-cli: " << input.option << " is refused";
+    if (input.rule && !told)
+        std::cerr << "; " << input.rule->symbol << " accepts " << acceptedValues(*input.rule);
+    std::cerr << "\n";
+}
+
 } // namespace
+
+// The state word of the JSON object for the outcome of the run.
+std::string runState(RunOutcome outcome, bool valid) {
+    if (outcome == RunOutcome::Incomplete) return "incomplete";
+    if (!valid) return "stopped";
+    return outcome == RunOutcome::Schematization ? "schematization" : "valid";
+}
+
+void printJson(const GearPair& g, const Plan& plan, const RunReport& run) {
+    std::cout << (plan.output == Output::Dump ? dumpJson(g, run) : resultsJson(g, run));
+}
 
 int runCli(int argc, char** argv) {
     Plan plan;
@@ -341,22 +539,33 @@ int runCli(int argc, char** argv) {
         printHelp(std::cout);
         return kValid;
     }
-    if (plan.study.active() &&
-        (plan.dump || plan.report || !plan.saveBase.empty() || !plan.coursesPath.empty())) {
+    if (plan.version) {
+        std::cout << "gearcap-cli " << programVersion() << "\n";
+        return kValid;
+    }
+    if (plan.study.active() && (plan.output != Output::ResultColumns || plan.json || !plan.saveBase.empty() ||
+                                !plan.coursesPath.empty())) {
         std::cerr << "gearcap-cli: a study (--vary, --csv) writes its CSV table only: no --dump, --report, "
-                     "--save or --courses\n";
+                     "--inputs, --describe-inputs, --json, --save or --courses\n";
         return kBadUsage;
     }
     CliPort ui(std::cerr, plan.resume);
     GearPair g;
     programStart(g, ui);
-    if (plan.internal) chooseInternalGearing(g, ui);
     for (const InputStep& input : plan.inputs) {
         const int spoken = ui.messageCount();
         if (input.apply(g, ui)) continue;
-        // A choice the dialog only undoes (a Rockwell scale for a Brinell kind) tells nothing itself.
-        if (ui.messageCount() == spoken) std::cerr << "gearcap-cli: " << input.option << " is refused\n";
+        if (!input.reportsItself) reportRefusal(input, ui.messageCount() != spoken);
+        if (plan.json) printJson(g, plan, {kBadUsage, "refused", ui.messages()});
         return kBadUsage;
+    }
+    if (plan.output == Output::Inputs) {
+        std::cout << caseText(g);
+        return kValid;
+    }
+    if (plan.output == Output::InputDescriptions) {
+        std::cout << inputDescriptions(g);
+        return kValid;
     }
     if (plan.study.active()) return runStudyCli(g, plan.study, plan.resume);
 
@@ -365,21 +574,32 @@ int runCli(int argc, char** argv) {
         std::cerr << "[approximate spectrum method: only the schematization results, no stresses]\n";
     bool valid = g.calculationValid && outcome != RunOutcome::Incomplete;
     if (outcome == RunOutcome::Results) printValidityRestrictions(g, ui);
+    std::string dataFile = plan.dataFile;
     if (!plan.saveBase.empty()) {
         if (!valid)
             std::cerr << "gearcap-cli: no valid calculation, nothing saved\n";
-        else if (!saveData(g, ui, plan.saveBase, currentStamp()))
+        else if (saveData(g, ui, plan.saveBase, currentStamp()))
+            dataFile = saveNames(plan.saveBase).dataFile.string();
+        else
             valid = false;
     }
+    if (!plan.pdfPath.empty() && !printPdf(g, ui, plan, outcome, dataFile)) valid = false;
     if (!plan.coursesPath.empty() && !drawCourses(g, ui, plan, outcome)) valid = false;
+    if (plan.json) {
+        RunReport run{valid ? kValid : kStopped, runState(outcome, valid), ui.messages()};
+        run.results = outcome == RunOutcome::Results;
+        run.schematization = outcome == RunOutcome::Schematization;
+        printJson(g, plan, run);
+        return run.status;
+    }
     std::vector<std::string> notFinite;
-    if (plan.report && valid)
+    if (plan.output == Output::Report && valid)
         std::cout << resultsReportBytes(g, "-", currentStamp());
-    else if (plan.dump)
+    else if (plan.output == Output::Dump)
         notFinite = listAllFields(g, std::cout);
-    else if (outcome == RunOutcome::Results)
+    else if (plan.output != Output::Report && outcome == RunOutcome::Results)
         notFinite = listResultColumns(g, std::cout);
-    else if (outcome == RunOutcome::Schematization)
+    else if (plan.output != Output::Report && outcome == RunOutcome::Schematization)
         notFinite = listSchematization(g, std::cout);
     return reportNotFinite(notFinite, valid ? kValid : kStopped);
 }

@@ -46,7 +46,7 @@ std::string_view dialogName(DialogId dialog) {
 } // namespace
 
 void CliPort::message(std::string_view text, Caption) {
-    ++messages_;
+    messages_.emplace_back(text);
     writeText(err_, text);
 }
 

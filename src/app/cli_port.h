@@ -3,6 +3,8 @@
 #pragma once
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "base/user_port.h"
 
@@ -20,7 +22,8 @@ class CliPort : public UserPort {
     void focusMainCommand(MainCommand) override {}
 
     // The messages written so far.
-    int messageCount() const { return messages_; }
+    int messageCount() const { return static_cast<int>(messages_.size()); }
+    const std::vector<std::string>& messages() const { return messages_; }
 
     // A text of the program that is not a message (a validity warning), written like one.
     void note(std::string_view text);
@@ -28,7 +31,7 @@ class CliPort : public UserPort {
   private:
     std::ostream& err_;
     bool resume_;
-    int messages_ = 0;
+    std::vector<std::string> messages_;
 };
 
 } // namespace gearcap

@@ -1,18 +1,32 @@
 // gearcap: the desktop program.
 #include <QApplication>
+#include <QIcon>
+#include <iostream>
+#include <span>
 
+#include "app/gui_command_line.h"
+#include "app/quit_after_paint.h"
 #include "run/defaults.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
 #include "ui/qt_user_port.h"
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    if (const auto status = gearcap::answerWithoutDisplay(std::span<char*>(argv + 1, argc - 1), std::cout))
+        return *status;
+    QApplication application(argc, argv); // takes Qt's own options out of argv
+    const auto commandLine = gearcap::readGuiCommandLine(std::span<char*>(argv + 1, argc - 1), std::cerr);
+    if (!commandLine) return 2;
+    // The desktop entry, by which the desktop finds the program, and the installed icon (none when
+    // the program runs from its build folder).
+    QGuiApplication::setDesktopFileName(QStringLiteral("gearcap"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gearcap")));
     gearcap::GearPair g;
     gearcap::ui::QtUserPort ui;
     gearcap::programStart(g, ui);
     gearcap::ui::ProgramWindows windows(g, ui);
     ui.setWindows(&windows);
+    if (commandLine->quitAfterPaint) gearcap::quitAfterFirstPaint(*windows.mainWindow);
     windows.mainWindow->show();
     return application.exec();
 }

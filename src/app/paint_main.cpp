@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "base/picture_text.h"
+#include "report/report_text.h"
 #include "ui/picture_painter.h"
+#include "ui/report_printer.h"
 
 namespace {
 
@@ -33,7 +35,8 @@ int withGuiApplication(int (*work)(std::string_view argument), std::string_view 
     return work(argument);
 }
 
-int paintPng(std::string_view path) {
+// Paints the picture text on stdin into the file `path` in `format` ("PNG", "JPEG").
+int paintImage(std::string_view path, const char* format) {
     const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     const gearcap::PictureReading reading = gearcap::readPictureText(input);
     if (!reading.picture) {
@@ -41,7 +44,29 @@ int paintPng(std::string_view path) {
         return kBadUsage;
     }
     const QImage image = gearcap::ui::paintPicture(*reading.picture);
-    if (image.save(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "PNG")) return kDone;
+    if (image.save(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), format)) return kDone;
+    std::cerr << "gearcap-paint: cannot write \"" << path << "\"\n";
+    return kNotWritten;
+}
+
+int paintPng(std::string_view path) {
+    return paintImage(path, "PNG");
+}
+
+int paintJpeg(std::string_view path) {
+    return paintImage(path, "JPEG");
+}
+
+int printPdf(std::string_view path) {
+    const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    const gearcap::ReportReading reading = gearcap::readReportText(input);
+    if (!reading.report) {
+        std::cerr << "gearcap-paint: stdin holds no report text (line " << reading.badLine << " is wrong)\n";
+        return kBadUsage;
+    }
+    if (gearcap::ui::writeReportPdf(*reading.report,
+                                    QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))))
+        return kDone;
     std::cerr << "gearcap-paint: cannot write \"" << path << "\"\n";
     return kNotWritten;
 }
@@ -60,6 +85,11 @@ constexpr Command kCommands[] = {
      "read one picture text on stdin and write it into FILE.png, an image of the picture's\n"
      "      size painted as the windows paint their drawing areas",
      paintPng},
+    {"--jpeg", "FILE.jpg", "the same into a JPEG file", paintJpeg},
+    {"--pdf", "FILE.pdf",
+     "read one report text on stdin and write it into FILE.pdf, the printed report on A4 pages\n"
+     "      laid out as the main window's \"Print report\" lays it out",
+     printPdf},
 };
 
 void printHelp(std::ostream& out) {
@@ -77,12 +107,18 @@ void printHelp(std::ostream& out) {
            "and any number of items in the order they are painted:\n"
            "  line X1 Y1 X2 Y2 INK WIDTH DOTTED CLIPPED\n"
            "  circle X Y DIAMETER INK WIDTH CLIPPED\n"
-           "  text X Y FACE SIZE INK CLIPPED TEXT\n"
-           "in pixels (x to the right, y down; a text's cell has its top left corner at X Y, SIZE in\n"
-           "points at 96 dots per inch); INK is plain, pinion, wheel, overload or beyond-knee; FACE is\n"
-           "courier or symbol; DOTTED and CLIPPED are 1 or 0 (a clipped item is painted only inside\n"
+           "  text X Y FACE SIZE INK ALIGN CLIPPED TEXT\n"
+           "in pixels (x to the right, y down; a text's cell has its top at Y and, by ALIGN (left, centre\n"
+           "or right), its left edge, centre or right edge at X; SIZE in points at 96 dots per inch);\n"
+           "INK is plain, pinion, wheel, overload, beyond-knee, passing or grid; FACE is courier, symbol\n"
+           "or sans; DOTTED and CLIPPED are 1 or 0 (a clipped item is painted only inside\n"
            "the clip rectangle); TEXT is the rest of the line in UTF-8 with \"\\\\\" for a backslash and\n"
            "\"\\n\" for a line break.\n\n"
+           "A report text is the printed report's document, one line a part (a title, the title block,\n"
+           "sections of paragraphs, tables, listings and figures, each figure followed by its picture\n"
+           "text); its first line is \""
+        << gearcap::kReportTextHeader
+        << "\".\n\n"
            "Exit status: 0 when the file is written, 1 when it cannot be written, 2 for bad usage or\n"
            "an input that cannot be read.\n";
 }

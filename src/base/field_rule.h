@@ -1,8 +1,9 @@
-// The rule of one dialog field: how it shows its value and what accepting a typed text does.
-// Each dialog describes its fields once in a table of these; the Qt dialog, gearcap-cli --set and
-// the tests all read that table.
+// The rule of one dialog field: how it shows its value, what accepting a typed text does, and what
+// the field takes (unit, accepted values, choices). Each dialog describes its fields once in a table
+// of these; the Qt dialog, gearcap-cli --set and the tests all read that table.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,9 +14,10 @@
 namespace gearcap {
 
 enum class FieldKind {
-    Edit,   // a text field
-    Check,  // a check box: the text is "1" (ticked) or "0"
-    Choice, // a radio group or list: the text is the chosen item's number
+    Edit,    // a text field
+    Check,   // a check box: the text is "1" (ticked) or "0"
+    Choice,  // a radio group or list: the text is the chosen item's number
+    Command, // a button: the text "1" presses it
 };
 
 // How a field shows its value: width:decimals, in degrees when the data set holds radians.
@@ -38,6 +40,21 @@ struct Accept {
     static Accept refusedFocus(std::string field) { return {false, std::move(field)}; }
 };
 
+// One item of a radio group, list or two-way choice: the number the rule takes and its caption.
+struct ChoiceItem {
+    int number;
+    std::string_view caption;
+};
+
+// What a field takes: read by the listings of gearcap-cli, the tool tips of the dialogs and the
+// tests that hold each rule to its description.
+struct FieldDescription {
+    std::string_view unit{};    // "mm", "°", "N·m"; empty for a number without unit
+    std::string_view accepts{}; // the values the rule accepts, e.g. "> 0", ">= 4", "1 .. 11, whole"
+    std::span<const ChoiceItem> choices{};
+    bool messageTellsLimit = false; // the refusal message already states the accepted values
+};
+
 struct FieldRule {
     std::string_view symbol; // the data-set symbol, e.g. "z1"; also the gearcap-cli --set name
     FieldKind kind = FieldKind::Edit;
@@ -47,10 +64,23 @@ struct FieldRule {
     double (*value)(const GearPair& g) = nullptr;
     // A text that replaces the formatted value, for fields that show something else (may be null).
     std::string (*text)(const GearPair& g) = nullptr;
+    FieldDescription about{};
+    // Whether a case (gearcap-cli --inputs) holds a line for the field in this state: a value the
+    // rule would refuse now, or one the calculation computes itself, has none; a command is pressed
+    // when this holds. Null: a field with a value always has its line, a command never.
+    bool (*inCase)(const GearPair& g) = nullptr;
 };
 
 // The text a field shows for the current data set.
 std::string fieldText(const FieldRule& rule, const GearPair& g);
+
+// The text that, given to the rule, sets the field to what the data set holds (angles in degrees,
+// check boxes and choices by number, reals to the last bit); nothing when the case has no line for
+// it. A command gives "1" when it is pressed.
+std::optional<std::string> caseValue(const FieldRule& rule, const GearPair& g);
+
+// The same value without the case's condition, for listings: empty for a command.
+std::string currentValue(const FieldRule& rule, const GearPair& g);
 
 using FieldTable = std::span<const FieldRule>;
 

@@ -111,4 +111,10 @@ inline bool preciseSpectrum(const GearPair& g) {
     return g.loadInputMethod > kOneLevelLoading && g.spectrumMethod > 2;
 }
 
+// A spectrum evaluated level by level by Miner or Haibach: its equivalent loads come from the level
+// damages, and one of 0 belongs to a case whose levels do no damage.
+inline bool damageSpectrum(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod > 2;
+}
+
 } // namespace gearcap

@@ -1,14 +1,19 @@
 // Number texts: fixed point, the "#.###E+0;" patterns, cycles and the data file's reals.
 #include "base/number_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
+#include "base/angles.h"
+
 namespace gearcap {
 
 namespace {
+
+constexpr double kLargestDataFileReal = 1.79769313486231e308;
 
 // True when `value` lies exactly halfway between two numbers of `decimals` decimals (negative
 // `decimals` round to tens, hundreds, ...). Such a value is m / 2^(decimals + 1) with m odd.
@@ -54,6 +59,18 @@ ScientificParts scientificParts(double value, int decimals) {
     return {text.substr(0, e), std::atoi(text.c_str() + e + 1)};
 }
 
+// A value that is not a finite number: "Infin." as the program shows an infinite life, "----" where
+// there is no number at all, so that no text shows "inf" or "nan".
+std::string nonFiniteText(double value) {
+    if (std::isnan(value)) return "----";
+    return value < 0 ? "-" + std::string(kInfiniteText) : std::string(kInfiniteText);
+}
+
+std::string rightAligned(std::string text, int width) {
+    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -65,16 +82,16 @@ std::string_view trimmed(std::string_view text) {
 } // namespace
 
 std::string fixed(double value, int width, int decimals) {
+    if (!std::isfinite(value)) return rightAligned(nonFiniteText(value), width);
     value = awayFromTie(value, decimals);
     std::array<char, 512> buffer{};
     auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
                                 decimals);
-    std::string text(buffer.data(), result.ptr);
-    if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-    return text;
+    return rightAligned(std::string(buffer.data(), result.ptr), width);
 }
 
 std::string scientific(double value, int maxDecimals) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
     auto [mantissa, exponent] = scientificParts(value, maxDecimals);
     if (mantissa.find('.') != std::string::npos) {
         while (mantissa.back() == '0')
@@ -95,6 +112,11 @@ std::string formatWindowCycles(double cycles) {
 }
 
 std::string dataFileReal(double value) {
+    if (std::isnan(value)) return std::string(kDataFileNaN);
+    if (std::isinf(value))
+        return value < 0 ? "-" + std::string(kDataFileInfinity) : " " + std::string(kDataFileInfinity);
+    // Rounded to 15 digits the largest doubles would read back as beyond the range of a double.
+    value = std::clamp(value, -kLargestDataFileReal, kLargestDataFileReal);
     auto [mantissa, exponent] = scientificParts(value, 14);
     if (mantissa.front() != '-') mantissa.insert(0, 1, ' ');
     std::array<char, 8> digits{};
@@ -102,6 +124,46 @@ std::string dataFileReal(double value) {
     std::string exponentDigits(digits.data(), end);
     exponentDigits.insert(0, 4 - exponentDigits.size(), '0');
     return mantissa + (exponent < 0 ? "E-" : "E+") + exponentDigits;
+}
+
+std::optional<double> parseDataFileReal(std::string_view text) {
+    if (const auto value = parseReal(text)) return value;
+    text = trimmed(text);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    if (text != kDataFileInfinity) return std::nullopt;
+    return negative ? -HUGE_VAL : HUGE_VAL;
+}
+
+std::string shortestReal(double value) {
+    std::array<char, 64> buffer{};
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string degreesText(double radians) {
+    const double nearest = radToDeg(radians);
+    if (!std::isfinite(nearest)) return shortestReal(nearest);
+    // The fewest digits first: 15 rather than 14.999999999999998, which reads back the same.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::array<char, 64> buffer{};
+        auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), nearest,
+                                    std::chars_format::general, digits);
+        const double degrees = *parseReal(std::string_view(buffer.data(), result.ptr - buffer.data()));
+        if (degToRad(degrees) == radians) return shortestReal(degrees);
+    }
+    // Neighbours of the nearest degree value, nearest first; the first that reads back exactly wins.
+    double below = nearest;
+    double above = nearest;
+    for (int step = 0; step < 64; ++step) {
+        for (double degrees : {above, below}) {
+            const std::string text = shortestReal(degrees);
+            if (degToRad(*parseReal(text)) == radians) return text;
+        }
+        below = std::nextafter(below, -HUGE_VAL);
+        above = std::nextafter(above, HUGE_VAL);
+    }
+    return shortestReal(nearest);
 }
 
 std::optional<double> parseReal(std::string_view text) {

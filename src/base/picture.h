@@ -16,12 +16,17 @@ enum class Ink {
     Overload,   // red: a limit exceeded
     BeyondKnee, // purple: the S-N course beyond its knee
     Passing,    // green: a variant of a study that meets the requirements
+    Grid,       // light grey: the grid of a printed plot
 };
 
 enum class Face {
     Courier, // Courier New, bold
     Symbol,  // Greek letters
+    Sans,    // the plain sans-serif face of printed plots
 };
+
+// Where a text stands against its `at.x`: its left edge, its centre or its right edge there.
+enum class Align { Left, Centre, Right };
 
 struct PicturePoint {
     int x = 0;
@@ -45,13 +50,15 @@ struct PictureCircle {
     int width = 1;
 };
 
-// Text whose cell has its top left corner at `at`; size in points at 96 dots per inch.
+// Text whose cell has its top at `at.y` and, by `align`, its left edge, centre or right edge at
+// `at.x`; size in points at 96 dots per inch.
 struct PictureText {
     PicturePoint at;
     std::string text; // UTF-8
     Face face = Face::Courier;
     int size = 10;
     Ink ink = Ink::Plain;
+    Align align = Align::Left;
 };
 
 // The pixel height of a line of text of `size` points at 96 dots per inch, with room for the

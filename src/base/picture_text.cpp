@@ -10,17 +10,26 @@ namespace gearcap {
 
 namespace {
 
-constexpr std::array<std::pair<Ink, std::string_view>, 5> kInkNames{{
+constexpr std::array<std::pair<Ink, std::string_view>, 7> kInkNames{{
     {Ink::Plain, "plain"},
     {Ink::Pinion, "pinion"},
     {Ink::Wheel, "wheel"},
     {Ink::Overload, "overload"},
     {Ink::BeyondKnee, "beyond-knee"},
+    {Ink::Passing, "passing"},
+    {Ink::Grid, "grid"},
 }};
 
-constexpr std::array<std::pair<Face, std::string_view>, 2> kFaceNames{{
+constexpr std::array<std::pair<Face, std::string_view>, 3> kFaceNames{{
     {Face::Courier, "courier"},
     {Face::Symbol, "symbol"},
+    {Face::Sans, "sans"},
+}};
+
+constexpr std::array<std::pair<Align, std::string_view>, 3> kAlignNames{{
+    {Align::Left, "left"},
+    {Align::Centre, "centre"},
+    {Align::Right, "right"},
 }};
 
 template <typename Kind, std::size_t N>
@@ -76,7 +85,8 @@ void writeItem(std::string& out, const PictureCircle& circle, bool clipped) {
 
 void writeItem(std::string& out, const PictureText& text, bool clipped) {
     LineWriter(out, "text") << text.at.x << text.at.y << nameOf(kFaceNames, text.face) << text.size
-                            << nameOf(kInkNames, text.ink) << int{clipped} << escaped(text.text);
+                            << nameOf(kInkNames, text.ink) << nameOf(kAlignNames, text.align) << int{clipped}
+                            << escaped(text.text);
 }
 
 // The words of one line, read from the left; the last word of a text line is the rest of the line.
@@ -170,11 +180,12 @@ std::optional<PictureItem> readText(LineReader& line) {
     const auto face = line.named(kFaceNames);
     const auto size = line.number();
     const auto ink = line.named(kInkNames);
+    const auto align = line.named(kAlignNames);
     const auto clipped = line.flag();
-    if (!at || !face || !size || !ink || !clipped) return std::nullopt;
+    if (!at || !face || !size || !ink || !align || !clipped) return std::nullopt;
     const auto text = line.unescapedRest();
     if (!text) return std::nullopt;
-    return PictureItem{PictureText{*at, *text, *face, *size, *ink}, *clipped};
+    return PictureItem{PictureText{*at, *text, *face, *size, *ink, *align}, *clipped};
 }
 
 std::optional<PictureItem> readItem(std::string_view text) {
@@ -219,6 +230,16 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 }
 
 } // namespace
+
+std::string_view inkName(Ink ink) {
+    return nameOf(kInkNames, ink);
+}
+
+std::optional<Ink> inkNamed(std::string_view name) {
+    for (const auto& [ink, each] : kInkNames)
+        if (each == name) return ink;
+    return std::nullopt;
+}
 
 std::string pictureText(const Picture& picture) {
     std::string out(kPictureTextHeader);

@@ -19,9 +19,10 @@ inline constexpr std::string_view kPictureTextHeader = "gearcap-picture 1";
 //   clip LEFT TOP RIGHT BOTTOM
 //   line X1 Y1 X2 Y2 INK WIDTH DOTTED(0|1) CLIPPED(0|1)
 //   circle X Y DIAMETER INK WIDTH CLIPPED(0|1)
-//   text X Y FACE SIZE INK CLIPPED(0|1) TEXT
-// INK is plain, pinion, wheel, overload or beyond-knee; FACE is courier or symbol; TEXT is the rest
-// of the line in UTF-8, with "\\" for a backslash and "\n" for a line break.
+//   text X Y FACE SIZE INK ALIGN CLIPPED(0|1) TEXT
+// INK is plain, pinion, wheel, overload, beyond-knee, passing or grid; FACE is courier, symbol or
+// sans; ALIGN is left, centre or right; TEXT is the rest of the line in UTF-8, with "\\" for a
+// backslash and "\n" for a line break.
 std::string pictureText(const Picture& picture);
 
 struct PictureReading {
@@ -30,5 +31,9 @@ struct PictureReading {
 };
 
 PictureReading readPictureText(std::string_view text);
+
+// The name of an ink in the picture text, and the ink of a name.
+std::string_view inkName(Ink ink);
+std::optional<Ink> inkNamed(std::string_view name);
 
 } // namespace gearcap

@@ -12,7 +12,7 @@ void stopRun(GearPair& g, UserPort& ui, std::string_view text, Caption caption) 
     g.calculationValid = false;
 }
 
-bool stopNotFinite(GearPair& g, UserPort& ui, std::string_view symbol) {
+bool cannotBeCalculated(GearPair& g, UserPort& ui, std::string_view symbol) {
     stopRun(g, ui,
             "Calculation is invalid - " + std::string(symbol) +
                 " cannot be calculated from the present data.",
@@ -20,8 +20,8 @@ bool stopNotFinite(GearPair& g, UserPort& ui, std::string_view symbol) {
     return false;
 }
 
-bool stopNotFinite(GearPair& g, UserPort& ui, std::string_view pattern, int gear) {
-    return stopNotFinite(g, ui, gearSymbol(pattern, gear));
+bool cannotBeCalculated(GearPair& g, UserPort& ui, std::string_view pattern, int gear) {
+    return cannotBeCalculated(g, ui, gearSymbol(pattern, gear));
 }
 
 } // namespace gearcap

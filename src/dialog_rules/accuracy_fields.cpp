@@ -87,39 +87,67 @@ template <const Deviation& d, int gear> std::string measuredText(const GearPair&
 
 constexpr Format kDeviationFormat{2, 1};
 
+// A deviation taken from its grade has no line in a case: the grade gives it.
+template <const Deviation& d, int gear> bool measuredGiven(const GearPair& g) {
+    return (g.*d.measured)[gear] != 0;
+}
+
+Accept acceptReset(GearPair& g, UserPort&, std::string_view text) {
+    if (text != "1") return Accept::refused();
+    resetMeasuredDeviations(g);
+    return Accept::ok();
+}
+
+constexpr FieldDescription kGrade{.accepts = "1 .. 11, whole", .messageTellsLimit = true};
+constexpr FieldDescription kSignedDeviation{.unit = "µm", .accepts = "a number; 0 or empty: by the grade"};
+constexpr FieldDescription kProfileDeviation{.unit = "µm", .accepts = ">= 0; 0 or empty: by the grade"};
+
 constexpr FieldRule kAccuracyFields[] = {
-    {.symbol = "IT1", .format = {2, 0}, .accept = acceptGrade<1>, .value = gradeValue<1>},
-    {.symbol = "IT2", .format = {2, 0}, .accept = acceptGrade<2>, .value = gradeValue<2>},
+    {.symbol = "IT1", .format = {2, 0}, .accept = acceptGrade<1>, .value = gradeValue<1>, .about = kGrade},
+    {.symbol = "IT2", .format = {2, 0}, .accept = acceptGrade<2>, .value = gradeValue<2>, .about = kGrade},
     {.symbol = "fpT1act",
      .format = kDeviationFormat,
      .accept = acceptSignedMeasured<kPitch, 1>,
      .value = measuredValue<kPitch, 1>,
-     .text = measuredText<kPitch, 1>},
+     .text = measuredText<kPitch, 1>,
+     .about = kSignedDeviation,
+     .inCase = measuredGiven<kPitch, 1>},
     {.symbol = "fpT2act",
      .format = kDeviationFormat,
      .accept = acceptSignedMeasured<kPitch, 2>,
      .value = measuredValue<kPitch, 2>,
-     .text = measuredText<kPitch, 2>},
+     .text = measuredText<kPitch, 2>,
+     .about = kSignedDeviation,
+     .inCase = measuredGiven<kPitch, 2>},
     {.symbol = "ffalfaT1act",
      .format = kDeviationFormat,
      .accept = acceptProfileMeasured<1>,
      .value = measuredValue<kProfile, 1>,
-     .text = measuredText<kProfile, 1>},
+     .text = measuredText<kProfile, 1>,
+     .about = kProfileDeviation,
+     .inCase = measuredGiven<kProfile, 1>},
     {.symbol = "ffalfaT2act",
      .format = kDeviationFormat,
      .accept = acceptProfileMeasured<2>,
      .value = measuredValue<kProfile, 2>,
-     .text = measuredText<kProfile, 2>},
+     .text = measuredText<kProfile, 2>,
+     .about = kProfileDeviation,
+     .inCase = measuredGiven<kProfile, 2>},
     {.symbol = "fHbetaT1act",
      .format = kDeviationFormat,
      .accept = acceptSignedMeasured<kHelix, 1>,
      .value = measuredValue<kHelix, 1>,
-     .text = measuredText<kHelix, 1>},
+     .text = measuredText<kHelix, 1>,
+     .about = kSignedDeviation,
+     .inCase = measuredGiven<kHelix, 1>},
     {.symbol = "fHbetaT2act",
      .format = kDeviationFormat,
      .accept = acceptSignedMeasured<kHelix, 2>,
      .value = measuredValue<kHelix, 2>,
-     .text = measuredText<kHelix, 2>},
+     .text = measuredText<kHelix, 2>,
+     .about = kSignedDeviation,
+     .inCase = measuredGiven<kHelix, 2>},
+    {.symbol = "accuracyReset", .kind = FieldKind::Command, .accept = acceptReset},
 };
 
 } // namespace

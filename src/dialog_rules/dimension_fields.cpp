@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "dialog_rules/dimensions_dialog_rules.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
 
@@ -145,7 +146,7 @@ std::optional<bool> ticked(UserPort& ui, std::string_view text) {
     return std::nullopt;
 }
 
-bool& fullGear(GearPair& g, int gear) {
+template <class Pair> auto& fullGear(Pair& g, int gear) {
     return gear == 1 ? g.fullPinion : g.fullWheel;
 }
 
@@ -269,26 +270,100 @@ std::string stiffnessText(const GearPair& g) {
     return fixed(g.cPrime, kStiffness.width, kStiffness.decimals);
 }
 
+// The case's conditions: the body of a solid gear and of the annulus has no web, hub or bore, and
+// the moments of inertia and the stiffness are lines only while they are entered.
+template <int gear> bool hollowGear(const GearPair& g) {
+    return !fullGear(g, gear) && !(gear == 2 && internalGearing(g));
+}
+bool externalGearing(const GearPair& g) {
+    return !internalGearing(g);
+}
+bool inertiaEntered(const GearPair& g) {
+    return g.directJ;
+}
+bool stiffnessEntered(const GearPair& g) {
+    return g.directC;
+}
+
+// "Common face width  b": both face widths so that the overlap is b, whatever the wheel offset.
+Accept acceptCommonFaceWidth(GearPair& g, UserPort& ui, std::string_view text) {
+    const std::optional<double> value = parseReal(text);
+    if (!value || !positive(*value)) {
+        ui.message(kInvalidInput);
+        return Accept::refused();
+    }
+    const std::string width = shortestReal(*value + std::abs(g.wheelOffset));
+    if (!acceptFaceWidth<1>(g, ui, width).accepted) return Accept::refused();
+    return acceptFaceWidth<2>(g, ui, width);
+}
+
+double commonFaceWidth(const GearPair& g) {
+    return g.b;
+}
+
+Accept acceptDimensionsOk(GearPair& g, UserPort& ui, std::string_view text) {
+    if (text != "1") return Accept::refused();
+    return confirmDimensions(g, ui) ? Accept::ok() : Accept::refused();
+}
+
+constexpr FieldDescription kPositiveLength{.unit = "mm", .accepts = "> 0"};
+constexpr FieldDescription kHubWall{.unit = "mm", .accepts = ">= 0, (df - dh) / 2 - sR at most"};
+constexpr FieldDescription kBore{.unit = "mm", .accepts = ">= 0 and < df"};
+constexpr FieldDescription kInertiaRange{.unit = "kg·mm²", .accepts = "> 0"};
+
+// In the order a case replays them: the check boxes first, as they lay out the bodies anew; the
+// bore before the rim, which a bore without hub wall sets.
 constexpr std::array kRules{
-    FieldRule{"b1", FieldKind::Edit, kLength, acceptFaceWidth<1>, faceWidthValue<1>},
-    FieldRule{"b2", FieldKind::Edit, kLength, acceptFaceWidth<2>, faceWidthValue<2>},
-    FieldRule{"bs1", FieldKind::Edit, kLength, acceptWebWidth<1>, webWidthValue<1>},
-    FieldRule{"bs2", FieldKind::Edit, kLength, acceptWebWidth<2>, webWidthValue<2>},
-    FieldRule{"sR1", FieldKind::Edit, kLength, acceptRim<1>, rimValue<1>},
-    FieldRule{"sR2", FieldKind::Edit, kLength, acceptRim<2>, rimValue<2>},
-    FieldRule{"sd1", FieldKind::Edit, kLength, acceptHubWall<1>, hubWallValue<1>},
-    FieldRule{"sd2", FieldKind::Edit, kLength, acceptHubWall<2>, hubWallValue<2>},
-    FieldRule{"dh1", FieldKind::Edit, kLength, acceptBore<1>, boreValue<1>},
-    FieldRule{"dh2", FieldKind::Edit, kLength, acceptBore<2>, boreValue<2>},
-    FieldRule{"db", FieldKind::Edit, kLength, acceptWheelOffset, wheelOffsetValue},
-    FieldRule{"J1", FieldKind::Edit, kInertia, acceptInertia<1>, inertiaValue<1>, inertiaText<1>},
-    FieldRule{"J2", FieldKind::Edit, kInertia, acceptInertia<2>, inertiaValue<2>, inertiaText<2>},
-    FieldRule{"c'", FieldKind::Edit, kStiffness, acceptStiffness, stiffnessValue, stiffnessText},
     FieldRule{"fullPinion", FieldKind::Check, {}, acceptFullGear<1>, fullPinionValue},
-    FieldRule{"fullWheel", FieldKind::Check, {}, acceptFullGear<2>, fullWheelValue},
+    FieldRule{
+        "fullWheel", FieldKind::Check, {}, acceptFullGear<2>, fullWheelValue, nullptr, {}, externalGearing},
     FieldRule{"isoMred", FieldKind::Check, {}, acceptIsoMred, isoMredValue},
     FieldRule{"directJ", FieldKind::Check, {}, acceptDirectJ, directJValue},
     FieldRule{"directC", FieldKind::Check, {}, acceptDirectC, directCValue},
+    FieldRule{"b1", FieldKind::Edit, kLength, acceptFaceWidth<1>, faceWidthValue<1>, nullptr,
+              kPositiveLength},
+    FieldRule{"b2", FieldKind::Edit, kLength, acceptFaceWidth<2>, faceWidthValue<2>, nullptr,
+              kPositiveLength},
+    FieldRule{"db",
+              FieldKind::Edit,
+              kLength,
+              acceptWheelOffset,
+              wheelOffsetValue,
+              nullptr,
+              {.unit = "mm", .accepts = "db < b1 and -db < b2"}},
+    FieldRule{"bs1", FieldKind::Edit, kLength, acceptWebWidth<1>, webWidthValue<1>, nullptr, kPositiveLength,
+              hollowGear<1>},
+    FieldRule{"bs2", FieldKind::Edit, kLength, acceptWebWidth<2>, webWidthValue<2>, nullptr, kPositiveLength,
+              hollowGear<2>},
+    FieldRule{"dh1", FieldKind::Edit, kLength, acceptBore<1>, boreValue<1>, nullptr, kBore, hollowGear<1>},
+    FieldRule{"dh2", FieldKind::Edit, kLength, acceptBore<2>, boreValue<2>, nullptr, kBore, hollowGear<2>},
+    FieldRule{"sR1", FieldKind::Edit, kLength, acceptRim<1>, rimValue<1>, nullptr, kPositiveLength},
+    FieldRule{"sR2", FieldKind::Edit, kLength, acceptRim<2>, rimValue<2>, nullptr, kPositiveLength},
+    FieldRule{"sd1", FieldKind::Edit, kLength, acceptHubWall<1>, hubWallValue<1>, nullptr, kHubWall,
+              hollowGear<1>},
+    FieldRule{"sd2", FieldKind::Edit, kLength, acceptHubWall<2>, hubWallValue<2>, nullptr, kHubWall,
+              hollowGear<2>},
+    FieldRule{"J1", FieldKind::Edit, kInertia, acceptInertia<1>, inertiaValue<1>, inertiaText<1>,
+              kInertiaRange, inertiaEntered},
+    FieldRule{"J2", FieldKind::Edit, kInertia, acceptInertia<2>, inertiaValue<2>, inertiaText<2>,
+              kInertiaRange, inertiaEntered},
+    FieldRule{"c'",
+              FieldKind::Edit,
+              kStiffness,
+              acceptStiffness,
+              stiffnessValue,
+              stiffnessText,
+              {.unit = "N/(mm·µm)", .accepts = "> 0"},
+              stiffnessEntered},
+    FieldRule{"b",
+              FieldKind::Edit,
+              kLength,
+              acceptCommonFaceWidth,
+              commonFaceWidth,
+              nullptr,
+              {.unit = "mm", .accepts = "> 0; sets b1 = b2 = b + |db|"},
+              [](const GearPair&) { return false; }},
+    FieldRule{"dimensionsOk", FieldKind::Command, {}, acceptDimensionsOk},
 };
 
 } // namespace

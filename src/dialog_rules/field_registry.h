@@ -8,10 +8,22 @@
 
 namespace gearcap {
 
-// The tables of all dialogs, in the order of the main window's commands.
-std::vector<FieldTable> allFieldTables();
+// The field table of the main window or of one dialog.
+struct DialogFields {
+    std::string_view key;     // names the dialog in a qualified symbol: "serviceLife.R2"
+    std::string_view caption; // the window's caption, "Service life calculation"
+    FieldTable fields;
+};
 
-// The rule whose symbol is `symbol`, or null.
+// The tables of the main window and of all dialogs, in the order a case replays them: the gearing
+// first, as it resets every input, the hypothesis last.
+const std::vector<DialogFields>& allFieldTables();
+
+// The rule of `symbol`: the first of that symbol in the order of the tables, or for "KEY.SYMBOL"
+// the one of the dialog KEY (a field that two dialogs show); null when there is none.
 const FieldRule* findFieldRule(std::string_view symbol);
+
+// The dialog that holds `rule`, or null.
+const DialogFields* dialogOf(const FieldRule& rule);
 
 } // namespace gearcap

@@ -7,6 +7,8 @@
 
 #include "base/number_text.h"
 #include "dialog_rules/centre_distance_field.h"
+#include "dialog_rules/field_parsing.h"
+#include "dialog_rules/geometry_dialog_rules.h"
 #include "dialog_rules/geometry_recompute.h"
 #include "geometry/involute_geometry.h"
 
@@ -94,6 +96,11 @@ template <auto member> double scalarValue(const GearPair& g) {
     return g.*member;
 }
 
+// A gear has a whole number of teeth.
+bool wholeNumber(double value) {
+    return value == std::floor(value);
+}
+
 // Field 1: the pinion teeth; the geometry follows only a changed number.
 Accept acceptPinionTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
@@ -101,6 +108,10 @@ Accept acceptPinionTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     if (value) g.z[1] = *value;
     if (!value || *value < 4) {
         ui.message("Invalid input of the number of teeth of the pinion z1");
+        return Accept::refused();
+    }
+    if (!wholeNumber(*value)) {
+        ui.message("The number of teeth of the pinion z1 must be a whole number");
         return Accept::refused();
     }
     if (*value != before) teethChanged(g, ui);
@@ -121,6 +132,10 @@ Accept acceptWheelTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     }
     if (internalGearing(g) && *value > -4) {
         ui.message("Teeth number for the annular gear must be less than -3");
+        return Accept::refused();
+    }
+    if (!wholeNumber(*value)) {
+        ui.message("The number of teeth of the wheel z2 must be a whole number");
         return Accept::refused();
     }
     if (internalGearing(g)) g.z0 = cutterTeethForAnnulus(g.z[2], g.z0);
@@ -221,6 +236,8 @@ Accept acceptCutterTeeth(GearPair& g, UserPort& ui, std::string_view text) {
         return cutterRefusal(
             ui,
             "Teeth number for the Fellow cutter must be less than teeth number of wheel (at least about 1)");
+    if (!wholeNumber(*value))
+        return cutterRefusal(ui, "Teeth number for the Fellow cutter must be a whole number");
     if (!cutterShiftSumPossible(g, ui)) return cutterRefusal(ui, kCutterShiftSumMessage);
     recomputePair(g, ui);
     return Accept::ok();
@@ -243,7 +260,11 @@ Accept acceptCutterShift(GearPair& g, UserPort& ui, std::string_view text) {
 // text is not stored: the count is held as an integer.
 template <int gear> Accept acceptMeasuredTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
-    if (!value || *value != std::floor(*value) || *value < 0 || *value > 127) {
+    if (value && *value >= 0 && *value <= 127 && !wholeNumber(*value)) {
+        ui.message("Invalid input - number of measured teeth must be a whole number");
+        return Accept::refused();
+    }
+    if (!value || *value < 0 || *value > 127) {
         ui.message("Invalid input - number of measured teeth must be greater than 1");
         return Accept::refused();
     }
@@ -266,92 +287,186 @@ double doubleHelicalTicked(const GearPair& g) {
     return g.doubleHelical <= 0.6 ? 1 : 0;
 }
 
+// "&OK" closes the dialog with its own steps.
+Accept acceptGeometryOk(GearPair& g, UserPort& ui, std::string_view text) {
+    if (!commandGiven(text)) return Accept::refused();
+    geometryDialogOk(g, ui);
+    return Accept::ok();
+}
+
 using GI = GeometryInputs;
 
+// The case's conditions: a value the geometry computes has no line, nor the cutter of the annulus
+// in external gearing.
+bool centreDistanceGiven(const GearPair& g) {
+    return g.awGiven;
+}
+template <int gear> bool tipDiameterGivenInCase(const GearPair& g) {
+    return g.daGiven[gear];
+}
+bool annulusCutter(const GearPair& g) {
+    return internalGearing(g);
+}
+
+constexpr FieldDescription kNonNegative{.accepts = ">= 0"};
+constexpr FieldDescription kNonNegativeLength{.unit = "mm", .accepts = ">= 0"};
+constexpr FieldDescription kRelief{.unit = "µm", .accepts = ">= 0"};
+constexpr FieldDescription kShift{.accepts = "x1 + x2 above xlim (internal gearing: below)"};
+
+// In the order a case replays them: the teeth and the rack before the shifts they bound, a given
+// centre distance before the shifts it splits, given tip diameters last.
 constexpr FieldRule kGeometryFields[] = {
-    {.symbol = "z1", .format = {4, 1}, .accept = acceptPinionTeeth, .value = perGearValue<&GI::z, 1>},
-    {.symbol = "z2", .format = {4, 1}, .accept = acceptWheelTeeth, .value = perGearValue<&GI::z, 2>},
-    {.symbol = "mn", .format = {5, 3}, .accept = acceptModule, .value = scalarValue<&GI::mn>},
-    {.symbol = "Beta", .format = {6, 4, true}, .accept = acceptHelixAngle, .value = scalarValue<&GI::Beta>},
+    {.symbol = "z1",
+     .format = {4, 1},
+     .accept = acceptPinionTeeth,
+     .value = perGearValue<&GI::z, 1>,
+     .about = {.accepts = ">= 4, whole"}},
+    {.symbol = "z2",
+     .format = {4, 1},
+     .accept = acceptWheelTeeth,
+     .value = perGearValue<&GI::z, 2>,
+     .about = {.accepts = ">= 4 (internal gearing: <= -4), whole"}},
+    {.symbol = "mn",
+     .format = {5, 3},
+     .accept = acceptModule,
+     .value = scalarValue<&GI::mn>,
+     .about = {.unit = "mm", .accepts = "> 0", .messageTellsLimit = true}},
+    {.symbol = "Beta",
+     .format = {6, 4, true},
+     .accept = acceptHelixAngle,
+     .value = scalarValue<&GI::Beta>,
+     .about = {.unit = "°", .accepts = ">= 0"}},
     {.symbol = "Alfan",
      .format = {6, 3, true},
      .accept = acceptPressureAngle,
-     .value = scalarValue<&GI::Alfan>},
-    {.symbol = "x1", .format = {6, 4}, .accept = acceptShift<1>, .value = perGearValue<&GI::x, 1>},
-    {.symbol = "x2", .format = {6, 4}, .accept = acceptShift<2>, .value = perGearValue<&GI::x, 2>},
-    {.symbol = "aw", .format = {7, 3}, .accept = acceptCentreDistance, .value = scalarValue<&GI::aw>},
+     .value = scalarValue<&GI::Alfan>,
+     .about = {.unit = "°", .accepts = "1 .. 50"}},
     {.symbol = "haP1*",
      .format = {5, 3},
      .accept = acceptPerGear<&GI::haPStar, 1, kAddendum>,
-     .value = perGearValue<&GI::haPStar, 1>},
+     .value = perGearValue<&GI::haPStar, 1>,
+     .about = kNonNegative},
     {.symbol = "haP2*",
      .format = {5, 3},
      .accept = acceptPerGear<&GI::haPStar, 2, kAddendum>,
-     .value = perGearValue<&GI::haPStar, 2>},
+     .value = perGearValue<&GI::haPStar, 2>,
+     .about = kNonNegative},
     {.symbol = "caP1*",
      .format = {5, 3},
      .accept = acceptPerGear<&GI::caPStar, 1, kTipClearance>,
-     .value = perGearValue<&GI::caPStar, 1>},
+     .value = perGearValue<&GI::caPStar, 1>,
+     .about = kNonNegative},
     {.symbol = "caP2*",
      .format = {5, 3},
      .accept = acceptPerGear<&GI::caPStar, 2, kTipClearance>,
-     .value = perGearValue<&GI::caPStar, 2>},
+     .value = perGearValue<&GI::caPStar, 2>,
+     .about = kNonNegative},
     {.symbol = "RofP1*",
      .format = {5, 3},
      .accept = acceptPerGear<&GI::RofPStar, 1, kRootRadius>,
-     .value = perGearValue<&GI::RofPStar, 1>},
+     .value = perGearValue<&GI::RofPStar, 1>,
+     .about = {.accepts = ">= 0, larger values are cut to the largest root radius"}},
     {.symbol = "RofP2*",
      .format = {5, 3},
      .accept = acceptPerGear<&GI::RofPStar, 2, kRootRadius>,
-     .value = perGearValue<&GI::RofPStar, 2>},
+     .value = perGearValue<&GI::RofPStar, 2>,
+     .about = {.accepts = ">= 0, larger values are cut to the largest root radius"}},
+    {.symbol = "z0",
+     .format = {1, 0},
+     .accept = acceptCutterTeeth,
+     .value = scalarValue<&GI::z0>,
+     .about = {.accepts = ">= 4 and < |z2|, whole, x0 + x2 not above the critical sum"},
+     .inCase = annulusCutter},
+    {.symbol = "x0",
+     .format = {5, 3},
+     .accept = acceptCutterShift,
+     .value = scalarValue<&GI::x0>,
+     .about = {.accepts = "-2 .. 3, x0 + x2 not above the critical sum"},
+     .inCase = annulusCutter},
+    {.symbol = "aw",
+     .format = {7, 3},
+     .accept = acceptCentreDistance,
+     .value = scalarValue<&GI::aw>,
+     .about = {.unit = "mm",
+               .accepts = "0 (the reference centre distance) or beyond awmin, negative for internal gearing"},
+     .inCase = centreDistanceGiven},
+    {.symbol = "x1",
+     .format = {6, 4},
+     .accept = acceptShift<1>,
+     .value = perGearValue<&GI::x, 1>,
+     .about = kShift},
+    {.symbol = "x2",
+     .format = {6, 4},
+     .accept = acceptShift<2>,
+     .value = perGearValue<&GI::x, 2>,
+     .about = kShift},
     {.symbol = "da1",
      .format = {6, 3},
      .accept = acceptPerGear<&GI::da, 1, kTipDiameter>,
-     .value = perGearValue<&GI::da, 1>},
+     .value = perGearValue<&GI::da, 1>,
+     .about = {.unit = "mm", .accepts = "> 0"},
+     .inCase = tipDiameterGivenInCase<1>},
     {.symbol = "da2",
      .format = {6, 3},
      .accept = acceptPerGear<&GI::da, 2, kTipDiameter>,
-     .value = perGearValue<&GI::da, 2>},
+     .value = perGearValue<&GI::da, 2>,
+     .about = {.unit = "mm", .accepts = "> 0 (internal gearing: < 0)"},
+     .inCase = tipDiameterGivenInCase<2>},
     {.symbol = "spr1",
      .format = {5, 3},
      .accept = acceptPerGear<&GI::spr, 1, kProtuberance>,
-     .value = perGearValue<&GI::spr, 1>},
+     .value = perGearValue<&GI::spr, 1>,
+     .about = kNonNegativeLength},
     {.symbol = "spr2",
      .format = {5, 3},
      .accept = acceptPerGear<&GI::spr, 2, kProtuberance>,
-     .value = perGearValue<&GI::spr, 2>},
-    {.symbol = "z0", .format = {1, 0}, .accept = acceptCutterTeeth, .value = scalarValue<&GI::z0>},
-    {.symbol = "x0", .format = {5, 3}, .accept = acceptCutterShift, .value = scalarValue<&GI::x0>},
+     .value = perGearValue<&GI::spr, 2>,
+     .about = kNonNegativeLength},
     {.symbol = "ca1",
      .format = {2, 0},
      .accept = acceptPerGear<&GI::ca, 1, kTipRelief>,
-     .value = perGearValue<&GI::ca, 1>},
+     .value = perGearValue<&GI::ca, 1>,
+     .about = kRelief},
     {.symbol = "ca2",
      .format = {2, 0},
      .accept = acceptPerGear<&GI::ca, 2, kTipRelief>,
-     .value = perGearValue<&GI::ca, 2>},
+     .value = perGearValue<&GI::ca, 2>,
+     .about = kRelief},
     {.symbol = "cf1",
      .format = {2, 0},
      .accept = acceptPerGear<&GI::cf, 1, kRootRelief>,
-     .value = perGearValue<&GI::cf, 1>},
+     .value = perGearValue<&GI::cf, 1>,
+     .about = kRelief},
     {.symbol = "cf2",
      .format = {2, 0},
      .accept = acceptPerGear<&GI::cf, 2, kRootRelief>,
-     .value = perGearValue<&GI::cf, 2>},
+     .value = perGearValue<&GI::cf, 2>,
+     .about = kRelief},
     {.symbol = "Wk1",
      .format = {6, 3},
      .accept = acceptPerGear<&GI::Wk, 1, kSpan>,
-     .value = perGearValue<&GI::Wk, 1>},
+     .value = perGearValue<&GI::Wk, 1>,
+     .about = kNonNegativeLength},
     {.symbol = "Wk2",
      .format = {6, 3},
      .accept = acceptPerGear<&GI::Wk, 2, kSpan>,
-     .value = perGearValue<&GI::Wk, 2>},
-    {.symbol = "zW1", .format = {2, 0}, .accept = acceptMeasuredTeeth<1>, .value = measuredTeeth<1>},
-    {.symbol = "zW2", .format = {2, 0}, .accept = acceptMeasuredTeeth<2>, .value = measuredTeeth<2>},
+     .value = perGearValue<&GI::Wk, 2>,
+     .about = kNonNegativeLength},
+    {.symbol = "zW1",
+     .format = {2, 0},
+     .accept = acceptMeasuredTeeth<1>,
+     .value = measuredTeeth<1>,
+     .about = {.accepts = "0 .. 127, whole"}},
+    {.symbol = "zW2",
+     .format = {2, 0},
+     .accept = acceptMeasuredTeeth<2>,
+     .value = measuredTeeth<2>,
+     .about = {.accepts = "0 .. 127, whole"}},
     {.symbol = "doubleHelical",
      .kind = FieldKind::Check,
      .accept = acceptDoubleHelical,
      .value = doubleHelicalTicked},
+    {.symbol = "geometryOk", .kind = FieldKind::Command, .accept = acceptGeometryOk},
 };
 
 } // namespace

@@ -140,26 +140,72 @@ double arrangementNumber(const GearPair& g) {
     return g.kinematicArrangement;
 }
 
+// The case's conditions: the box of the method in force, and the inputs of that method.
+// The spectrum dialog's "Compute factors" takes method C itself.
+bool byMethodC(const GearPair& g) {
+    const bool levelFactorsComputed = g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors;
+    return g.KHbetaMethod == "ISO_C" && !levelFactorsComputed;
+}
+bool byContactPattern(const GearPair& g) {
+    return g.KHbetaMethod == "bcal";
+}
+bool byDirectInput(const GearPair& g) {
+    return g.KHbetaMethod == "primo";
+}
+bool byArrangement(const GearPair& g) {
+    return byDirectInput(g) && g.kinematicArrangement > 0;
+}
+bool neverInCase(const GearPair&) {
+    return false;
+}
+
+Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
+    if (!checkText(text) || !ticked(text)) return Accept::refused();
+    return KHbetaDialogOk(g, ui);
+}
+
+// In the order a case replays them: the way, the arrangement picked, then the value it leaves.
 constexpr FieldRule kKHbetaFields[] = {
-    {.symbol = "methodCBox", .kind = FieldKind::Check, .accept = acceptMethodCBox, .value = methodCTicked},
+    {.symbol = "methodCBox",
+     .kind = FieldKind::Check,
+     .accept = acceptMethodCBox,
+     .value = methodCTicked,
+     .inCase = byMethodC},
     {.symbol = "arrangementBox",
      .kind = FieldKind::Check,
      .accept = acceptArrangementBox,
-     .value = arrangementTicked},
+     .value = arrangementTicked,
+     .inCase = neverInCase},
     {.symbol = "contactPatternBox",
      .kind = FieldKind::Check,
      .accept = acceptContactPatternBox,
-     .value = contactPatternTicked},
+     .value = contactPatternTicked,
+     .inCase = byContactPattern},
     {.symbol = "directInputBox",
      .kind = FieldKind::Check,
      .accept = acceptDirectInputBox,
-     .value = directInputTicked},
-    {.symbol = "bcal", .format = {4, 1}, .accept = acceptBcal, .value = bcalValue},
-    {.symbol = "KHbeta", .format = {5, 3}, .accept = acceptKHbeta, .value = KHbetaValue, .text = KHbetaText},
+     .value = directInputTicked,
+     .inCase = byDirectInput},
+    {.symbol = "bcal",
+     .format = {4, 1},
+     .accept = acceptBcal,
+     .value = bcalValue,
+     .about = {.unit = "mm", .accepts = ">= 0"},
+     .inCase = byContactPattern},
     {.symbol = "kinematicArrangement",
      .kind = FieldKind::Choice,
      .accept = acceptArrangementNumber,
-     .value = arrangementNumber},
+     .value = arrangementNumber,
+     .about = {.accepts = "0 .. 7, the arrangement of ISO 6336-1 picked (0: none)"},
+     .inCase = byArrangement},
+    {.symbol = "KHbeta",
+     .format = {5, 3},
+     .accept = acceptKHbeta,
+     .value = KHbetaValue,
+     .text = KHbetaText,
+     .about = {.accepts = ">= 1", .messageTellsLimit = true},
+     .inCase = byDirectInput},
+    {.symbol = "KHbetaOk", .kind = FieldKind::Command, .accept = acceptOk},
 };
 
 } // namespace

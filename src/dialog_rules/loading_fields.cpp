@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "dialog_rules/field_parsing.h"
 #include "dialog_rules/loading_dialog_rules.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
 #include "loading/life_conversion.h"
 #include "loading/load_forms.h"
 #include "loading/spectrum_loads.h"
@@ -33,6 +34,16 @@ std::optional<double> readNumber(UserPort& ui, std::string_view text, bool (*val
     return value;
 }
 
+template <auto member> double scalar(const GearPair& g) {
+    return g.*member;
+}
+template <auto member, int gear> double perGear(const GearPair& g) {
+    return (g.*member)[gear];
+}
+template <auto member> double flag(const GearPair& g) {
+    return g.*member ? 1 : 0;
+}
+
 // The inputs whose acceptance refreshes the result panel.
 Accept refreshed(GearPair& g) {
     refreshResultPanel(g);
@@ -54,6 +65,19 @@ Accept acceptSpeed(GearPair& g, UserPort& ui, std::string_view text) {
     for (int i = 1; i <= levelCount(g); ++i)
         g.levelSpeed[i] = g.n1;
     return refreshed(g);
+}
+
+// The power in kW beside the torque: it sets the torque at the pinion speed, which the data set
+// keeps; the field shows the power of the torque.
+Accept acceptPower(GearPair& g, UserPort& ui, std::string_view text) {
+    const auto value = readNumber(ui, text, positive);
+    if (!value) return Accept::refused();
+    storeNominalLoad(g, false, torqueOfPower(*value, g.n1));
+    return refreshed(g);
+}
+
+double power(const GearPair& g) {
+    return powerOfTorque(g.Tjm, g.n1);
 }
 
 template <int gear, bool hours> Accept acceptLife(GearPair& g, UserPort& ui, std::string_view text) {
@@ -135,16 +159,6 @@ Accept acceptLoadingOk(GearPair& g, UserPort& ui, std::string_view text) {
     return acceptLoading(g, ui);
 }
 
-template <auto member> double scalar(const GearPair& g) {
-    return g.*member;
-}
-template <auto member, int gear> double perGear(const GearPair& g) {
-    return (g.*member)[gear];
-}
-template <auto member> double flag(const GearPair& g) {
-    return g.*member ? 1 : 0;
-}
-
 template <int gear> std::string cyclesText(const GearPair& g) {
     return scientific(g.NL[gear], 3);
 }
@@ -158,76 +172,198 @@ template <auto member, int gear> std::string equivalentLoadText(const GearPair& 
 using LI = LoadingInputs;
 using MS = MethodSwitches;
 
+// The case's conditions: the nominal load and the lives of the form and unit in force, KA of one
+// level loading, the equivalent loads of their direct input; the spectrum is entered for a spectrum.
+// A spectrum derives the lives and, with speeds per level, the pinion speed; the approximate methods
+// take the nominal load in the spectrum dialog.
+bool approximateSpectrum(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod <= 2;
+}
+template <bool asForce> bool inLoadForm(const GearPair& g) {
+    return g.loadAsForce == asForce && !approximateSpectrum(g);
+}
+template <bool inCycles> bool inLifeUnit(const GearPair& g) {
+    return g.lifeInCycles == inCycles && g.loadInputMethod != kSpectrumLoading;
+}
+bool speedGiven(const GearPair& g) {
+    return !spectrumWideLayout(g);
+}
+bool oneLevel(const GearPair& g) {
+    return g.loadInputMethod == kOneLevelLoading;
+}
+template <bool asForce> bool directEquivalentLoad(const GearPair& g) {
+    return g.loadInputMethod == kEquivalentLoadInput && g.loadAsForce == asForce;
+}
+// The service life dialog enters the spectrum of its own question.
+bool spectrumLoading(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading && !g.serviceLifeOn;
+}
+bool derivedValue(const GearPair&) {
+    return false;
+}
+
+constexpr ChoiceItem kLoadInputMethods[] = {{1, "One level loading (static)"},
+                                            {2, "Multilevel loading (spectrum)"},
+                                            {3, "Direct input of equivalent load"}};
+constexpr ChoiceItem kSpectrumMethods[] = {{1, "Equivalent load + Ka (ISO - fig. A3)"},
+                                           {2, "Equivalent load + Ka (ISO - eq. A2)"},
+                                           {3, "Equivalent load and stress - Miner"},
+                                           {4, "Equivalent load and stress - Haibach"}};
+constexpr ChoiceItem kLoadForms[] = {{0, "Torque moment T"}, {1, "Tangent. force Ft"}};
+constexpr ChoiceItem kLifeUnits[] = {{0, "Hours"}, {1, "Cycles"}};
+constexpr FieldDescription kForce{.unit = "N", .accepts = "> 0"};
+constexpr FieldDescription kTorque{.unit = "N·m", .accepts = "> 0"};
+constexpr FieldDescription kStressRatio{.accepts = "-1.2 .. 1.2, held as -|R|", .messageTellsLimit = true};
+
+// In the order a case replays them: the methods and the forms first, as they convert the loads and
+// lives; "Enter spectrum" last, the spectrum dialog's lines follow it.
 constexpr FieldRule kLoadingFields[] = {
     {.symbol = "loadInputMethod",
      .kind = FieldKind::Choice,
      .accept = acceptLoadInputMethod,
-     .value = scalar<&MS::loadInputMethod>},
+     .value = scalar<&MS::loadInputMethod>,
+     .about = {.choices = kLoadInputMethods}},
     {.symbol = "spectrumMethod",
      .kind = FieldKind::Choice,
      .accept = acceptSpectrumMethod,
-     .value = scalar<&MS::spectrumMethod>},
+     .value = scalar<&MS::spectrumMethod>,
+     .about = {.accepts = "1 and 2 with a spectrum only", .choices = kSpectrumMethods}},
     // Two radio buttons each: item 1 forces (cycles), item 0 torques (hours).
     {.symbol = "loadAsForce",
      .kind = FieldKind::Choice,
      .accept = acceptLoadForm,
-     .value = flag<&MS::loadAsForce>},
+     .value = flag<&MS::loadAsForce>,
+     .about = {.choices = kLoadForms}},
     {.symbol = "lifeInCycles",
      .kind = FieldKind::Choice,
      .accept = acceptLifeUnit,
-     .value = flag<&MS::lifeInCycles>},
-    {.symbol = "Ftjm", .format = {1, 1}, .accept = acceptNominalLoad<true>, .value = scalar<&LI::Ftjm>},
-    {.symbol = "Tjm", .format = {1, 1}, .accept = acceptNominalLoad<false>, .value = scalar<&LI::Tjm>},
-    {.symbol = "n1", .format = {1, 1}, .accept = acceptSpeed, .value = scalar<&LI::n1>},
-    {.symbol = "NL1", .accept = acceptLife<1, false>, .value = perGear<&LI::NL, 1>, .text = cyclesText<1>},
-    {.symbol = "NL2", .accept = acceptLife<2, false>, .value = perGear<&LI::NL, 2>, .text = cyclesText<2>},
-    {.symbol = "NL1h", .format = {1, 1}, .accept = acceptLife<1, true>, .value = perGear<&LI::NLh, 1>},
-    {.symbol = "NL2h", .format = {1, 1}, .accept = acceptLife<2, true>, .value = perGear<&LI::NLh, 2>},
-    {.symbol = "R1", .format = {1, 3}, .accept = acceptStressRatio<1>, .value = perGear<&LI::R, 1>},
-    {.symbol = "R2", .format = {1, 3}, .accept = acceptStressRatio<2>, .value = perGear<&LI::R, 2>},
-    {.symbol = "KA", .format = {1, 3}, .accept = acceptApplicationFactor, .value = scalar<&LI::KA>},
+     .value = flag<&MS::lifeInCycles>,
+     .about = {.choices = kLifeUnits}},
+    {.symbol = "n1",
+     .format = {1, 1},
+     .accept = acceptSpeed,
+     .value = scalar<&LI::n1>,
+     .about = {.unit = "rev/min", .accepts = "> 0"},
+     .inCase = speedGiven},
+    {.symbol = "Ftjm",
+     .format = {1, 1},
+     .accept = acceptNominalLoad<true>,
+     .value = scalar<&LI::Ftjm>,
+     .about = kForce,
+     .inCase = inLoadForm<true>},
+    {.symbol = "Tjm",
+     .format = {1, 1},
+     .accept = acceptNominalLoad<false>,
+     .value = scalar<&LI::Tjm>,
+     .about = kTorque,
+     .inCase = inLoadForm<false>},
+    {.symbol = "P1",
+     .format = {1, 3},
+     .accept = acceptPower,
+     .value = power,
+     .about = {.unit = "kW", .accepts = "> 0; sets Tjm = 9549.3 P1 / n1"},
+     .inCase = derivedValue},
+    {.symbol = "NL1",
+     .accept = acceptLife<1, false>,
+     .value = perGear<&LI::NL, 1>,
+     .text = cyclesText<1>,
+     .about = {.unit = "cycles", .accepts = "> 0"},
+     .inCase = inLifeUnit<true>},
+    {.symbol = "NL2",
+     .accept = acceptLife<2, false>,
+     .value = perGear<&LI::NL, 2>,
+     .text = cyclesText<2>,
+     .about = {.unit = "cycles", .accepts = "> 0"},
+     .inCase = inLifeUnit<true>},
+    {.symbol = "NL1h",
+     .format = {1, 1},
+     .accept = acceptLife<1, true>,
+     .value = perGear<&LI::NLh, 1>,
+     .about = {.unit = "h", .accepts = "> 0"},
+     .inCase = inLifeUnit<false>},
+    {.symbol = "NL2h",
+     .format = {1, 1},
+     .accept = acceptLife<2, true>,
+     .value = perGear<&LI::NLh, 2>,
+     .about = {.unit = "h", .accepts = "> 0"},
+     .inCase = inLifeUnit<false>},
+    {.symbol = "R1",
+     .format = {1, 3},
+     .accept = acceptStressRatio<1>,
+     .value = perGear<&LI::R, 1>,
+     .about = kStressRatio},
+    {.symbol = "R2",
+     .format = {1, 3},
+     .accept = acceptStressRatio<2>,
+     .value = perGear<&LI::R, 2>,
+     .about = kStressRatio},
+    {.symbol = "KA",
+     .format = {1, 3},
+     .accept = acceptApplicationFactor,
+     .value = scalar<&LI::KA>,
+     .about = {.accepts = ">= 1, with one level loading", .messageTellsLimit = true},
+     .inCase = oneLevel},
     {.symbol = "FtFe1",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<1, true, true>,
      .value = perGear<&LI::FtFe, 1>,
-     .text = equivalentLoadText<&LI::FtFe, 1>},
+     .text = equivalentLoadText<&LI::FtFe, 1>,
+     .about = kForce,
+     .inCase = directEquivalentLoad<true>},
     {.symbol = "FtHe1",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<1, false, true>,
      .value = perGear<&LI::FtHe, 1>,
-     .text = equivalentLoadText<&LI::FtHe, 1>},
+     .text = equivalentLoadText<&LI::FtHe, 1>,
+     .about = kForce,
+     .inCase = directEquivalentLoad<true>},
     {.symbol = "FtFe2",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<2, true, true>,
      .value = perGear<&LI::FtFe, 2>,
-     .text = equivalentLoadText<&LI::FtFe, 2>},
+     .text = equivalentLoadText<&LI::FtFe, 2>,
+     .about = kForce,
+     .inCase = directEquivalentLoad<true>},
     {.symbol = "FtHe2",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<2, false, true>,
      .value = perGear<&LI::FtHe, 2>,
-     .text = equivalentLoadText<&LI::FtHe, 2>},
+     .text = equivalentLoadText<&LI::FtHe, 2>,
+     .about = kForce,
+     .inCase = directEquivalentLoad<true>},
     {.symbol = "TFe1",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<1, true, false>,
      .value = perGear<&LI::TFe, 1>,
-     .text = equivalentLoadText<&LI::TFe, 1>},
+     .text = equivalentLoadText<&LI::TFe, 1>,
+     .about = kTorque,
+     .inCase = directEquivalentLoad<false>},
     {.symbol = "THe1",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<1, false, false>,
      .value = perGear<&LI::THe, 1>,
-     .text = equivalentLoadText<&LI::THe, 1>},
+     .text = equivalentLoadText<&LI::THe, 1>,
+     .about = kTorque,
+     .inCase = directEquivalentLoad<false>},
     {.symbol = "TFe2",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<2, true, false>,
      .value = perGear<&LI::TFe, 2>,
-     .text = equivalentLoadText<&LI::TFe, 2>},
+     .text = equivalentLoadText<&LI::TFe, 2>,
+     .about = kTorque,
+     .inCase = directEquivalentLoad<false>},
     {.symbol = "THe2",
      .format = {1, 1},
      .accept = acceptEquivalentLoad<2, false, false>,
      .value = perGear<&LI::THe, 2>,
-     .text = equivalentLoadText<&LI::THe, 2>},
-    {.symbol = "enterSpectrum", .kind = FieldKind::Check, .accept = acceptEnterSpectrum},
-    {.symbol = "loadingOk", .kind = FieldKind::Check, .accept = acceptLoadingOk},
+     .text = equivalentLoadText<&LI::THe, 2>,
+     .about = kTorque,
+     .inCase = directEquivalentLoad<false>},
+    {.symbol = "loadingOk", .kind = FieldKind::Command, .accept = acceptLoadingOk},
+    {.symbol = "enterSpectrum",
+     .kind = FieldKind::Command,
+     .accept = acceptEnterSpectrum,
+     .inCase = spectrumLoading},
 };
 
 } // namespace

@@ -247,9 +247,60 @@ template <int gear> Accept acceptLine(GearPair& g, UserPort& ui, std::string_vie
     return Accept::ok();
 }
 
-double noLine(const GearPair&) {
-    return 0;
+// The line of the material table whose pick gives the gear's material as it is named, formed and
+// graded now, and of those the one that gives most of its values (fields the kind hides among
+// them); 0 when no line does (a material of a kind).
+template <int gear> double materialLine(const GearPair& g) {
+    int best = 0;
+    int bestEqual = -1;
+    for (int line = 1; line <= kMaterialLines; ++line) {
+        GearPair picked = g;
+        pickMaterialLine(picked, gear, line);
+        if (picked.materialName[gear] != g.materialName[gear] ||
+            picked.materialType[gear] != g.materialType[gear] ||
+            picked.materialForm[gear] != g.materialForm[gear] ||
+            picked.qualityGrade[gear] != g.qualityGrade[gear])
+            continue;
+        int equal = 0;
+        for (auto member : {&MaterialInputs::SigmaHlim, &MaterialInputs::SigmaFlim, &MaterialInputs::hardness,
+                            &MaterialInputs::coreHardness, &MaterialInputs::E, &MaterialInputs::Rm})
+            equal += (picked.*member)[gear] == (g.*member)[gear];
+        if (equal > bestEqual) {
+            best = line;
+            bestEqual = equal;
+        }
+    }
+    return best;
 }
+
+template <int gear> bool pickedFromTable(const GearPair& g) {
+    return materialLine<gear>(g) > 0;
+}
+
+// "qualityGrade1": the three quality boxes of a gear set at once, the boxes to clear first so that
+// ML and ME never stand together on the way.
+template <int gear> Accept acceptQualityGrade(GearPair& g, UserPort& ui, std::string_view text) {
+    if (!qualityVisible(g, gear)) return Accept::refused();
+    std::array<bool, 3> wanted{};
+    const std::array<std::string_view, 3> grades{kML, kMQ, kME};
+    for (std::size_t k = 0; k < grades.size(); ++k)
+        wanted[k] = text.find(grades[k]) != std::string_view::npos;
+    if (wanted == std::array<bool, 3>{} || (wanted[0] && wanted[2])) {
+        ui.message(kInvalidInput);
+        return Accept::refused();
+    }
+    for (bool ticked : {false, true})
+        for (std::size_t k = 0; k < grades.size(); ++k)
+            if (wanted[k] == ticked) tickQuality(g, gear, grades[k], ticked);
+    return Accept::ok();
+}
+
+template <int gear> std::string shownQualityGrade(const GearPair& g) {
+    return g.qualityGrade[gear];
+}
+
+constexpr ChoiceItem kScaleItems[] = {{1, "HWB"}, {2, "HV"}, {3, "HRC"}};
+constexpr ChoiceItem kFormItems[] = {{1, "wrought"}, {2, "cast"}};
 
 struct MaterialTable {
     std::vector<FieldRule> rules;
@@ -266,54 +317,170 @@ struct MaterialTable {
     }
 };
 
+// The numbers' units and ranges.
+FieldRule described(FieldRule rule, std::string_view unit, std::string_view accepts) {
+    rule.about.unit = unit;
+    rule.about.accepts = accepts;
+    return rule;
+}
+
+// A field that a case leaves out: another line sets what it shows.
+FieldRule outOfCase(FieldRule rule) {
+    rule.inCase = [](const GearPair&) { return false; };
+    return rule;
+}
+
+template <int gear, Enabled enabled> bool enabledForGear(const GearPair& g) {
+    return enabled(g, gear);
+}
+
+// A field that a case holds only while it is enabled, as its rule refuses it otherwise.
+template <int gear, Enabled enabled> FieldRule gated(FieldRule rule) {
+    rule.inCase = &enabledForGear<gear, enabled>;
+    return rule;
+}
+
+// In the order a case replays them: the kind first, as it loads its typical values, then the
+// choices that convert or replace values, then the numbers.
 template <int gear> void addGear(MaterialTable& t) {
     using M = MaterialInputs;
+    static const std::string kinds = [] {
+        std::string text = "0 .. " + std::to_string(kOtherMaterialKind) + ":";
+        std::span<const MaterialKind> all = materialKinds();
+        for (std::size_t kind = 0; kind < all.size(); ++kind)
+            text += " " + std::to_string(kind) + " " + std::string(all[kind].item) +
+                    (kind + 1 < all.size() ? "," : "");
+        return text;
+    }();
     t.add("materialKind#", gear,
-          {{}, FieldKind::Choice, {}, &acceptKind<gear>, &shownKind<gear>, &shownKindText<gear>});
-    t.add("materialLine#", gear, {{}, FieldKind::Choice, {}, &acceptLine<gear>, &noLine, nullptr});
-    t.add("SigmaHlim#", gear, number<gear, &M::SigmaHlim>());
-    t.add("SigmaFlim#", gear, number<gear, &M::SigmaFlim, Range::Positive, &otherMaterialStaticFactor>());
-    t.add("hardness#", gear, number<gear, &M::hardness>());
+          {{},
+           FieldKind::Choice,
+           {},
+           &acceptKind<gear>,
+           &shownKind<gear>,
+           &shownKindText<gear>,
+           {.accepts = kinds}});
+    t.add("materialLine#", gear,
+          {{},
+           FieldKind::Choice,
+           {},
+           &acceptLine<gear>,
+           &materialLine<gear>,
+           nullptr,
+           {.accepts = "1 .. 35, the line of the ISO 6336-5 material table"},
+           &pickedFromTable<gear>});
+    t.add("hardnessUnit#", gear,
+          {{},
+           FieldKind::Choice,
+           {},
+           &acceptScale<gear>,
+           &shownScale<gear>,
+           nullptr,
+           {.choices = kScaleItems}});
+    t.add("materialForm#", gear,
+          {{},
+           FieldKind::Choice,
+           {},
+           &acceptForm<gear>,
+           &shownForm<gear>,
+           nullptr,
+           {.choices = kFormItems},
+           &enabledForGear<gear, &formEnabled>},
+          &formEnabled);
+    t.add("qualityGrade#", gear,
+          {{},
+           FieldKind::Edit,
+           {},
+           &acceptQualityGrade<gear>,
+           nullptr,
+           &shownQualityGrade<gear>,
+           {.accepts = "ML, MQ or ME, or two of them (ML and ME not together)"},
+           &enabledForGear<gear, &qualityVisible>},
+          &qualityVisible);
+    t.add(
+        "qualityML#", gear,
+        outOfCase({{}, FieldKind::Check, {}, &acceptQuality<gear, &kML>, &shownQuality<gear, &kML>, nullptr}),
+        &qualityVisible);
+    t.add(
+        "qualityMQ#", gear,
+        outOfCase({{}, FieldKind::Check, {}, &acceptQuality<gear, &kMQ>, &shownQuality<gear, &kMQ>, nullptr}),
+        &qualityVisible);
+    t.add(
+        "qualityME#", gear,
+        outOfCase({{}, FieldKind::Check, {}, &acceptQuality<gear, &kME>, &shownQuality<gear, &kME>, nullptr}),
+        &qualityVisible);
+    t.add("pittingAllowed#", gear,
+          {{},
+           FieldKind::Check,
+           {},
+           &acceptPitting<gear>,
+           &shownPitting<gear>,
+           nullptr,
+           {},
+           &enabledForGear<gear, &pittingSwitchVisible>},
+          &pittingSwitchVisible);
+    t.add("SigmaHlim#", gear, described(number<gear, &M::SigmaHlim>(), "MPa", "> 0"));
+    t.add(
+        "SigmaFlim#", gear,
+        described(number<gear, &M::SigmaFlim, Range::Positive, &otherMaterialStaticFactor>(), "MPa", "> 0"));
+    t.add("hardness#", gear, described(number<gear, &M::hardness>(), "HWB, HV or HRC", "> 0"));
     t.add("coreHardness#", gear,
-          number<gear, &M::coreHardness, Range::Positive, &nothingElse, &coreHardnessEnabled>(),
+          gated<gear, &coreHardnessEnabled>(
+              described(number<gear, &M::coreHardness, Range::Positive, &nothingElse, &coreHardnessEnabled>(),
+                        "HWB, HV or HRC", "> 0")),
           &coreHardnessEnabled);
-    t.add("Rm#", gear, number<gear, &M::Rm, Range::Positive, &otherMaterialStaticFactor>());
-    t.add("Re#", gear, number<gear, &M::Re, Range::YieldLimit, &nothingElse, &yieldLimitVisible>(),
+    t.add("Rm#", gear,
+          described(number<gear, &M::Rm, Range::Positive, &otherMaterialStaticFactor>(), "MPa", "> 0"));
+    t.add("Re#", gear,
+          gated<gear, &yieldLimitVisible>(
+              described(number<gear, &M::Re, Range::YieldLimit, &nothingElse, &yieldLimitVisible>(), "MPa",
+                        "> 0 and < Rm")),
           &yieldLimitVisible);
-    t.add("RzH#", gear, number<gear, &M::RzH>());
-    t.add("RzF#", gear, number<gear, &M::RzF>());
-    t.add("E#", gear, number<gear, &M::E>());
-    t.add("Ny#", gear, number<gear, &M::Ny, Range::Poisson>());
-    t.add("NHlim#", gear, number<gear, &M::NHlim, Range::Knee, &contactKneeEdited, &courseFieldsEnabled>(),
+    t.add("RzH#", gear, described(number<gear, &M::RzH>(), "µm", "> 0"));
+    t.add("RzF#", gear, described(number<gear, &M::RzF>(), "µm", "> 0"));
+    t.add("E#", gear, described(number<gear, &M::E>(), "MPa", "> 0"));
+    t.add("Ny#", gear, described(number<gear, &M::Ny, Range::Poisson>(), "", "> 0 and <= 1"));
+    t.add("NHlim#", gear,
+          gated<gear, &courseFieldsEnabled>(
+              described(number<gear, &M::NHlim, Range::Knee, &contactKneeEdited, &courseFieldsEnabled>(),
+                        "cycles", "> 0 and < 1E+10")),
           &courseFieldsEnabled);
-    t.add("NFlim#", gear, number<gear, &M::NFlim, Range::Knee, &bendingKneeEdited, &courseFieldsEnabled>(),
+    t.add("NFlim#", gear,
+          gated<gear, &courseFieldsEnabled>(
+              described(number<gear, &M::NFlim, Range::Knee, &bendingKneeEdited, &courseFieldsEnabled>(),
+                        "cycles", "> 0 and < 1E+10")),
           &courseFieldsEnabled);
     t.add("qH#", gear,
-          exponent<gear, &M::qH, Range::Positive, &recomputeContactStaticPoint, &courseFieldsEnabled>(),
+          gated<gear, &courseFieldsEnabled>(described(
+              exponent<gear, &M::qH, Range::Positive, &recomputeContactStaticPoint, &courseFieldsEnabled>(),
+              "", "> 0")),
           &courseFieldsEnabled);
     t.add("qF#", gear,
-          exponent<gear, &M::qF, Range::Positive, &recomputeBendingStaticPoint, &courseFieldsEnabled>(),
+          gated<gear, &courseFieldsEnabled>(described(
+              exponent<gear, &M::qF, Range::Positive, &recomputeBendingStaticPoint, &courseFieldsEnabled>(),
+              "", "> 0")),
           &courseFieldsEnabled);
-    t.add("qH_#", gear, exponent<gear, &M::qH_>());
-    t.add("qF_#", gear, exponent<gear, &M::qF_>());
-    t.add("ro_steel#", gear, number<gear, &DimensionInputs::ro_steel>());
+    t.add("qH_#", gear, described(exponent<gear, &M::qH_>(), "", "> 0"));
+    t.add("qF_#", gear, described(exponent<gear, &M::qF_>(), "", "> 0"));
+    t.add("ro_steel#", gear, described(number<gear, &DimensionInputs::ro_steel>(), "kg/m³", "> 0"));
     t.add("materialDesignation#", gear,
-          {{}, FieldKind::Edit, {}, &acceptDesignation<gear>, nullptr, &shownDesignation<gear>});
-    t.add("hardnessUnit#", gear, {{}, FieldKind::Choice, {}, &acceptScale<gear>, &shownScale<gear>, nullptr});
-    t.add("materialForm#", gear, {{}, FieldKind::Choice, {}, &acceptForm<gear>, &shownForm<gear>, nullptr},
-          &formEnabled);
-    t.add("qualityML#", gear,
-          {{}, FieldKind::Check, {}, &acceptQuality<gear, &kML>, &shownQuality<gear, &kML>, nullptr},
-          &qualityVisible);
-    t.add("qualityMQ#", gear,
-          {{}, FieldKind::Check, {}, &acceptQuality<gear, &kMQ>, &shownQuality<gear, &kMQ>, nullptr},
-          &qualityVisible);
-    t.add("qualityME#", gear,
-          {{}, FieldKind::Check, {}, &acceptQuality<gear, &kME>, &shownQuality<gear, &kME>, nullptr},
-          &qualityVisible);
-    t.add("pittingAllowed#", gear,
-          {{}, FieldKind::Check, {}, &acceptPitting<gear>, &shownPitting<gear>, nullptr},
-          &pittingSwitchVisible);
+          {{},
+           FieldKind::Edit,
+           {},
+           &acceptDesignation<gear>,
+           nullptr,
+           &shownDesignation<gear>,
+           {.accepts = "any text"}});
+}
+
+Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
+    if (text != "1") return Accept::refused();
+    return acceptMaterialDialog(g, ui);
+}
+
+// Esc of the material table: the table is left, no material field changes.
+Accept acceptTableEsc(GearPair&, UserPort&, std::string_view text) {
+    return text == "1" ? Accept::ok() : Accept::refused();
 }
 
 const MaterialTable& table() {
@@ -321,6 +488,8 @@ const MaterialTable& table() {
         MaterialTable t;
         addGear<1>(t);
         addGear<2>(t);
+        t.add("materialsOk", 0, {{}, FieldKind::Command, {}, &acceptOk});
+        t.add("materialTableEsc", 0, {{}, FieldKind::Command, {}, &acceptTableEsc});
         return t;
     }();
     return built;

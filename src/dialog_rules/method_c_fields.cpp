@@ -6,6 +6,7 @@
 
 #include "base/number_text.h"
 #include "dialog_rules/field_helpers.h"
+#include "dialog_rules/field_parsing.h"
 #include "factors/accuracy.h"
 #include "factors/method_c.h"
 #include "geometry/dimensions.h"
@@ -186,11 +187,9 @@ double arrangementValue(const GearPair& g) {
 
 // By its code: 1 None, 2 Central crowning, 4 Helix correction, 5 both, 6 End relief.
 Accept acceptHelixModification(GearPair& g, UserPort& ui, std::string_view text) {
-    const auto value = parseReal(text);
-    const int code = value ? static_cast<int>(*value) : 0;
-    if (!value || code != *value || (code != 1 && code != 2 && code != 4 && code != 5 && code != kEndRelief))
-        return Accept::refused();
-    g.helixModification = code;
+    const std::optional<int> code = itemNumber(text, 1, kEndRelief);
+    if (!code || *code == 3) return Accept::refused();
+    g.helixModification = *code;
     return recomputed(g, ui);
 }
 
@@ -216,53 +215,136 @@ std::string modificationSizeText(const GearPair& g) {
 using FL = FaceLoadInputs;
 constexpr Format kLength{3, 1};
 
+// The case's conditions: the dialog's inputs count only for method C, a deformation or a size of
+// the modification only when it was entered (otherwise it is computed).
+bool byMethodC(const GearPair& g) {
+    return g.KHbetaMethod == "ISO_C";
+}
+template <int entered> bool enteredForMethodC(const GearPair& g) {
+    return byMethodC(g) && g.methodCEntered[entered];
+}
+bool modificationEntered(const GearPair& g) {
+    return byMethodC(g) && !modificationSizeLabel(g).empty() &&
+           g.methodCEntered[g.helixModification == kEndRelief ? kCIIIEntered : kCbetaEntered];
+}
+bool shrinkFitChosen(const GearPair& g) {
+    return byMethodC(g) && shrinkFitBoxShown(g);
+}
+
+Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
+    if (text != "1") return Accept::refused();
+    KHbetaMethodC(g, ui);
+    return Accept::ok();
+}
+
+constexpr ChoiceItem kApproaches[] = {
+    {1, "Influence of position of contact, arrangement and pinion modification"},
+    {2, "Gear pair with well designed end-relief"},
+    {3, "Inclusion of all influences (deformations)"}};
+constexpr ChoiceItem kPositionItems[] = {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}};
+constexpr ChoiceItem kArrangementItems[] = {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}};
+constexpr ChoiceItem kModificationItems[] = {{1, "None"},
+                                             {2, "Central crowning"},
+                                             {4, "Helix correction"},
+                                             {5, "Central cr. + helix cor."},
+                                             {kEndRelief, "End relief"}};
+constexpr FieldDescription kDeformation{.unit = "µm", .accepts = "a number; fsh, fma: 0 is computed"};
+
+// In the order a case replays them: the approach (which clears the deformations of "b") first.
 constexpr FieldRule kMethodCFields[] = {
     {.symbol = "methodCApproach",
      .kind = FieldKind::Choice,
      .accept = acceptApproach,
-     .value = approachValue},
+     .value = approachValue,
+     .about = {.choices = kApproaches},
+     .inCase = byMethodC},
     {.symbol = "contactPosition",
      .kind = FieldKind::Choice,
      .accept = acceptContactPosition,
-     .value = contactPositionValue},
+     .value = contactPositionValue,
+     .about = {.choices = kPositionItems},
+     .inCase = byMethodC},
     {.symbol = "arrangement",
      .kind = FieldKind::Choice,
      .accept = acceptArrangement,
-     .value = arrangementValue},
+     .value = arrangementValue,
+     .about = {.accepts = "one the position of contact offers", .choices = kArrangementItems},
+     .inCase = byMethodC},
     {.symbol = "helixModification",
      .kind = FieldKind::Choice,
      .accept = acceptHelixModification,
-     .value = helixModificationValue},
-    {.symbol = "shrinkFit", .kind = FieldKind::Check, .accept = acceptShrinkFit, .value = shrinkFitValue},
-    {.symbol = "s1", .format = kLength, .accept = acceptS1, .value = memberValue<&FL::s1>},
-    {.symbol = "l1", .format = kLength, .accept = acceptL1, .value = memberValue<&FL::l1>},
-    {.symbol = "dsh1", .format = kLength, .accept = acceptDsh1, .value = memberValue<&FL::dsh1>},
+     .value = helixModificationValue,
+     .about = {.choices = kModificationItems},
+     .inCase = byMethodC},
+    {.symbol = "shrinkFit",
+     .kind = FieldKind::Check,
+     .accept = acceptShrinkFit,
+     .value = shrinkFitValue,
+     .inCase = shrinkFitChosen},
+    {.symbol = "s1",
+     .format = kLength,
+     .accept = acceptS1,
+     .value = memberValue<&FL::s1>,
+     .about = {.unit = "mm", .accepts = ">= 0 and < l1 / 2", .messageTellsLimit = true},
+     .inCase = byMethodC},
+    {.symbol = "l1",
+     .format = kLength,
+     .accept = acceptL1,
+     .value = memberValue<&FL::l1>,
+     .about = {.unit = "mm", .accepts = "> 0 and >= 2 s1", .messageTellsLimit = true},
+     .inCase = byMethodC},
+    {.symbol = "dsh1",
+     .format = kLength,
+     .accept = acceptDsh1,
+     .value = memberValue<&FL::dsh1>,
+     .about = {.unit = "mm", .accepts = "> 0", .messageTellsLimit = true},
+     .inCase = byMethodC},
     {.symbol = "modificationSize",
      .format = kLength,
      .accept = acceptModificationSize,
      .value = modificationSize,
-     .text = modificationSizeText},
-    {.symbol = "bred", .format = kLength, .accept = acceptBred, .value = memberValue<&FL::bred>},
+     .text = modificationSizeText,
+     .about = {.unit = "µm", .accepts = ">= 0 (cbeta, or cI(II) for end relief; 0: no modification)"},
+     .inCase = modificationEntered},
+    {.symbol = "bred",
+     .format = kLength,
+     .accept = acceptBred,
+     .value = memberValue<&FL::bred>,
+     .about = {.unit = "mm",
+               .accepts = "0 .. b1 (half of it for a double helical gear)",
+               .messageTellsLimit = true},
+     .inCase = byMethodC},
     {.symbol = "fsh",
      .format = kLength,
      .accept = acceptDeformation<&FL::fsh, kFshEntered, true>,
-     .value = memberValue<&FL::fsh>},
+     .value = memberValue<&FL::fsh>,
+     .about = kDeformation,
+     .inCase = enteredForMethodC<kFshEntered>},
     {.symbol = "fma",
      .format = kLength,
      .accept = acceptDeformation<&FL::fma, kFmaEntered, true>,
-     .value = memberValue<&FL::fma>},
+     .value = memberValue<&FL::fma>,
+     .about = kDeformation,
+     .inCase = enteredForMethodC<kFmaEntered>},
     {.symbol = "fsh2",
      .format = kLength,
      .accept = acceptDeformation<&FL::fsh2, kFsh2Entered, false>,
-     .value = memberValue<&FL::fsh2>},
+     .value = memberValue<&FL::fsh2>,
+     .about = kDeformation,
+     .inCase = enteredForMethodC<kFsh2Entered>},
     {.symbol = "fca",
      .format = kLength,
      .accept = acceptDeformation<&FL::fca, kFcaEntered, false>,
-     .value = memberValue<&FL::fca>},
+     .value = memberValue<&FL::fca>,
+     .about = kDeformation,
+     .inCase = enteredForMethodC<kFcaEntered>},
     {.symbol = "fbe",
      .format = kLength,
      .accept = acceptDeformation<&FL::fbe, kFbeEntered, false>,
-     .value = memberValue<&FL::fbe>},
+     .value = memberValue<&FL::fbe>,
+     .about = kDeformation,
+     .inCase = enteredForMethodC<kFbeEntered>},
+    {.symbol = "methodCOk", .kind = FieldKind::Command, .accept = acceptOk},
 };
 
 } // namespace

@@ -202,52 +202,98 @@ double fZCaValue(const GearPair& g) {
     return 0;
 }
 
+// A factor has a line in a case while it is entered; the calculation computes it otherwise.
+template <class F> bool factorEntered(const GearPair& g) {
+    return F::direct(g);
+}
+
+bool fZCaChosen(const GearPair& g) {
+    return fZCaValue(g) != 0;
+}
+
+Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
+    if (text != "1") return Accept::refused();
+    return otherFactorsOk(g, ui);
+}
+
+constexpr FieldDescription kFactorRange{.accepts = ">= 0; 0 or empty: computed"};
+constexpr FieldDescription kMeanStressRange{.accepts = "0.4546 .. 1; 0 or empty: computed",
+                                            .messageTellsLimit = true};
+constexpr FieldDescription kNotchRange{.unit = "mm", .accepts = ">= 0"};
+constexpr ChoiceItem kTemperatures[] = {{1, "40 °C"}, {2, "50 °C"}};
+constexpr ChoiceItem kFZCaItems[] = {{1, "Gears without modif. - f zca =1.20"},
+                                     {2, "With no so good modif. - f zca =1.07"},
+                                     {3, "With very good modif. - f zca =1.0"}};
+
 #define GEARCAP_FACTOR_RULE(sym, F)                                                                          \
     {                                                                                                        \
         .symbol = sym, .format = kFactorFormat, .accept = acceptFactor<F>, .value = factorValue<F>,          \
-        .text = factorText<F>                                                                                \
+        .text = factorText<F>, .about = kFactorRange, .inCase = factorEntered<F>                             \
     }
 #define GEARCAP_LOAD_RULE(sym, F)                                                                            \
     {                                                                                                        \
         .symbol = sym, .format = kFactorFormat, .accept = acceptLoadFactor<F>, .value = factorValue<F>,      \
-        .text = factorText<F>                                                                                \
+        .text = factorText<F>, .about = kFactorRange, .inCase = factorEntered<F>                             \
     }
 #define GEARCAP_MEAN_STRESS_RULE(name, F)                                                                    \
     {                                                                                                        \
         .symbol = name, .format = kFactorFormat, .accept = acceptMeanStressFactor<F, name>,                  \
-        .value = factorValue<F>, .text = factorText<F>                                                       \
+        .value = factorValue<F>, .text = factorText<F>, .about = kMeanStressRange,                           \
+        .inCase = factorEntered<F>                                                                           \
     }
 
 using NI = NotchInputs;
 constexpr Format kNotchFormat{5, 3};
 
+// In the order a case replays them: the temperature before the viscosity stored for it; KHbeta is
+// the KHbeta dialog's line in a case.
 constexpr FieldRule kOtherFactorsFields[] = {
     {.symbol = "tg1",
      .format = kNotchFormat,
      .accept = acceptNotch<&NI::tg, 1>,
-     .value = notchValue<&NI::tg, 1>},
+     .value = notchValue<&NI::tg, 1>,
+     .about = kNotchRange},
     {.symbol = "tg2",
      .format = kNotchFormat,
      .accept = acceptNotch<&NI::tg, 2>,
-     .value = notchValue<&NI::tg, 2>},
+     .value = notchValue<&NI::tg, 2>,
+     .about = kNotchRange},
     {.symbol = "Rog1",
      .format = kNotchFormat,
      .accept = acceptNotch<&NI::Rog, 1>,
-     .value = notchValue<&NI::Rog, 1>},
+     .value = notchValue<&NI::Rog, 1>,
+     .about = kNotchRange},
     {.symbol = "Rog2",
      .format = kNotchFormat,
      .accept = acceptNotch<&NI::Rog, 2>,
-     .value = notchValue<&NI::Rog, 2>},
-    {.symbol = "nu", .format = {5, 1}, .accept = acceptViscosity, .value = viscosityValue},
+     .value = notchValue<&NI::Rog, 2>,
+     .about = kNotchRange},
     {.symbol = "oilTemperature",
      .kind = FieldKind::Choice,
      .accept = acceptOilTemperature,
-     .value = oilTemperatureValue},
-    {.symbol = "fZCa", .kind = FieldKind::Choice, .accept = acceptFZCa, .value = fZCaValue},
+     .value = oilTemperatureValue,
+     .about = {.choices = kTemperatures}},
+    {.symbol = "nu",
+     .format = {5, 1},
+     .accept = acceptViscosity,
+     .value = viscosityValue,
+     .about = {.unit = "mm²/s", .accepts = ">= 0, at the temperature chosen"}},
+    {.symbol = "fZCa",
+     .kind = FieldKind::Choice,
+     .accept = acceptFZCa,
+     .value = fZCaValue,
+     .about = {.choices = kFZCaItems},
+     .inCase = fZCaChosen},
     GEARCAP_LOAD_RULE("KFalfa", KFalfa),
     GEARCAP_LOAD_RULE("KFbeta", KFbeta),
     GEARCAP_LOAD_RULE("KHalfa", KHalfa),
-    GEARCAP_LOAD_RULE("otherKHbeta", KHbeta),
+    {.symbol = "otherKHbeta",
+     .format = kFactorFormat,
+     .accept = acceptLoadFactor<KHbeta>,
+     .value = factorValue<KHbeta>,
+     .text = factorText<KHbeta>,
+     .about = kFactorRange,
+     .inCase = [](const GearPair&) { return false; }},
     GEARCAP_LOAD_RULE("Kv", Kv),
     GEARCAP_FACTOR_RULE("YF1", YF1),
     GEARCAP_FACTOR_RULE("YF2", YF2),
@@ -277,6 +323,7 @@ constexpr FieldRule kOtherFactorsFields[] = {
     GEARCAP_FACTOR_RULE("ZV2ref", ZV2ref),
     GEARCAP_FACTOR_RULE("ZW2stat", ZW2stat),
     GEARCAP_FACTOR_RULE("ZW2ref", ZW2ref),
+    {.symbol = "otherFactorsOk", .kind = FieldKind::Command, .accept = acceptOk},
 };
 #undef GEARCAP_FACTOR_RULE
 #undef GEARCAP_LOAD_RULE

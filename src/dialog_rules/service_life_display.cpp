@@ -22,7 +22,7 @@ std::string lifeText(double value) {
 std::string serviceLifeText(const GearPair& g, LoadCase c) {
     const int gear = caseGear(c);
     const double cycles = (caseKind(c) == StressKind::Bending ? g.LF : g.LH)[gear];
-    if (cycles >= kInfiniteLife) return "Infin.";
+    if (cycles >= kInfiniteLife) return std::string(kInfiniteText);
     if (g.lifeInCycles) return lifeText(cycles);
     const double hours = gear == 1 ? cycles / 60 / g.n1 : std::fabs(g.z[2]) * cycles / (60 * g.n1 * g.z[1]);
     return lifeText(hours);

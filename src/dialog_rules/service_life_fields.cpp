@@ -81,43 +81,116 @@ double hypothesis(const GearPair& g) {
 
 using SL = ServiceLifeInputs;
 
+// A case asks its question when the service life results are present: the dialog is opened, the
+// question and the required safety factors given, the spectrum entered again and confirmed.
+bool lifeAsked(const GearPair& g) {
+    return g.serviceLifeOn;
+}
+bool requiredFactorsAsked(const GearPair& g) {
+    return g.serviceLifeOn && g.lifeForGivenSF;
+}
+bool dialogLeft(const GearPair& g) {
+    return g.serviceLifeOn && !g.serviceLifeDialogOpen;
+}
+bool never(const GearPair&) {
+    return false;
+}
+
+// The loading dialog's rule of `symbol` as this dialog shows it: entering it drops the results.
+template <int gear> Accept acceptStressRatio(GearPair& g, UserPort& ui, std::string_view text) {
+    serviceLifeFieldEntered(g);
+    for (const FieldRule& rule : loadingFields())
+        if (rule.symbol == (gear == 1 ? "R1" : "R2")) return rule.accept(g, ui, text);
+    return Accept::refused();
+}
+
+constexpr ChoiceItem kQuestions[] = {{0, "Calculation of safety factor for given service life"},
+                                     {1, "Calculation of service life for given safety factor"}};
+constexpr ChoiceItem kHypotheses[] = {{kMiner, "Miner"}, {kHaibach, "Haibach"}};
+constexpr FieldDescription kRequired{.accepts = "> 0"};
+
+// In the order a case replays them.
 std::vector<FieldRule> serviceLifeRules() {
     std::vector<FieldRule> rules = {
-        {.symbol = "lifeForGivenSF", .kind = FieldKind::Check, .accept = acceptQuestion, .value = question},
+        {.symbol = "serviceLifeOpen",
+         .kind = FieldKind::Command,
+         .accept = acceptCommand<activateServiceLifeDialog>,
+         .inCase = lifeAsked},
+        {.symbol = "lifeForGivenSF",
+         .kind = FieldKind::Choice,
+         .accept = acceptQuestion,
+         .value = question,
+         .about = {.choices = kQuestions},
+         .inCase = lifeAsked},
         {.symbol = "serviceLifeHypothesis",
          .kind = FieldKind::Choice,
          .accept = acceptHypothesis,
-         .value = hypothesis},
+         .value = hypothesis,
+         .about = {.choices = kHypotheses},
+         .inCase = lifeAsked},
         {.symbol = "SF1req",
          .format = {1, 4},
          .accept = acceptSafetyFactor<&SL::SFreq, 1>,
-         .value = perGear<&SL::SFreq, 1>},
+         .value = perGear<&SL::SFreq, 1>,
+         .about = kRequired,
+         .inCase = requiredFactorsAsked},
         {.symbol = "SH1req",
          .format = {1, 4},
          .accept = acceptSafetyFactor<&SL::SHreq, 1>,
-         .value = perGear<&SL::SHreq, 1>},
+         .value = perGear<&SL::SHreq, 1>,
+         .about = kRequired,
+         .inCase = requiredFactorsAsked},
         {.symbol = "SF2req",
          .format = {1, 4},
          .accept = acceptSafetyFactor<&SL::SFreq, 2>,
-         .value = perGear<&SL::SFreq, 2>},
+         .value = perGear<&SL::SFreq, 2>,
+         .about = kRequired,
+         .inCase = requiredFactorsAsked},
         {.symbol = "SH2req",
          .format = {1, 4},
          .accept = acceptSafetyFactor<&SL::SHreq, 2>,
-         .value = perGear<&SL::SHreq, 2>},
-        {.symbol = "n1ekv", .format = {1, 1}, .accept = acceptSpeed, .value = speed},
-        {.symbol = "serviceLifeOpen",
-         .kind = FieldKind::Check,
-         .accept = acceptCommand<activateServiceLifeDialog>},
-        {.symbol = "serviceLifeEnterSpectrum", .kind = FieldKind::Check, .accept = acceptEnterSpectrum},
-        {.symbol = "serviceLifeBack", .kind = FieldKind::Check, .accept = acceptCommand<serviceLifeBack>},
+         .value = perGear<&SL::SHreq, 2>,
+         .about = kRequired,
+         .inCase = requiredFactorsAsked},
+        {.symbol = "n1ekv",
+         .format = {1, 1},
+         .accept = acceptSpeed,
+         .value = speed,
+         .about = {.unit = "rev/min", .accepts = "> 0"},
+         .inCase = never},
+        {.symbol = "R1",
+         .format = {1, 4},
+         .accept = acceptStressRatio<1>,
+         .value = perGear<&LoadingInputs::R, 1>,
+         .about = {.accepts = "-1.2 .. 1.2, held as -|R|", .messageTellsLimit = true},
+         .inCase = never},
+        {.symbol = "R2",
+         .format = {1, 4},
+         .accept = acceptStressRatio<2>,
+         .value = perGear<&LoadingInputs::R, 2>,
+         .about = {.accepts = "-1.2 .. 1.2, held as -|R|", .messageTellsLimit = true},
+         .inCase = never},
+        {.symbol = "serviceLifeEnterSpectrum",
+         .kind = FieldKind::Command,
+         .accept = acceptEnterSpectrum,
+         .inCase = lifeAsked},
     };
-    // The life unit and the stress ratios are the loading dialog's own rules; this dialog shows the
-    // stress ratios with four decimals.
+    // The life unit is the loading dialog's own rule, "O&k" the spectrum dialog's, which computes
+    // the lives while this dialog is open.
     for (FieldRule rule : loadingFields()) {
-        if (rule.symbol == "R1" || rule.symbol == "R2") rule.format = {1, 4};
-        if (rule.symbol == "lifeInCycles" || rule.symbol == "R1" || rule.symbol == "R2")
-            rules.push_back(rule);
+        if (rule.symbol != "lifeInCycles") continue;
+        rule.inCase = never;
+        rules.push_back(rule);
     }
+    for (FieldRule rule : spectrumFields()) {
+        if (rule.symbol != "spectrumOk") continue;
+        rule.inCase = lifeAsked;
+        rules.push_back(rule);
+    }
+    rules.push_back({.symbol = "serviceLifeBack",
+                     .kind = FieldKind::Command,
+                     .accept = acceptCommand<serviceLifeBack>,
+                     .inCase = dialogLeft});
     return rules;
 }
 

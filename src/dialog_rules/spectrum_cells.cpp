@@ -30,9 +30,12 @@ std::string smallerThanSubsequent(int level) {
            std::to_string(level + 1) + "]";
 }
 
-// The next of the 20 stored values, also beyond p.
-bool nextIsSmallerOrEqual(const Levels<double, SpectrumOrder>& values, int level) {
-    return level <= kMaxLevels - 1 && values[level + 1] > 0 && values[level] >= values[level + 1];
+// The next level's value, when it is one of the spectrum and was typed since the dialog opened:
+// a value left from before would be a stale neighbour.
+bool nextIsSmallerOrEqual(const GearPair& g, const Levels<double, SpectrumOrder>& values,
+                          const Levels<bool, SpectrumOrder>& typed, int level) {
+    if (level >= levelCount(g) || !typed[level + 1]) return false;
+    return values[level + 1] > 0 && values[level] >= values[level + 1];
 }
 
 bool loadInRange(const GearPair& g, int level, double Y) {
@@ -50,7 +53,8 @@ void loadOrderNotes(const GearPair& g, UserPort& ui, int level) {
     const bool rising = loadsAreRatios(g) && axisYKind(g) == AxisY::MaxJ;
     if (rising && Y[level] <= Y[level - 1]) ui.message(greaterThanPrevious(level));
     if (!rising && Y[level] >= Y[level - 1]) ui.message(smallerThanPrevious(level));
-    if (rising && nextIsSmallerOrEqual(Y, level)) ui.message(smallerThanSubsequent(level));
+    if (rising && nextIsSmallerOrEqual(g, Y, g.loadCellTyped, level))
+        ui.message(smallerThanSubsequent(level));
 }
 
 bool factorInRange(LevelFactor factor, double value) {
@@ -69,7 +73,10 @@ void factorsTakenAsEntered(GearPair& g) {
 Accept acceptTimeCell(GearPair& g, UserPort& ui, std::string_view text, int level) {
     if (!rowShown(g, level)) return Accept::refused();
     const auto value = parseReal(text);
-    if (value) g.spectrumX[level] = *value;
+    if (value) {
+        g.spectrumX[level] = *value;
+        g.timeCellTyped[level] = true;
+    }
     if (!value || !(*value > 0)) {
         ui.message(kInvalidInput);
         return Accept::refused();
@@ -77,7 +84,7 @@ Accept acceptTimeCell(GearPair& g, UserPort& ui, std::string_view text, int leve
     if (g.cumulativeX) {
         const Levels<double, SpectrumOrder>& X = g.spectrumX;
         if (level >= 2 && X[level] <= X[level - 1]) ui.message(greaterThanPrevious(level));
-        if (nextIsSmallerOrEqual(X, level)) ui.message(smallerThanSubsequent(level));
+        if (nextIsSmallerOrEqual(g, X, g.timeCellTyped, level)) ui.message(smallerThanSubsequent(level));
     }
     spectrumFieldAccepted(g, false);
     return Accept::ok();
@@ -86,7 +93,10 @@ Accept acceptTimeCell(GearPair& g, UserPort& ui, std::string_view text, int leve
 Accept acceptLoadCell(GearPair& g, UserPort& ui, std::string_view text, int level) {
     if (!loadCellEnabled(g, level)) return Accept::refused();
     const auto value = parseReal(text);
-    if (value) g.spectrumY[level] = *value;
+    if (value) {
+        g.spectrumY[level] = *value;
+        g.loadCellTyped[level] = true;
+    }
     if (!value || !loadInRange(g, level, *value)) {
         ui.message(kInvalidInput);
         return Accept::refused();

@@ -31,6 +31,8 @@ void clearLevels(GearPair& g) {
         g.spectrumY[i] = 0;
         g.levelSpeed[i] = g.n1;
     }
+    g.timeCellTyped.fill(false);
+    g.loadCellTyped.fill(false);
     fixReferenceLevel(g);
 }
 
@@ -88,6 +90,8 @@ void levelFactorGround(GearPair& g, UserPort& ui) {
 void activateSpectrumDialog(GearPair& g, UserPort& ui) {
     if (g.spectrumDialogOpen) return;
     g.spectrumDialogOpen = true;
+    g.timeCellTyped.fill(false);
+    g.loadCellTyped.fill(false);
     loadsToKind(g);
     g.factorCellsEmpty = false;
     if (g.loadInputMethod != kSpectrumLoading) g.levelFactorsOutdated = true;
@@ -230,6 +234,9 @@ void escapeSpectrum(GearPair& g) {
 void closeSpectrumDialog(GearPair& g) {
     loadsToAbsolute(g);
     g.spectrumDialogOpen = false;
+    // Which cells were typed belongs to one opening of the dialog.
+    g.timeCellTyped.fill(false);
+    g.loadCellTyped.fill(false);
 }
 
 bool loadCellEnabled(const GearPair& g, int level) {

@@ -48,48 +48,105 @@ template <int level> struct LevelCells {
     }
 };
 
+// The case's conditions of a level's cells: the rows of the spectrum, the speeds of the wide layout,
+// and the factors only as typed (computed ones come from "Compute factors", given ones from their
+// dialogs). The loads are given absolute; the kind of axis Y follows them.
+bool factorsTyped(const GearPair& g) {
+    return spectrumWideLayout(g) && g.noLevelFactors && g.KHbetaGiven && g.directKHalfa && g.directKFalfa &&
+           g.directKv && g.KHbetaMethod == "primo";
+}
+
+// Every factor of the levels and of the pair is 1: "Factors = 1" gives them.
+bool factorsAllOne(const GearPair& g) {
+    if (g.KHbeta != 1 || g.KFbeta != 1 || g.KHalfa != 1 || g.KFalfa != 1 || g.Kv != 1) return false;
+    for (int i = 1; i <= levelCount(g); ++i)
+        for (double factor :
+             {g.KHbetaLevel[i], g.KFbetaLevel[i], g.KHalfaLevel[i], g.KFalfaLevel[i], g.KvLevel[i]})
+            if (factor != 1) return false;
+    return true;
+}
+
+template <int level> bool levelInCase(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading && level <= levelCount(g);
+}
+template <int level> bool speedInCase(const GearPair& g) {
+    return level <= levelCount(g) && spectrumWideLayout(g);
+}
+template <int level> bool factorInCase(const GearPair& g) {
+    return level <= levelCount(g) && factorsTyped(g) && !factorsAllOne(g);
+}
+
 // Symbols live as long as the table that points to them.
 std::string_view levelSymbol(std::string_view column, int level) {
     static std::deque<std::string> symbols;
     return symbols.emplace_back(std::string(column) + "(" + std::to_string(level) + ")");
 }
 
+constexpr FieldDescription kTime{.unit = "cycles or h", .accepts = "> 0"};
+constexpr FieldDescription kLoad{.unit = "N·m, N or a ratio",
+                                 .accepts = "> 0; ratios: j/1 < 1, 1/j and j/min > 1"};
+constexpr FieldDescription kSpeed{.unit = "rev/min", .accepts = "> 0"};
+constexpr FieldDescription kAtLeastOne{.accepts = ">= 1"};
+constexpr FieldDescription kPositiveFactor{.accepts = "> 0"};
+
 template <int level> void addLevel(std::vector<FieldRule>& rules) {
     using C = LevelCells<level>;
-    rules.push_back(
-        {levelSymbol("spectrumX", level), FieldKind::Edit, {}, &C::time, &C::timeValue, &C::timeText});
-    rules.push_back(
-        {levelSymbol("spectrumY", level), FieldKind::Edit, {}, &C::load, &C::loadValue, &C::loadText});
-    rules.push_back(
-        {levelSymbol("levelSpeed", level), FieldKind::Edit, {1, 1}, &C::speed, &C::speedValue, nullptr});
-    rules.push_back({levelSymbol("KHbeta", level),
+    rules.push_back({levelSymbol("spectrumX", level),
                      FieldKind::Edit,
-                     {1, 3},
-                     &C::template factor<LevelFactor::KHbeta>,
-                     &C::template factorValue<LevelFactor::KHbeta>,
-                     &C::template factorText<LevelFactor::KHbeta>});
-    rules.push_back({levelSymbol("KHalfa", level),
+                     {},
+                     &C::time,
+                     &C::timeValue,
+                     &C::timeText,
+                     kTime,
+                     &levelInCase<level>});
+    rules.push_back({levelSymbol("spectrumY", level),
                      FieldKind::Edit,
-                     {1, 3},
-                     &C::template factor<LevelFactor::KHalfa>,
-                     &C::template factorValue<LevelFactor::KHalfa>,
-                     &C::template factorText<LevelFactor::KHalfa>});
-    rules.push_back({levelSymbol("KFalfa", level),
+                     {},
+                     &C::load,
+                     &C::loadValue,
+                     &C::loadText,
+                     kLoad,
+                     &levelInCase<level>});
+    rules.push_back({levelSymbol("levelSpeed", level),
                      FieldKind::Edit,
-                     {1, 3},
-                     &C::template factor<LevelFactor::KFalfa>,
-                     &C::template factorValue<LevelFactor::KFalfa>,
-                     &C::template factorText<LevelFactor::KFalfa>});
-    rules.push_back({levelSymbol("Kv", level),
-                     FieldKind::Edit,
-                     {1, 3},
-                     &C::template factor<LevelFactor::Kv>,
-                     &C::template factorValue<LevelFactor::Kv>,
-                     &C::template factorText<LevelFactor::Kv>});
+                     {1, 1},
+                     &C::speed,
+                     &C::speedValue,
+                     nullptr,
+                     kSpeed,
+                     &speedInCase<level>});
+}
+
+template <int level> void addLevelFactors(std::vector<FieldRule>& rules) {
+    using C = LevelCells<level>;
+    const auto factor = [&](std::string_view column, auto accept, auto value, auto text,
+                            FieldDescription about) {
+        rules.push_back({levelSymbol(column, level),
+                         FieldKind::Edit,
+                         {1, 3},
+                         accept,
+                         value,
+                         text,
+                         about,
+                         &factorInCase<level>});
+    };
+    factor("KHbeta", &C::template factor<LevelFactor::KHbeta>, &C::template factorValue<LevelFactor::KHbeta>,
+           &C::template factorText<LevelFactor::KHbeta>, kAtLeastOne);
+    factor("KHalfa", &C::template factor<LevelFactor::KHalfa>, &C::template factorValue<LevelFactor::KHalfa>,
+           &C::template factorText<LevelFactor::KHalfa>, kPositiveFactor);
+    factor("KFalfa", &C::template factor<LevelFactor::KFalfa>, &C::template factorValue<LevelFactor::KFalfa>,
+           &C::template factorText<LevelFactor::KFalfa>, kPositiveFactor);
+    factor("Kv", &C::template factor<LevelFactor::Kv>, &C::template factorValue<LevelFactor::Kv>,
+           &C::template factorText<LevelFactor::Kv>, kAtLeastOne);
 }
 
 template <std::size_t... index> void addLevels(std::vector<FieldRule>& rules, std::index_sequence<index...>) {
     (addLevel<static_cast<int>(index) + 1>(rules), ...);
+}
+
+template <std::size_t... index>
+void addLevelFactors(std::vector<FieldRule>& rules, std::index_sequence<index...>) {
+    (addLevelFactors<static_cast<int>(index) + 1>(rules), ...);
 }
 
 double levelCountValue(const GearPair& g) {
@@ -161,46 +218,110 @@ Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
     return acceptSpectrum(g, ui);
 }
 
+bool never(const GearPair&) {
+    return false;
+}
+template <bool asForce> bool nominalLoadInCase(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod <= 2 && g.loadAsForce == asForce;
+}
+bool spectrumEntered(const GearPair& g) {
+    return g.loadInputMethod == kSpectrumLoading;
+}
+// The service life dialog confirms the spectrum of its own question.
+bool confirmedHere(const GearPair& g) {
+    return spectrumEntered(g) && !g.serviceLifeOn;
+}
+bool factorsComputed(const GearPair& g) {
+    return spectrumWideLayout(g) && !g.noLevelFactors;
+}
+bool factorsOneInCase(const GearPair& g) {
+    return factorsTyped(g) && factorsAllOne(g);
+}
+
+constexpr ChoiceItem kAxisYItems[] = {
+    {1, "Absolutely"}, {2, "Rate  1/ j"}, {3, "Rate  j / 1"}, {4, "Rate j / min"}};
+constexpr ChoiceItem kAxisXItems[] = {{0, "Relatively"}, {1, "Absolutely"}};
+constexpr FieldDescription kReferenceForce{.unit = "N", .accepts = "> 0, for its ratio kind"};
+constexpr FieldDescription kReferenceTorque{.unit = "N·m", .accepts = "> 0, for its ratio kind"};
+
+// In the order a case replays them: the level count (a new one clears the levels), the kind of axis
+// X, the levels, their factors, the kind of axis Y (which needs every load), then "O&k".
 std::vector<FieldRule> spectrumRules() {
     using SI = SpectrumInputs;
     std::vector<FieldRule> rules = {
-        {.symbol = "p", .accept = acceptLevelCount, .value = levelCountValue},
-        {.symbol = "axisY", .kind = FieldKind::Choice, .accept = acceptAxisY, .value = axisYValue},
+        {.symbol = "p",
+         .accept = acceptLevelCount,
+         .value = levelCountValue,
+         .about = {.accepts = "1 .. 20, whole", .messageTellsLimit = true},
+         .inCase = spectrumEntered},
         {.symbol = "cumulativeX",
          .kind = FieldKind::Choice,
          .accept = acceptCumulative,
-         .value = flag<&SI::cumulativeX>},
+         .value = flag<&SI::cumulativeX>,
+         .about = {.choices = kAxisXItems},
+         .inCase = spectrumEntered},
+    };
+    // The form, life unit and nominal load choices are the loading dialog's own rules; a case gives
+    // the nominal load of the approximate methods here.
+    for (FieldRule rule : loadingFields()) {
+        if (rule.symbol == "loadAsForce" || rule.symbol == "lifeInCycles") rule.inCase = never;
+        if (rule.symbol == "Ftjm") rule.inCase = nominalLoadInCase<true>;
+        if (rule.symbol == "Tjm") rule.inCase = nominalLoadInCase<false>;
+        if (rule.inCase == never || rule.symbol == "Ftjm" || rule.symbol == "Tjm") rules.push_back(rule);
+    }
+    addLevels(rules, std::make_index_sequence<kMaxLevels>());
+    std::vector<FieldRule> commands = {
+        {.symbol = "computeFactors",
+         .kind = FieldKind::Command,
+         .accept = acceptCommand<computeLevelFactors, computeFactorsEnabled>,
+         .about = {.accepts = "1, with every load of the levels given"},
+         .inCase = factorsComputed},
+        {.symbol = "factorsOne",
+         .kind = FieldKind::Command,
+         .accept = acceptCommand<factorsOneCommand>,
+         .inCase = factorsOneInCase},
+        {.symbol = "nominalSpeeds",
+         .kind = FieldKind::Command,
+         .accept = acceptCommand<nominalSpeedsCommand>},
+        {.symbol = "resetSpectrum", .kind = FieldKind::Command, .accept = acceptCommand<resetCommand>},
+    };
+    rules.insert(rules.end(), commands.begin(), commands.end());
+    addLevelFactors(rules, std::make_index_sequence<kMaxLevels>());
+    std::vector<FieldRule> closing = {
+        {.symbol = "axisY",
+         .kind = FieldKind::Choice,
+         .accept = acceptAxisY,
+         .value = axisYValue,
+         .about = {.accepts = "a ratio kind needs every load; it is left through 1", .choices = kAxisYItems},
+         .inCase = spectrumEntered},
         {.symbol = "Ftmax",
          .format = {1, 1},
          .accept = acceptReference<false, true>,
-         .value = scalar<&SI::Ftmax>},
+         .value = scalar<&SI::Ftmax>,
+         .about = kReferenceForce,
+         .inCase = never},
         {.symbol = "Tmax",
          .format = {1, 1},
          .accept = acceptReference<false, false>,
-         .value = scalar<&SI::Tmax>},
+         .value = scalar<&SI::Tmax>,
+         .about = kReferenceTorque,
+         .inCase = never},
         {.symbol = "Ftmin",
          .format = {1, 1},
          .accept = acceptReference<true, true>,
-         .value = scalar<&SI::Ftmin>},
+         .value = scalar<&SI::Ftmin>,
+         .about = kReferenceForce,
+         .inCase = never},
         {.symbol = "Tmin",
          .format = {1, 1},
          .accept = acceptReference<true, false>,
-         .value = scalar<&SI::Tmin>},
-        {.symbol = "computeFactors",
-         .kind = FieldKind::Check,
-         .accept = acceptCommand<computeLevelFactors, computeFactorsEnabled>},
-        {.symbol = "factorsOne", .kind = FieldKind::Check, .accept = acceptCommand<factorsOneCommand>},
-        {.symbol = "nominalSpeeds", .kind = FieldKind::Check, .accept = acceptCommand<nominalSpeedsCommand>},
-        {.symbol = "resetSpectrum", .kind = FieldKind::Check, .accept = acceptCommand<resetCommand>},
-        {.symbol = "spectrumOk", .kind = FieldKind::Check, .accept = acceptOk},
-        {.symbol = "spectrumEsc", .kind = FieldKind::Check, .accept = acceptCommand<escapeCommand>},
+         .value = scalar<&SI::Tmin>,
+         .about = kReferenceTorque,
+         .inCase = never},
+        {.symbol = "spectrumOk", .kind = FieldKind::Command, .accept = acceptOk, .inCase = confirmedHere},
+        {.symbol = "spectrumEsc", .kind = FieldKind::Command, .accept = acceptCommand<escapeCommand>},
     };
-    // The form, life unit and nominal load choices are the loading dialog's own rules.
-    for (const FieldRule& rule : loadingFields())
-        if (rule.symbol == "loadAsForce" || rule.symbol == "lifeInCycles" || rule.symbol == "Ftjm" ||
-            rule.symbol == "Tjm")
-            rules.push_back(rule);
-    addLevels(rules, std::make_index_sequence<kMaxLevels>());
+    rules.insert(rules.end(), closing.begin(), closing.end());
     return rules;
 }
 

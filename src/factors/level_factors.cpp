@@ -39,7 +39,7 @@ inline void storeLevel(GearPair& g, UserPort& ui, Levels<double, SpectrumOrder>&
     if (std::isfinite(value))
         factor[level] = value;
     else
-        stopNotFinite(g, ui, levelSymbol(symbol, level));
+        cannotBeCalculated(g, ui, levelSymbol(symbol, level));
 }
 
 } // namespace

@@ -1,15 +1,23 @@
 // Writing and reading the data file by the layout table.
 #include "files/data_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "base/message_log.h"
 #include "base/number_text.h"
+#include "files/data_file_check.h"
 #include "files/data_file_layout.h"
 #include "files/text_bytes.h"
+#include "run/defaults.h"
 
 namespace gearcap {
 
@@ -36,22 +44,34 @@ std::optional<int> parseInteger(std::string_view word) {
     return value;
 }
 
-// The bytes of a regular file; nothing for a folder, a device or a pipe (which could block the
-// reading) and for a file that cannot be read.
-std::optional<std::string> regularFileBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::string bytes;
-    char buffer[4096];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return bytes;
+DataFileReading tooLarge() {
+    return {false, 0, "The file is larger than " + std::to_string(kMaxDataFileBytes >> 20) + " MB."};
+}
+
+// The bytes of the regular file at `path` into `bytes`. The file opened is checked, so that a pipe
+// put in its place cannot block the reading: a folder, a device or a pipe, a file that cannot be
+// read, and one above the bound (not read at all) are refused.
+DataFileReading regularFileBytes(const std::filesystem::path& path, std::string& bytes) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return {false, 0, {}};
+    struct stat status {};
+    DataFileReading reading{false, 0, {}};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        reading =
+            static_cast<std::uintmax_t>(status.st_size) > kMaxDataFileBytes ? tooLarge() : DataFileReading{};
+        char buffer[4096];
+        // A file that grows while it is read stops one byte beyond the bound.
+        while (reading && bytes.size() <= kMaxDataFileBytes) {
+            const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) reading = {false, 0, {}};
+            if (count <= 0) break;
+            bytes.append(buffer, static_cast<std::size_t>(count));
+        }
+        if (reading && bytes.size() > kMaxDataFileBytes) reading = tooLarge();
+    }
+    ::close(descriptor);
+    return reading;
 }
 
 // ---- Writing ----
@@ -108,91 +128,152 @@ void writeLine(const DataLine& line, const GearPair& g, TextLines& out) {
 
 // ---- Reading ----
 
+// The lines of the file one after the other, each as UTF-8 without its CR LF or LF, numbered from 1.
 class LineSource {
   public:
-    explicit LineSource(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+    explicit LineSource(std::string_view bytes) : rest_(bytes) {}
     // The next line, or nothing when the file has ended.
     std::optional<std::string> next() {
-        if (position_ >= lines_.size()) return std::nullopt;
-        return lines_[position_++];
+        if (rest_.empty()) return std::nullopt;
+        const std::size_t end = rest_.find('\n');
+        std::string_view line = rest_.substr(0, end);
+        rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++number_;
+        return fromWindows1252(line);
     }
+    // The number of the line `next` gave last; the one it will give once the file has ended.
+    int number() const { return number_; }
 
   private:
-    std::vector<std::string> lines_;
-    std::size_t position_ = 0;
+    std::string_view rest_;
+    int number_ = 0;
 };
 
-bool readChars(const DataLine& line, std::string_view text, GearPair& g) {
+// Whether the reals of the file are stored, or only its switches, counts and texts.
+enum class ReadReals { Stored, Skipped };
+
+// What is wrong with a line; nothing when it was read.
+using LineFault = std::optional<std::string>;
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+LineFault readChars(const DataLine& line, std::string_view text, GearPair& g) {
     for (std::size_t i = 0; i < line.chars.size(); ++i) {
         const CharEntry& entry = line.chars[i];
         const char c = i < text.size() ? text[i] : '\0';
         if (entry.digit) {
-            if (c < '0' || c > '9') return false;
-            const int value = c - '0';
-            if (value < entry.min || value > entry.max) return false;
-            entry.digit->in(g) = value;
+            if (c < '0' || c > '9' || c - '0' < entry.min || c - '0' > entry.max)
+                return "character " + std::to_string(i + 1) + " is no digit from " +
+                       std::to_string(entry.min) + " to " + std::to_string(entry.max) + ".";
+            entry.digit->in(g) = c - '0';
         } else {
             entry.flag->in(g) = c == '1';
         }
     }
-    return true;
+    return std::nullopt;
 }
 
-// A real that is not a number keeps the value the data set holds: reals never stop the reading.
-void readReals(const std::vector<RealField>& fields, std::string_view text, GearPair& g, int level) {
-    const auto words = blankSeparated(text);
-    for (std::size_t i = 0; i < fields.size() && i < words.size(); ++i)
-        if (auto value = parseReal(words[i])) fields[i].in(g, level) = *value;
+// A line of blank-separated numbers holds exactly as many as its fields.
+LineFault wordCount(const std::vector<std::string_view>& words, std::size_t fields) {
+    if (words.size() < fields)
+        return std::string(fields == 1 ? "the number is missing." : "a number is missing.");
+    if (words.size() > fields) return inQuotes(words[fields]) + " stands after the last number of the line.";
+    return std::nullopt;
 }
 
-bool readIntegers(const DataLine& line, std::string_view text, GearPair& g) {
+LineFault readReals(const std::vector<RealField>& fields, std::string_view text, GearPair& g, int level,
+                    ReadReals reals) {
     const auto words = blankSeparated(text);
-    if (words.size() < line.integers.size()) return false;
+    if (LineFault fault = wordCount(words, fields.size())) return fault;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const auto value = parseDataFileReal(words[i]);
+        if (!value) return inQuotes(words[i]) + " is no number.";
+        if (reals == ReadReals::Stored) fields[i].in(g, level) = *value;
+    }
+    return std::nullopt;
+}
+
+LineFault readIntegers(const DataLine& line, std::string_view text, GearPair& g) {
+    const auto words = blankSeparated(text);
+    if (LineFault fault = wordCount(words, line.integers.size())) return fault;
     for (std::size_t i = 0; i < line.integers.size(); ++i) {
         auto value = parseInteger(words[i]);
-        if (!value || *value < line.min || *value > line.max) return false;
+        if (!value || *value < line.min || *value > line.max)
+            return inQuotes(words[i]) + " is no whole number from " + std::to_string(line.min) + " to " +
+                   std::to_string(line.max) + ".";
         line.integers[i].in(g) = *value;
     }
-    return true;
+    return std::nullopt;
 }
 
-bool readText(const DataLine& line, std::string text, GearPair& g) {
+LineFault readText(const DataLine& line, std::string text, GearPair& g) {
     if (!line.allowedTexts.empty() &&
         std::find(line.allowedTexts.begin(), line.allowedTexts.end(), text) == line.allowedTexts.end())
-        return false;
+        return inQuotes(text) + " is none of the codes this line takes.";
     line.text->in(g) = std::move(text);
-    return true;
+    return std::nullopt;
 }
 
-bool readLine(const DataLine& line, LineSource& source, GearPair& g) {
-    if (line.kind == LineKind::Step) return true;
-    const int count = line.kind == LineKind::Levels ? g.p : 1;
-    for (int level = 1; level <= count; ++level) {
-        auto text = source.next();
-        if (!text) return false;
-        switch (line.kind) {
-        case LineKind::Literal:
-            break;
-        case LineKind::Chars:
-            if (!readChars(line, *text, g)) return false;
-            break;
-        case LineKind::Reals:
-            readReals(line.reals, *text, g, 1);
-            break;
-        case LineKind::Integers:
-            if (!readIntegers(line, *text, g)) return false;
-            break;
-        case LineKind::Text:
-            if (!readText(line, std::move(*text), g)) return false;
-            break;
-        case LineKind::Levels:
-            readReals(line.reals, *text, g, level);
-            break;
-        case LineKind::Step:
-            break;
-        }
+LineFault readLineText(const DataLine& line, std::string text, GearPair& g, int level, ReadReals reals) {
+    switch (line.kind) {
+    case LineKind::Chars:
+        return readChars(line, text, g);
+    case LineKind::Reals:
+        return readReals(line.reals, text, g, 1, reals);
+    case LineKind::Integers:
+        return readIntegers(line, text, g);
+    case LineKind::Text:
+        return readText(line, std::move(text), g);
+    case LineKind::Levels:
+        return readReals(line.reals, text, g, level, reals);
+    case LineKind::Literal:
+    case LineKind::Step:
+        break;
     }
-    return true;
+    return std::nullopt;
+}
+
+DataFileReading refusedAt(int line, const std::string& reason) {
+    return {false, line, "Line " + std::to_string(line) + ": " + reason};
+}
+
+// Reads the file's lines into `g` and notes the values that dialog fields edit in `inputs`.
+DataFileReading parseDataFile(std::string_view bytes, GearPair& g, ReadReals reals,
+                              std::vector<ReadInput>& inputs) {
+    LineSource source(bytes);
+    for (const DataLine& line : dataFileLayout()) {
+        if (!conditionHolds(line.condition, g)) continue;
+        const int count = line.kind == LineKind::Step ? 0 : line.kind == LineKind::Levels ? g.p : 1;
+        for (int level = 1; level <= count; ++level) {
+            auto text = source.next();
+            if (!text)
+                return {false, source.number() + 1,
+                        "The file ends before its line " + std::to_string(source.number() + 1) + "."};
+            if (LineFault fault = readLineText(line, std::move(*text), g, level, reals))
+                return refusedAt(source.number(), *fault);
+            for (std::string& symbol : editingSymbols(line, g, level))
+                if (!symbol.empty()) inputs.push_back({source.number(), std::move(symbol)});
+        }
+        if (line.after) line.after(g);
+    }
+    return {};
+}
+
+// The program's defaults for the file's gearing with the file's switches, counts and texts.
+GearPair defaultsWithSwitchesOf(std::string_view bytes, int gearingType) {
+    MessageLog ui;
+    GearPair g;
+    programStart(g, ui);
+    if (gearingType != g.gearingType) {
+        g.gearingType = gearingType;
+        resetToDefaults(g, ui);
+    }
+    std::vector<ReadInput> ignored;
+    parseDataFile(bytes, g, ReadReals::Skipped, ignored);
+    return g;
 }
 
 } // namespace
@@ -209,23 +290,21 @@ std::string dataFileBytes(const GearPair& g) {
     return out.bytes();
 }
 
-bool readDataFileBytes(std::string_view bytes, GearPair& g) {
-    LineSource source(splitLines(bytes));
-    for (const DataLine& line : dataFileLayout()) {
-        if (!conditionHolds(line.condition, g)) continue;
-        if (!readLine(line, source, g)) return false;
-        if (line.after) line.after(g);
-    }
-    return true;
+DataFileReading readDataFileBytes(std::string_view bytes, GearPair& g) {
+    std::vector<ReadInput> inputs;
+    DataFileReading reading = parseDataFile(bytes, g, ReadReals::Stored, inputs);
+    if (!reading) return reading;
+    const int gearingType = g.gearingType;
+    return firstRefusedInput(g, inputs, [&] { return defaultsWithSwitchesOf(bytes, gearingType); });
 }
 
-bool readDataFile(const std::filesystem::path& path, GearPair& g) {
-    const std::optional<std::string> bytes = regularFileBytes(path);
-    if (!bytes) return false;
+DataFileReading readDataFile(const std::filesystem::path& path, GearPair& g) {
+    std::string bytes;
+    if (DataFileReading opened = regularFileBytes(path, bytes); !opened) return opened;
     GearPair copy = g;
-    if (!readDataFileBytes(*bytes, copy)) return false;
-    g = std::move(copy);
-    return true;
+    DataFileReading reading = readDataFileBytes(bytes, copy);
+    if (reading) g = std::move(copy);
+    return reading;
 }
 
 } // namespace gearcap

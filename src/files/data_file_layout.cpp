@@ -88,6 +88,12 @@ DataLine thenRun(void (*after)(GearPair&), DataLine line) {
     return line;
 }
 
+// The lines appended since `first` hold results unless `edited` holds.
+void editedWhen(std::vector<DataLine>& layout, std::size_t first, bool (*edited)(const GearPair&)) {
+    for (std::size_t i = first; i < layout.size(); ++i)
+        layout[i].edited = edited;
+}
+
 // Appends one real line per field, each under the same condition.
 void addReals(std::vector<DataLine>& layout, std::initializer_list<RealField> fields,
               bool (*test)(const GearPair&) = nullptr) {
@@ -200,108 +206,124 @@ bool levelFactorsAsEntered(const GearPair& g) {
 std::vector<CharEntry> switchLine() {
     using G = GearPair;
     std::vector<CharEntry> c = {
-        digitChar(&G::gearingType, kExternalGearing, kInternalGearing),
-        digitChar(&G::loadInputMethod, kOneLevelLoading, kEquivalentLoadInput),
-        flagChar(&G::awGiven),
-        flagChar({&G::daGiven, 1}),
-        flagChar({&G::daGiven, 2}),
-        digitChar(&G::spectrumMethod, 1, 4),
-        flagChar(&G::loadAsForce),
-        flagChar(&G::lifeInCycles),
-        flagChar(&G::absoluteY),
-        flagChar(&G::ratioMaxJ),
-        flagChar(&G::ratioJMax),
-        flagChar(&G::ratioJMin),
-        flagChar(&G::cumulativeX),
-        flagChar({&G::FtFeEntered, 1}),
-        flagChar({&G::FtFeEntered, 2}),
-        flagChar({&G::FtHeEntered, 1}),
-        flagChar({&G::FtHeEntered, 2}),
-        flagChar(&G::fullPinion),
-        flagChar(&G::fullWheel),
-        flagChar(&G::directC),
-        flagChar(&G::directJ),
-        flagChar(&G::isoMred),
-        flagChar({&G::fpTByGrade, 1}),
-        flagChar({&G::fpTByGrade, 2}),
-        flagChar({&G::fHbetaTByGrade, 1}),
-        flagChar({&G::fHbetaTByGrade, 2}),
-        flagChar({&G::ffalfaTByGrade, 1}),
-        flagChar({&G::ffalfaTByGrade, 2}),
+        digitChar({&G::gearingType, "gearingType"}, kExternalGearing, kInternalGearing),
+        digitChar({&G::loadInputMethod, "loadInputMethod"}, kOneLevelLoading, kEquivalentLoadInput),
+        flagChar({&G::awGiven, "awGiven"}),
+        flagChar({&G::daGiven, 1, "da#Given"}),
+        flagChar({&G::daGiven, 2, "da#Given"}),
+        digitChar({&G::spectrumMethod, "spectrumMethod"}, 1, 4),
+        flagChar({&G::loadAsForce, "loadAsForce"}),
+        flagChar({&G::lifeInCycles, "lifeInCycles"}),
+        flagChar({&G::absoluteY, "absoluteY"}),
+        flagChar({&G::ratioMaxJ, "ratioMaxJ"}),
+        flagChar({&G::ratioJMax, "ratioJMax"}),
+        flagChar({&G::ratioJMin, "ratioJMin"}),
+        flagChar({&G::cumulativeX, "cumulativeX"}),
+        flagChar({&G::FtFeEntered, 1, "FtFe#Entered"}),
+        flagChar({&G::FtFeEntered, 2, "FtFe#Entered"}),
+        flagChar({&G::FtHeEntered, 1, "FtHe#Entered"}),
+        flagChar({&G::FtHeEntered, 2, "FtHe#Entered"}),
+        flagChar({&G::fullPinion, "fullPinion"}),
+        flagChar({&G::fullWheel, "fullWheel"}),
+        flagChar({&G::directC, "directC"}),
+        flagChar({&G::directJ, "directJ"}),
+        flagChar({&G::isoMred, "isoMred"}),
+        flagChar({&G::fpTByGrade, 1, "fpT#ByGrade"}),
+        flagChar({&G::fpTByGrade, 2, "fpT#ByGrade"}),
+        flagChar({&G::fHbetaTByGrade, 1, "fHbetaT#ByGrade"}),
+        flagChar({&G::fHbetaTByGrade, 2, "fHbetaT#ByGrade"}),
+        flagChar({&G::ffalfaTByGrade, 1, "ffalfaT#ByGrade"}),
+        flagChar({&G::ffalfaTByGrade, 2, "ffalfaT#ByGrade"}),
         flagChar({&G::methodCEntered, kCbetaEntered}),
         flagChar({&G::methodCEntered, kCIIIEntered}),
-        flagChar(&G::KHbetaGiven),
-        flagChar(&G::directKFalfa),
-        flagChar(&G::directKHalfa),
-        flagChar(&G::directKv),
-        flagChar(&G::haibach),
-        flagChar(&G::directKFbeta),
-        flagChar({&G::directYF, 1}),
-        flagChar({&G::directYF, 2}),
-        flagChar({&G::directYS, 1}),
-        flagChar({&G::directYS, 2}),
-        flagChar({&G::directYSg, 1}),
-        flagChar({&G::directYSg, 2}),
-        flagChar({&G::directYN, 1}),
-        flagChar({&G::directYN, 2}),
-        flagChar({&G::directZN, 1}),
-        flagChar({&G::directZN, 2}),
-        flagChar(&G::directZB),
-        flagChar(&G::directZD),
-        flagChar({&G::directZLref, 1}),
-        flagChar({&G::directZVref, 1}),
-        flagChar({&G::directZRref, 1}),
-        flagChar(&G::directZW2ref),
-        flagChar(&G::directZW2stat),
-        flagChar(&G::viscosityAt50),
-        flagChar({&G::directYdeltarelTref, 1}),
-        flagChar({&G::directYdeltarelTst, 1}),
-        flagChar({&G::directYdeltarelTref, 2}),
-        flagChar({&G::directYdeltarelTst, 2}),
-        flagChar({&G::directYRrelTref, 1}),
-        flagChar({&G::directYRrelTref, 2}),
-        flagChar({&G::directYXref, 1}),
-        flagChar({&G::directYXref, 2}),
-        flagChar({&G::directZLref, 2}),
-        flagChar({&G::directZVref, 2}),
-        flagChar(&G::serviceLifeOn),
-        flagChar({&G::directZRref, 2}),
-        flagChar({&G::directYMref, 2}),
-        flagChar({&G::directYMstat, 1}),
-        flagChar({&G::directYMstat, 2}),
-        flagChar(&G::kvByIsoC),
+        flagChar({&G::KHbetaGiven, "KHbetaGiven"}),
+        flagChar({&G::directKFalfa, "directKFalfa"}),
+        flagChar({&G::directKHalfa, "directKHalfa"}),
+        flagChar({&G::directKv, "directKv"}),
+        flagChar({&G::haibach, "haibach"}),
+        flagChar({&G::directKFbeta, "directKFbeta"}),
+        flagChar({&G::directYF, 1, "directYF#"}),
+        flagChar({&G::directYF, 2, "directYF#"}),
+        flagChar({&G::directYS, 1, "directYS#"}),
+        flagChar({&G::directYS, 2, "directYS#"}),
+        flagChar({&G::directYSg, 1, "directYSg#"}),
+        flagChar({&G::directYSg, 2, "directYSg#"}),
+        flagChar({&G::directYN, 1, "directYN#"}),
+        flagChar({&G::directYN, 2, "directYN#"}),
+        flagChar({&G::directZN, 1, "directZN#"}),
+        flagChar({&G::directZN, 2, "directZN#"}),
+        flagChar({&G::directZB, "directZB"}),
+        flagChar({&G::directZD, "directZD"}),
+        flagChar({&G::directZLref, 1, "directZL#ref"}),
+        flagChar({&G::directZVref, 1, "directZV#ref"}),
+        flagChar({&G::directZRref, 1, "directZR#ref"}),
+        flagChar({&G::directZW2ref, "directZW2ref"}),
+        flagChar({&G::directZW2stat, "directZW2stat"}),
+        flagChar({&G::viscosityAt50, "viscosityAt50"}),
+        flagChar({&G::directYdeltarelTref, 1, "directYdeltarelT#ref"}),
+        flagChar({&G::directYdeltarelTst, 1, "directYdeltarelT#st"}),
+        flagChar({&G::directYdeltarelTref, 2, "directYdeltarelT#ref"}),
+        flagChar({&G::directYdeltarelTst, 2, "directYdeltarelT#st"}),
+        flagChar({&G::directYRrelTref, 1, "directYRrelT#ref"}),
+        flagChar({&G::directYRrelTref, 2, "directYRrelT#ref"}),
+        flagChar({&G::directYXref, 1, "directYX#ref"}),
+        flagChar({&G::directYXref, 2, "directYX#ref"}),
+        flagChar({&G::directZLref, 2, "directZL#ref"}),
+        flagChar({&G::directZVref, 2, "directZV#ref"}),
+        flagChar({&G::serviceLifeOn, "serviceLifeOn"}),
+        flagChar({&G::directZRref, 2, "directZR#ref"}),
+        flagChar({&G::directYMref, 2, "directYM#ref"}),
+        flagChar({&G::directYMstat, 1, "directYM#stat"}),
+        flagChar({&G::directYMstat, 2, "directYM#stat"}),
+        flagChar({&G::kvByIsoC, "kvByIsoC"}),
     };
     for (int input = kFshEntered; input <= kFbeEntered; ++input)
         c.push_back(flagChar({&G::methodCEntered, input}));
-    c.push_back(flagChar(&G::noLevelFactors));
+    c.push_back(flagChar({&G::noLevelFactors, "noLevelFactors"}));
     return c;
 }
 
 // Lines 3 to 48: geometry and material numbers, pinion before wheel.
 void addNumbers(std::vector<DataLine>& layout) {
     using G = GearPair;
-    addReals(layout, {{&G::z, 1},
-                      {&G::z, 2},
-                      &G::mn,
-                      &G::Alfan,
-                      &G::Beta,
-                      {&G::x, 1},
-                      {&G::x, 2},
-                      &G::aw,
-                      {&G::da, 1},
-                      {&G::da, 2}});
+    addReals(layout, {{&G::z, 1, "z#"},
+                      {&G::z, 2, "z#"},
+                      {&G::mn, "mn"},
+                      {&G::Alfan, "Alfan"},
+                      {&G::Beta, "Beta"},
+                      {&G::x, 1, "x#"},
+                      {&G::x, 2, "x#"},
+                      {&G::aw, "aw"},
+                      {&G::da, 1, "da#"},
+                      {&G::da, 2, "da#"}});
     using Pair = PerGear<double> G::*;
-    for (Pair pair :
-         std::initializer_list<Pair>{&G::haPStar, &G::caPStar, &G::RofPStar, &G::SigmaFlim, &G::SigmaHlim,
-                                     &G::hardness, &G::coreHardness, &G::Rm, &G::Re, &G::RzH, &G::RzF, &G::E,
-                                     &G::Ny, &G::ro_steel, &G::NHlim, &G::NFlim, &G::qH, &G::qF})
-        addReals(layout, {{pair, 1}, {pair, 2}});
+    const std::pair<Pair, std::string_view> pairs[] = {{&G::haPStar, "haP#*"},
+                                                       {&G::caPStar, "caP#*"},
+                                                       {&G::RofPStar, "RofP#*"},
+                                                       {&G::SigmaFlim, "SigmaFlim#"},
+                                                       {&G::SigmaHlim, "SigmaHlim#"},
+                                                       {&G::hardness, "hardness#"},
+                                                       {&G::coreHardness, "coreHardness#"},
+                                                       {&G::Rm, "Rm#"},
+                                                       {&G::Re, "Re#"},
+                                                       {&G::RzH, "RzH#"},
+                                                       {&G::RzF, "RzF#"},
+                                                       {&G::E, "E#"},
+                                                       {&G::Ny, "Ny#"},
+                                                       {&G::ro_steel, "ro_steel#"},
+                                                       {&G::NHlim, "NHlim#"},
+                                                       {&G::NFlim, "NFlim#"},
+                                                       {&G::qH, "qH#"},
+                                                       {&G::qF, "qF#"}};
+    for (const auto& [pair, pattern] : pairs)
+        addReals(layout, {{pair, 1, pattern}, {pair, 2, pattern}});
 }
 
 void addMaterials(std::vector<DataLine>& layout) {
     using G = GearPair;
-    layout.push_back(charLine({flagChar({&G::pittingAllowed, 1}), flagChar({&G::pittingAllowed, 2})}));
-    addReals(layout, {{&G::qH_, 1}, {&G::qH_, 2}, {&G::qF_, 1}, {&G::qF_, 2}},
+    layout.push_back(charLine({flagChar({&G::pittingAllowed, 1, "pittingAllowed#"}),
+                               flagChar({&G::pittingAllowed, 2, "pittingAllowed#"})}));
+    addReals(layout, {{&G::qH_, 1, "qH_#"}, {&G::qH_, 2, "qH_#"}, {&G::qF_, 1, "qF_#"}, {&G::qF_, 2, "qF_#"}},
              [](const GearPair& g) { return g.haibach; });
     layout.push_back(textLine({&G::materialType, 1}, kMaterialTypes));
     layout.push_back(textLine({&G::materialType, 2}, kMaterialTypes));
@@ -320,36 +342,49 @@ void addMaterials(std::vector<DataLine>& layout) {
 void addRequiredLife(std::vector<DataLine>& layout, bool (*test)(const GearPair&)) {
     using G = GearPair;
     for (int gear : {1, 2})
-        addEitherReal(layout, &G::lifeInCycles, {&G::NL, gear}, {&G::NLh, gear}, test);
+        addEitherReal(layout, &G::lifeInCycles, {&G::NL, gear, "NL#"}, {&G::NLh, gear, "NL#h"}, test);
 }
 
 void addLoading(std::vector<DataLine>& layout) {
     using G = GearPair;
-    addEitherReal(layout, &G::loadAsForce, &G::Ftjm, &G::Tjm, oneLevelLoading);
-    addReals(layout, {&G::n1}, oneLevelLoading);
+    const RealField force{&G::Ftjm, "Ftjm"};
+    const RealField torque{&G::Tjm, "Tjm"};
+    const RealField speed{&G::n1, "n1"};
+    const RealField stressRatio1{&G::R, 1, "R#"};
+    const RealField stressRatio2{&G::R, 2, "R#"};
+    const RealField applicationFactor{&G::KA, "KA"};
+    addEitherReal(layout, &G::loadAsForce, force, torque, oneLevelLoading);
+    addReals(layout, {speed}, oneLevelLoading);
     addRequiredLife(layout, oneLevelLoading);
-    addReals(layout, {{&G::R, 1}, {&G::R, 2}}, oneLevelLoading);
-    layout.push_back(thenRun(oneLevel, when(oneLevelLoading, realLine({&G::KA}))));
+    addReals(layout, {stressRatio1, stressRatio2}, oneLevelLoading);
+    layout.push_back(thenRun(oneLevel, when(oneLevelLoading, realLine({applicationFactor}))));
 
-    addReals(layout, {&G::n1}, equivalentLoadInput);
+    addReals(layout, {speed}, equivalentLoadInput);
     addRequiredLife(layout, equivalentLoadInput);
-    addReals(layout, {{&G::R, 1}, {&G::R, 2}}, equivalentLoadInput);
+    addReals(layout, {stressRatio1, stressRatio2}, equivalentLoadInput);
 
-    addEitherReal(layout, &G::loadAsForce, &G::Ftjm, &G::Tjm, approximateSpectrum);
-    addReals(layout, {&G::n1, {&G::R, 1}, {&G::R, 2}, &G::KA}, spectrumLoading);
-    DataLine count = when(spectrumLoading, integerLine({&G::p}, 1, kMaxLevels));
+    addEitherReal(layout, &G::loadAsForce, force, torque, approximateSpectrum);
+    addReals(layout, {speed, stressRatio1, stressRatio2, applicationFactor}, spectrumLoading);
+    DataLine count = when(spectrumLoading, integerLine({{&G::p, "p"}}, 1, kMaxLevels));
     count.leadingBlank = true;
     layout.push_back(count);
-    layout.push_back(thenRun(
-        lifeFromSpectrum, when(spectrumLoading, levelLines({&G::spectrumY, &G::spectrumX, &G::levelSpeed}))));
+    layout.push_back(
+        thenRun(lifeFromSpectrum, when(spectrumLoading, levelLines({{&G::spectrumY, "spectrumY(#)"},
+                                                                    {&G::spectrumX, "spectrumX(#)"},
+                                                                    {&G::levelSpeed, "levelSpeed(#)"}}))));
 }
 
+// The equivalent loads are typed in for the direct equivalent load input; a spectrum gives them.
 void addEquivalentValues(std::vector<DataLine>& layout) {
     using G = GearPair;
+    const std::size_t loads = layout.size();
     for (int gear : {1, 2}) {
-        addEitherReal(layout, &G::loadAsForce, {&G::FtFe, gear}, {&G::TFe, gear}, notOneLevel);
-        addEitherReal(layout, &G::loadAsForce, {&G::FtHe, gear}, {&G::THe, gear}, notOneLevel);
+        addEitherReal(layout, &G::loadAsForce, {&G::FtFe, gear, "FtFe#"}, {&G::TFe, gear, "TFe#"},
+                      notOneLevel);
+        addEitherReal(layout, &G::loadAsForce, {&G::FtHe, gear, "FtHe#"}, {&G::THe, gear, "THe#"},
+                      notOneLevel);
     }
+    editedWhen(layout, loads, equivalentLoadInput);
     addReals(layout, {{&G::SigmaFekv, 1}, {&G::SigmaHekv, 1}, {&G::SigmaFekv, 2}, {&G::SigmaHekv, 2}},
              preciseSpectrumLoading);
     for (int gear : {1, 2}) {
@@ -358,17 +393,25 @@ void addEquivalentValues(std::vector<DataLine>& layout) {
         layout.push_back(
             when(highestLevelStresses, realLine({RealField::highestLevel(&G::levelSigmaH, gear)})));
     }
-    addEitherReal(layout, &G::loadAsForce, &G::Ftmax, &G::Tmax, loadOnFirstLevel);
-    addEitherReal(layout, &G::loadAsForce, &G::Ftmin, &G::Tmin,
+    addEitherReal(layout, &G::loadAsForce, {&G::Ftmax, "Ftmax"}, {&G::Tmax, "Tmax"}, loadOnFirstLevel);
+    addEitherReal(layout, &G::loadAsForce, {&G::Ftmin, "Ftmin"}, {&G::Tmin, "Tmin"},
                   [](const GearPair& g) { return g.ratioJMin; });
 }
 
 void addServiceLife(std::vector<DataLine>& layout) {
     using G = GearPair;
     auto on = [](const GearPair& g) { return g.serviceLifeOn; };
-    layout.push_back(when(on, charLine({flagChar(&G::lifeForGivenSF)})));
-    layout.push_back(when(on, charLine({flagChar(&G::sfForGivenLife)})));
-    addReals(layout, {{&G::SFreq, 1}, {&G::SHreq, 1}, {&G::SFreq, 2}, {&G::SHreq, 2}}, on);
+    layout.push_back(when(on, charLine({flagChar({&G::lifeForGivenSF, "lifeForGivenSF"})})));
+    layout.push_back(when(on, charLine({flagChar({&G::sfForGivenLife, "sfForGivenLife"})})));
+    // The required safety factors, or under the other question the safety factors found.
+    const std::size_t factors = layout.size();
+    addReals(layout,
+             {{&G::SFreq, 1, "SF#req"},
+              {&G::SHreq, 1, "SH#req"},
+              {&G::SFreq, 2, "SF#req"},
+              {&G::SHreq, 2, "SH#req"}},
+             on);
+    editedWhen(layout, factors, lifeForGivenSF);
     addReals(layout, {{&G::LF, 1}, {&G::LH, 1}, {&G::LF, 2}, {&G::LH, 2}}, lifeForGivenSF);
     layout.push_back(when(on, levelLines({&G::KHbetaLevel, &G::KHalfaLevel, &G::KFalfaLevel, &G::KvLevel})));
     layout.push_back(
@@ -378,42 +421,52 @@ void addServiceLife(std::vector<DataLine>& layout) {
 void addDimensionsAndAccuracy(std::vector<DataLine>& layout) {
     using G = GearPair;
     using Pair = PerGear<double> G::*;
-    for (Pair pair : std::initializer_list<Pair>{&G::faceWidth, &G::bs, &G::sR, &G::sd, &G::dh})
-        addReals(layout, {{pair, 1}, {pair, 2}});
-    addReals(layout, {&G::wheelOffset});
-    layout.push_back(whenFlag(&G::directC, true, realLine({&G::cPrime})));
+    const std::pair<Pair, std::string_view> pairs[] = {
+        {&G::faceWidth, "b#"}, {&G::bs, "bs#"}, {&G::sR, "sR#"}, {&G::sd, "sd#"}, {&G::dh, "dh#"}};
+    for (const auto& [pair, pattern] : pairs)
+        addReals(layout, {{pair, 1, pattern}, {pair, 2, pattern}});
+    addReals(layout, {{&G::wheelOffset, "db"}});
+    layout.push_back(whenFlag(&G::directC, true, realLine({{&G::cPrime, "c'"}})));
     for (int gear : {1, 2})
-        layout.push_back(whenFlag(&G::directJ, true, realLine({{&G::J, gear}})));
-    layout.push_back(integerLine({{&G::IT, 1}, {&G::IT, 2}}, 1, 11)); // ISO 1328-1 grades
+        layout.push_back(whenFlag(&G::directJ, true, realLine({{&G::J, gear, "J#"}})));
+    layout.push_back(integerLine({{&G::IT, 1, "IT#"}, {&G::IT, 2, "IT#"}}, 1, 11)); // ISO 1328-1 grades
+    // The values by grade follow from the grades; the measured ones are typed in.
     struct Deviation {
         PerGear<double> G::*byGrade;
         PerGear<double> G::*measured;
+        std::string_view measuredSymbol;
         PerGear<bool> G::*flag;
     };
-    const Deviation deviations[] = {{&G::fpb, &G::fpTact, &G::fpTByGrade},
-                                    {&G::fHbetaT, &G::fHbetaTact, &G::fHbetaTByGrade},
-                                    {&G::ffalfaT, &G::ffalfaTact, &G::ffalfaTByGrade}};
+    const Deviation deviations[] = {{&G::fpb, &G::fpTact, "fpT#act", &G::fpTByGrade},
+                                    {&G::fHbetaT, &G::fHbetaTact, "fHbetaT#act", &G::fHbetaTByGrade},
+                                    {&G::ffalfaT, &G::ffalfaTact, "ffalfaT#act", &G::ffalfaTByGrade}};
     for (bool byGrade : {true, false})
         for (const Deviation& d : deviations)
             for (int gear : {1, 2})
                 layout.push_back(
-                    whenFlag({d.flag, gear}, byGrade, realLine({{byGrade ? d.byGrade : d.measured, gear}})));
+                    whenFlag({d.flag, gear}, byGrade,
+                             realLine({byGrade ? RealField{d.byGrade, gear}
+                                               : RealField{d.measured, gear, d.measuredSymbol}})));
 }
 
 void addFaceLoad(std::vector<DataLine>& layout) {
     using G = GearPair;
     layout.push_back(textLine(&G::KHbetaMethod, kKHbetaMethods));
-    DataLine bcal = when(contactPattern, realLine({&G::bcal}));
+    DataLine bcal = when(contactPattern, realLine({{&G::bcal, "bcal"}}));
     bcal.fixed41 = true;
     layout.push_back(bcal);
     layout.push_back(when(methodC, textLine(&G::methodCVariant, kMethodCVariants)));
     layout.push_back(when(methodC, textLine(&G::contactPosition, kContactPositions)));
     layout.push_back(when(methodC, textLine(&G::arrangement, kArrangements)));
     layout.push_back(when(methodC, textLine(&G::contactInfluence)));
-    addReals(layout, {&G::s1, &G::l1, &G::dsh1}, methodC);
-    layout.push_back(when(methodC, integerLine({&G::helixModification}, 1, 6))); // ISO 6336-1 tab. 8
-    addReals(layout, {&G::cIII, &G::cbeta, &G::bred}, methodC);
-    addReals(layout, {&G::fsh, &G::fma, &G::fsh2, &G::fca, &G::fbe}, methodCDeformations);
+    addReals(layout, {{&G::s1, "s1"}, {&G::l1, "l1"}, {&G::dsh1, "dsh1"}}, methodC);
+    layout.push_back(when(
+        methodC, integerLine({{&G::helixModification, "helixModification"}}, 1, 6))); // ISO 6336-1 tab. 8
+    // cI(II) and cbeta share one field, which shows the one the helix modification uses.
+    addReals(layout, {&G::cIII, &G::cbeta, {&G::bred, "bred"}}, methodC);
+    addReals(layout,
+             {{&G::fsh, "fsh"}, {&G::fma, "fma"}, {&G::fsh2, "fsh2"}, {&G::fca, "fca"}, {&G::fbe, "fbe"}},
+             methodCDeformations);
 }
 
 void addDirectValues(std::vector<DataLine>& layout) {
@@ -423,42 +476,42 @@ void addDirectValues(std::vector<DataLine>& layout) {
         RealField value;
     };
     const Direct directs[] = {
-        {&G::directKFalfa, &G::KFalfa},
-        {&G::directKHalfa, &G::KHalfa},
-        {&G::KHbetaGiven, &G::KHbeta},
-        {&G::directKv, &G::Kv},
-        {&G::directKFbeta, &G::KFbeta},
-        {{&G::directYF, 1}, {&G::YF, 1}},
-        {{&G::directYF, 2}, {&G::YF, 2}},
-        {{&G::directYS, 1}, {&G::YS, 1}},
-        {{&G::directYS, 2}, {&G::YS, 2}},
-        {{&G::directYSg, 1}, {&G::YSg, 1}},
-        {{&G::directYSg, 2}, {&G::YSg, 2}},
-        {{&G::directYN, 1}, {&G::YN, 1}},
-        {{&G::directYN, 2}, {&G::YN, 2}},
-        {{&G::directZN, 1}, {&G::ZN, 1}},
-        {{&G::directZN, 2}, {&G::ZN, 2}},
-        {&G::directZB, &G::ZB},
-        {&G::directZD, &G::ZD},
-        {{&G::directZLref, 1}, {&G::ZLref, 1}},
-        {{&G::directZVref, 1}, {&G::ZVref, 1}},
-        {{&G::directZRref, 1}, {&G::ZRref, 1}},
-        {&G::directZW2ref, &G::ZW2ref},
-        {&G::directZW2stat, &G::ZW2stat},
-        {{&G::directYdeltarelTref, 1}, {&G::YdeltarelTref, 1}},
-        {{&G::directYdeltarelTref, 2}, {&G::YdeltarelTref, 2}},
-        {{&G::directYdeltarelTst, 1}, {&G::YdeltarelTst, 1}},
-        {{&G::directYdeltarelTst, 2}, {&G::YdeltarelTst, 2}},
-        {{&G::directYRrelTref, 1}, {&G::YRrelTref, 1}},
-        {{&G::directYRrelTref, 2}, {&G::YRrelTref, 2}},
-        {{&G::directYXref, 1}, {&G::YXref, 1}},
-        {{&G::directYXref, 2}, {&G::YXref, 2}},
-        {{&G::directZLref, 2}, {&G::ZLref, 2}},
-        {{&G::directZVref, 2}, {&G::ZVref, 2}},
-        {{&G::directZRref, 2}, {&G::ZRref, 2}},
-        {{&G::directYMref, 2}, {&G::YMref, 2}},
-        {{&G::directYMstat, 1}, {&G::YMstat, 1}},
-        {{&G::directYMstat, 2}, {&G::YMstat, 2}},
+        {&G::directKFalfa, {&G::KFalfa, "KFalfa"}},
+        {&G::directKHalfa, {&G::KHalfa, "KHalfa"}},
+        {&G::KHbetaGiven, {&G::KHbeta, "otherKHbeta"}},
+        {&G::directKv, {&G::Kv, "Kv"}},
+        {&G::directKFbeta, {&G::KFbeta, "KFbeta"}},
+        {{&G::directYF, 1}, {&G::YF, 1, "YF#"}},
+        {{&G::directYF, 2}, {&G::YF, 2, "YF#"}},
+        {{&G::directYS, 1}, {&G::YS, 1, "YS#"}},
+        {{&G::directYS, 2}, {&G::YS, 2, "YS#"}},
+        {{&G::directYSg, 1}, {&G::YSg, 1, "YSg#"}},
+        {{&G::directYSg, 2}, {&G::YSg, 2, "YSg#"}},
+        {{&G::directYN, 1}, {&G::YN, 1, "YN#"}},
+        {{&G::directYN, 2}, {&G::YN, 2, "YN#"}},
+        {{&G::directZN, 1}, {&G::ZN, 1, "ZN#"}},
+        {{&G::directZN, 2}, {&G::ZN, 2, "ZN#"}},
+        {&G::directZB, {&G::ZB, "ZB"}},
+        {&G::directZD, {&G::ZD, "ZD"}},
+        {{&G::directZLref, 1}, {&G::ZLref, 1, "ZL#ref"}},
+        {{&G::directZVref, 1}, {&G::ZVref, 1, "ZV#ref"}},
+        {{&G::directZRref, 1}, {&G::ZRref, 1, "ZR#ref"}},
+        {&G::directZW2ref, {&G::ZW2ref, "ZW2ref"}},
+        {&G::directZW2stat, {&G::ZW2stat, "ZW2stat"}},
+        {{&G::directYdeltarelTref, 1}, {&G::YdeltarelTref, 1, "YdeltarelT#ref"}},
+        {{&G::directYdeltarelTref, 2}, {&G::YdeltarelTref, 2, "YdeltarelT#ref"}},
+        {{&G::directYdeltarelTst, 1}, {&G::YdeltarelTst, 1, "YdeltarelT#st"}},
+        {{&G::directYdeltarelTst, 2}, {&G::YdeltarelTst, 2, "YdeltarelT#st"}},
+        {{&G::directYRrelTref, 1}, {&G::YRrelTref, 1, "YRrelT#ref"}},
+        {{&G::directYRrelTref, 2}, {&G::YRrelTref, 2, "YRrelT#ref"}},
+        {{&G::directYXref, 1}, {&G::YXref, 1, "YX#ref"}},
+        {{&G::directYXref, 2}, {&G::YXref, 2, "YX#ref"}},
+        {{&G::directZLref, 2}, {&G::ZLref, 2, "ZL#ref"}},
+        {{&G::directZVref, 2}, {&G::ZVref, 2, "ZV#ref"}},
+        {{&G::directZRref, 2}, {&G::ZRref, 2, "ZR#ref"}},
+        {{&G::directYMref, 2}, {&G::YMref, 2, "YM#ref"}},
+        {{&G::directYMstat, 1}, {&G::YMstat, 1, "YM#stat"}},
+        {{&G::directYMstat, 2}, {&G::YMstat, 2, "YM#stat"}},
     };
     for (const Direct& d : directs)
         layout.push_back(whenFlag(d.flag, true, realLine({d.value})));
@@ -469,20 +522,22 @@ void addDirectValues(std::vector<DataLine>& layout) {
 
 void addLastInputs(std::vector<DataLine>& layout) {
     using G = GearPair;
-    addReals(layout, {{&G::tg, 1}, {&G::tg, 2}, {&G::Rog, 1}, {&G::Rog, 2}});
-    layout.push_back(thenRun(viscosityFrom50, whenFlag(&G::viscosityAt50, true, realLine({&G::nu50}))));
-    layout.push_back(thenRun(viscosityFrom40, whenFlag(&G::viscosityAt50, false, realLine({&G::nu40}))));
+    addReals(layout, {{&G::tg, 1, "tg#"}, {&G::tg, 2, "tg#"}, {&G::Rog, 1, "Rog#"}, {&G::Rog, 2, "Rog#"}});
+    layout.push_back(
+        thenRun(viscosityFrom50, whenFlag(&G::viscosityAt50, true, realLine({{&G::nu50, "nu"}}))));
+    layout.push_back(
+        thenRun(viscosityFrom40, whenFlag(&G::viscosityAt50, false, realLine({{&G::nu40, "nu"}}))));
     addDirectValues(layout);
     layout.push_back(thenRun(
         levelLoadFactorProducts,
         when(levelFactorsAsEntered,
              levelLines({&G::KHbetaLevel, &G::KHalfaLevel, &G::KFalfaLevel, &G::KvLevel, &G::KFbetaLevel}))));
-    addReals(layout, {{&G::ca, 1}, {&G::ca, 2}, {&G::cf, 1}, {&G::cf, 2}});
-    layout.push_back(thenRun(singleHelixWhenUnset, realLine({&G::doubleHelical})));
-    addReals(layout, {&G::fZCa, {&G::Wk, 1}, {&G::Wk, 2}});
+    addReals(layout, {{&G::ca, 1, "ca#"}, {&G::ca, 2, "ca#"}, {&G::cf, 1, "cf#"}, {&G::cf, 2, "cf#"}});
+    layout.push_back(thenRun(singleHelixWhenUnset, realLine({{&G::doubleHelical, "doubleHelical"}})));
+    addReals(layout, {{&G::fZCa, "fZCa"}, {&G::Wk, 1, "Wk#"}, {&G::Wk, 2, "Wk#"}});
     for (int gear : {1, 2})
-        layout.push_back(integerLine({{&G::zW, gear}}, 0, 127));
-    addReals(layout, {{&G::spr, 1}, {&G::spr, 2}});
+        layout.push_back(integerLine({{&G::zW, gear, "zW#"}}, 0, 127));
+    addReals(layout, {{&G::spr, 1, "spr#"}, {&G::spr, 2, "spr#"}});
 }
 
 std::vector<DataLine> buildLayout() {
@@ -510,6 +565,18 @@ const std::vector<DataLine>& dataFileLayout() {
 bool conditionHolds(const Condition& condition, const GearPair& g) {
     if (condition.test && !condition.test(g)) return false;
     return !condition.flag || condition.flag->in(g) == condition.expected;
+}
+
+std::vector<std::string> editingSymbols(const DataLine& line, const GearPair& g, int level) {
+    std::vector<std::string> symbols;
+    const bool edited = !line.edited || line.edited(g);
+    for (const CharEntry& entry : line.chars)
+        symbols.push_back(!edited ? "" : entry.digit ? entry.digit->symbol() : entry.flag->symbol());
+    for (const RealField& field : line.reals)
+        symbols.push_back(edited ? field.symbol(level) : "");
+    for (const IntField& field : line.integers)
+        symbols.push_back(edited ? field.symbol() : "");
+    return symbols;
 }
 
 } // namespace gearcap

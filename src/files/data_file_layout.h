@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,12 +53,19 @@ struct DataLine {
     // Runs after the line was read, and after it was written on the writer's copy of the data set,
     // so that the conditions of later lines see the same values in both.
     void (*after)(GearPair&) = nullptr;
+    // When set and false, the line holds results that no dialog field edits, whatever its fields'
+    // symbols (the equivalent loads that a spectrum gives, for one).
+    bool (*edited)(const GearPair&) = nullptr;
 };
 
 // The lines of the data file in their order.
 const std::vector<DataLine>& dataFileLayout();
 
 bool conditionHolds(const Condition& condition, const GearPair& g);
+
+// The symbols of the dialog fields that edit the values of `line` as the data set `g` holds them
+// (one per value, empty for a result; a level line names the values of `level`).
+std::vector<std::string> editingSymbols(const DataLine& line, const GearPair& g, int level);
 
 // The first line of every data file.
 inline constexpr std::string_view kDataFileTitle =

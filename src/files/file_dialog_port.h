@@ -17,6 +17,10 @@ class FileDialogPort {
     // The open dialog with the filter and default extension ".pev" (the file must exist), started
     // in `folder`: the chosen file, or nothing when the user cancelled.
     virtual std::optional<std::filesystem::path> chooseDataFile(const std::filesystem::path& folder) = 0;
+    // The save dialog of the printed report with the filter and default extension ".pdf" (overwrite
+    // prompt on), started in `folder` with the name `suggested`: the chosen name, or nothing.
+    virtual std::optional<std::filesystem::path> choosePdfName(const std::filesystem::path& folder,
+                                                               const std::filesystem::path& suggested) = 0;
 };
 
 } // namespace gearcap

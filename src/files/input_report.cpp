@@ -30,6 +30,49 @@ constexpr std::array<std::string_view, 12> kMaterialKindNames = {
     "Other material",
 };
 
+// The report's lines with the places where its groups begin: a heading over its rule of minus
+// signs, or a group that begins with its first line.
+class InputLines : public TextLines {
+  public:
+    void heading(std::string title, std::string rule) {
+        const std::size_t first = lines().size();
+        std::string name = trimmed(title);
+        add(std::move(title));
+        add(std::move(rule));
+        groups_.push_back({first, lines().size(), std::move(name)});
+    }
+    void group(std::string title) { groups_.push_back({lines().size(), lines().size(), std::move(title)}); }
+
+    std::vector<InputGroup> groups() const {
+        std::vector<InputGroup> groups;
+        for (std::size_t k = 0; k < groups_.size(); ++k) {
+            const std::size_t end = k + 1 < groups_.size() ? groups_[k + 1].firstLine : lines().size();
+            InputGroup group{groups_[k].title, {}};
+            for (std::size_t line = groups_[k].firstContent; line < end; ++line)
+                group.lines.push_back(lines()[line]);
+            while (!group.lines.empty() && group.lines.back().empty())
+                group.lines.pop_back();
+            groups.push_back(std::move(group));
+        }
+        return groups;
+    }
+
+  private:
+    struct GroupStart {
+        std::size_t firstLine;    // the heading's, or the first content line without a heading
+        std::size_t firstContent; // the first line after the heading's rule
+        std::string title;
+    };
+
+    static std::string trimmed(const std::string& text) {
+        const auto first = text.find_first_not_of(' ');
+        const auto last = text.find_last_not_of(' ');
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+    }
+
+    std::vector<GroupStart> groups_;
+};
+
 std::string F(double value, int width, int decimals) {
     return fixed(value, width, decimals);
 }
@@ -51,12 +94,13 @@ double hours(double cycles, double speed) {
     return speed != 0 ? cycles / (60 * speed) : 0;
 }
 
-void addHeader(TextLines& out, const GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
+void addHeader(InputLines& out, const GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
     out.add(" Input data for the gears load capacity calculation by ISO 6336");
     out.add("----------------------------------------------------------------");
     out.blank();
     addReportStamp(out, fileName, stamp);
     out.blank();
+    out.group("Calculation methods");
     if (g.spectrumMethod > 2) out.add(S("Gearing - ") + (internalGearing(g) ? "Internal" : "External"));
     if (g.spectrumMethod == 1) out.add(S(kApproximateHaibachTitle));
     if (g.spectrumMethod == 2) out.add(S(kApproximateMinerTitle));
@@ -66,9 +110,8 @@ void addHeader(TextLines& out, const GearPair& g, std::string_view fileName, con
     out.blank();
 }
 
-void addGeometry(TextLines& out, const GearPair& g) {
-    out.add(" Geometry");
-    out.add("-----------");
+void addGeometry(InputLines& out, const GearPair& g) {
+    out.heading(" Geometry", "-----------");
     out.add(" z1= " + F(g.z[1], 4, 1) + "             z2= " + F(g.z[2], 4, 1));
     out.add(" x1= " + F(g.x[1], 6, 4) + "           x2= " + F(g.x[2], 6, 4));
     out.add(" da1= " + F(g.da[1], 7, 3) + "[mm]     da2= " + F(g.da[2], 7, 3) + "[mm]");
@@ -104,9 +147,8 @@ std::string formName(const std::string& form) {
     return form == "wrought" ? "Wrought" : "Cast";
 }
 
-void addMaterials(TextLines& out, GearPair& g) {
-    out.add(" Materials of the pinion and the wheel");
-    out.add("---------------------------------------");
+void addMaterials(InputLines& out, GearPair& g) {
+    out.heading(" Materials of the pinion and the wheel", "---------------------------------------");
     out.add(" " + g.materialDesignation[1] + "                      " + g.materialDesignation[2]);
     out.add(" " + kindName(g.materialKind[1]) + "         " + kindName(g.materialKind[2]));
     if (g.pittingAllowed[1]) out.add(" Certain degree of pinion pitting is permissible");
@@ -147,9 +189,9 @@ std::string dimensionLine(const GearPair& g, std::string_view name, const PerGea
     return line;
 }
 
-void addDimensions(TextLines& out, const GearPair& g) {
-    out.add(" Dimensions of the pinion and the wheel -[mm]");
-    out.add("---------------------------------------------");
+void addDimensions(InputLines& out, const GearPair& g) {
+    out.heading(" Dimensions of the pinion and the wheel -[mm]",
+                "---------------------------------------------");
     out.add(" b1= " + F(g.faceWidth[1], 4, 1) + "              b2= " + F(g.faceWidth[2], 4, 1));
     out.add(dimensionLine(g, "bs", g.bs));
     out.add(" sR1= " + F(g.sR[1], 4, 1) + "             sR2= " + F(g.sR[2], 4, 1));
@@ -165,7 +207,7 @@ void addDimensions(TextLines& out, const GearPair& g) {
 }
 
 // A pair of measured deviations: the pinion's label and value or blanks, then the wheel's.
-void addMeasuredPair(TextLines& out, const PerGear<bool>& byGrade, const PerGear<double>& measured,
+void addMeasuredPair(InputLines& out, const PerGear<bool>& byGrade, const PerGear<double>& measured,
                      std::string_view pinionLabel, std::string_view pinionBlanks,
                      std::string_view wheelLabel) {
     if (byGrade[1] && byGrade[2]) return;
@@ -174,9 +216,9 @@ void addMeasuredPair(TextLines& out, const PerGear<bool>& byGrade, const PerGear
     out.add(line);
 }
 
-void addAccuracy(TextLines& out, const GearPair& g) {
-    out.add(" Gears accuracy and deviations - ISO 1328-1  (2013)");
-    out.add("----------------------------------------------------");
+void addAccuracy(InputLines& out, const GearPair& g) {
+    out.heading(" Gears accuracy and deviations - ISO 1328-1  (2013)",
+                "----------------------------------------------------");
     out.add(" IT1=" + F(g.IT[1], 2, 0) + "                 IT2=" + F(g.IT[2], 2, 0));
     out.blank();
     out.add("    Allowable deviations -[µm]");
@@ -230,7 +272,7 @@ std::string spectrumLoad(const GearPair& g, int level) {
     return F(ratio(y, minimum), 1, 3);
 }
 
-void addSpectrum(TextLines& out, const GearPair& g) {
+void addSpectrum(InputLines& out, const GearPair& g) {
     const std::string unit = g.loadAsForce ? "[N]" : "[N·m]";
     out.add(" Description of the axis Y of the spectrum");
     if (g.absoluteY) {
@@ -269,7 +311,7 @@ std::string requiredLife(const GearPair& g, std::string_view cyclesGap, std::str
     return " NL1= " + F(g.NLh[1], 5, 1) + "[hrs]" + S(hoursGap) + "NL2= " + F(g.NLh[2], 5, 1) + "[hrs]";
 }
 
-void addLoadValues(TextLines& out, const GearPair& g) {
+void addLoadValues(InputLines& out, const GearPair& g) {
     if (g.loadInputMethod == kEquivalentLoadInput) {
         if (g.loadAsForce) {
             out.add(" FtFe1= " + F(g.FtFe[1], 1, 1) + "[N]     FtHe1= " + F(g.FtHe[1], 1, 1) + "[N]");
@@ -301,10 +343,9 @@ void addLoadValues(TextLines& out, const GearPair& g) {
 }
 
 // Section F; false when the report ends with it (the approximate method of fig. A.3).
-bool addLoading(TextLines& out, const GearPair& g) {
+bool addLoading(InputLines& out, const GearPair& g) {
     const bool spectrum = g.loadInputMethod == kSpectrumLoading;
-    out.add(" Gears loading data");
-    out.add("--------------------");
+    out.heading(" Gears loading data", "--------------------");
     out.add(" Method of load input - " + S(loadInputName(g.loadInputMethod)));
     if (spectrum) {
         out.add(" Used calculation methodics - ");
@@ -332,13 +373,14 @@ std::string life(const GearPair& g, double cycles, int gear) {
     return F(gear == 1 || g.z[1] == 0 ? pinionHours : std::abs(g.z[2]) * pinionHours / g.z[1], 1, 1);
 }
 
-void addSafetyFactors(TextLines& out, const GearPair& g) {
+void addSafetyFactors(InputLines& out, const GearPair& g) {
     out.add(" SF1= " + F(g.SFreq[1], 5, 3) + "                   SH1= " + F(g.SHreq[1], 5, 3));
     out.add(" SF2= " + F(g.SFreq[2], 5, 3) + "                   SH2= " + F(g.SHreq[2], 5, 3));
 }
 
-void addServiceLife(TextLines& out, const GearPair& g) {
+void addServiceLife(InputLines& out, const GearPair& g) {
     const std::string unit = g.lifeInCycles ? "cycles" : "hours";
+    out.group("Service life");
     out.add(g.lifeForGivenSF ? " Calculation of service life for given safety factor"
                              : " Calculation of safety factor for given service life ");
     if (g.lifeForGivenSF) {
@@ -363,7 +405,8 @@ void addServiceLife(TextLines& out, const GearPair& g) {
     }
 }
 
-void addLevelFactors(TextLines& out, const GearPair& g) {
+void addLevelFactors(InputLines& out, const GearPair& g) {
+    out.group("Factors on individual levels");
     out.add(S(" Factors on individual levels") +
             (g.noLevelFactors ? " - direct input" : " - determined by calculation"));
     out.add(" Level    KHbeta    KHalfa    KFalfa      Kv      KFbeta");
@@ -392,7 +435,7 @@ std::string_view helixModificationName(int code) {
     }
 }
 
-void addMethodC(TextLines& out, const GearPair& g) {
+void addMethodC(InputLines& out, const GearPair& g) {
     const std::string& variant = g.methodCVariant;
     out.add(" Calculation by Method \"C\" (ISO 6336 - 1, pgs.45-62)");
     if (variant == "a")
@@ -425,12 +468,11 @@ void addMethodC(TextLines& out, const GearPair& g) {
         out.add("      cI(II) = " + F(g.cIII, 5, 3) + " [µm]" + "     bred = " + F(g.bred, 5, 3) + " [mm]");
 }
 
-void addFaceLoad(TextLines& out, const GearPair& g) {
+void addFaceLoad(InputLines& out, const GearPair& g) {
     const bool ownSection = g.loadInputMethod == kOneLevelLoading || !g.noLevelFactors;
     out.blank();
     if (ownSection) {
-        out.add(" Factor KHbeta");
-        out.add("---------------");
+        out.heading(" Factor KHbeta", "---------------");
     }
     if (g.KHbetaGiven && g.KHbetaMethod == "primo") out.add(" Direct input of KHbeta= " + F(g.KHbeta, 5, 3));
     if (g.KHbetaMethod == "bcal")
@@ -446,14 +488,12 @@ std::string fZCaText(double fZCa) {
     return "fZCa=" + F(fZCa, 1, 3);
 }
 
-void addNotchesAndObligatory(TextLines& out, const GearPair& g) {
-    out.add(" Dimensions of grinding notches [mm]");
-    out.add("-------------------------------------");
+void addNotchesAndObligatory(InputLines& out, const GearPair& g) {
+    out.heading(" Dimensions of grinding notches [mm]", "-------------------------------------");
     out.add(" tg1= " + F(g.tg[1], 6, 3) + "           tg2= " + F(g.tg[2], 6, 3));
     out.add(" Rog1= " + F(g.Rog[1], 6, 3) + "          Rog2= " + F(g.Rog[2], 6, 3));
     out.blank();
-    out.add(" Other obligatory factors and inputs");
-    out.add("-------------------------------------");
+    out.heading(" Other obligatory factors and inputs", "-------------------------------------");
     out.add(" Oil viscosity = " + F(g.viscosityAt50 ? g.nu50 : g.nu40, 5, 3) + "[mm^2/sec] for " +
             (g.viscosityAt50 ? "50" : "40") + "°C");
     out.blank();
@@ -463,7 +503,7 @@ void addNotchesAndObligatory(TextLines& out, const GearPair& g) {
 
 // A row of a directly entered pinion and wheel factor: the pinion's label and value or as many
 // blanks, then the wheel's when it is direct; no row when neither is.
-void addFactorPair(TextLines& out, std::string_view pinionLabel, bool pinionDirect, double pinion,
+void addFactorPair(InputLines& out, std::string_view pinionLabel, bool pinionDirect, double pinion,
                    std::string_view wheelLabel, bool wheelDirect, double wheel) {
     if (!pinionDirect && !wheelDirect) return;
     std::string line =
@@ -472,14 +512,13 @@ void addFactorPair(TextLines& out, std::string_view pinionLabel, bool pinionDire
     out.add(line);
 }
 
-void addFactorPair(TextLines& out, std::string_view pinionLabel, std::string_view wheelLabel,
+void addFactorPair(InputLines& out, std::string_view pinionLabel, std::string_view wheelLabel,
                    const PerGear<bool>& direct, const PerGear<double>& values) {
     addFactorPair(out, pinionLabel, direct[1], values[1], wheelLabel, direct[2], values[2]);
 }
 
-void addOptionalFactors(TextLines& out, const GearPair& g) {
-    out.add(" Optional input data and factors");
-    out.add("---------------------------------");
+void addOptionalFactors(InputLines& out, const GearPair& g) {
+    out.heading(" Optional input data and factors", "---------------------------------");
     if (!(g.loadInputMethod == kSpectrumLoading && g.noLevelFactors)) {
         addFactorPair(out, " KFalfa= ", g.directKFalfa, g.KFalfa, "          KFbeta= ", g.directKFbeta,
                       g.KFbeta);
@@ -503,10 +542,8 @@ void addOptionalFactors(TextLines& out, const GearPair& g) {
     if (g.directZW2ref) out.add("                        ZW2ref= " + F(g.ZW2ref, 5, 3));
 }
 
-} // namespace
-
-std::string inputReportBytes(GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
-    TextLines out;
+InputLines inputReportLines(GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
+    InputLines out;
     const bool fullReport = g.spectrumMethod > 2;
     addHeader(out, g, fileName, stamp);
     if (fullReport) addGeometry(out, g);
@@ -522,7 +559,18 @@ std::string inputReportBytes(GearPair& g, std::string_view fileName, const Repor
         addNotchesAndObligatory(out, g);
         addOptionalFactors(out, g);
     }
-    return out.bytes();
+    return out;
+}
+
+} // namespace
+
+std::string inputReportBytes(GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
+    return inputReportLines(g, fileName, stamp).bytes();
+}
+
+std::vector<InputGroup> inputReportGroups(const GearPair& g) {
+    GearPair printed = g;
+    return inputReportLines(printed, "", {}).groups();
 }
 
 } // namespace gearcap

@@ -2,6 +2,7 @@
 #include "files/save_load.h"
 
 #include <cmath>
+#include <new>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "files/results_report.h"
 #include "geometry/dimensions.h"
 #include "geometry/involute_geometry.h"
+#include "materials/sn_class_parameters.h"
 
 namespace gearcap {
 
@@ -42,6 +44,16 @@ void loadInOtherForm(GearPair& g) {
     }
 }
 
+// The file read into `g`, or why it was not; running out of memory refuses the file like any other
+// failure of the reading.
+DataFileReading readIntoDataSet(const std::filesystem::path& path, GearPair& g) {
+    try {
+        return readDataFile(path, g);
+    } catch (const std::bad_alloc&) {
+        return {false, 0, {}};
+    }
+}
+
 } // namespace
 
 SaveNames saveNames(const std::filesystem::path& chosen) {
@@ -54,10 +66,12 @@ SaveNames saveNames(const std::filesystem::path& chosen) {
 
 bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp) {
     const SaveNames names = saveNames(chosen);
-    bool saved =
-        replaceFile(names.inputReport, inputReportBytes(g, fullName(chosen), stamp)) &&
-        replaceFile(names.dataFile, dataFileBytes(g)) &&
-        replaceFile(names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp));
+    const FileContent files[] = {
+        {names.inputReport, inputReportBytes(g, fullName(chosen), stamp)},
+        {names.dataFile, dataFileBytes(g)},
+        {names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp)},
+    };
+    const bool saved = replaceFiles(files);
     if (saved)
         g.inputChanged = false;
     else
@@ -66,15 +80,20 @@ bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, co
 }
 
 bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path) {
-    if (!readDataFile(path, g)) {
-        ui.message(kCannotLoadMessage, Caption::LoadingData);
+    const DataFileReading reading = readIntoDataSet(path, g);
+    if (!reading) {
+        ui.message(std::string(kCannotLoadMessage) + reading.reason, Caption::LoadingData);
         return false;
     }
+    settleLoadedData(g, ui);
+    return true;
+}
+
+void settleLoadedData(GearPair& g, UserPort& ui) {
     // Loaded service life results are kept by the service life dialog's first activation.
     if (g.serviceLifeOn) g.dataJustLoaded = true;
     refreshAfterLoad(g, ui);
     g.inputChanged = false;
-    return true;
 }
 
 void refreshAfterLoad(GearPair& g, UserPort& ui) {
@@ -88,8 +107,10 @@ void refreshAfterLoad(GearPair& g, UserPort& ui) {
     faceWidths(g);
     if (g.fZCa < 0.1) g.fZCa = 1.0;
     if (g.loadInputMethod == kOneLevelLoading) loadInOtherForm(g);
-    for (int gear : {1, 2})
+    for (int gear : {1, 2}) {
         if (int kind = materialKindOf(g.materialType[gear]); kind >= 0) g.materialKind[gear] = kind;
+        if (g.pittingAllowed[gear]) pittingCourseConstants(g, gear);
+    }
 }
 
 bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files,

@@ -23,16 +23,23 @@ struct SaveNames {
 // is never created, emptied or removed.
 SaveNames saveNames(const std::filesystem::path& chosen);
 
-// Writes the input report, the data file and the results report under the base of `chosen`; each
-// file replaces an earlier one only when written completely. A failure shows "The file can not be
-// saved." (caption "Saving data") and ends the command; files already written stay. True when all
-// three were written: the inputs then count as saved.
+// Writes the input report, the data file and the results report under the base of `chosen`, as one
+// set: the three replace the earlier ones only when all three were written completely, each keeping
+// the permission bits of the file it replaces, and through a symbolic link into the file it names.
+// A failure, and an earlier file that is read-only, show "The file can not be saved." (caption
+// "Saving data") and leave the earlier files as they were. True when all three were written: the
+// inputs then count as saved.
 bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp);
 
 // Reads the data file at `path`. The data set takes the file's values only when the whole file was
-// read; otherwise it stays as it was and the loading message (caption "Loading data") is shown.
-// After a successful read the refresh steps run, and the inputs count as unchanged.
+// read; otherwise it stays as it was and the loading message (caption "Loading data") is shown,
+// followed by the reason the reading gives. After a successful read the refresh steps run, and the
+// inputs count as unchanged.
 bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path);
+
+// What follows a successful read: the loaded service life results marked to be kept, the refresh
+// steps, and the inputs counted as unchanged.
+void settleLoadedData(GearPair& g, UserPort& ui);
 
 // The steps that bring derived values in line with loaded inputs (also run when the open dialog
 // was cancelled): geometry with the working pitch diameters, tooth heights, rim limits, face

@@ -6,12 +6,11 @@
 
 #include "base/run_stop.h"
 #include "loading/spectrum_levels.h"
+#include "materials/sn_class_parameters.h"
 
 namespace gearcap {
 
 namespace {
-
-constexpr double kPittingKnee = 1e7; // second knee of the contact course with pitting permissible
 
 // (Σ T(k)^q C(k) / N)^(1/q) over k = from..p, scaled by the largest load so that the powers stay
 // within the range of a double.

@@ -2,16 +2,19 @@
 #include "loading/damage.h"
 
 #include <cmath>
+#include <limits>
+
+#include "materials/sn_class_parameters.h"
 
 namespace gearcap {
 
 namespace {
 
-constexpr double kPittingKnee = 1e7; // second knee of the contact course with pitting permissible
+constexpr double kNoFailure = std::numeric_limits<double>::infinity();
 
 // Cycles to failure at sigma on the line through (knee, sigmaKnee) with exponent e.
-double damageOnLine(double cycles, double knee, double sigmaKnee, double sigma, double e) {
-    return cycles / (knee * std::pow(sigmaKnee / sigma, e));
+double onLine(double knee, double sigmaKnee, double sigma, double e) {
+    return knee * std::pow(sigmaKnee / sigma, e);
 }
 
 // Miner counts the pitting course only while its own case is the decisive one.
@@ -43,20 +46,21 @@ SNCourse snCourse(const GearPair& g, int gear, StressKind kind) {
             g.qH_[gear],        g.pittingAllowed[gear], g.SigmaHPpit[gear], g.qHpit[gear]};
 }
 
-double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool haibach) {
-    if (sigma <= 0) return 0;
-    if (sigma < course.sigmaRef) {
-        // Below the knee stress only Haibach's hypothesis counts damage, on the flatter line.
-        return haibach ? damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qHaibach) : 0;
-    }
+double cyclesToFailure(const SNCourse& course, double sigma, bool haibach) {
+    if (sigma <= 0) return kNoFailure;
+    if (sigma < course.sigmaRef)
+        return haibach ? onLine(course.Nlim, course.sigmaRef, sigma, course.qHaibach) : kNoFailure;
     if (course.pitting) {
-        if (sigma >= course.sigmaPit)
-            return damageOnLine(cycles, kPittingKnee, course.sigmaPit, sigma, course.q);
-        // Between the knees the line runs through (Nlim, sigmaRef), as the permissible contact stress
-        // and the level damages take it; drawn through (Nlim, sigmaPit) it would jump at both knees.
-        return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.qPit);
+        if (sigma >= course.sigmaPit) return onLine(kPittingKnee, course.sigmaPit, sigma, course.q);
+        // Between the knees the line of qPit runs through (Nlim, sigmaRef) up to the bend.
+        return onLine(course.Nlim, course.sigmaRef, sigma, course.qPit);
     }
-    return damageOnLine(cycles, course.Nlim, course.sigmaRef, sigma, course.q);
+    return onLine(course.Nlim, course.sigmaRef, sigma, course.q);
+}
+
+double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool haibach) {
+    const double N = cyclesToFailure(course, sigma, haibach);
+    return N == kNoFailure ? 0 : cycles / N;
 }
 
 double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles) {

@@ -41,9 +41,12 @@ struct SNCourse {
 
 SNCourse snCourse(const GearPair& g, int gear, StressKind kind);
 
-// The damage of `cycles` load cycles at `sigma` (MPa) on `course`, whose pitting bend counts when
-// course.pitting; below the knee stress only Haibach's hypothesis counts damage. A stress of 0 does
-// no damage.
+// The load cycles to failure at `sigma` (MPa) on `course`, whose pitting bend counts when
+// course.pitting: infinite where the stress does no damage (a stress of 0, or one below the knee
+// stress under Miner's rule; only Haibach's hypothesis counts damage there).
+double cyclesToFailure(const SNCourse& course, double sigma, bool haibach);
+
+// The damage of `cycles` load cycles at `sigma` (MPa) on `course`: cycles over cyclesToFailure.
 double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool haibach);
 
 // The damage of `cycles` load cycles at the stress `sigma` (MPa) for `gear` and `kind`, under Haibach's

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "materials/sn_class_parameters.h"
+
 namespace gearcap {
 
 namespace {
-
-constexpr double kPittingKnee = 1e7;
 
 // The level damages and their sum.
 EquivalentStress levelDamages(const SNCourse& course, const LevelLoading& levels, bool haibach) {

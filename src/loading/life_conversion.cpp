@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "loading/spectrum_loads.h"
 #include "geometry/gear_cycles.h"
+#include "loading/spectrum_loads.h"
 
 namespace gearcap {
 

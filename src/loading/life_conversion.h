@@ -19,5 +19,4 @@ void chooseLifeUnit(GearPair& g, bool inCycles);
 // sets the equivalent pinion speed n1 of the level speeds.
 void deriveLifeInBothUnits(GearPair& g);
 
-
 } // namespace gearcap

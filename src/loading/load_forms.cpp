@@ -1,6 +1,7 @@
 // Force and torque forms of the loads.
 #include "loading/load_forms.h"
 
+#include "base/angles.h"
 #include "loading/spectrum_loads.h"
 
 namespace gearcap {
@@ -30,6 +31,14 @@ double forceOfTorque(const GearPair& g, double T) {
 }
 double torqueOfForce(const GearPair& g, double Ft) {
     return Ft * g.d[1] / 2000;
+}
+
+double torqueOfPower(double P, double n1) {
+    return 30000 * P / (kPi * n1);
+}
+
+double powerOfTorque(double T, double n1) {
+    return T * kPi * n1 / 30000;
 }
 
 void storeNominalLoad(GearPair& g, bool asForce, double value) {

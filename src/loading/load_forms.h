@@ -9,6 +9,11 @@ namespace gearcap {
 double forceOfTorque(const GearPair& g, double T);
 double torqueOfForce(const GearPair& g, double Ft);
 
+// The pinion torque (N·m) of a power P (kW) at the pinion speed n1 (rev/min): T = 30000 P / (π n1),
+// the 9549.3 of the handbooks; and the power of a torque.
+double torqueOfPower(double P, double n1);
+double powerOfTorque(double T, double n1);
+
 // Stores a nominal load typed in `asForce` form and derives the other form.
 void storeNominalLoad(GearPair& g, bool asForce, double value);
 // Stores the equivalent load of `gear` (bending or contact) typed in `asForce` form, derives the

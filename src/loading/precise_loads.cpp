@@ -38,6 +38,9 @@ bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
     const std::string_view pattern = bending ? "SigmaF#ekv" : "SigmaH#ekv";
     if (!std::isfinite(eq.D)) return finiteOrStop(g, ui, eq.D, "D (" + gearSymbol(pattern, c.gear) + ")");
     if (!finiteOrStop(g, ui, eq.sigmaEq, pattern, c.gear)) return false;
+    // Only a spectrum that does the case no damage has the equivalent stress 0.
+    if (!(eq.sigmaEq == 0 && eq.D == 0) && !positiveResultOrStop(g, ui, eq.sigmaEq, pattern, c.gear))
+        return false;
     (bending ? g.levelDF : g.levelDH)[c.gear] = eq.damages;
     (bending ? g.levelNF : g.levelNH)[c.gear] = g.Nr;
     (bending ? g.SigmaFekv : g.SigmaHekv)[c.gear] = eq.sigmaEq;

@@ -18,10 +18,12 @@ bool bending(LoadCase c) {
     return caseKind(c) == StressKind::Bending;
 }
 
-// A quantity the search rests on is a positive number; otherwise the run stops naming it.
-bool positiveOrStop(GearPair& g, UserPort& ui, double value, const std::string& what) {
+// A quantity the search rests on is a positive number; otherwise the run stops naming it (`what`
+// with "#" for the gear). The name is formed only for the message: the checks run with every search.
+bool positiveOrStop(GearPair& g, UserPort& ui, double value, std::string_view what, int gear) {
     if (std::isfinite(value) && value > 0) return true;
-    stopRun(g, ui, "Service life cannot be calculated - " + what + " must be greater than 0.",
+    stopRun(g, ui,
+            "Service life cannot be calculated - " + gearSymbol(what, gear) + " must be greater than 0.",
             Caption::Error);
     return false;
 }
@@ -30,10 +32,8 @@ bool positiveOrStop(GearPair& g, UserPort& ui, double value, const std::string& 
 bool courseUsable(GearPair& g, UserPort& ui, LoadCase c) {
     const int gear = caseGear(c);
     const SNCourse course = snCourse(g, gear, caseKind(c));
-    return bending(c) ? positiveOrStop(g, ui, course.sigmaRef, gearSymbol("SigmaFP#ref", gear)) &&
-                            positiveOrStop(g, ui, course.Nlim, gearSymbol("NFlim#", gear))
-                      : positiveOrStop(g, ui, course.sigmaRef, gearSymbol("SigmaHP#ref", gear)) &&
-                            positiveOrStop(g, ui, course.Nlim, gearSymbol("NHlim#", gear));
+    return positiveOrStop(g, ui, course.sigmaRef, bending(c) ? "SigmaFP#ref" : "SigmaHP#ref", gear) &&
+           positiveOrStop(g, ui, course.Nlim, bending(c) ? "NFlim#" : "NHlim#", gear);
 }
 
 // A life is searched for required safety factors above 0: a factor of 0 (left by clearing the
@@ -41,17 +41,17 @@ bool courseUsable(GearPair& g, UserPort& ui, LoadCase c) {
 bool requiredSafetyFactorUsable(GearPair& g, UserPort& ui, LoadCase c) {
     const int gear = caseGear(c);
     return positiveOrStop(g, ui, (bending(c) ? g.SFreq : g.SHreq)[gear],
-                          "the required safety factor " + gearSymbol(bending(c) ? "SF#" : "SH#", gear));
+                          bending(c) ? "the required safety factor SF#" : "the required safety factor SH#",
+                          gear);
 }
 
 // The searched value of case `c` is a finite number; otherwise the run stops naming it.
 bool resultFinite(GearPair& g, UserPort& ui, LoadCase c) {
     const int gear = caseGear(c);
-    if (g.sfForGivenLife)
-        return finiteOrStop(g, ui, (bending(c) ? g.SFreq : g.SHreq)[gear],
-                            gearSymbol(bending(c) ? "SF#" : "SH#", gear));
-    return finiteOrStop(g, ui, (bending(c) ? g.LF : g.LH)[gear],
-                        gearSymbol(bending(c) ? "LF#" : "LH#", gear));
+    const double value =
+        g.sfForGivenLife ? (bending(c) ? g.SFreq : g.SHreq)[gear] : (bending(c) ? g.LF : g.LH)[gear];
+    const char* pattern = g.sfForGivenLife ? (bending(c) ? "SF#" : "SH#") : (bending(c) ? "LF#" : "LH#");
+    return finiteOrStop(g, ui, value, pattern, gear);
 }
 
 } // namespace

@@ -4,24 +4,19 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
-#include "loading/precise_loads.h"
-#include "loading/spectrum_loads.h"
 #include "geometry/gear_cycles.h"
+#include "loading/precise_loads.h"
+#include "loading/sign_change_search.h"
+#include "loading/spectrum_loads.h"
 
 namespace gearcap {
 
 namespace {
 
-constexpr double kPittingKnee = 1e7;   // second knee of the contact course with pitting permissible
-constexpr double kPittingRatio = 1.3;  // ZN at the second knee (ISO 6336-2, pitting permissible)
-constexpr double kUnloadedLife = 1e20; // cycles to failure of a level without stress
-constexpr double kBalanceTolerance = 1e-6;
-// The bracket halves with every refining pass: far beyond the resolution of a double.
-constexpr int kMaxRefiningPasses = 200;
-
-// The start, step and limit of a scan. The life search steps by whole numbers, so that the sums of
-// its steps are exact in a double and equal to the products k·step.
+// The step and limit of a scan. The life search steps by whole numbers, so that the sums of its
+// steps are exact in a double and equal to the products k·step.
 struct ScanRange {
     double step;
     double limit;
@@ -36,77 +31,41 @@ constexpr bool wholeSteps(const ScanRange& range) {
 }
 static_assert(wholeSteps(kMinerLifeRange) && wholeSteps(kHaibachLifeRange));
 
-// Signs are taken with zero counted as positive.
-bool negative(double balance) {
-    return balance < 0;
+// The points the safety factor scan reaches, b := b + 0.1 from 0.1 on as it adds them, up to the
+// first whose next step passes 25.
+const std::vector<double>& safetyFactorScanPoints() {
+    static const std::vector<double> points = [] {
+        std::vector<double> reached{kSafetyFactorRange.step};
+        while (reached.back() + kSafetyFactorRange.step <= kSafetyFactorRange.limit)
+            reached.push_back(reached.back() + kSafetyFactorRange.step);
+        return reached;
+    }();
+    return points;
 }
 
-struct Bracket {
-    double a;
-    double b;
-};
-
-// The straightforward scan: from (0, step) on by whole steps until the balances at the ends of
-// the step differ in sign; nothing when the next step would pass the limit.
-template <class Balance>
-std::optional<Bracket> scanForSignChange(const Balance& balanceAt, const ScanRange& range) {
-    double a = 0;
-    double b = range.step;
-    // The balance at a is the one at the previous step's b.
-    for (bool aNegative = negative(balanceAt(a)); negative(balanceAt(b)) == aNegative; b += range.step) {
-        if (b + range.step > range.limit) return std::nullopt;
-        a = b;
-    }
-    return Bracket{a, b};
-}
-
-// The step at which the scan stops, found by halving: the scan's ends are k·step, and a balance
-// that falls with the multiplier changes its sign once, at the first k whose end is negative (the
-// scan starts at a balance of 1).
-template <class Balance>
-std::optional<Bracket> halveForSignChange(const Balance& balanceAt, const ScanRange& range) {
+// The number of whole steps the life scan reaches: k·step for k = 1 ... up to the first whose next
+// step passes the limit.
+long long lifeScanSteps(const ScanRange& range) {
     const auto end = [&](long long k) { return static_cast<double>(k) * range.step; };
-    // The scan's last step: the first whose next step passes the limit.
     long long last = std::max(1LL, static_cast<long long>(range.limit / range.step));
     while (last > 1 && end(last - 1) + range.step > range.limit)
         --last;
     while (end(last) + range.step <= range.limit)
         ++last;
-    if (!negative(balanceAt(end(last)))) return std::nullopt;
-    long long first = 1;
-    for (long long high = last; first < high;) {
-        const long long middle = first + (high - first) / 2;
-        if (negative(balanceAt(end(middle))))
-            high = middle;
-        else
-            first = middle + 1;
-    }
-    return Bracket{end(first - 1), end(first)};
+    return last;
 }
 
-// From the scan's sign change on: halve towards a while the signs differ, else step on by half the
-// bracket, until |balance| < 10⁻⁶ at b.
-template <class Balance> double refine(const Balance& balanceAt, Bracket bracket) {
-    auto [a, b] = bracket;
-    for (int pass = 0; pass < kMaxRefiningPasses; ++pass) {
-        if (negative(balanceAt(a)) != negative(balanceAt(b))) {
-            b = (a + b) / 2;
-        } else {
-            const double width = b - a;
-            a = b;
-            b += width / 2;
-        }
-        if (std::fabs(balanceAt(b)) < kBalanceTolerance) break;
-    }
-    return b;
-}
-
-// Each term m·n/N rises with m in floating point too when n ≥ 0 and N > 0, and so does their sum:
-// the balance then falls with m, which lets the halving find the scan's step.
-bool balanceFallsWithMultiplier(const CaseFailure& failure) {
-    for (int k = 1; k <= failure.p; ++k)
-        if (failure.damages[k] && !(failure.n[k] >= 0 && std::isfinite(failure.n[k]) && failure.N[k] > 0))
-            return false;
+// Each damage n/N rises with the stress multiplier on a course whose lines fall (positive knees,
+// knee stresses and exponents) for levels with cycles n ≥ 0: the balance 1 − D(S) then falls and
+// changes its sign once, where the halving finds it.
+bool balanceFallsWithMultiplier(const CaseSpectrum& spectrum) {
+    const SNCourse& c = spectrum.course;
+    const bool courseFalls = c.sigmaRef > 0 && c.Nlim > 0 && c.q >= 0 &&
+                             (spectrum.miner || c.qHaibach >= 0) &&
+                             (!c.pitting || (c.sigmaPit > 0 && c.qPit >= 0));
+    if (!courseFalls) return false;
+    for (int k = 1; k <= spectrum.p; ++k)
+        if (!(spectrum.n[k] >= 0 && std::isfinite(spectrum.n[k]) && spectrum.sigma[k] >= 0)) return false;
     return true;
 }
 
@@ -153,53 +112,34 @@ CaseSpectrum caseSpectrum(const GearPair& g, LoadCase c) {
     return spectrum;
 }
 
-CaseFailure cyclesToFailure(const CaseSpectrum& spectrum, double S) {
-    const SNCourse& course = spectrum.course;
-    CaseFailure failure;
-    failure.p = spectrum.p;
-    for (int k = 1; k <= spectrum.p; ++k) {
-        const double sigma = spectrum.sigma[k];
-        failure.n[k] = spectrum.n[k];
-        failure.damages[k] = !(spectrum.miner && sigma < course.sigmaRef);
-        if (!failure.damages[k]) continue;
-        const double r = S * sigma / course.sigmaRef;
-        const bool abovePitting = course.pitting && sigma > course.sigmaPit;
-        double e = r >= 1 ? course.q : course.qHaibach;
-        if (course.pitting && r >= 1) e = abovePitting ? course.q : course.qPit;
-        if (r <= 0)
-            failure.N[k] = kUnloadedLife;
-        else if (abovePitting)
-            failure.N[k] = kPittingKnee / std::pow(r / kPittingRatio, e);
-        else
-            failure.N[k] = course.Nlim / std::pow(r, e);
-    }
-    return failure;
-}
-
-double balance(const CaseFailure& failure, double m) {
+double spectrumDamage(const CaseSpectrum& spectrum, double S) {
     double D = 0;
-    for (int k = 1; k <= failure.p; ++k)
-        if (failure.damages[k]) D += m * failure.n[k] / failure.N[k];
-    return 1 - D;
+    for (int k = 1; k <= spectrum.p; ++k)
+        D += damageOnCourse(spectrum.course, S * spectrum.sigma[k], spectrum.n[k], !spectrum.miner);
+    return D;
 }
 
 double damageBalance(const GearPair& g, LoadCase c, double S, double m) {
-    return balance(cyclesToFailure(caseSpectrum(g, c), S), m);
+    return 1 - m * spectrumDamage(caseSpectrum(g, c), S);
 }
 
 void safetyFactorSearch(GearPair& g, LoadCase c, SearchForm form) {
     const CaseSpectrum spectrum = caseSpectrum(g, c);
     const auto balanceAt = [&](double S) {
-        return form == SearchForm::Scan ? damageBalance(g, c, S, 1)
-                                        : balance(cyclesToFailure(spectrum, S), 1);
+        return form == SearchForm::Scan ? damageBalance(g, c, S, 1) : 1 - spectrumDamage(spectrum, S);
     };
-    const std::optional<Bracket> bracket = scanForSignChange(balanceAt, kSafetyFactorRange);
+    const std::vector<double>& points = safetyFactorScanPoints();
+    const std::optional<Bracket> bracket =
+        form == SearchForm::Fast && balanceFallsWithMultiplier(spectrum)
+            ? halveForSignChange(
+                  balanceAt, [&](std::size_t i) { return points[i]; }, points.size())
+            : scanForSignChange(balanceAt, kSafetyFactorRange.step, kSafetyFactorRange.limit);
     double& stored = safetyFactorOf(g, c);
     if (!bracket) {
         stored = kNoSafetyFactor;
         return;
     }
-    const double S = refine(balanceAt, *bracket);
+    const double S = refine(balanceAt, *bracket, form == SearchForm::Fast);
     if (S < kNoSafetyFactor) stored = S;
     const double limited = staticallyLimited(g, c, S);
     if (limited != S) stored = limited;
@@ -208,14 +148,19 @@ void safetyFactorSearch(GearPair& g, LoadCase c, SearchForm form) {
 void lifeSearch(GearPair& g, LoadCase c, SearchForm form) {
     const ScanRange range = g.spectrumMethod == 3 ? kMinerLifeRange : kHaibachLifeRange;
     const double S = safetyFactorOf(g, c);
-    const CaseFailure failure = cyclesToFailure(caseSpectrum(g, c), S);
+    const CaseSpectrum spectrum = caseSpectrum(g, c);
+    const double D = spectrumDamage(spectrum, S);
     const auto balanceAt = [&](double m) {
-        return form == SearchForm::Scan ? damageBalance(g, c, S, m) : balance(failure, m);
+        return form == SearchForm::Scan ? damageBalance(g, c, S, m) : 1 - m * D;
     };
-    const std::optional<Bracket> bracket = form == SearchForm::Fast && balanceFallsWithMultiplier(failure)
-                                               ? halveForSignChange(balanceAt, range)
-                                               : scanForSignChange(balanceAt, range);
-    const double m = bracket ? refine(balanceAt, *bracket) : range.limit;
+    // 1 − m·D falls with m for a damage D >= 0.
+    const std::optional<Bracket> bracket =
+        form == SearchForm::Fast && D >= 0 && std::isfinite(D)
+            ? halveForSignChange(
+                  balanceAt, [&](std::size_t k) { return static_cast<double>(k + 1) * range.step; },
+                  static_cast<std::size_t>(lifeScanSteps(range)))
+            : scanForSignChange(balanceAt, range.step, range.limit);
+    const double m = bracket ? refine(balanceAt, *bracket, form == SearchForm::Fast) : range.limit;
     lifeOf(g, c) = m < range.limit ? m * spectrumCycles(g, c) : kInfiniteLife;
 }
 

@@ -17,8 +17,8 @@ constexpr double kInfiniteLife = 1e15;
 // The levels of one case as the damage balance reads them, in rising order.
 struct CaseSpectrum {
     int p = 1;
-    SNCourse course{};
-    bool miner = false;                  // Miner's rule: levels below the knee stress do no damage
+    SNCourse course{};  // with its pitting bend whenever the case's gear has pitting permissible
+    bool miner = false; // Miner's rule: levels below the knee stress do no damage
     Levels<double, RisingOrder> sigma{}; // level stress without multiplier, MPa
     Levels<double, RisingOrder> n{};     // load cycles of the level, of the case's gear
 };
@@ -26,29 +26,21 @@ struct CaseSpectrum {
 // σ(k) of case `c` formed from the level forces and the level's KF(i) or KH(i), with its cycles.
 CaseSpectrum caseSpectrum(const GearPair& g, LoadCase c);
 
-// The levels of a case at one stress multiplier: cycles and cycles to failure.
-struct CaseFailure {
-    int p = 1;
-    Levels<double, RisingOrder> n{};
-    Levels<double, RisingOrder> N{};
-    Levels<bool, RisingOrder> damages{}; // false: the level does no damage (Miner below the knee)
-};
+// The damage sum of the spectrum with every level stress multiplied by S: Σ n(k)/N(k) with each
+// level judged at its scaled stress S·σ(k) on the course the damages of the spectrum use.
+double spectrumDamage(const CaseSpectrum& spectrum, double S);
 
-// The cycles to failure of every level at the stress multiplier S.
-CaseFailure cyclesToFailure(const CaseSpectrum& spectrum, double S);
-
-// 1 − Σ m·n(k)/N(k): positive while the spectrum taken m times is not consumed.
-double balance(const CaseFailure& failure, double m);
-
-// The balance of case `c` at S and m, formed from the data set afresh.
+// The balance of case `c` at S and m, formed from the data set afresh: 1 − m·D(S), positive while
+// the spectrum taken m times is not consumed.
 double damageBalance(const GearPair& g, LoadCase c, double S, double m);
 
 // How a search steps through its range; both forms give the same bits.
 enum class SearchForm {
-    // The straightforward form: a linear scan with the balance formed afresh at every step.
+    // The straightforward form: a linear scan with the balance formed afresh at every step, and a
+    // refining walk that forms it at both ends and at the new point in every pass.
     Scan,
-    // The balance's levels formed once per stress multiplier, and in the life search the scan's
-    // sign change found by halving the whole steps.
+    // The levels formed once, the scan's sign change found by halving over the points the scan
+    // reaches, and one balance per pass of the walk.
     Fast,
 };
 

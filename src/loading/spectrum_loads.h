@@ -6,7 +6,6 @@
 
 namespace gearcap {
 
-
 // The kinds of axis Y, numbered as the spectrum dialog lists them.
 enum class AxisY { Absolute = 1, MaxJ = 2, JMax = 3, JMin = 4 };
 

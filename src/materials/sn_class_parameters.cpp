@@ -44,8 +44,7 @@ void applyContactClass(GearPair& g, int gear) {
 
 void applyPittingCourse(GearPair& g, int gear) {
     g.NHlim[gear] = 1e9;
-    g.NHst[gear] = 6e5;
-    g.qHpit[gear] = std::log(100.0) / std::log(1.3);
+    pittingCourseConstants(g, gear);
     g.qH_[gear] = haibachExponent(g.NHlim[gear]);
 }
 
@@ -53,6 +52,15 @@ void applyPittingCourse(GearPair& g, int gear) {
 
 double haibachExponent(double Nlim) {
     return std::log(Nlim / kHaibachEnd) / std::log(0.85);
+}
+
+void pittingCourseConstants(GearPair& g, int gear) {
+    g.NHst[gear] = 6e5;
+    g.qHpit[gear] = std::log(100.0) / std::log(1.3);
+}
+
+double pittingBendStress(double SigmaHPref, double NHlim, double qHpit) {
+    return SigmaHPref * std::pow(NHlim / kPittingKnee, 1 / qHpit);
 }
 
 double staticBendingLifeFactor(const GearPair& g, int gear) {

@@ -9,8 +9,10 @@
 #include "geometry/gear_cycles.h"
 #include "loading/life_conversion.h"
 #include "loading/spectrum_loads.h"
+#include "materials/sn_class_parameters.h"
 #include "presentation/course_legend.h"
 #include "presentation/courses.h"
+#include "presentation/sn_course.h"
 
 namespace gearcap {
 
@@ -21,8 +23,7 @@ constexpr int kAxisY = 350;
 constexpr int kKneeX = 350;
 constexpr int kCourseEndX = 620; // the course beyond the knee ends here
 constexpr int kDropY = 355;      // dotted lines from a point end below the horizontal axis
-constexpr double kPittingKnee = 1e7;
-constexpr int kPlotTop = 10; // the tip of the vertical axis
+constexpr int kPlotTop = 10;     // the tip of the vertical axis
 constexpr double kArrowLength = 8;
 constexpr double kArrowHalfWidth = 4;
 // Held bound of a coordinate far outside the picture (or of a logarithm of 0).
@@ -168,11 +169,6 @@ class CourseDrawing {
 
     void verticalTick(int at) { line({kOriginX - 4, at}, {kOriginX + 2, at}); }
 
-    bool pittingBend() const {
-        return (case_ == PinionContact && g_.pittingAllowed[1]) ||
-               (case_ == WheelContact && g_.pittingAllowed[2]);
-    }
-
     PicturePoint knee() const { return {kKneeX, y(g_.course.sigmaRef)}; }
 
     void course() {
@@ -180,7 +176,8 @@ class CourseDrawing {
         verticalTick(y(c.sigmaStat));
         clipped_ = true;
         const PicturePoint staticEnd{x(c.Nstat), y(c.sigmaStat)};
-        if (pittingBend()) {
+        // A static limit below the bend meets the course between the bend and the knee.
+        if (pittingBend(g_, case_) && c.sigmaPit < c.sigmaStat) {
             const PicturePoint bend{x(kPittingKnee), y(c.sigmaPit)};
             line(staticEnd, bend);
             line(bend, knee());
@@ -195,12 +192,8 @@ class CourseDrawing {
     // Miner keeps the knee stress beyond the knee; Haibach falls with its own exponent.
     void beyondKnee() {
         const CourseData& c = g_.course;
-        double end = c.sigmaRef;
-        if (g_.haibach) {
-            const double Nend = std::pow(10.0, (kCourseEndX - kOriginX) / scale_.sx);
-            end = c.sigmaRef * std::pow(c.Nlim / Nend, 1 / c.qHaibach);
-        }
-        line(knee(), {kCourseEndX, y(end)}, Ink::BeyondKnee, 2);
+        const double Nend = std::pow(10.0, (kCourseEndX - kOriginX) / scale_.sx);
+        line(knee(), {kCourseEndX, y(stressBeyondKnee(c, g_.haibach, Nend))}, Ink::BeyondKnee, 2);
     }
 
     double safetyFactor() const {
@@ -217,20 +210,13 @@ class CourseDrawing {
         dataLine(at, {at.x, kDropY}, gearInk(), 1, true);
     }
 
-    // A level above the course at its own cycles n.
-    bool aboveCourse(double stress, double n) const {
-        const CourseData& c = g_.course;
-        if (stress > c.sigmaStat) return true;
-        const double e = stress >= c.sigmaRef ? c.q : c.qHaibach;
-        return stress * std::pow(n / c.Nlim, 1 / e) / c.sigmaRef > 1;
-    }
-
     void levelPoints(const Levels<double, RisingOrder>& cycles, int diameter, int width) {
         PicturePoint previous{};
         for (int k = 1; k <= levels(); ++k) {
             const double stress = g_.course.levelStress[k];
             const PicturePoint at{x(cycles[k]), y(stress)};
-            const Ink ink = precise(g_) && aboveCourse(stress, cycles[k]) ? Ink::Overload : gearInk();
+            const Ink ink =
+                precise(g_) && levelAboveCourse(g_.course, stress, cycles[k]) ? Ink::Overload : gearInk();
             if (k > 1) dataLine(previous, at, ink);
             dataCircle(at, diameter, ink, width);
             previous = at;

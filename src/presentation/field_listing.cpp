@@ -1,6 +1,7 @@
 // Listings of the data set.
 #include "presentation/field_listing.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -35,11 +36,14 @@ class LineWriter {
     LineWriter& operator=(const LineWriter&) = delete;
     ~LineWriter() { out_.write(text_.data(), static_cast<std::streamsize>(text_.size())); }
 
+    // An infinite safety factor is the value of a load that does no damage; any other value that is
+    // not finite is remembered.
     void real(std::string_view symbol, double value) {
         begin(symbol);
         appendFullPrecision(text_, value);
         text_ += '\n';
-        if (!std::isfinite(value)) notFinite_.emplace_back(symbol);
+        if (!std::isfinite(value) && !(value == HUGE_VAL && isSafetyFactor(symbol)))
+            notFinite_.emplace_back(symbol);
     }
     void line(std::string_view symbol, std::string_view text) {
         begin(symbol);
@@ -87,11 +91,24 @@ std::string fullPrecision(double value) {
     return text;
 }
 
+std::vector<const ResultField*> resultFieldsOnce() {
+    // The columns are constant: the search for fields listed already is done once.
+    static const std::vector<const ResultField*> kFields = [] {
+        std::vector<const ResultField*> fields;
+        for (auto column : {bendingColumn(), contactColumn()})
+            for (const ResultField& field : column)
+                if (std::none_of(fields.begin(), fields.end(),
+                                 [&](const ResultField* listed) { return listed->symbol == field.symbol; }))
+                    fields.push_back(&field);
+        return fields;
+    }();
+    return kFields;
+}
+
 std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out) {
     LineWriter writer(out);
-    for (auto column : {bendingColumn(), contactColumn()})
-        for (const ResultField& field : column)
-            writer.real(field.symbol, field.value(g));
+    for (const ResultField* field : resultFieldsOnce())
+        writer.real(field->symbol, field->value(g));
     return writer.notFinite();
 }
 

@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "base/gear_pair.h"
+#include "presentation/result_columns.h"
 
 namespace gearcap {
 
 // A real with 17 significant digits, "." as the decimal separator.
 std::string fullPrecision(double value);
 
-// The fields of the main window's BENDING and CONTACT columns, in their order. Returns the symbols
-// whose values are not finite.
+// The fields of the main window's BENDING and CONTACT columns in their order, a field that both
+// columns show (Kv) once.
+std::vector<const ResultField*> resultFieldsOnce();
+
+// The fields of resultFieldsOnce, one line each. Returns the symbols whose values are not finite.
 std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out);
 
 // The "Schematization results" group of an approximate spectrum method: the equivalent loads of

@@ -166,4 +166,15 @@ std::string resultText(const ResultField& field, const GearPair& g) {
     return fixed(field.value(g), field.format.width, field.format.decimals);
 }
 
+bool isSafetyFactor(std::string_view symbol) {
+    for (auto column : {bendingColumn(), contactColumn()})
+        for (const ResultField& field : column)
+            if (field.symbol == symbol) return field.limit == ResultLimit::SafetyFactor;
+    return false;
+}
+
+std::string_view resultUnit(const ResultField& field) {
+    return field.symbol.starts_with("Sigma") ? "MPa" : "-";
+}
+
 } // namespace gearcap

@@ -39,7 +39,14 @@ bool limitExceeded(const ResultField& field, const GearPair& g);
 // for one level of load) reaches the static permissible stress.
 bool safetyFactorHidden(const ResultField& field, const GearPair& g);
 
-// The text the field shows: its value in its format, or "----".
+// The text the field shows: its value in its format, "Infin." for an infinite safety factor, or
+// "----".
 std::string resultText(const ResultField& field, const GearPair& g);
+
+// `symbol` is one of the safety factors SF1, SF2, SH1, SH2 of the columns.
+bool isSafetyFactor(std::string_view symbol);
+
+// The unit of the field's value: "MPa" for the stresses, "-" for the factors, which have none.
+std::string_view resultUnit(const ResultField& field);
 
 } // namespace gearcap

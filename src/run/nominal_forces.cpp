@@ -21,6 +21,13 @@ double orDefaultForce(double Ft) {
     return Ft == 0 ? kForceInPlaceOfZero : Ft;
 }
 
+// The force of a gear's stress formula. A spectrum's equivalent force of 0 belongs to a case whose
+// levels do no damage (Miner, every level below the knee stress): it stays 0, so that the case's
+// stress is 0 and its safety factor infinite. A direct equivalent load of 0 is one not given.
+double stressFormulaForce(const GearPair& g, double Fte) {
+    return damageSpectrum(g) ? Fte : orDefaultForce(Fte);
+}
+
 void oneLevelForces(GearPair& g, UserPort& ui) {
     if (!g.loadAsForce) {
         const double Ftjm = forceFromTorque(g.Tjm, g.d[1]);
@@ -45,8 +52,8 @@ void equivalentForces(GearPair& g, UserPort& ui) {
     g.FtF = orDefaultForce(std::max(g.FtFe[1], g.FtFe[2]));
     g.FtH = orDefaultForce(std::max(g.FtHe[1], g.FtHe[2]));
     for (int gear : {1, 2}) {
-        g.FtFeq[gear] = orDefaultForce(g.FtFe[gear]);
-        g.FtHeq[gear] = orDefaultForce(g.FtHe[gear]);
+        g.FtFeq[gear] = stressFormulaForce(g, g.FtFe[gear]);
+        g.FtHeq[gear] = stressFormulaForce(g, g.FtHe[gear]);
     }
     g.Ftjm = std::max(g.FtF, g.FtH);
 }
@@ -54,9 +61,7 @@ void equivalentForces(GearPair& g, UserPort& ui) {
 } // namespace
 
 void nominalForces(GearPair& g, UserPort& ui) {
-    const bool equivalentLoad = g.loadInputMethod == kEquivalentLoadInput ||
-                                (g.loadInputMethod == kSpectrumLoading && g.spectrumMethod >= 3);
-    if (equivalentLoad)
+    if (g.loadInputMethod == kEquivalentLoadInput || damageSpectrum(g))
         equivalentForces(g, ui);
     else
         oneLevelForces(g, ui);

@@ -1,6 +1,8 @@
 // Contact and root stresses of the pair with their safety factors and one-level damages
 // (ISO 6336-2 and 6336-3, method B).
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "base/run_stop.h"
 #include "factors/applied_load_factors.h"
@@ -34,6 +36,26 @@ bool store(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double v
     return true;
 }
 
+// A stress or safety factor: stored when it is finite and above 0; otherwise the run stops.
+bool storePositive(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
+                   std::string_view pattern) {
+    if (!finiteOrStop(g, ui, value, pattern, gear) || !positiveResultOrStop(g, ui, value, pattern, gear))
+        return false;
+    field[gear] = value;
+    return true;
+}
+
+// A stress: stored when it is finite and above 0, or 0 for a spectrum whose levels do no damage
+// to the gear; otherwise the run stops.
+bool storeStress(GearPair& g, UserPort& ui, PerGear<double>& field, int gear, double value,
+                 std::string_view pattern) {
+    if (value == 0 && damageSpectrum(g)) {
+        field[gear] = 0;
+        return true;
+    }
+    return storePositive(g, ui, field, gear, value, pattern);
+}
+
 // One level of load (or a direct equivalent load): the level arrays hold the stress as level 1 and
 // the required life as its cycles, and the damage of that level (ISO 6336-6, one level).
 bool oneLevelDamages(GearPair& g, UserPort& ui, StressKind kind) {
@@ -51,11 +73,16 @@ bool oneLevelDamages(GearPair& g, UserPort& ui, StressKind kind) {
     return true;
 }
 
-// Safety factor = permissible stress / stress.
+// Safety factor = permissible stress / stress; the stress 0 of a spectrum whose levels do no damage
+// has an infinite safety factor.
 bool safetyFactors(GearPair& g, UserPort& ui, PerGear<double>& S, const PerGear<double>& permissible,
                    const PerGear<double>& sigma, std::string_view pattern) {
-    for (int gear : {1, 2})
-        if (!store(g, ui, S, gear, permissible[gear] / sigma[gear], pattern)) return false;
+    for (int gear : {1, 2}) {
+        if (sigma[gear] == 0 && damageSpectrum(g))
+            S[gear] = std::numeric_limits<double>::infinity();
+        else if (!storePositive(g, ui, S, gear, permissible[gear] / sigma[gear], pattern))
+            return false;
+    }
     return true;
 }
 
@@ -78,8 +105,8 @@ void contactStresses(GearPair& g, PairParts& parts) {
         // (u + 1)/u with u = z2/z1 negative for the annulus gives the (|u| - 1)/|u| of internal gearing.
         const double SigmaH0 =
             std::sqrt((g.u + 1) * Ft / (g.u * g.b * g.d[1])) * g.ZE * g.ZH * g.Zepsilon * g.Zbeta;
-        if (!store(g, ui, g.SigmaH0, gear, SigmaH0, "SigmaH0#")) return;
-        if (!store(g, ui, g.SigmaH, gear, std::sqrt(g.KH) * ZBorZD[gear] * SigmaH0, "SigmaH#")) return;
+        if (!storeStress(g, ui, g.SigmaH0, gear, SigmaH0, "SigmaH0#")) return;
+        if (!storeStress(g, ui, g.SigmaH, gear, std::sqrt(g.KH) * ZBorZD[gear] * SigmaH0, "SigmaH#")) return;
     }
     permissibleContactStresses(g, ui);
     if (!g.calculationValid) return;
@@ -108,8 +135,8 @@ void bendingStresses(GearPair& g, PairParts& parts) {
         const double Ft = preciseSpectrum(g) ? g.FtFeq[gear] : g.FtF;
         const double SigmaF0 =
             Ft / (g.bwF[gear] * g.mn) * g.YF[gear] * g.YSg[gear] * g.Ybeta * g.YB[gear] * g.YDT;
-        if (!store(g, ui, g.SigmaF0, gear, SigmaF0, "SigmaF0#")) return;
-        if (!store(g, ui, g.SigmaF, gear, SigmaF0 * g.KF, "SigmaF#")) return;
+        if (!storeStress(g, ui, g.SigmaF0, gear, SigmaF0, "SigmaF0#")) return;
+        if (!storeStress(g, ui, g.SigmaF, gear, SigmaF0 * g.KF, "SigmaF#")) return;
     }
     permissibleBendingStresses(g, ui);
     if (!g.calculationValid) return;

@@ -38,8 +38,48 @@ std::string edgeRadiusText(const GearPair& g) {
     return g.notchEntered ? fixed(g.rhoa0g, 4, 1) : std::string();
 }
 
+// "notchGear=1" opens the window for the pinion as its Help button beside tg1 does.
+Accept acceptNotchGear(GearPair& g, UserPort&, std::string_view text) {
+    if (text != "1" && text != "2") return Accept::refused();
+    startNotchWindow(g, text == "1" ? 1 : 2);
+    return Accept::ok();
+}
+
+double notchGearValue(const GearPair& g) {
+    return g.notchGear;
+}
+
+Accept acceptUseIt(GearPair& g, UserPort&, std::string_view text) {
+    if (text != "1") return Accept::refused();
+    useNotchRadius(g, g.notchEntered ? "1" : "");
+    return Accept::ok();
+}
+
+// The window computes Rog1 or Rog2, which the other factors' lines of a case hold.
+bool notInCase(const GearPair&) {
+    return false;
+}
+
+constexpr ChoiceItem kGears[] = {{1, "pinion"}, {2, "wheel"}};
+
 constexpr std::array kRules{
-    FieldRule{"rhoa0g", FieldKind::Edit, {4, 1}, acceptEdgeRadius, edgeRadiusValue, edgeRadiusText},
+    FieldRule{"notchGear",
+              FieldKind::Choice,
+              {},
+              acceptNotchGear,
+              notchGearValue,
+              nullptr,
+              {.choices = kGears},
+              notInCase},
+    FieldRule{"rhoa0g",
+              FieldKind::Edit,
+              {4, 1},
+              acceptEdgeRadius,
+              edgeRadiusValue,
+              edgeRadiusText,
+              {.unit = "mm", .accepts = ">= 0"},
+              notInCase},
+    FieldRule{"notchUseIt", FieldKind::Command, {}, acceptUseIt},
 };
 
 } // namespace

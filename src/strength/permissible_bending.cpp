@@ -92,7 +92,8 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
     // A spectrum whose highest level reaches the static limit is held at it.
     if (g.loadInputMethod == kSpectrumLoading && g.levelSigmaF[gear][g.p] >= stat) g.SigmaFP[gear] = stat;
     return finiteOrStop(g, ui, g.YN[gear], "YN#", gear) &&
-           finiteOrStop(g, ui, g.SigmaFP[gear], "SigmaFP#", gear);
+           finiteOrStop(g, ui, g.SigmaFP[gear], "SigmaFP#", gear) &&
+           positiveResultOrStop(g, ui, g.SigmaFP[gear], "SigmaFP#", gear);
 }
 
 } // namespace

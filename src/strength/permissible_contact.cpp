@@ -1,4 +1,5 @@
 // Permissible contact stress with its S-N course (ISO 6336-2, ISO 6336-5).
+#include <algorithm>
 #include <cmath>
 
 #include "base/angles.h"
@@ -65,19 +66,31 @@ bool staticAboveReference(GearPair& g, UserPort& ui) {
     return true;
 }
 
+// The contact course with some pitting permissible below the knee (ISO 6336-2, limited pitting
+// permissible): the line of qH down to the bend at 10^7 cycles, then the line of qHpit to the knee.
+// The damages and the service life take the same lines.
+double pittingLine(const GearPair& g, int gear, double N) {
+    if (N <= kPittingKnee) return g.SigmaHPpit[gear] * std::pow(kPittingKnee / N, 1 / g.qH[gear]);
+    return g.SigmaHPref[gear] * std::pow(g.NHlim[gear] / N, 1 / g.qHpit[gear]);
+}
+
+// The load cycles at which that course reaches the static limit: its static end.
+double pittingStaticEnd(const GearPair& g, int gear) {
+    const double stat = g.SigmaHPstat[gear];
+    if (stat >= g.SigmaHPpit[gear]) return kPittingKnee * std::pow(g.SigmaHPpit[gear] / stat, g.qH[gear]);
+    return g.NHlim[gear] * std::pow(g.SigmaHPref[gear] / stat, g.qHpit[gear]);
+}
+
 // SigmaHP at the gear's cycles: static limit, the finite-life line through the static point and the
-// knee (with pitting permissible bent at 10^7 cycles), beyond the knee horizontal or, with
-// Haibach, falling to 0.85·SigmaHPref at 10^10 cycles.
+// knee (with pitting permissible the bent course, up to the static limit), beyond the knee
+// horizontal or, with Haibach, falling to 0.85·SigmaHPref at 10^10 cycles.
 double permissibleAt(GearPair& g, int gear, double N) {
     const double stat = g.SigmaHPstat[gear];
     const double ref = g.SigmaHPref[gear];
     const double Nst = g.NHst[gear];
     const double Nlim = g.NHlim[gear];
+    if (N < Nlim && g.pittingAllowed[gear]) return std::min(stat, pittingLine(g, gear, N));
     if (N <= Nst) return stat;
-    if (N < Nlim && g.pittingAllowed[gear]) {
-        if (N <= kPittingKnee) return g.SigmaHPpit[gear] * std::pow(kPittingKnee / N, 1 / g.qH[gear]);
-        return ref * std::pow(Nlim / N, 1 / g.qHpit[gear]);
-    }
     if (N < Nlim) {
         const double k = std::log(Nlim / Nst) / std::log(ref / stat);
         return ref * std::pow(N / Nlim, 1 / k);
@@ -90,14 +103,19 @@ double permissibleAt(GearPair& g, int gear, double N) {
 bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
     const double stat = g.SigmaHPstat[gear];
     const double ref = g.SigmaHPref[gear];
-    g.NHstat[gear] = g.NHlim[gear] * std::pow(ref / stat, g.qH[gear]);
-    if (g.pittingAllowed[gear]) g.SigmaHPpit[gear] = (ref + stat) / 2;
+    if (g.pittingAllowed[gear]) {
+        g.SigmaHPpit[gear] = pittingBendStress(ref, g.NHlim[gear], g.qHpit[gear]);
+        g.NHstat[gear] = pittingStaticEnd(g, gear);
+    } else {
+        g.NHstat[gear] = g.NHlim[gear] * std::pow(ref / stat, g.qH[gear]);
+    }
     g.SigmaHP[gear] = permissibleAt(g, gear, contactCycles(g, gear));
     g.ZN[gear] = g.SigmaHP[gear] / ref;
     // A spectrum whose highest level reaches the static limit is held at it.
     if (g.loadInputMethod == kSpectrumLoading && g.levelSigmaH[gear][g.p] >= stat) g.SigmaHP[gear] = stat;
     return finiteOrStop(g, ui, g.ZN[gear], "ZN#", gear) &&
-           finiteOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear);
+           finiteOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear) &&
+           positiveResultOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear);
 }
 
 } // namespace

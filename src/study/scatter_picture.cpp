@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace gearcap {
 
@@ -98,16 +100,26 @@ PicturePoint ScatterFrame::at(double x, double y) const {
     return {static_cast<int>(std::lround(px)), static_cast<int>(std::lround(py))};
 }
 
+// The point of a row, when it has one on the axes: an infinite safety factor (a spectrum that does
+// no damage) has none.
+std::optional<std::pair<double, double>> plotted(const StudyTable& table, std::size_t row,
+                                                 std::size_t xColumn, std::size_t yColumn) {
+    const auto x = table.number(row, xColumn);
+    const auto y = table.number(row, yColumn);
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return std::nullopt;
+    return std::pair{*x, *y};
+}
+
 ScatterFrame scatterFrame(const StudyTable& table, std::size_t xColumn, std::size_t yColumn, int width,
                           int height) {
     Span xs;
     Span ys;
     for (std::size_t row = 0; row < table.rowCount(); ++row) {
-        const auto x = table.number(row, xColumn);
-        const auto y = table.number(row, yColumn);
-        if (!x || !y) continue;
-        xs.take(*x);
-        ys.take(*y);
+        const auto point = plotted(table, row, xColumn, yColumn);
+        if (!point) continue;
+        const auto [x, y] = *point;
+        xs.take(x);
+        ys.take(y);
     }
     xs.widen();
     ys.widen();
@@ -128,10 +140,9 @@ Picture scatterPicture(const StudyTable& table, std::size_t xColumn, std::size_t
     // The failing variants first, so that a passing one on the same spot stays visible.
     for (bool passing : {false, true}) {
         for (std::size_t row = 0; row < table.rowCount(); ++row) {
-            const auto x = table.number(row, xColumn);
-            const auto y = table.number(row, yColumn);
-            if (!x || !y || table.passes(row) != passing) continue;
-            const PicturePoint p = f.at(*x, *y);
+            const auto point = plotted(table, row, xColumn, yColumn);
+            if (!point || table.passes(row) != passing) continue;
+            const PicturePoint p = f.at(point->first, point->second);
             if (passing) {
                 picture.items.push_back({PictureCircle{p, 7, Ink::Passing, 2}, true});
                 continue;

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "dialog_rules/field_description.h"
 #include "files/input_watch.h"
 
 namespace gearcap::ui {
@@ -49,13 +50,29 @@ FieldBinding::FieldBinding(GearPair& g, UserPort& ui, QWidget* dialog)
     qApp->installEventFilter(this);
 }
 
+namespace {
+
+// The tool tip of a field: its symbol, unit and the values its rule accepts, as gearcap-cli
+// --describe-inputs lists them.
+void describe(QWidget* control, const FieldRule& rule) {
+    if (!control) return;
+    std::string tip(rule.symbol);
+    if (!rule.about.unit.empty()) tip += " [" + std::string(rule.about.unit) + "]";
+    tip += ": " + acceptedValues(rule);
+    control->setToolTip(QString::fromStdString(tip));
+}
+
+} // namespace
+
 void FieldBinding::bind(QLineEdit* edit, const FieldRule& rule) {
+    describe(edit, rule);
     const size_t field = fields_.size();
     fields_.push_back({edit, &rule});
     connect(edit, &QLineEdit::textEdited, this, [this, field] { fields_[field].edited = true; });
 }
 
 void FieldBinding::bind(QCheckBox* box, const FieldRule& rule) {
+    describe(box, rule);
     const size_t field = fields_.size();
     fields_.push_back({box, &rule});
     connect(box, &QCheckBox::clicked, this, [this, field] { accept(field); });
@@ -69,6 +86,7 @@ void FieldBinding::bind(QButtonGroup* group, const FieldRule& rule) {
 }
 
 void FieldBinding::bind(QComboBox* list, const FieldRule& rule) {
+    describe(list, rule);
     const size_t field = fields_.size();
     fields_.push_back({list, &rule});
     connect(list, &QComboBox::activated, this, [this, field] { accept(field); });

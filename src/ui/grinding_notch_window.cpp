@@ -16,6 +16,7 @@
 #include "ui/other_factors_dialog.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
+#include "ui/rule_widgets.h"
 
 namespace gearcap::ui {
 
@@ -141,7 +142,7 @@ TRog_F::TRog_F(ProgramWindows& windows, QWidget* parent)
     layout->addLayout(top);
     layout->addLayout(buttons);
 
-    binding_->bind(edgeRadius_, notchFields()[0]);
+    binding_->bind(edgeRadius_, *ruleOf(notchFields(), "rhoa0g"));
     connect(binding_, &FieldBinding::fieldAccepted, this, &TRog_F::showResult);
     showResult();
 }

@@ -190,7 +190,14 @@ QWidget* TZatizeni_F::buildInputs() {
     grid->addWidget(nominalSymbol_, row, 0);
     grid->addWidget(nominal, row, 1);
     grid->addWidget(nominalUnit_, row++, 2);
-    oneLevelRow_ = {nominalSymbol_, nominal, nominalUnit_};
+    // The power beside the torque: it sets the torque at the pinion speed and shows the torque's power.
+    QLabel* powerSymbol = indexedLabel(QStringLiteral("P<sub>1</sub>"));
+    QLabel* powerUnit = new QLabel(QStringLiteral("[kW]"));
+    QWidget* power = fieldFor("P1", 0);
+    grid->addWidget(powerSymbol, row, 0);
+    grid->addWidget(power, row, 1, Qt::AlignLeft);
+    grid->addWidget(powerUnit, row++, 2);
+    oneLevelRow_ = {nominalSymbol_, nominal, nominalUnit_, powerSymbol, power, powerUnit};
 
     grid->addWidget(indexedLabel(QStringLiteral("n<sub>1</sub>")), row, 0);
     grid->addWidget(fieldFor("n1", 0), row, 1, Qt::AlignLeft);

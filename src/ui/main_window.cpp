@@ -10,6 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -23,6 +26,7 @@
 #include "geometry/dimensions.h"
 #include "presentation/courses.h"
 #include "presentation/unsaved_input.h"
+#include "report/print_report.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/damage_window.h"
@@ -36,6 +40,7 @@
 #include "ui/materials_dialog.h"
 #include "ui/other_factors_dialog.h"
 #include "ui/program_windows.h"
+#include "ui/report_printer.h"
 #include "ui/result_style.h"
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
@@ -151,10 +156,17 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     columns->addWidget(buildColumn(tr("CONTACT"), contactColumn(), widths));
 
     auto* results = new QVBoxLayout;
+    // "Print report…" stands at the right of the row of "Validity restrictions", which costs the
+    // window no height; a blank as wide at the left keeps that command centred over the columns.
     auto* top = new QHBoxLayout;
+    QPushButton* print = buildPrintCommand();
+    auto* balance = new QWidget;
+    balance->setFixedWidth(print->sizeHint().width());
+    top->addWidget(balance);
     top->addStretch();
     top->addWidget(validity_);
     top->addStretch();
+    top->addWidget(print);
     // Studies of many variants sit in the free corner above the columns, off the fixed command panel.
     variants_ = command(tr("Variants"), "variants");
     top->addWidget(variants_);
@@ -276,6 +288,23 @@ QWidget* TForm1::buildLoadCommands() {
     row->addWidget(loadData_, 1);
     row->addWidget(recentFiles_);
     return commands;
+}
+
+// "Print report…" with its menu: a PDF file, or a printer where the system has one.
+QPushButton* TForm1::buildPrintCommand() {
+    printReport_ = command(tr("Print report…"), "printReport");
+    auto* menu = new QMenu(printReport_);
+    menu->setObjectName(QStringLiteral("printReportMenu"));
+    QAction* toPdf = menu->addAction(tr("PDF file…"));
+    toPdf->setObjectName(QStringLiteral("printToPdf"));
+    printToPrinter_ = menu->addAction(tr("Printer…"));
+    printToPrinter_->setObjectName(QStringLiteral("printToPrinter"));
+    connect(toPdf, &QAction::triggered, this, &TForm1::printReportToPdf);
+    connect(printToPrinter_, &QAction::triggered, this, &TForm1::printReportToPrinter);
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { printToPrinter_->setEnabled(!QPrinterInfo::availablePrinterNames().isEmpty()); });
+    printReport_->setMenu(menu);
+    return printReport_;
 }
 
 QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField> column,
@@ -442,6 +471,29 @@ bool TForm1::saveDataFiles() {
     writeDataFileSettings(windows_.dataFiles);
     showInputState();
     return saved;
+}
+
+ReportDocument TForm1::shownReport() {
+    return printReport(windows_.g, windows_.ui, {windows_.dataFiles.current.string(), currentStamp()});
+}
+
+bool TForm1::printReportToPdf() {
+    DataFiles& files = windows_.dataFiles;
+    const auto chosen = windows_.fileDialogs->choosePdfName(files.folder, suggestedReportName(files.current));
+    if (!chosen) return false;
+    chooseInFolderOf(files, *chosen);
+    writeDataFileSettings(files);
+    if (writeReportPdf(shownReport(), QFile::decodeName(QByteArray::fromStdString(chosen->string()))))
+        return true;
+    windows_.ui.message(kCannotPrintMessage, Caption::Error);
+    return false;
+}
+
+void TForm1::printReportToPrinter() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted) printReportDocument(shownReport(), printer);
 }
 
 void TForm1::loadDataFile() {
@@ -618,6 +670,8 @@ void TForm1::apply(const ResultsView& view) {
     validity_->setVisible(view.validityRestrictions);
     if (!view.validityRestrictions && windows_.createdValidity()) windows_.createdValidity()->close();
     saveData_->setEnabled(view.saveData);
+    // The report prints the shown results, as Save data writes them.
+    printReport_->setEnabled(view.saveData);
     schematization_->setVisible(view.schematization);
     serviceLifeMarker_->setVisible(view.serviceLifeMarker);
 }

@@ -9,6 +9,7 @@
 #include "files/save_load.h"
 #include "presentation/main_window_logic.h"
 #include "presentation/result_columns.h"
+#include "report/report_document.h"
 
 class QGroupBox;
 class QLabel;
@@ -43,6 +44,10 @@ class TForm1 : public QWidget {
     void drawResults();
     // Save data: the three files under the name chosen in the save dialog; true when written.
     bool saveDataFiles();
+    // "Print report…" into a PDF file chosen in the file dialog; true when it was written.
+    bool printReportToPdf();
+    // "Print report…" on a printer chosen in the print dialog.
+    void printReportToPrinter();
     // Load data: after the question for changed inputs, the results hidden, a data file chosen and
     // read, the window and the spectrum dialog brought in line with it.
     void loadDataFile();
@@ -89,6 +94,9 @@ class TForm1 : public QWidget {
     QPushButton* command(const QString& text, const char* name);
 
     QWidget* buildLoadCommands();
+    QPushButton* buildPrintCommand();
+    // The report of the shown results, named after the current data file.
+    ReportDocument shownReport();
     void connectChoices();
     // A method choice of the window: `choose` returns whether it changed anything.
     void applyChoice(const std::function<bool()>& choose);
@@ -129,6 +137,8 @@ class TForm1 : public QWidget {
     QPushButton* damages_ = nullptr;
     QPushButton* validity_ = nullptr;
     QPushButton* saveData_ = nullptr;
+    QPushButton* printReport_ = nullptr;
+    QAction* printToPrinter_ = nullptr;
     QPushButton* loadData_ = nullptr;
     QPushButton* recentFiles_ = nullptr;
     QMenu* recentMenu_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QPainter>
 #include <cmath>
+#include <cstdlib>
 #include <type_traits>
 
 #include "ui/result_style.h"
@@ -18,12 +19,41 @@ int pixelSize(int points) {
 }
 
 QFont fontOf(const PictureText& text) {
-    QFont font(text.face == Face::Courier ? QStringLiteral("Courier New")
-                                          : QStringLiteral("Times New Roman"));
-    font.setStyleHint(text.face == Face::Courier ? QFont::TypeWriter : QFont::Serif);
-    font.setBold(text.face == Face::Courier);
+    QFont font;
+    switch (text.face) {
+    case Face::Courier:
+        font.setFamily(QStringLiteral("Courier New"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setBold(true);
+        break;
+    case Face::Symbol:
+        font.setFamily(QStringLiteral("Times New Roman"));
+        font.setStyleHint(QFont::Serif);
+        break;
+    case Face::Sans:
+        font.setFamily(QStringLiteral("DejaVu Sans"));
+        font.setStyleHint(QFont::SansSerif);
+        break;
+    }
     font.setPixelSize(pixelSize(text.size));
     return font;
+}
+
+// The cell a text is drawn in: wide enough for any text, its left edge, centre or right edge at x.
+QRect textCell(const PictureText& text, const QRect& bounds, Qt::Alignment& alignment) {
+    const int reach = bounds.width() + std::abs(text.at.x) + 1;
+    switch (text.align) {
+    case Align::Left:
+        alignment = Qt::AlignLeft;
+        return {text.at.x, text.at.y, reach, bounds.height() + 1};
+    case Align::Centre:
+        alignment = Qt::AlignHCenter;
+        return {text.at.x - reach, text.at.y, 2 * reach, bounds.height() + 1};
+    case Align::Right:
+        alignment = Qt::AlignRight;
+        return {text.at.x - reach, text.at.y, reach, bounds.height() + 1};
+    }
+    return {};
 }
 
 QPoint point(PicturePoint p) {
@@ -32,7 +62,8 @@ QPoint point(PicturePoint p) {
 
 class ItemPainter {
   public:
-    explicit ItemPainter(QPainter& painter) : painter_(painter) {}
+    ItemPainter(QPainter& painter, const Picture& picture, const QColor& background)
+        : painter_(painter), bounds_(0, 0, picture.width, picture.height), background_(background) {}
 
     void operator()(const PictureLine& line) {
         painter_.setPen(QPen(inkColour(line.ink), line.width, line.dotted ? Qt::DotLine : Qt::SolidLine));
@@ -40,20 +71,23 @@ class ItemPainter {
     }
     void operator()(const PictureCircle& circle) {
         painter_.setPen(QPen(inkColour(circle.ink), circle.width));
-        painter_.setBrush(kDrawingBackground);
+        painter_.setBrush(background_);
         const int r = circle.diameter / 2;
         painter_.drawEllipse(point(circle.centre), r, r);
     }
     void operator()(const PictureText& text) {
         painter_.setPen(inkColour(text.ink));
         painter_.setFont(fontOf(text));
-        const QRect cell(text.at.x, text.at.y, painter_.device()->width(), painter_.device()->height());
-        painter_.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+        Qt::Alignment alignment;
+        const QRect cell = textCell(text, bounds_, alignment);
+        painter_.drawText(cell, alignment | Qt::AlignTop | Qt::TextDontClip,
                           QString::fromStdString(text.text));
     }
 
   private:
     QPainter& painter_;
+    QRect bounds_;
+    QColor background_;
 };
 
 } // namespace
@@ -72,8 +106,27 @@ QColor inkColour(Ink ink) {
         return {128, 0, 128};
     case Ink::Passing:
         return {0, 160, 0};
+    case Ink::Grid:
+        return {200, 200, 200};
     }
     return Qt::black;
+}
+
+void paintPictureItems(QPainter& painter, const Picture& picture, const QColor& background) {
+    const QRect clip(point(picture.clipTopLeft), QSize(picture.clipBottomRight.x - picture.clipTopLeft.x,
+                                                       picture.clipBottomRight.y - picture.clipTopLeft.y));
+    ItemPainter paint(painter, picture, background);
+    for (const PictureItem& item : picture.items) {
+        if (!item.clipped) {
+            std::visit(paint, item.shape);
+            continue;
+        }
+        // Within a clip the painter may have already (a page of the printed report).
+        painter.save();
+        painter.setClipRect(clip, painter.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+        std::visit(paint, item.shape);
+        painter.restore();
+    }
 }
 
 QImage paintPicture(const Picture& picture) {
@@ -82,14 +135,7 @@ QImage paintPicture(const Picture& picture) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const QRect clip(point(picture.clipTopLeft), QSize(picture.clipBottomRight.x - picture.clipTopLeft.x,
-                                                       picture.clipBottomRight.y - picture.clipTopLeft.y));
-    ItemPainter paint(painter);
-    for (const PictureItem& item : picture.items) {
-        painter.setClipRect(clip);
-        painter.setClipping(item.clipped);
-        std::visit(paint, item.shape);
-    }
+    paintPictureItems(painter, picture, kDrawingBackground);
     return image;
 }
 

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 
+class QPainter;
+
 #include "base/picture.h"
 
 namespace gearcap::ui {
@@ -16,5 +18,9 @@ QColor inkColour(Ink ink);
 
 // The picture on an image of its size, without antialiasing, as the windows show it.
 QImage paintPicture(const Picture& picture);
+
+// The picture's items on `painter` in the picture's coordinates (the caller sets the transform and
+// fills the background); circles are filled with `background`.
+void paintPictureItems(QPainter& painter, const Picture& picture, const QColor& background);
 
 } // namespace gearcap::ui

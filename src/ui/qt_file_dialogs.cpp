@@ -41,4 +41,17 @@ std::optional<std::filesystem::path> QtFileDialogs::chooseDataFile(const std::fi
     return chosen(dialog);
 }
 
+std::optional<std::filesystem::path> QtFileDialogs::choosePdfName(const std::filesystem::path& folder,
+                                                                  const std::filesystem::path& suggested) {
+    QFileDialog dialog(parent_, QStringLiteral("Print report to a PDF file"), folderName(folder),
+                       QStringLiteral("PDF files (*.pdf);;All files (*)"));
+    dialog.setObjectName(QStringLiteral("pdfDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (!suggested.empty()) dialog.selectFile(folderName(suggested));
+    dialog.exec();
+    return chosen(dialog);
+}
+
 } // namespace gearcap::ui

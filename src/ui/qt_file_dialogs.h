@@ -16,6 +16,8 @@ class QtFileDialogs : public FileDialogPort {
 
     std::optional<std::filesystem::path> chooseSaveName(const std::filesystem::path& folder) override;
     std::optional<std::filesystem::path> chooseDataFile(const std::filesystem::path& folder) override;
+    std::optional<std::filesystem::path> choosePdfName(const std::filesystem::path& folder,
+                                                       const std::filesystem::path& suggested) override;
 
   private:
     QWidget* parent_;

@@ -44,8 +44,8 @@ QString qText(const std::string& text) {
 // Every input symbol of the dialogs, in the order of the main window's commands.
 QStringList inputSymbols() {
     QStringList symbols;
-    for (FieldTable table : allFieldTables())
-        for (const FieldRule& rule : table) {
+    for (const DialogFields& dialog : allFieldTables())
+        for (const FieldRule& rule : dialog.fields) {
             const QString symbol =
                 QString::fromUtf8(rule.symbol.data(), static_cast<qsizetype>(rule.symbol.size()));
             if (!symbols.contains(symbol)) symbols << symbol;
@@ -260,10 +260,10 @@ bool VariantsWindow::startStudy() {
     base_ = windows_.g;
     const std::uint64_t total = *variantCount(plan_);
     execution_ = std::make_unique<StudyExecution>(base_, plan_, VariantRange{0, total}, resume_->isChecked(),
-                                                  machineThreads());
+                                                  threads_);
     progress_->setRange(0, static_cast<int>(total));
     progress_->setValue(0);
-    summary_->setText(tr("%1 variants on %2 threads ...").arg(total).arg(machineThreads()));
+    summary_->setText(tr("%1 variants on %2 threads ...").arg(total).arg(threads_));
     start_->setEnabled(false);
     cancel_->setEnabled(true);
     export_->setEnabled(false);

@@ -42,6 +42,8 @@ class VariantsWindow : public QWidget {
     // (the message went to the user).
     bool startStudy();
     void cancelStudy();
+    // The threads a study runs on: the machine's, unless set (at least 1).
+    void setThreads(int threads) { threads_ = threads; }
     bool running() const { return execution_ != nullptr; }
     // The rows of the last study, or null before the first.
     const StudyTable* table() const;
@@ -76,6 +78,7 @@ class VariantsWindow : public QWidget {
     QLineEdit* requiredSF_ = nullptr;
     QLineEdit* requiredSH_ = nullptr;
     QCheckBox* resume_ = nullptr;
+    int threads_ = machineThreads();
     QPushButton* start_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* export_ = nullptr;

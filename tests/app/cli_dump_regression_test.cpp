@@ -51,6 +51,19 @@ TEST_P(CliDumpRegression, EveryFieldAndMessageAsWritten) {
     EXPECT_EQ(run.err, slurp(kDumps / (c.name + ".err")));
 }
 
+// What each case saves loads back: every value it holds passes the rules of the reading.
+TEST_P(CliDumpRegression, WhatTheCaseSavesLoadsBack) {
+    std::vector<std::string> save = GetParam().arguments;
+    save.pop_back(); // --dump
+    const TestFolder folder;
+    save.insert(save.end(), {"--save", folder.path() + "/case"});
+    const CliRun saved = runCli(save);
+    if (saved.status != 0) GTEST_SKIP() << "no valid calculation to save";
+    const CliRun loaded = runCli({"--load", folder.path() + "/case.PEV"});
+    EXPECT_NE(loaded.status, 2) << loaded.err;
+    EXPECT_FALSE(loaded.errHas("can not be used for loading")) << loaded.err;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CliDumpRegression, ::testing::ValuesIn(dumpCases()), [](const auto& info) {
     std::string name = info.param.name;
     for (char& ch : name)

@@ -93,13 +93,14 @@ TEST(CliMaterials, ATableLineWithoutYieldLimitStopsAtTheMaterialDialog) {
 TEST(CliMaterials, ARefusalWithoutAMessageIsNamed) {
     const CliRun run = runCli({"--set", "materialKind2=0", "--set", "hardnessUnit2=3"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "gearcap-cli: --set hardnessUnit2=3 is refused\n");
+    EXPECT_EQ(run.err,
+              "gearcap-cli: --set hardnessUnit2=3 is refused; hardnessUnit2 accepts 1 HWB, 2 HV, 3 HRC\n");
 }
 
 TEST(CliMaterials, AnInvalidMaterialValueShowsTheDialogsMessage) {
     const CliRun run = runCli({"--set", "Ny1=1.5"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "Invalid input\n");
+    EXPECT_EQ(run.err, "Invalid input\ngearcap-cli: --set Ny1=1.5 is refused; Ny1 accepts > 0 and <= 1\n");
 }
 
 } // namespace

@@ -117,7 +117,8 @@ TEST(Cli, CoursesFindsThePaintingHelperInTheLibexecOfItsPrefix) {
     GTEST_SKIP() << "this build has no painting helper";
 #else
     namespace fs = std::filesystem;
-    const fs::path folder = testFolder();
+    const TestFolder files;
+    const fs::path folder = files.path();
     fs::create_directories(folder / "prefix" / "bin");
     fs::create_directories(folder / "prefix" / "libexec" / "gearcap");
     fs::create_directories(folder / "elsewhere");
@@ -129,7 +130,6 @@ TEST(Cli, CoursesFindsThePaintingHelperInTheLibexecOfItsPrefix) {
         runProgram((folder / "elsewhere" / "gc").string(), "env -u GEARCAP_PAINT", {"--courses", png});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{682, 397}));
-    fs::remove_all(folder);
 #endif
 }
 

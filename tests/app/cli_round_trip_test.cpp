@@ -33,7 +33,8 @@ struct RoundTripCase {
 class CliRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(CliRoundTrip, LoadedCalculationGivesTheSavedResults) {
-    const std::string base = testFolder() + "/pair";
+    const TestFolder folder;
+    const std::string base = folder.path() + "/pair";
     std::vector<std::string> save;
     for (const std::string& set : GetParam().sets)
         save.insert(save.end(), {"--set", set});
@@ -80,6 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTripCase{
                           "DirectEquivalentLoads",
                           {"loadInputMethod=3", "TFe1=2000", "THe1=2100", "TFe2=4000", "THe2=4200"}},
+                      // Between 10^7 cycles and the knee the course with pitting permissible runs
+                      // with its own exponent, which the file does not hold.
+                      RoundTripCase{"PittingPermissible", {"pittingAllowed1=1", "NL1=1e8"}},
                       RoundTripCase{"MinerSpectrum", spectrum("spectrumMethod=3")},
                       RoundTripCase{"HaibachSpectrum", spectrum("spectrumMethod=4")}),
     [](const auto& info) { return std::string(info.param.name); });

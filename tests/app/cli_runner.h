@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -42,13 +43,24 @@ std::string uniqueTestName() {
     return name + "_" + std::to_string(getpid());
 }
 
-// A folder of its own for the files of one test.
-inline std::string testFolder() {
-    const std::string folder = ::testing::TempDir() + "gearcap_cli_files_" + uniqueTestName();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+// A folder of its own for the files of one test, removed with everything in it when the test ends.
+class TestFolder {
+  public:
+    TestFolder() : path_(::testing::TempDir() + "gearcap_cli_files_" + uniqueTestName()) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TestFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 std::string slurp(const std::string& path) {
     std::ifstream in(path);

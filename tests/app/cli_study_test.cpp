@@ -102,7 +102,8 @@ TEST(CliStudy, OneAndEightThreadsWriteTheSameRows) {
 }
 
 TEST(CliStudy, SlicesConcatenateIntoTheWhole) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     const CliRun whole = runCli(with(kStudy, {"--vary", "mn=3,4,5"}));
     ASSERT_EQ(whole.status, 0) << whole.err;
     std::string parts;
@@ -174,7 +175,8 @@ TEST(CliStudy, CsvAloneStudiesTheCaseItself) {
 }
 
 TEST(CliStudy, AFileThatCannotBeWrittenExitsOne) {
-    const CliRun run = runCli({"--vary", "z1=18,20", "--csv", testFolder() + "/no/such/folder/study.csv"});
+    const TestFolder folder;
+    const CliRun run = runCli({"--vary", "z1=18,20", "--csv", folder.path() + "/no/such/folder/study.csv"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.errHas("cannot write the CSV file"));
 }

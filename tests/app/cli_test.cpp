@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ TEST(Cli, HelpTellsEveryOptionAndTheExitStatus) {
                              "2 for bad usage or a refused value"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     EXPECT_TRUE(run.err.empty());
+}
+
+TEST(Cli, VersionIsTheProjectsVersionAlone) {
+    const CliRun run = runCli({"--set", "z1=3", "--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("gearcap-cli ") + GEARCAP_PROJECT_VERSION + "\n");
+    EXPECT_TRUE(run.err.empty()) << "no calculation runs: " << run.err;
 }
 
 TEST(Cli, DumpShowsTheDefaultsAndTheirGeometry) {
@@ -76,7 +84,9 @@ TEST(Cli, ValidRunPrintsBothResultColumnsAndExitsZero) {
     const CliRun run = runCli({});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.substr(0, 8), "SigmaF1 ");
-    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 37 + 34); // BENDING, then CONTACT
+    // BENDING, then CONTACT; Kv, which both columns show, once, so that each key is unique.
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 37 + 34 - 1);
+    EXPECT_EQ(run.out.find("\nKv "), run.out.rfind("\nKv "));
     for (const char* symbol : {"SF1", "SigmaFP2stat", "YX2", "SigmaH2", "SH1", "KA", "ZE", "ZV2"})
         EXPECT_FALSE(std::isnan(run.value(symbol))) << symbol;
     // Ft = 2000 * 2500 / 80 = 62500 N; sqrt(Ft (u + 1) / (d1 b u)) = 4.4194174 and Ft / (b mn) = 260.41667
@@ -124,9 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SetWithoutEquals", {"--set", "z1"}, "--set takes SYMBOL=VALUE"},
         UsageCase{"UnknownSymbol", {"--set", "zz9=1"}, "no input field has the symbol \"zz9\""},
         UsageCase{"AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"},
-        UsageCase{"CaseOfAnotherKind", {"--case", "XX"}, "--case takes PO, PD, KO or KD"},
+        UsageCase{
+            "CaseFileMissing", {"--case", "XX"}, "cannot read the case \"XX\": No such file or directory"},
         UsageCase{"FormOfAnotherKind", {"--form", "dotted"}, "--form takes class, cumulative or both"},
-        UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png"}),
+        UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png|FILE.jpg"},
+        UsageCase{"CoursesOfAnotherFormat",
+                  {"--courses", "x.gif"},
+                  "--courses writes PNG (.png) or JPEG (.jpg, .jpeg), not \"x.gif\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Module 40: ht1 = 2.25 * 40 = 90 mm, so sr1 / ht1 = 35 / 90 asks Resume or New entry.
@@ -159,7 +173,8 @@ bool exists(const std::string& path) {
 }
 
 TEST(Cli, SaveWritesTheThreeFilesAndLoadStartsFromThem) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     const CliRun save = runCli({"--set", "mn=5", "--save", folder + "/pair.txt"});
     EXPECT_EQ(save.status, 0) << save.err;
     for (const char* extension : {".VST", ".PEV", ".VYS"})
@@ -175,7 +190,8 @@ TEST(Cli, SaveWritesTheThreeFilesAndLoadStartsFromThem) {
 }
 
 TEST(Cli, LoadRefusesAFileThatIsNoDataFile) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     std::ofstream(folder + "/notes.txt") << "Notes on the gear pair\nnot a switch line\n";
     const CliRun run = runCli({"--load", folder + "/notes.txt", "--set", "z1=30"});
     EXPECT_EQ(run.status, 2);
@@ -185,8 +201,43 @@ TEST(Cli, LoadRefusesAFileThatIsNoDataFile) {
     EXPECT_TRUE(run.out.empty());
 }
 
+// A saved file with a comma for the point of z1 once loaded as z1 = 20 from the defaults beside the
+// file's other values; now it is refused, and so is a value past its field's rule.
+TEST(Cli, LoadRefusesAFileWithANumberThatDoesNotReadOrAValueItsFieldRefuses) {
+    const TestFolder files;
+    const std::string& folder = files.path();
+    const CliRun save = runCli({"--set", "mn=5", "--set", "z1=23", "--save", folder + "/pair"});
+    ASSERT_EQ(save.status, 0) << save.err;
+    std::vector<std::string> lines;
+    std::istringstream in(slurp(folder + "/pair.PEV"));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const struct {
+        std::size_t line;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {3, " 2,30000000000000E+0001\r", "Line 3: \"2,30000000000000E+0001\" is no number."},
+        {16, "-1.00000000000000E+0000\r",
+         "Line 16, caP2*: Invalid input of the wheel tip clearance (proportion height) c2*"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> changed = lines;
+        changed[c.line - 1] = c.text;
+        std::ofstream out(folder + "/changed.PEV", std::ios::binary);
+        for (const std::string& line : changed)
+            out << line << "\n";
+        out.close();
+        const CliRun run = runCli({"--load", folder + "/changed.PEV"});
+        EXPECT_EQ(run.status, 2) << c.line;
+        EXPECT_TRUE(run.errHas("File typically has a file extension PEV.\n\n " + c.reason + "\n")) << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.line;
+    }
+}
+
 TEST(Cli, SaveAfterAStoppedRunWritesNothing) {
-    const std::string folder = testFolder();
+    const TestFolder files;
+    const std::string& folder = files.path();
     const CliRun run = runCli({"--set", "mn=40", "--save", folder + "/pair"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.errHas("no valid calculation, nothing saved"));
@@ -233,10 +284,33 @@ INSTANTIATE_TEST_SUITE_P(
         DimensionSetCase{"notchOfThePinion", {"--set", "rhoa0g=0.5"}, "Rog1", 1.734967}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Every field that takes a number of teeth refuses a fraction of a tooth.
+TEST(Cli, FractionalToothNumberIsRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--set", "z1=23.5"}, "The number of teeth of the pinion z1 must be a whole number\n"},
+        {{"--set", "z2=79.2"}, "The number of teeth of the wheel z2 must be a whole number\n"},
+        {{"--internal", "--set", "z0=24.5"}, "Teeth number for the Fellow cutter must be a whole number\n"},
+        {{"--set", "zW1=3.5"}, "Invalid input - number of measured teeth must be a whole number\n"},
+        {{"--set", "zW2=2.01"}, "Invalid input - number of measured teeth must be a whole number\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = runCli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        // The dialog's message first, then the note of what the field accepts.
+        EXPECT_EQ(run.err.substr(0, std::string(c.message).size()), c.message);
+        EXPECT_TRUE(run.errHas("whole")) << run.err;
+    }
+}
+
 TEST(Cli, RefusedWheelOffsetExitsTwo) {
     const CliRun run = runCli({"--set", "db=60"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "Gears are out.\n");
+    EXPECT_EQ(run.err,
+              "Gears are out.\ngearcap-cli: --set db=60 is refused; db accepts db < b1 and -db < b2\n");
 }
 
 // The service life dialog driven through its field rules: opened, the spectrum entered and

@@ -69,6 +69,37 @@ TEST(NumberText, DataFileRealHasTwentyThreeCharacters) {
     EXPECT_EQ(dataFileReal(1e15).size(), 23u);
 }
 
+TEST(NumberText, NoTextShowsInfOrNan) {
+    const double inf = HUGE_VAL;
+    const double nan = std::nan("");
+    EXPECT_EQ(fixed(inf, 5, 2), "Infin.");
+    EXPECT_EQ(fixed(-inf, 8, 1), " -Infin.");
+    EXPECT_EQ(fixed(nan, 5, 2), " ----");
+    EXPECT_EQ(fixed(-nan, 1, 0), "----");
+    EXPECT_EQ(scientific(inf, 3), "Infin.");
+    EXPECT_EQ(scientific(nan, 0), "----");
+    EXPECT_EQ(formatCycles(inf), "Infin.");
+    EXPECT_EQ(formatCycles(nan), " ----");
+    EXPECT_EQ(formatWindowCycles(nan), " ----");
+}
+
+TEST(NumberText, DataFileRealsOfAnyValueReadBack) {
+    EXPECT_EQ(dataFileReal(HUGE_VAL), " INF");
+    EXPECT_EQ(dataFileReal(-HUGE_VAL), "-INF");
+    EXPECT_EQ(dataFileReal(std::nan("")), " NAN");
+    EXPECT_EQ(parseDataFileReal(" INF"), HUGE_VAL);
+    EXPECT_EQ(parseDataFileReal("-INF"), -HUGE_VAL);
+    EXPECT_FALSE(parseDataFileReal(" NAN"));
+    EXPECT_EQ(parseDataFileReal(" 2.00000000000000E+0001"), 20.0);
+    // The largest doubles, rounded to 15 digits, would lie beyond the largest double.
+    EXPECT_EQ(dataFileReal(1.7976931348623157e308), " 1.79769313486231E+0308");
+    EXPECT_EQ(dataFileReal(-1.7976931348623157e308), "-1.79769313486231E+0308");
+    EXPECT_EQ(parseDataFileReal(dataFileReal(1.7976931348623157e308)), 1.79769313486231e308);
+    EXPECT_EQ(dataFileReal(5e-324), " 4.94065645841247E-0324");
+    for (const char* bad : {"", "inf", "+INF", "INFINITY", "1,5", "1e999"})
+        EXPECT_FALSE(parseDataFileReal(bad)) << bad;
+}
+
 TEST(NumberText, ParseRealAcceptsPointDecimalsOnly) {
     EXPECT_EQ(parseReal("  20 "), 20.0);
     EXPECT_EQ(parseReal("-0.25"), -0.25);

@@ -21,7 +21,7 @@ bool sameItem(const PictureItem& a, const PictureItem& b) {
     const auto& text = std::get<PictureText>(a.shape);
     const auto& other = std::get<PictureText>(b.shape);
     return text.at == other.at && text.text == other.text && text.face == other.face &&
-           text.size == other.size && text.ink == other.ink;
+           text.size == other.size && text.ink == other.ink && text.align == other.align;
 }
 
 Picture samplePicture() {
@@ -34,6 +34,8 @@ Picture samplePicture() {
         {PictureText{{5, 16}, "\xcf\x83", Face::Symbol, 12, Ink::Pinion}, false},
         {PictureText{{0, 0}, "  two  blanks, a \\ and\na break", Face::Courier, 8, Ink::Wheel}, false},
         {PictureText{{1, 1}, "", Face::Courier, 8, Ink::Plain}, true},
+        {PictureText{{40, 9}, "10\xc2\xb3", Face::Sans, 8, Ink::Grid, Align::Right}, false},
+        {PictureText{{60, 9}, "N", Face::Sans, 8, Ink::Passing, Align::Centre}, true},
     };
     return picture;
 }
@@ -48,7 +50,7 @@ TEST(PictureText, WritesOneLineOfWordsPerPart) {
                                     "clip 1 2 18 9\n"
                                     "line 0 5 19 5 pinion 2 1 1\n"
                                     "circle 10 5 4 wheel 1 0\n"
-                                    "text 3 0 symbol 9 overload 1 N\\\\1\\n\n");
+                                    "text 3 0 symbol 9 overload left 1 N\\\\1\\n\n");
 }
 
 TEST(PictureText, ReadsBackWhatItWrote) {
@@ -85,9 +87,11 @@ TEST(PictureText, RefusesATextThatIsNotAPictureAndNamesTheLine) {
         {"flag of 2", "gearcap-picture 1\nsize 1 1\nclip 0 0 1 1\nline 0 0 1 1 plain 1 2 0\n", 4},
         {"real coordinate", "gearcap-picture 1\nsize 1 1\nclip 0 0 1 1\ncircle 0.5 0 1 plain 1 0\n", 4},
         {"line missing its flag", "gearcap-picture 1\nsize 1 1\nclip 0 0 1 1\nline 0 0 1 1 plain 1 0\n", 4},
-        {"unknown face", "gearcap-picture 1\nsize 1 1\nclip 0 0 1 1\ntext 0 0 arial 8 plain 0 a\n", 4},
-        {"bad escape", "gearcap-picture 1\nsize 1 1\nclip 0 0 1 1\ntext 0 0 courier 8 plain 0 a\\t\n", 4},
-        {"escape cut off", "gearcap-picture 1\nsize 1 1\nclip 0 0 1 1\ntext 0 0 courier 8 plain 0 a\\\n", 4},
+        {"unknown face", "gearcap-picture 1\nsize 1 1\nclip 0 0 1 1\ntext 0 0 arial 8 plain left 0 a\n", 4},
+        {"bad escape", "gearcap-picture 1\nsize 1 1\nclip 0 0 1 1\ntext 0 0 courier 8 plain left 0 a\\t\n",
+         4},
+        {"escape cut off", "gearcap-picture 1\nsize 1 1\nclip 0 0 1 1\ntext 0 0 courier 8 plain left 0 a\\\n",
+         4},
         {"double blank", "gearcap-picture 1\nsize 1  1\nclip 0 0 1 1\n", 2},
     };
     for (const BadText& c : cases) {

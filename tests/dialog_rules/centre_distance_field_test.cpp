@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog_rules/centre_distance_field.h"
+#include "dialog_rules/field_registry.h"
 #include "dialog_rules/geometry_fields.h"
 #include "geometry/involute_geometry.h"
 #include "run/defaults.h"
@@ -167,8 +168,7 @@ TEST_F(CentreDistanceField, ShiftWithAGivenCentreDistanceKeepsTheShiftSum) {
     start(kExternalGearing);
     ASSERT_TRUE(enter("113").accepted);
     const double xs = g.xs;
-    const FieldRule& x1 = geometryFields()[5];
-    ASSERT_EQ(x1.symbol, "x1");
+    const FieldRule& x1 = *findFieldRule("x1");
     ASSERT_TRUE(x1.accept(g, ui, "-0.5").accepted);
     EXPECT_EQ(g.x[1], -0.5);
     EXPECT_NEAR(g.x[2], xs + 0.5, 1e-15);

@@ -178,6 +178,15 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"PinionTeethFour", kExt, "z1", "4", true, kNoMessage, kNone, z1, 4},
         FieldCase{"PinionTeethThreeStays", kExt, "z1", "3", false, kZ1, kNone, z1, 3},
         FieldCase{"PinionTeethNotANumber", kExt, "z1", "2o", false, kZ1, kNone, z1, 20},
+        // A gear has a whole number of teeth.
+        FieldCase{"PinionTeethFractional", kExt, "z1", "23.5", false,
+                  "The number of teeth of the pinion z1 must be a whole number", kNone, z1, 23.5},
+        FieldCase{"WheelTeethFractional", kExt, "z2", "40.5", false,
+                  "The number of teeth of the wheel z2 must be a whole number", kNone, z2, 40.5},
+        FieldCase{"AnnulusTeethFractional", kInt, "z2", "-60.25", false,
+                  "The number of teeth of the wheel z2 must be a whole number", kNone, z2, -60.25},
+        FieldCase{"CutterTeethFractional", kInt, "z0", "24.5", false,
+                  "Teeth number for the Fellow cutter must be a whole number", kError, z0, 24.5},
         FieldCase{"WheelTeeth", kExt, "z2", "55", true, kNoMessage, kNone, z2, 55},
         FieldCase{"WheelTeethThreeStays", kExt, "z2", "3", false, "Wheel teeth number must be greater than 3",
                   kNone, z2, 3},
@@ -303,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"WheelMeasuredTeethLargest", kExt, "zW2", "127", true, kNoMessage, kNone, zW2, 127},
         FieldCase{"WheelMeasuredTeethTooMany", kExt, "zW2", "128", false, kZW, kNone, zW2, 0},
         FieldCase{"WheelMeasuredTeethNegative", kExt, "zW2", "-1", false, kZW, kNone, zW2, 0},
-        FieldCase{"PinionMeasuredTeethNotWhole", kExt, "zW1", "2.5", false, kZW, kNone, zW1, 0},
+        FieldCase{"PinionMeasuredTeethNotWhole", kExt, "zW1", "2.5", false,
+                  "Invalid input - number of measured teeth must be a whole number", kNone, zW1, 0},
         FieldCase{"DoubleHelicalTicked", kExt, "doubleHelical", "1", true, kNoMessage, kNone, doubleHelical,
                   0.5},
         FieldCase{"DoubleHelicalCleared", kExt, "doubleHelical", "0", true, kNoMessage, kNone, doubleHelical,
@@ -311,10 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeometryFieldTable, HoldsEveryFieldOfTheDialogOnceAndIsRegistered) {
+    // In the order a case replays them, "&OK" last.
     const char* const kSymbols[] = {
-        "z1",    "z2",    "mn",     "Beta",   "Alfan", "x1",  "x2",   "aw",   "haP1*",        "haP2*",
-        "caP1*", "caP2*", "RofP1*", "RofP2*", "da1",   "da2", "spr1", "spr2", "z0",           "x0",
-        "ca1",   "ca2",   "cf1",    "cf2",    "Wk1",   "Wk2", "zW1",  "zW2",  "doubleHelical"};
+        "z1",     "z2",  "mn",  "Beta", "Alfan", "haP1*", "haP2*", "caP1*", "caP2*",         "RofP1*",
+        "RofP2*", "z0",  "x0",  "aw",   "x1",    "x2",    "da1",   "da2",   "spr1",          "spr2",
+        "ca1",    "ca2", "cf1", "cf2",  "Wk1",   "Wk2",   "zW1",   "zW2",   "doubleHelical", "geometryOk"};
     ASSERT_EQ(geometryFields().size(), std::size(kSymbols));
     for (std::size_t i = 0; i < std::size(kSymbols); ++i) {
         EXPECT_EQ(geometryFields()[i].symbol, kSymbols[i]);

@@ -167,7 +167,8 @@ TEST(ServiceLifeDialog, StressRatioBeyondItsRangeIsRefused) {
               std::vector<std::string>{"Invalid input, coefficient R2 can be from -1.2 to 0 "});
     EXPECT_TRUE(accept(g, ui, "R1", "0.5").accepted);
     EXPECT_EQ(g.R[1], -0.5);
-    EXPECT_EQ(findFieldRule("R2")->accept, serviceLifeRule("R2").accept) << "one rule serves both dialogs";
+    EXPECT_EQ(findFieldRule("serviceLife.R2"), &serviceLifeRule("R2"));
+    expectCleared(g); // entering a field of this dialog drops its results, unlike the loading dialog's R2
     g.R[2] = -0.12346;
     EXPECT_EQ(fieldText(serviceLifeRule("R2"), g), "-0.1235") << "four decimals in this dialog";
 }

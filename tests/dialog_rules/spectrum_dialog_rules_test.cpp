@@ -247,6 +247,27 @@ TEST_F(SpectrumDialog, TimeAboveTheNextGetsItsNote) {
     EXPECT_EQ(ui.messageTexts(), Texts{"Value [2] must be smaller than the subsequent one [3]"});
 }
 
+// Typing the levels top-down over the start spectrum (3000, 20000, 50000, ... cumulative cycles):
+// the next level still holds a value from before, which is no neighbour to compare with; the order
+// is checked where the dialog checks the whole spectrum, at O&k.
+TEST_F(SpectrumDialog, CellsTypedInOrderGetNoNoteAgainstAStaleNextLevel) {
+    open(4);
+    ASSERT_EQ(g.p, 5);
+    for (int level = 1; level <= 5; ++level)
+        ASSERT_TRUE(enter(g, ui, levelSymbol("spectrumX", level), std::to_string(100000 * level)).accepted);
+    EXPECT_TRUE(ui.messageTexts().empty()) << ui.messageTexts().front();
+}
+
+// A next level beyond p is no neighbour either, even when it holds a smaller value.
+TEST_F(SpectrumDialog, TheLastLevelHasNoSubsequentNote) {
+    open(1);
+    type({3000, 20000, 50000}, {4000, 3000, 2000});
+    g.spectrumX[4] = 100;
+    g.timeCellTyped[4] = true;
+    ASSERT_TRUE(enter(g, ui, "spectrumX(3)", "60000").accepted);
+    EXPECT_TRUE(ui.messageTexts().empty());
+}
+
 TEST_F(SpectrumDialog, LoadsOutOfOrderGiveOneMessageForEachLevel) {
     open(1);
     type({3000, 20000, 50000}, {4000, 3000, 2000});

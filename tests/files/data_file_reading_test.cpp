@@ -1,6 +1,13 @@
 // Reading a data file: the rules that set values while reading, and the files that are refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/number_text.h"
+#include "factors/field_access.h"
 #include "files/data_file.h"
 #include "files/data_file_support.h"
 #include "files/data_set_values.h"
@@ -210,25 +217,14 @@ TEST(DataFileReading, AShortSwitchLineReadsItsMissingSwitchesAsOff) {
     EXPECT_EQ(inputValues(loaded), inputValues(loadedAsWritten(written)));
 }
 
-TEST(DataFileReading, ARealThatIsNoNumberKeepsItsValueAndTheReadingGoesOn) {
-    GearPair written = startedProgram();
-    written.spr = {0.5, 0.6};
-    auto lines = fileLines(written);
-    lines[4] = "four"; // mn
-    GearPair loaded = startedProgram();
-    loaded.mn = 3;
-    ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded));
-    EXPECT_EQ(loaded.mn, 3);
-    EXPECT_EQ(loaded.spr[2], 0.6);
-}
-
-// A file and the change that makes it unusable.
+// A file, the change that makes it unusable and the reason the loading message gives.
 struct RefusedCase {
     const char* name;
     GearPair (*dataSet)();
     const char* find; // the line to change (its first occurrence after `after`), or the switch line
     const char* after;
     const char* replacement;
+    const char* reason;
 };
 
 GearPair defaults() {
@@ -249,29 +245,72 @@ GearPair methodC() {
 
 constexpr const char* kSwitches = "";
 
+constexpr const char* kAngle = " 3.49065850398866E-0001";        // line 6, Alfan of 20 degrees
+constexpr const char* kModule = " 4.00000000000000E+0000";       // line 5, mn of 4
+constexpr const char* kTipClearance = " 2.50000000000000E-0001"; // lines 15 and 16, caP1* and caP2*
+
 const RefusedCase kRefusedCases[] = {
-    {"TextFileWithALetterInLine2", defaults, kSwitches, "", "Notes on the gear pair"},
+    {"TextFileWithALetterInLine2", defaults, kSwitches, "", "Notes on the gear pair",
+     "Line 2: character 1 is no digit from 1 to 2."},
     {"GearingType3", defaults, kSwitches, "",
-     "3100040110001000010001111111001000100000000000000000000000000000000000000001"},
+     "3100040110001000010001111111001000100000000000000000000000000000000000000001",
+     "Line 2: character 1 is no digit from 1 to 2."},
     {"LoadInputMethod0", defaults, kSwitches, "",
-     "1000040110001000010001111111001000100000000000000000000000000000000000000001"},
+     "1000040110001000010001111111001000100000000000000000000000000000000000000001",
+     "Line 2: character 2 is no digit from 1 to 3."},
     {"SpectrumMethod5", defaults, kSwitches, "",
-     "1100050110001000010001111111001000100000000000000000000000000000000000000001"},
-    {"SwitchLineTooShortForItsDigits", defaults, kSwitches, "", "11000"},
-    {"LevelCount21", spectrum, " 5", "", " 21"},
-    {"LevelCount0", spectrum, " 5", "", " 0"},
-    {"LevelCountNoNumber", spectrum, " 5", "", " five"},
-    {"Grade12", defaults, "8 8", "", "12 8"},
-    {"Grade0", defaults, "8 8", "", "8 0"},
-    {"OneGradeOnly", defaults, "8 8", "", "8"},
-    {"MaterialTypeUnknown", defaults, "Eh", "", "Steel"},
-    {"FaceLoadMethodUnknown", defaults, "primo", "", "direct"},
-    {"HelixModification7", methodC, "4", "ISO_C", "7"},
-    {"MethodCVariantD", methodC, "a", "ISO_C", "d"},
-    {"ContactPositionG", methodC, "b", "ISO_C", "g"},
-    {"ArrangementF", methodC, "c", "ISO_C", "f"},
-    {"MeasuredTeeth128", defaults, "0", "primo", "128"},
-    {"MeasuredTeethNegative", defaults, "0", "primo", "-1"},
+     "1100050110001000010001111111001000100000000000000000000000000000000000000001",
+     "Line 2: character 6 is no digit from 1 to 4."},
+    {"SwitchLineTooShortForItsDigits", defaults, kSwitches, "", "11000",
+     "Line 2: character 6 is no digit from 1 to 4."},
+    {"LevelCount21", spectrum, " 5", "", " 21", "Line 68: \"21\" is no whole number from 1 to 20."},
+    {"LevelCount0", spectrum, " 5", "", " 0", "Line 68: \"0\" is no whole number from 1 to 20."},
+    {"LevelCountNoNumber", spectrum, " 5", "", " five", "Line 68: \"five\" is no whole number from 1 to 20."},
+    {"Grade12", defaults, "8 8", "", "12 8", "Line 82: \"12\" is no whole number from 1 to 11."},
+    {"Grade0", defaults, "8 8", "", "8 0", "Line 82: \"0\" is no whole number from 1 to 11."},
+    {"OneGradeOnly", defaults, "8 8", "", "8", "Line 82: a number is missing."},
+    {"ThreeGrades", defaults, "8 8", "", "8 8 8", "Line 82: \"8\" stands after the last number of the line."},
+    {"MaterialTypeUnknown", defaults, "Eh", "", "Steel",
+     "Line 54: \"Steel\" is none of the codes this line takes."},
+    {"FaceLoadMethodUnknown", defaults, "primo", "", "direct",
+     "Line 89: \"direct\" is none of the codes this line takes."},
+    {"HelixModification7", methodC, "4", "ISO_C", "7", "Line 97: \"7\" is no whole number from 1 to 6."},
+    {"MethodCVariantD", methodC, "a", "ISO_C", "d", "Line 90: \"d\" is none of the codes this line takes."},
+    {"ContactPositionG", methodC, "b", "ISO_C", "g", "Line 91: \"g\" is none of the codes this line takes."},
+    {"ArrangementF", methodC, "c", "ISO_C", "f", "Line 92: \"f\" is none of the codes this line takes."},
+    {"MeasuredTeeth128", defaults, "0", "primo", "128",
+     "Line 104: \"128\" is no whole number from 0 to 127."},
+    {"MeasuredTeethNegative", defaults, "0", "primo", "-1",
+     "Line 104: \"-1\" is no whole number from 0 to 127."},
+    // Reals that do not read: the reading rules once kept the earlier value beside the file's others.
+    {"CommaForThePoint", defaults, " 2.00000000000000E+0001", "", " 2,00000000000000E+0001",
+     "Line 3: \"2,00000000000000E+0001\" is no number."},
+    {"StrayByteInANumber", defaults, kModule, "",
+     " 4.00000\x01"
+     "00000000E+0000",
+     "Line 5: \"4.00000\x01"
+     "00000000E+0000\" is no number."},
+    {"NumberMissing", defaults, kAngle, "", "", "Line 6: the number is missing."},
+    {"TwoNumbersOnALineOfOne", defaults, kAngle, "", " 3.49065850398866E-0001 1",
+     "Line 6: \"1\" stands after the last number of the line."},
+    {"SpectrumLevelWithTwoOfItsThreeNumbers", spectrum,
+     " 4.90000000000000E+0003  1.00000000000000E+0003  "
+     "1.00000000000000E+0003",
+     "", " 4.9E+0003 1E+0003", "Line 69: a number is missing."},
+    // Values that the rules of their dialog fields refuse.
+    {"InfiniteModule", defaults, kModule, "", " INF", "Line 5, mn: the value is no finite number."},
+    {"NegativeWheelTipClearance", defaults, kTipClearance, kTipClearance, "-1.00000000000000E+0000",
+     "Line 16, caP2*: Invalid input of the wheel tip clearance (proportion height) c2*"},
+    {"PressureAngleFarBelowZero", defaults, kAngle, "", "-1.00000000000000E+0308",
+     "Line 6, Alfan: Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal "
+     "form."},
+    {"PressureAngleOf60Degrees", defaults, kAngle, "", " 1.04719755119660E+0000",
+     "Line 6, Alfan: Invalid input of the normal rack flank angle alfan   \rIt must be given in decimal "
+     "form."},
+    {"NegativeModule", defaults, kModule, "", "-4.00000000000000E+0000",
+     "Line 5, mn: Normal module must be greater than 0"},
+    {"ThreeTeeth", defaults, " 2.00000000000000E+0001", "", " 3.00000000000000E+0000",
+     "Line 3, z1: Invalid input of the number of teeth of the pinion z1"},
 };
 
 class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
@@ -295,7 +334,8 @@ TEST_P(RefusedFile, IsRefusedAndTheDataSetStaysAsItWas) {
     EXPECT_EQ(inputValues(g), before);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r ");
+              "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r " +
+                  std::string(c.reason));
     EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData);
 }
 
@@ -314,6 +354,161 @@ TEST_P(TruncatedFile, EveryFileThatEndsEarlyIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TruncatedFile, ::testing::Values(defaults, spectrum, methodC));
+
+// Inputs entered through the dialogs' rules, as the program holds them when it saves.
+struct EnteredCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> entries; // symbol and typed text, in order
+};
+
+GearPair entered(const EnteredCase& c) {
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    for (const auto& [symbol, text] : c.entries)
+        EXPECT_TRUE(testing::enter(g, ui, symbol, text).accepted) << symbol << "=" << text;
+    return g;
+}
+
+// The ends of the dialogs' ranges, and pairs of values that the dialogs leave behind when one of
+// them is edited after the other.
+const EnteredCase kWrittenByTheProgram[] = {
+    {"PressureAngleOf50Degrees", {{"Alfan", "50"}}},
+    {"PressureAngleOf1Degree", {{"Alfan", "1"}}},
+    {"HelixAngleOf45Degrees", {{"Beta", "45"}}},
+    {"StressRatiosAtTheirEnds", {{"R1", "-1.2"}, {"R2", "1.2"}}},
+    {"ApplicationFactorOfOne", {{"KA", "1"}}},
+    {"GradesAtTheirEnds", {{"IT1", "1"}, {"IT2", "11"}}},
+    {"MeasuredTeethAtTheirEnd", {{"zW1", "127"}, {"Wk1", "50"}}},
+    {"PoissonRatioOfOne", {{"Ny1", "1"}}},
+    {"KneeJustBelowTheEndOfTheCourse", {{"materialKind1", "11"}, {"NHlim1", "9999999999"}}},
+    {"FullPinionAfterAGeometryChange", {{"z1", "18"}}},
+    {"HubWallOnItsLimit", {{"fullWheel", "0"}, {"sR2", "8"}, {"bs2", "12"}}},
+    {"ShaftDistanceHalfTheBearingSpan", {{"methodCBox", "1"}, {"l1", "100"}}},
+    {"ReliefWidthOfALaterNarrowerPinion", {{"methodCBox", "1"}, {"bred", "60"}, {"b1", "50"}}},
+    {"YieldLimitAboveALaterLoweredTensileStrength",
+     {{"materialLine1", "16"}, {"Re1", "500"}, {"Rm1", "400"}}},
+    {"RequiredLifeClearedByTheServiceLifeDialog",
+     {{"serviceLifeOpen", "1"}, {"serviceLifeBack", "1"}, {"loadInputMethod", "1"}}},
+    {"DirectEquivalentLoadsAsForces",
+     {{"loadInputMethod", "3"},
+      {"loadAsForce", "1"},
+      {"FtFe1", "1e5"},
+      {"FtHe1", "1e5"},
+      {"FtFe2", "1e5"},
+      {"FtHe2", "1e5"}}},
+    {"DirectFactors", {{"ZB", "1.05"}, {"YF2", "2.2"}, {"YM2ref", "0.4546"}, {"otherKHbeta", "0.5"}}},
+};
+
+class WrittenByTheProgram : public ::testing::TestWithParam<EnteredCase> {};
+
+TEST_P(WrittenByTheProgram, LoadsBack) {
+    const GearPair written = entered(GetParam());
+    GearPair loaded = startedProgram();
+    const DataFileReading reading = readDataFileBytes(dataFileBytes(written), loaded);
+    EXPECT_TRUE(reading) << reading.reason;
+    EXPECT_EQ(inputValues(loaded), inputValues(loadedAsWritten(written)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, WrittenByTheProgram, ::testing::ValuesIn(kWrittenByTheProgram),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A value put into the data set past its field's rule, and the field's message for it.
+struct RuleRefusalCase {
+    const char* name;
+    void (*put)(GearPair& g);
+    double value; // as written, to find its line
+    const char* symbol;
+    const char* message;
+};
+
+const RuleRefusalCase kRuleRefusals[] = {
+    {"NegativeHelixAngle", [](GearPair& g) { g.Beta = -0.2; }, -0.2, "Beta",
+     "Invalid input of the helix angle beta at reference cylinder. \rIt must be given in decimal form."},
+    {"NegativeDirectZB",
+     [](GearPair& g) {
+         g.directZB = true;
+         g.ZB = -6.1e-10;
+     },
+     -6.1e-10, "ZB", "Neplatné zadání"},
+    {"ApplicationFactorBelowOne", [](GearPair& g) { g.KA = 0.5; }, 0.5, "KA",
+     "Invalid input, factor KA must be >=1"},
+    {"StressRatioBeyondItsRange", [](GearPair& g) { g.R[2] = -1.5; }, -1.5, "R2",
+     "Invalid input, coefficient R2 can be from -1.2 to 0 "},
+    {"PoissonRatioAboveOne", [](GearPair& g) { g.Ny[2] = 1.5; }, 1.5, "Ny2", "Invalid input"},
+    {"NegativeFaceWidth", [](GearPair& g) { g.faceWidth[1] = -60; }, -60, "b1", "Invalid input"},
+    {"MeanStressFactorBelowItsRange",
+     [](GearPair& g) {
+         g.directYMref[2] = true;
+         g.YMref[2] = 0.31;
+     },
+     0.31, "YM2ref", "Invalid input, the factor YM2ref can be from 0.4546 to 1. "},
+    {"NegativeSpectrumLoad",
+     [](GearPair& g) {
+         g = spectrumDataSet(3);
+         g.spectrumY[2] = -4800;
+     },
+     -4800, "spectrumY(2)", "Invalid input"},
+    {"NegativeRequiredSafetyFactor",
+     [](GearPair& g) {
+         g.serviceLifeOn = g.lifeForGivenSF = true;
+         g.SFreq[2] = -1.2;
+     },
+     -1.2, "SF2req", "Invalid input"},
+};
+
+class RuleRefusal : public ::testing::TestWithParam<RuleRefusalCase> {};
+
+TEST_P(RuleRefusal, RefusesTheFileNamingLineSymbolAndReason) {
+    const RuleRefusalCase& c = GetParam();
+    GearPair written = startedProgram();
+    c.put(written);
+    const std::string bytes = dataFileBytes(written);
+    const auto lines = splitLines(bytes);
+    const std::string valueText = dataFileReal(c.value);
+    int line = 0;
+    for (std::size_t i = 0; i < lines.size() && line == 0; ++i)
+        if (lines[i].find(valueText) != std::string::npos) line = static_cast<int>(i) + 1;
+    ASSERT_GT(line, 0);
+    GearPair loaded = startedProgram();
+    const DataFileReading reading = readDataFileBytes(bytes, loaded);
+    EXPECT_FALSE(reading);
+    EXPECT_EQ(reading.line, line);
+    EXPECT_EQ(reading.reason, "Line " + std::to_string(line) + ", " + c.symbol + ": " + c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RuleRefusal, ::testing::ValuesIn(kRuleRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DataFileReading, ResultsBesideTheInputsAreNotTheRulesConcern) {
+    // The safety factors that the service life found, and the equivalent loads of a spectrum, stand
+    // where the required factors and the typed loads stand otherwise.
+    GearPair written = spectrumDataSet(3);
+    written.spectrumMethod = 3;
+    written.serviceLifeOn = written.sfForGivenLife = true;
+    written.lifeForGivenSF = false;
+    written.SFreq = {-1, 30};
+    written.TFe = {-5, 2000};
+    GearPair loaded = startedProgram();
+    const DataFileReading reading = readDataFileBytes(dataFileBytes(written), loaded);
+    EXPECT_TRUE(reading) << reading.reason;
+    EXPECT_EQ(loaded.SFreq[1], -1);
+    EXPECT_EQ(loaded.TFe[1], -5);
+}
+
+// The files kept in the source tree, written by the program: the golden data file and the fuzz seeds.
+TEST(DataFileReading, TheFilesKeptWithTheSourcesLoad) {
+    const std::filesystem::path tests = std::filesystem::path(__FILE__).parent_path().parent_path();
+    std::vector<std::filesystem::path> files = {tests / "files" / "golden" / "defaults.PEV"};
+    for (const auto& entry :
+         std::filesystem::directory_iterator(tests.parent_path() / "fuzz" / "corpus" / "data_file"))
+        files.push_back(entry.path());
+    ASSERT_GT(files.size(), 1u);
+    for (const std::filesystem::path& file : files) {
+        GearPair g = startedProgram();
+        const DataFileReading reading = readDataFile(file, g);
+        EXPECT_TRUE(reading) << file << ": " << reading.reason;
+    }
+}
 
 } // namespace
 } // namespace gearcap

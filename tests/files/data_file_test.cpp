@@ -13,6 +13,7 @@
 #include "files/data_set_values.h"
 #include "files/save_load.h"
 #include "run/calculation_run.h"
+#include "run/defaults.h"
 
 namespace gearcap {
 namespace {
@@ -25,7 +26,8 @@ using testing::startedProgram;
 // Reads `bytes` into a freshly started program.
 GearPair loadedInFreshProgram(const std::string& bytes) {
     GearPair fresh = startedProgram();
-    EXPECT_TRUE(readDataFileBytes(bytes, fresh));
+    const DataFileReading reading = readDataFileBytes(bytes, fresh);
+    EXPECT_TRUE(reading) << reading.reason;
     return fresh;
 }
 
@@ -362,9 +364,10 @@ const RoundTripCase kRoundTripCases[] = {
      }},
     {"InternalGearingMeasuredDeviations",
      [](GearPair& g) {
+         // As the main window's gearing choice leaves it: z2 -40, da2 -152.
          g.gearingType = kInternalGearing;
-         g.z[2] = -40;
-         g.da[2] = -152;
+         testing::RecordingPort ui;
+         resetToDefaults(g, ui);
          g.RofPStar[2] = 0;
          g.fpTByGrade = {false, false};
          g.fpTact = {6.5, 7.5};

@@ -142,8 +142,8 @@ TEST(LoadDataCommand, ARefusedFileEndsTheCommandWithTheDataSetUnchanged) {
     EXPECT_EQ(inputValues(g), inputs);
     EXPECT_EQ(g.d[1], d1); // no refresh either
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text,
-              "This file can not be used for loading data.\r\rFile typically has a file extension PEV.\r\r ");
+    EXPECT_EQ(ui.messages[0].text, "This file can not be used for loading data.\r\rFile typically has a file "
+                                   "extension PEV.\r\r Line 2: character 1 is no digit from 1 to 2.");
     EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData);
     EXPECT_TRUE(g.inputChanged);
     EXPECT_TRUE(files.current.empty());

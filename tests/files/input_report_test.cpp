@@ -302,3 +302,51 @@ TEST(InputReport, TipReliefQualityTexts) {
 
 } // namespace
 } // namespace gearcap
+
+namespace gearcap {
+namespace {
+
+std::vector<std::string> groupTitles(const std::vector<InputGroup>& groups) {
+    std::vector<std::string> titles;
+    for (const InputGroup& group : groups)
+        titles.push_back(group.title);
+    return titles;
+}
+
+TEST(InputReportGroups, SectionsUnderTheirHeadingsWithoutTheHeadingLines) {
+    const std::vector<InputGroup> groups = inputReportGroups(startedProgram());
+    EXPECT_EQ(
+        groupTitles(groups),
+        (std::vector<std::string>{"Calculation methods", "Geometry", "Materials of the pinion and the wheel",
+                                  "Dimensions of the pinion and the wheel -[mm]",
+                                  "Gears accuracy and deviations - ISO 1328-1  (2013)", "Gears loading data",
+                                  "Factor KHbeta", "Dimensions of grinding notches [mm]",
+                                  "Other obligatory factors and inputs", "Optional input data and factors"}));
+    const InputGroup& geometry = groups[1];
+    EXPECT_EQ(geometry.lines.front(), " z1= 20.0             z2= 40.0");
+    // The next section's heading and rule belong to no group; the blank line before it is dropped.
+    EXPECT_EQ(geometry.lines.back(), " Double helical gear - No");
+    EXPECT_EQ(groups[0].lines, (std::vector<std::string>{"Gearing - External",
+                                                         "Calculation method of factor Kv - ISO 6336 - B "}));
+}
+
+TEST(InputReportGroups, SpectrumAndServiceLifeAreGroupsOfTheirOwn) {
+    GearPair g = spectrumOf(3);
+    g.serviceLifeOn = true;
+    const auto titles = groupTitles(inputReportGroups(g));
+    const auto at = std::find(titles.begin(), titles.end(), "Gears loading data");
+    ASSERT_NE(at, titles.end());
+    EXPECT_EQ(*(at + 1), "Service life");
+    EXPECT_EQ(*(at + 2), "Factors on individual levels");
+}
+
+TEST(InputReportGroups, LeaveTheDataSetAsItIs) {
+    GearPair g = startedProgram();
+    g.materialKind[2] = 11;
+    const auto groups = inputReportGroups(g);
+    EXPECT_EQ(g.qualityGrade[2], "MQ");
+    EXPECT_EQ(groups[2].lines[2], " Wrought MQ                  Wrought ");
+}
+
+} // namespace
+} // namespace gearcap

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/validity_slots.h"
 #include "factors/load_factor_validity.h"
@@ -97,6 +98,19 @@ TEST(ResultsReport, SpectrumAndEquivalentLoadLabelTheirStressesEkv) {
         EXPECT_TRUE(hasLine(lines, " SH1ekv= 1.200                SH2ekv= 1.190")) << method;
         EXPECT_TRUE(hasLine(lines, " SigmaFP1ref=    0.0          SigmaFP2ref=    0.0")) << method;
     }
+}
+
+// A spectrum whose levels do no damage has the stress 0 and an infinite safety factor.
+TEST(ResultsReport, InfiniteSafetyFactorIsWrittenInfin) {
+    GearPair g = oneLevelResults();
+    g.loadInputMethod = kSpectrumLoading;
+    g.SigmaF = {0, 0};
+    g.SF = {HUGE_VAL, HUGE_VAL};
+    g.SH[2] = HUGE_VAL;
+    const auto lines = reportLines(g);
+    EXPECT_TRUE(hasLine(lines, " SigmaF1ekv=    0.0           SigmaF2ekv=    0.0"));
+    EXPECT_TRUE(hasLine(lines, " SF1ekv= Infin.                SF2ekv= Infin."));
+    EXPECT_TRUE(hasLine(lines, " SH1ekv= 1.200                SH2ekv= Infin."));
 }
 
 TEST(ResultsReport, ApproximateFormWithForcesHasLoadsAndFactorsOnly) {

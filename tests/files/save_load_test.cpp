@@ -1,7 +1,10 @@
 // Save data and Load data: the three file names, files left alone, safe replacement, messages and
 // the refresh after loading.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include "files/data_file.h"
 #include "files/data_file_support.h"
@@ -84,21 +87,154 @@ TEST(SaveData, TheChosenDataFileIsWrittenAnew) {
     EXPECT_EQ(readBytes(folder / "gear.PEV"), dataFileBytes(g));
 }
 
-TEST(SaveData, AFailedSaveSaysSoKeepsWhatWasWrittenAndTheLaterEarlierFile) {
-    TemporaryDirectory folder;
-    fs::create_directories(folder / "gear.PEV" / "inside"); // the data file cannot take its place
-    writeBytes(folder / "gear.VYS", "an earlier report");
-    GearPair g = startedProgram();
-    testing::RecordingPort ui;
-    EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp));
-    EXPECT_TRUE(fs::exists(folder / "gear.VST")); // written before the failure, and kept
-    EXPECT_TRUE(fs::exists(folder / "gear.PEV" / "inside"));
-    EXPECT_EQ(readBytes(folder / "gear.VYS"), "an earlier report");
-    // The temporary file of the failed data file is gone.
-    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST", "gear.VYS"}));
+// The three files of an earlier save, each with its own text.
+void writeEarlierSet(const TemporaryDirectory& folder) {
+    for (const char* extension : {".VST", ".PEV", ".VYS"})
+        writeBytes(folder / (std::string("gear") + extension), std::string("earlier ") + extension);
+}
+
+void expectEarlierSet(const TemporaryDirectory& folder, const std::string& except = "") {
+    for (const char* extension : {".VST", ".PEV", ".VYS"}) {
+        if (extension == except) continue;
+        EXPECT_EQ(readBytes(folder / (std::string("gear") + extension)), std::string("earlier ") + extension)
+            << extension;
+    }
+}
+
+void expectSavingMessage(const testing::RecordingPort& ui) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "The file can not be saved.");
     EXPECT_EQ(ui.messages[0].caption, Caption::SavingData);
+}
+
+class FileThatCannotTakeItsPlace : public ::testing::TestWithParam<const char*> {};
+
+// A folder in the place of one of the three: the files already in place give way to the earlier
+// ones again, and no temporary file stays.
+TEST_P(FileThatCannotTakeItsPlace, LeavesTheEarlierSetWhole) {
+    const std::string blocked = GetParam();
+    TemporaryDirectory folder;
+    writeEarlierSet(folder);
+    fs::remove(folder / ("gear" + blocked));
+    fs::create_directories(folder / ("gear" + blocked) / "inside");
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp));
+    expectEarlierSet(folder, blocked);
+    EXPECT_TRUE(fs::exists(folder / ("gear" + blocked) / "inside"));
+    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST", "gear.VYS"}));
+    expectSavingMessage(ui);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FileThatCannotTakeItsPlace, ::testing::Values(".VST", ".PEV", ".VYS"),
+                         [](const auto& info) { return std::string(info.param + 1); });
+
+TEST(SaveData, AFailedFirstSaveLeavesNoFile) {
+    TemporaryDirectory folder;
+    fs::create_directories(folder / "gear.VYS" / "inside");
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp));
+    EXPECT_EQ(entries(folder.path()), std::vector<std::string>{"gear.VYS"});
+}
+
+// A disk that takes no more than `limit` bytes per file, for the length of a test.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit lowered{limit, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN); // a write beyond the limit fails instead
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+  private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+
+TEST(SaveData, AFullDiskLeavesTheEarlierSetWhole) {
+    TemporaryDirectory folder;
+    writeEarlierSet(folder);
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    {
+        // Room for the data file but not for the reports, whichever of them is written first.
+        const FileSizeLimit limit(dataFileBytes(g).size() + 1);
+        EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp));
+    }
+    expectEarlierSet(folder);
+    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST", "gear.VYS"}));
+    expectSavingMessage(ui);
+}
+
+mode_t permissions(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+TEST(SaveData, EachFileKeepsThePermissionsOfTheFileItReplaces) {
+    TemporaryDirectory folder;
+    writeEarlierSet(folder);
+    chmod((folder / "gear.VST").c_str(), 0640);
+    chmod((folder / "gear.PEV").c_str(), 0600);
+    chmod((folder / "gear.VYS").c_str(), 0664);
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_TRUE(saveData(g, ui, folder / "gear", kStamp));
+    EXPECT_EQ(readBytes(folder / "gear.PEV"), dataFileBytes(g));
+    EXPECT_EQ(permissions(folder / "gear.VST"), 0640u);
+    EXPECT_EQ(permissions(folder / "gear.PEV"), 0600u);
+    EXPECT_EQ(permissions(folder / "gear.VYS"), 0664u);
+}
+
+TEST(SaveData, AReadOnlyEarlierFileRefusesTheSave) {
+    TemporaryDirectory folder;
+    writeEarlierSet(folder);
+    chmod((folder / "gear.PEV").c_str(), 0444);
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp));
+    expectEarlierSet(folder);
+    EXPECT_EQ(permissions(folder / "gear.PEV"), 0444u);
+    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST", "gear.VYS"}));
+    expectSavingMessage(ui);
+}
+
+// A link in the place of a file is written through: the file it names takes the new bytes, with
+// its permissions, and the link stays; a link to no file yet creates that file.
+TEST(SaveData, ASymbolicLinkIsWrittenThroughToTheFileItNames) {
+    TemporaryDirectory folder;
+    fs::create_directory(folder / "kept");
+    writeBytes(folder / "kept" / "pair.PEV", "earlier data file");
+    chmod((folder / "kept" / "pair.PEV").c_str(), 0600);
+    fs::create_symlink("kept/pair.PEV", folder / "gear.PEV");
+    fs::create_symlink(folder / "kept" / "new.VYS", folder / "gear.VYS");
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_TRUE(saveData(g, ui, folder / "gear", kStamp)) << ::testing::PrintToString(ui.messageTexts());
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "gear.PEV")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "gear.VYS")));
+    EXPECT_EQ(readBytes(folder / "kept" / "pair.PEV"), dataFileBytes(g));
+    EXPECT_EQ(permissions(folder / "kept" / "pair.PEV"), 0600u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "kept" / "new.VYS")));
+    EXPECT_EQ(entries(folder / "kept"), (std::vector<std::string>{"new.VYS", "pair.PEV"}));
+}
+
+TEST(SaveData, LinksInACircleRefuseTheSave) {
+    TemporaryDirectory folder;
+    fs::create_symlink("b.PEV", folder / "gear.PEV");
+    fs::create_symlink("gear.PEV", folder / "b.PEV");
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp));
+    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"b.PEV", "gear.PEV"}));
+    expectSavingMessage(ui);
 }
 
 TEST(SaveData, TouchesNoFileOfTheFolderButTheThree) {
@@ -140,6 +276,25 @@ TEST(LoadData, ANameThatIsNoReadableFileIsRefusedWithTheLoadingMessage) {
         ASSERT_EQ(ui.messages.size(), 1u) << name;
         EXPECT_EQ(ui.messages[0].caption, Caption::LoadingData) << name;
     }
+}
+
+TEST(LoadData, AFileAboveTheBoundIsRefusedUnread) {
+    TemporaryDirectory folder;
+    std::string bytes = dataFileBytes(startedProgram());
+    bytes.resize(kMaxDataFileBytes, '\n'); // blank lines after the last line are no part of the file
+    writeBytes(folder / "full.PEV", bytes);
+    writeBytes(folder / "over.PEV", bytes + "\n");
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_TRUE(loadData(g, ui, folder / "full.PEV")) << ::testing::PrintToString(ui.messageTexts());
+    g.mn = 7;
+    ui.clear();
+    EXPECT_FALSE(loadData(g, ui, folder / "over.PEV"));
+    EXPECT_EQ(g.mn, 7);
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{"This file can not be used for loading data.\r\rFile "
+                                       "typically has a file extension PEV.\r\r The file is "
+                                       "larger than 1 MB."});
 }
 
 // Saves `written` and loads it into a fresh program whose pinion diameter is that of the default

@@ -66,8 +66,8 @@ TEST(Damage, CourseWithoutStrengthGivesNoFiniteDamage) {
     EXPECT_FALSE(std::isfinite(damage(g, 1, StressKind::Bending, 200, 1e6)));
 }
 
-// Case-hardened steel with pitting permissible: sigma_ref 1500, sigma_stat 2400, so
-// sigma_pit = 1950 MPa; knee 1e9, q 13.222469, q_pit = ln 100 / ln 1.3, q_ 32.60122926; N = 6e7.
+// Case-hardened steel with pitting permissible: sigma_ref 1500, sigma_stat 2400, knee 1e9, so
+// sigma_pit = 1.3 sigma_ref = 1950 MPa; q 13.222469, q_pit = ln 100 / ln 1.3, q_ 32.60122926; N = 6e7.
 GearPair pittingCourse(int gear) {
     GearPair g;
     g.pittingAllowed[gear] = true;

@@ -62,14 +62,15 @@ TEST(DamageBalance, FallsWithTheMultipliersAndCountsOnlyTheDamagingLevels) {
     EXPECT_NEAR(damageBalance(miner, PinionBending, 1, 3), 0, 1e-12);
     // The wheel sees z1/|z2| of the pinion's cycles.
     EXPECT_NEAR(damageBalance(miner, WheelBending, 1, 1), 1 - 1.0 / 6, 1e-12);
-    // S = 2 lifts the lower level to sigma_ref, but Miner looks at the stress without S.
-    const double r = 2;
-    EXPECT_NEAR(damageBalance(miner, PinionBending, r, 1), 1 - std::pow(r, 6.2) / 3, 1e-9);
+    // Each level is judged at its scaled stress: S = 1.5 leaves the lower level below sigma_ref, S = 2
+    // lifts it to sigma_ref, where it does 1/3 too.
+    EXPECT_NEAR(damageBalance(miner, PinionBending, 1.5, 1), 1 - std::pow(1.5, 6.2) / 3, 1e-9);
+    EXPECT_NEAR(damageBalance(miner, PinionBending, 2, 1), 1 - (std::pow(2, 6.2) + 1) / 3, 1e-9);
     // Haibach: the lower level damages on the line of q_.
     const GearPair haibach = workedPair(kHaibach, {{300, 1e6}, {150, 1e6}});
     EXPECT_NEAR(damageBalance(haibach, PinionBending, 1, 1), 1 - (1 + std::pow(0.5, 11.2)) / 3, 1e-12);
-    // Without stress a level has 10²⁰ cycles to failure.
-    EXPECT_NEAR(damageBalance(haibach, PinionBending, 0, 1), 1 - 2e6 / 1e20, 1e-15);
+    // Without stress a level does no damage.
+    EXPECT_EQ(damageBalance(haibach, PinionBending, 0, 1), 1);
 }
 
 TEST(LifeSearch, TwoLevelMinerSpectrumLastsThreeTimesItsCycles) {
@@ -109,11 +110,25 @@ TEST(LifeSearch, RequiredSafetyFactorMultipliesTheStresses) {
     haibach.SFreq[1] = 1.25;
     lifeSearch(haibach, PinionBending);
     EXPECT_NEAR(haibach.LF[1], 3e6, 3e6 * 1e-6);
-    // Miner looks at the stress without S: a level below sigma_ref does no damage at any S.
+    // Miner judges the level at its scaled stress too: 240 MPa below sigma_ref damages at S = 1.25,
+    // and does nothing at S = 1.2.
     GearPair miner = workedPair(kMiner, {{240, 1e6}});
     miner.SFreq[1] = 1.25;
     lifeSearch(miner, PinionBending);
+    EXPECT_NEAR(miner.LF[1], 3e6, 3e6 * 1e-6);
+    miner.SFreq[1] = 1.2;
+    lifeSearch(miner, PinionBending);
     EXPECT_EQ(miner.LF[1], kInfiniteLife);
+}
+
+// Miner's safety factor counts every level whose scaled stress reaches sigma_ref: 10⁶ cycles at
+// 300 MPa and 10⁶ at 280 MPa. The upper level alone would allow S = 3^(1/6.2) = 1.19386, but from
+// S = 300/280 on the lower level damages too: 1e6 S^6.2 + 1e6 (280 S / 300)^6.2 = 3e6 at S = 1.10102.
+TEST(SafetyFactorSearch, MinerCountsTheLevelsAtTheirScaledStress) {
+    GearPair g = workedPair(kMiner, {{300, 1e6}, {280, 1e6}});
+    g.NFstat = {1, 1}; // no static limitation
+    safetyFactorSearch(g, PinionBending);
+    EXPECT_NEAR(g.SFreq[1], 1.1010154, 1e-6);
 }
 
 TEST(SafetyFactorSearch, FindsTheFactorThatConsumesTheSpectrumOnce) {
@@ -147,35 +162,19 @@ TEST(SafetyFactorSearch, StaticLimitCapsTheFactorWithinTheStaticCycles) {
 }
 
 TEST(SafetyFactorSearch, BalanceJumpingAcrossZeroEndsAtTheJump) {
-    // Pinion contact with pitting permissible and sigma = sqrt(Ft): one level of 400 MPa above
-    // sigma_pit = 1.3 sigma_ref. At r = 1 (S = 0.75) the exponent steps from q_ to q, and with
-    // 3.6·10⁸ cycles the balance steps from +0.13 to -0.13: no S gives |balance| < 10⁻⁶.
-    GearPair g = workedPair(kHaibach, {});
-    g.p = 1;
-    g.spectrumY[1] = 400.0 * 400.0;
-    g.KHLevel[1] = 1;
-    g.ZB = g.ZE = g.ZH = g.Zepsilon = g.Zbeta = 1;
-    g.u = 1;
-    g.b = 1;
-    g.d[1] = 2;
-    g.Nr[1] = g.Ncum[1] = 3.6e8;
-    g.levelSigmaH[1][1] = 400;
-    g.SigmaHPref[1] = 300;
-    g.SigmaHPstat[1] = 1000;
-    g.NHstat[1] = 1;
-    g.NHlim[1] = 1e9;
-    g.pittingAllowed[1] = true;
-    g.SigmaHPpit[1] = 390;
-    g.qH[1] = 13.2;
-    g.qH_[1] = 14.17;
-    g.qHpit[1] = 17.55;
-    ASSERT_GT(damageBalance(g, PinionContact, 0.75 * (1 - 1e-12), 1), 0.1);
-    ASSERT_LT(damageBalance(g, PinionContact, 0.75, 1), -0.1);
+    // Miner: 10⁶ cycles at 300 MPa and 2·10⁶ at 260 MPa. Where the lower level reaches sigma_ref, at
+    // S = 300/260, its damage 2/3 sets in at once and the balance steps from +0.19 to -0.48: no S
+    // gives |balance| < 10⁻⁶, and the search ends at the step.
+    GearPair g = workedPair(kMiner, {{300, 1e6}, {260, 2e6}});
+    g.NFstat = {1, 1};
+    const double step = 300.0 / 260;
+    ASSERT_GT(damageBalance(g, PinionBending, step * (1 - 1e-12), 1), 0.1);
+    ASSERT_LT(damageBalance(g, PinionBending, step, 1), -0.1);
     GearPair scanned = g;
-    safetyFactorSearch(g, PinionContact);
-    safetyFactorSearch(scanned, PinionContact, SearchForm::Scan);
-    EXPECT_NEAR(g.SHreq[1], 0.75, 1e-12);
-    EXPECT_EQ(g.SHreq[1], scanned.SHreq[1]);
+    safetyFactorSearch(g, PinionBending);
+    safetyFactorSearch(scanned, PinionBending, SearchForm::Scan);
+    EXPECT_NEAR(g.SFreq[1], step, 1e-12);
+    EXPECT_EQ(g.SFreq[1], scanned.SFreq[1]);
 }
 
 } // namespace

@@ -73,6 +73,19 @@ class SpectrumRun : public ::testing::Test {
     RecordingPort ui;
 };
 
+// Under Miner levels below the knee stress do no damage: a spectrum of them has the equivalent stress
+// 0, the one result of a valid run that may be 0.
+TEST_F(SpectrumRun, MinerBelowTheKneeHasNoDamageAndAnEquivalentStressOfZero) {
+    spectrum(3, {30, 20, 10}, {2e5, 2e6, 2e7}, "factorsOne");
+    ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results) << ::testing::PrintToString(ui.messageTexts());
+    for (int gear : {1, 2}) {
+        EXPECT_EQ(g.SigmaFekv[gear], 0);
+        EXPECT_EQ(g.SigmaHekv[gear], 0);
+        for (int k = 1; k <= g.p; ++k)
+            EXPECT_EQ(g.levelDF[gear][k] + g.levelDH[gear][k], 0) << gear << " " << k;
+    }
+}
+
 TEST_F(SpectrumRun, MinerWithFactorsOne) {
     spectrum(3, {3000, 2500, 1000}, {2e5, 2e6, 2e7}, "factorsOne");
     ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results) << ::testing::PrintToString(ui.messageTexts());

@@ -247,6 +247,15 @@ TEST_F(Courses, PittingPermissibleBendsTheContactCourseAt10To7Cycles) {
     picture = coursePicture(g, SpectrumForm::Cumulative);
     EXPECT_TRUE(hasLine(picture, staticEnd, knee));
     EXPECT_FALSE(hasLine(picture, bend, knee));
+
+    // A static limit below the bend (smooth flanks: ZL·ZV·ZR above 1.23) meets the course between
+    // the bend and the knee: one line from there to the knee.
+    g.pittingAllowed[1] = true;
+    g.course.sigmaPit = g.course.sigmaStat * 1.05;
+    const PicturePoint highBend{scale.x(1e7), scale.y(g.course.sigmaPit)};
+    picture = coursePicture(g, SpectrumForm::Cumulative);
+    EXPECT_TRUE(hasLine(picture, staticEnd, knee));
+    EXPECT_FALSE(hasLine(picture, staticEnd, highBend));
 }
 
 TEST_F(Courses, OneLevelLoadingDrawsNoSpectrumPoints) {

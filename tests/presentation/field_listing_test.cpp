@@ -63,6 +63,21 @@ TEST(FieldListing, NamesEveryValueThatIsNotFinite) {
     EXPECT_EQ(listAllFields(g, all), (std::vector<std::string>{"SF1", "DF2(7)"}));
 }
 
+// An infinite safety factor is the value of a load that does no damage, which scripts read as
+// "inf"; any other infinite value, and a negative infinite safety factor, is named.
+TEST(FieldListing, InfiniteSafetyFactorIsAValueNotAFault) {
+    GearPair g;
+    g.SF[1] = g.SH[2] = std::numeric_limits<double>::infinity();
+    std::ostringstream columns;
+    EXPECT_EQ(listResultColumns(g, columns), std::vector<std::string>{});
+    EXPECT_TRUE(hasLine(columns.str(), "SF1 inf"));
+    EXPECT_TRUE(hasLine(columns.str(), "SH2 inf"));
+    g.SF[2] = -std::numeric_limits<double>::infinity();
+    g.SigmaF[1] = g.SFreq[1] = std::numeric_limits<double>::infinity();
+    std::ostringstream all;
+    EXPECT_EQ(listAllFields(g, all), (std::vector<std::string>{"SF1req", "SigmaF1", "SF2"}));
+}
+
 TEST(FieldListing, ResultColumnsInTheirOrder) {
     GearPair g;
     g.SigmaF = {312.5, 298.25};

@@ -1,4 +1,5 @@
 // The main window's result columns: order, formats, colours and the "----" of safety factors.
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "presentation/result_columns.h"
@@ -87,6 +88,19 @@ TEST(ResultColumns, SafetyFactorNotAboveOneIsRed) {
     EXPECT_FALSE(limitExceeded(find("SF2", bendingColumn()), g));
     EXPECT_TRUE(limitExceeded(find("SH1", contactColumn()), g));
     EXPECT_FALSE(limitExceeded(find("SH2", contactColumn()), g));
+}
+
+// The safety factor of a spectrum whose levels do no damage.
+TEST(ResultColumns, InfiniteSafetyFactorShowsInfinInTheGearsColour) {
+    GearPair g = testing::runnablePair();
+    g.loadInputMethod = kSpectrumLoading;
+    g.SigmaF = {0, 0};
+    g.SF = {HUGE_VAL, 1.2};
+    const ResultField& SF1 = find("SF1", bendingColumn());
+    EXPECT_EQ(resultText(SF1, g), "Infin.");
+    EXPECT_FALSE(limitExceeded(SF1, g));
+    EXPECT_EQ(resultText(find("SF2", bendingColumn()), g), "1.200");
+    EXPECT_EQ(resultText(find("SigmaF1", bendingColumn()), g), "   0.0");
 }
 
 TEST(ResultColumns, MaximumStressIsRedWithItsStaticOverloadFlag) {

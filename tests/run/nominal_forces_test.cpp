@@ -67,7 +67,9 @@ const ForceCase kForces[] = {
      50000,
      {30000, 20000},
      {45000, 50000}},
-    {"PreciseSpectrumForcesAllZeroTakeTheDefaultForce",
+    // An equivalent force of 0 from a spectrum is a case whose levels do no damage: its stress is 0.
+    // The pair's forces, which the load factors read, take the default force.
+    {"PreciseSpectrumWithoutDamageKeepsItsForcesZero",
      [](GearPair& g) {
          g.loadInputMethod = kSpectrumLoading;
          g.loadAsForce = true;
@@ -77,8 +79,8 @@ const ForceCase kForces[] = {
      62500,
      62500,
      62500,
-     {62500, 62500},
-     {62500, 62500}},
+     {0, 0},
+     {0, 0}},
     {"PreciseSpectrumOneForceZero",
      [](GearPair& g) {
          g.loadInputMethod = kSpectrumLoading;
@@ -89,7 +91,7 @@ const ForceCase kForces[] = {
      70000,
      40000,
      70000,
-     {40000, 62500},
+     {40000, 0},
      {70000, 65000}},
 };
 

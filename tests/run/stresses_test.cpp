@@ -152,23 +152,53 @@ TEST(Stresses, ZeroStressStopsTheRunInsteadOfAnInfiniteSafetyFactor) {
     g.Ftjm = 0; // the torque alone passes the input check
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Stopped);
-    EXPECT_EQ(
-        ui.messageTexts(),
-        std::vector<std::string>{"Calculation is invalid - SH1 cannot be calculated from the present data."});
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{
+                  "Calculation is invalid - SigmaH01 cannot be calculated from the present data."});
     EXPECT_FALSE(std::isinf(g.SH[1]));
 }
 
-TEST(Stresses, ReferenceStressOfZeroStopsTheRunNamingTheDamage) {
+// Factors entered directly in the data set (the dialogs refuse such values) that would give a stress,
+// permissible stress or safety factor of 0 or below: the run stops naming the first such result.
+struct NonPositiveCase {
+    const char* name;
+    void (*enter)(GearPair& g);
+    const char* symbol;
+};
+
+const NonPositiveCase kNonPositiveResults[] = {
+    {"NegativeZBGivesANegativeContactStress", [](GearPair& g) { g.ZB = -6.1e-10; }, "SigmaH1"},
+    {"NegativeKAGivesNoRootOfTheContactStress", [](GearPair& g) { g.KA = -1; }, "SigmaH1"},
+    {"NegativeFormFactorGivesANegativeNominalRootStress", [](GearPair& g) { g.YF[2] = -0.742; }, "SigmaF02"},
+    {"ReferenceFactorOfZeroGivesNoPermissibleRootStress",
+     [](GearPair& g) {
+         g.directYdeltarelTref[2] = true;
+         g.YdeltarelTref[2] = 0;
+     },
+     "SigmaFP2"},
+    {"NegativeLubricantFactorGivesANegativePermissibleContactStress",
+     [](GearPair& g) {
+         g.directZLref[1] = true;
+         g.ZLref[1] = -1;
+     },
+     "SigmaHP1"},
+};
+
+class NonPositiveResult : public ::testing::TestWithParam<NonPositiveCase> {};
+
+TEST_P(NonPositiveResult, StopsTheRunNamingIt) {
     GearPair g = pairWithEnteredFactors();
-    g.directYdeltarelTref[2] = true; // a reference factor of 0 gives SigmaFP2ref = 0
-    g.YdeltarelTref[2] = 0;
+    GetParam().enter(g);
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Stopped);
-    EXPECT_EQ(
-        ui.messageTexts(),
-        std::vector<std::string>{"Calculation is invalid - DF2 cannot be calculated from the present data."});
-    EXPECT_TRUE(std::isfinite(g.DF[2]));
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{std::string("Calculation is invalid - ") + GetParam().symbol +
+                                       " cannot be calculated from the present data."});
+    EXPECT_FALSE(g.calculationValid);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NonPositiveResult, ::testing::ValuesIn(kNonPositiveResults),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct OverloadCase {
     const char* name;

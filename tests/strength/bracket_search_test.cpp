@@ -35,6 +35,19 @@ TEST(BracketSearch, JumpOfSignIsNoRootAndEndsTheSearch) {
     EXPECT_FALSE(firstRoot([](double x) { return x < 0.35 ? -1.0 : 1.0; }, kSearch));
 }
 
+TEST(BracketSearch, AStartNoScanCanUseEndsWithoutARoot) {
+    // A root at 0.2 that the scans below would never reach, or only after some 10^17 steps.
+    const auto F = [](double x) { return x - 0.2; };
+    for (double start : {-1e14, -1e8, std::nan(""), -HUGE_VAL, HUGE_VAL})
+        EXPECT_FALSE(firstRoot(F, {start, 0.001, 0.3, 1e-7})) << start;
+}
+
+TEST(BracketSearch, AStartAHundredStepsBelowTheRootStillFindsIt) {
+    const auto root = firstRoot([](double x) { return x - 0.2; }, {0.1 - 1e-4, 0.001, 0.3, 1e-7});
+    ASSERT_TRUE(root);
+    EXPECT_NEAR(*root, 0.2, 1e-7);
+}
+
 // The search reuses the values it has: no point is evaluated twice, whether it ends at a root or
 // at the scan bound. (A jump bisected down to the spacing of doubles meets its ends again.)
 TEST(BracketSearch, EvaluatesEachPointOnce) {

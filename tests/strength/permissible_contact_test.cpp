@@ -225,7 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactLifeCase{"AtTheKneeMiner", 5e7, 3, false, 1},
                       ContactLifeCase{"BeyondTheKneeMiner", 1e9, 3, false, 1},
                       ContactLifeCase{"HaibachAt1e10", 1e10, 4, false, 0.85},
-                      ContactLifeCase{"PittingAtItsStaticPoint", 6e5, 4, true, NAN},
+                      // The default pair's static limit is 1.70 ref: the line of qH through the
+                      // bend reaches it at 2.87e5 cycles, not at the switch's 6e5.
+                      ContactLifeCase{"PittingBelowItsStaticEnd", 2e5, 4, true, NAN},
+                      // ZN of ISO 6336-2 for limited pitting permissible: 1.3 (1e7/N)^(1/qH), with
+                      // qH = ln 500/ln 1.6 = 13.222469 as the data set holds it
+                      ContactLifeCase{"PittingOnTheLineOfQH", 6e5, 4, true, 1.6082381371518475},
+                      ContactLifeCase{"PittingAtTheBend", 1e7, 3, true, 1.3},
                       ContactLifeCase{"PittingAtTheKneeMiner", 1e9, 3, true, 1},
                       // ref·(1e9/1e8)^(ln 1.3/ln 100) = ref·√1.3
                       ContactLifeCase{"PittingBetweenTheBends", 1e8, 4, true, std::sqrt(1.3)}),
@@ -238,12 +244,40 @@ TEST_F(PermissibleContact, FiniteLifeLineJoinsTheStaticPointAndTheKnee) {
     EXPECT_NEAR(g.ZN[1], g.SigmaHP[1] / g.SigmaHPref[1], 1e-12);
 }
 
-TEST_F(PermissibleContact, PittingPermissibleAt1e7GivesTheSecondBend) {
+// The course with pitting permissible is one line: no step at the bend, none where it reaches the
+// static limit, and that point is the static end the courses window and the service life read.
+TEST_F(PermissibleContact, PittingCourseIsContinuousAtTheBendAndAtItsStaticEnd) {
     setPittingAllowed(g, 1, true);
+    const auto permissibleAtCycles = [&](double N) {
+        g.NL[1] = N;
+        permissibleContactStresses(g, ui);
+        return g.SigmaHP[1];
+    };
+    const double atTheBend = permissibleAtCycles(1e7);
+    EXPECT_NEAR(atTheBend, 1.3 * g.SigmaHPref[1], 1e-9);
+    EXPECT_NEAR(g.SigmaHPpit[1], 1.3 * g.SigmaHPref[1], 1e-9);
+    EXPECT_NEAR(permissibleAtCycles(1e7 * (1 + 1e-9)) / atTheBend, 1, 1e-9);
+    // 1e7 (1.3 ref / stat)^qH with stat / ref = 2400 / 1411.18 and qH = 13.222469
+    const double staticEnd = 1e7 * std::pow(1.3 * g.SigmaHPref[1] / g.SigmaHPstat[1], 13.222469);
+    EXPECT_NEAR(g.NHstat[1] / staticEnd, 1, 1e-9);
+    EXPECT_NEAR(permissibleAtCycles(staticEnd * (1 + 1e-9)) / g.SigmaHPstat[1], 1, 1e-9);
+    EXPECT_EQ(permissibleAtCycles(staticEnd / 2), g.SigmaHPstat[1]);
+}
+
+// Smooth, slow-running flanks with ZL·ZV·ZR = 1.3: the static limit 1.6/1.3 ref lies below the
+// bend 1.3 ref, so the course is held at the static limit beyond 10^7 cycles, up to where the line of
+// qHpit reaches it.
+TEST_F(PermissibleContact, PittingCourseNeverRisesAboveTheStaticLimit) {
+    setPittingAllowed(g, 1, true);
+    g.directZLref[1] = g.directZVref[1] = g.directZRref[1] = true;
+    g.ZLref[1] = 1.3;
+    g.ZVref[1] = g.ZRref[1] = 1;
     g.NL[1] = 1e7;
     permissibleContactStresses(g, ui);
-    EXPECT_NEAR(g.SigmaHPpit[1], (g.SigmaHPref[1] + g.SigmaHPstat[1]) / 2, 1e-9);
-    EXPECT_NEAR(g.SigmaHP[1], g.SigmaHPpit[1], 1e-9);
+    ASSERT_TRUE(g.calculationValid);
+    EXPECT_EQ(g.SigmaHP[1], g.SigmaHPstat[1]);
+    // 1e9 (ref / stat)^qHpit = 1e9 (1.3 / 1.6)^(ln 100 / ln 1.3)
+    EXPECT_NEAR(g.NHstat[1] / (1e9 * std::pow(1.3 / 1.6, std::log(100) / std::log(1.3))), 1, 1e-9);
 }
 
 TEST_F(PermissibleContact, HaibachStoresItsExponent) {

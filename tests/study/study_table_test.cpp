@@ -1,4 +1,5 @@
 // The table of a study: cells, requirements, sorting, the passing rows and the CSV text.
+#include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -193,6 +194,23 @@ TEST(ScatterPicture, PassingCirclesFailingCrossesInTheWidenedFrame) {
     }
     EXPECT_EQ(passing, 1);
     EXPECT_EQ(failing, 2); // the two strokes of one cross
+}
+
+// A variant whose spectrum does no damage has an infinite safety factor: it has no point on the
+// axes, and the frame stays that of the others.
+TEST(ScatterPicture, InfiniteSafetyFactorHasNoPoint) {
+    const StudyTable table(
+        planOf({"z1=18,20,22"}), required("SF=1.4"),
+        {validRow(0, 2.0, 2.5, 200), validRow(1, 1.0, 1.5, 100), validRow(2, HUGE_VAL, 2, 150)});
+    const std::size_t x = *table.columnIndex("aw");
+    const std::size_t y = *table.columnIndex("SF1");
+    const ScatterFrame frame = scatterFrame(table, x, y, 400, 300);
+    EXPECT_DOUBLE_EQ(frame.yLow, 0.95);
+    EXPECT_DOUBLE_EQ(frame.yHigh, 2.05);
+    int circles = 0;
+    for (const PictureItem& item : scatterPicture(table, x, y, 400, 300).items)
+        if (item.clipped && std::get_if<PictureCircle>(&item.shape)) ++circles;
+    EXPECT_EQ(circles, 1); // the passing variant of 2.0; the one of infinity has no point
 }
 
 } // namespace

@@ -13,9 +13,12 @@ class ScriptedFileDialogs : public FileDialogPort {
   public:
     std::optional<std::filesystem::path> saveName;
     std::optional<std::filesystem::path> dataFile;
+    std::optional<std::filesystem::path> pdfName;
     int saveDialogs = 0;
     int openDialogs = 0;
+    int pdfDialogs = 0;
     std::filesystem::path startFolder;
+    std::filesystem::path suggestedPdf;
 
     std::optional<std::filesystem::path> chooseSaveName(const std::filesystem::path& folder) override {
         ++saveDialogs;
@@ -26,6 +29,13 @@ class ScriptedFileDialogs : public FileDialogPort {
         ++openDialogs;
         startFolder = folder;
         return dataFile;
+    }
+    std::optional<std::filesystem::path> choosePdfName(const std::filesystem::path& folder,
+                                                       const std::filesystem::path& suggested) override {
+        ++pdfDialogs;
+        startFolder = folder;
+        suggestedPdf = suggested;
+        return pdfName;
     }
 };
 

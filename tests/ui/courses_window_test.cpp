@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "dialog_rules/field_registry.h"
+#include "materials/sn_class_parameters.h"
 #include "presentation/course_picture.h"
 #include "run/calculation_run.h"
 #include "ui/courses_window.h"
@@ -126,13 +127,13 @@ class CoursesWindowTest : public QObject {
     void pittingPermissibleBendsTheContactCourseAt10To7() {
         run({{"Tjm", "1200"}});
         g().decisiveCase = "PD";
-        g().pittingAllowed[1] = true;
+        setPittingAllowed(g(), 1, true);
         QVERIFY(open());
         const QPoint bend(scale().x(1e7), scale().y(g().course.sigmaPit));
         QVERIFY(g().course.sigmaPit > g().course.sigmaRef);
         QVERIFY(colourNear(image(), bend, kBlack, 1));
         window()->hide();
-        g().pittingAllowed[1] = false;
+        setPittingAllowed(g(), 1, false);
         QVERIFY(open());
         QVERIFY(!colourNear(image(), bend, kBlack, 1));
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 
 #include "dialog_rules/field_registry.h"
 #include "ui/confirmation_dialog.h"
@@ -222,6 +223,24 @@ class MainWindowTest : public QObject {
         QCOMPARE(colourOf("SigmaH2"), ui::kExceededColour);
         QCOMPARE(colourOf("SH2"), ui::kExceededColour);
         QCOMPARE(window()->resultValue("SH2")->text(), QStringLiteral("0.900"));
+    }
+
+    // A spectrum whose levels do no damage to the pinion's root: its stress 0, its safety factor
+    // infinite, in the pinion's colour.
+    void anInfiniteSafetyFactorShowsInfin() {
+        GearPair& g = f->g;
+        g.loadInputMethod = kSpectrumLoading;
+        g.spectrumMethod = 3;
+        g.p = 1;
+        g.levelSigmaF[1][1] = 500; // below the knee stress, far below the static limit
+        g.SigmaFPstat[1] = 2000;
+        g.SigmaF[1] = 0;
+        g.SigmaFP[1] = 800;
+        g.SF[1] = HUGE_VAL;
+        window()->showOutcome(RunOutcome::Results);
+        QCOMPARE(window()->resultValue("SF1")->text(), QStringLiteral("Infin."));
+        QCOMPARE(window()->resultValue("SigmaF1")->text(), QStringLiteral("0.0"));
+        QCOMPARE(colourOf("SF1"), ui::kPinionColour);
     }
 
     void theSymbolsTakeTheEquivalentIndicesForASpectrum() {

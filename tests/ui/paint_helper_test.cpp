@@ -77,7 +77,7 @@ class PaintHelperTest : public QObject {
             << QStringList{"--png", folder.filePath("no/such/folder.png")} << picture << 1
             << "gearcap-paint: cannot write \"" + folder.filePath("no/such/folder.png") + "\"\n";
         QTest::newRow("unknown command")
-            << QStringList{"--jpeg", folder.filePath("x.jpg")} << picture << 2
+            << QStringList{"--gif", folder.filePath("x.gif")} << picture << 2
             << "gearcap-paint: usage: gearcap-paint COMMAND ARGUMENT < INPUT (see "
                "gearcap-paint --help)\n";
         QTest::newRow("no file") << QStringList{"--png"} << picture << 2

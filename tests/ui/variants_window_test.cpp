@@ -187,15 +187,17 @@ class VariantsWindowTest : public QObject {
     }
 
     void theWindowStaysResponsiveAndCancelKeepsTheRowsDone() {
-        // 44 * 51 * 81 = 181764 variants: seconds of work on any machine.
+        // 44 * 101 * 21 = 93324 variants on one thread: a second or more of work on any machine,
+        // many times the progress bar's interval, however fast the calculation becomes.
         inputs()->item(0, 1)->setText(QStringLiteral("17:60:1"));
         inputs()->item(1, 1)->setText(QStringLiteral("4"));
-        window()->addInput(QStringLiteral("x1"), QStringLiteral("0:0.5:0.01"));
-        window()->addInput(QStringLiteral("Beta"), QStringLiteral("0:20:0.25"));
+        window()->addInput(QStringLiteral("x1"), QStringLiteral("0:0.5:0.005"));
+        window()->addInput(QStringLiteral("Beta"), QStringLiteral("0:20:1"));
+        window()->setThreads(1);
         window()->show();
         QVERIFY(window()->startStudy());
         auto* progress = window()->findChild<QProgressBar*>(QStringLiteral("progress"));
-        QCOMPARE(progress->maximum(), 44 * 51 * 81);
+        QCOMPARE(progress->maximum(), 44 * 101 * 21);
         // The event loop runs while the study does: the progress bar moves.
         QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, 20000);
         QVERIFY(window()->running());
@@ -203,7 +205,7 @@ class VariantsWindowTest : public QObject {
         QVERIFY(!window()->running());
         const StudyTable& table = *window()->table();
         QVERIFY(table.rowCount() > 0);
-        QVERIFY(table.rowCount() < 44u * 51u * 81u);
+        QVERIFY(table.rowCount() < 44u * 101u * 21u);
         for (std::size_t k = 1; k < table.rowCount(); ++k)
             QVERIFY(table.row(k - 1).index < table.row(k).index);
         QVERIFY(window()

@@ -1,6 +1,8 @@
 // State of the loading and spectrum dialogs that lives between their openings.
 #pragma once
 
+#include "base/levels.h"
+
 namespace gearcap {
 
 struct LoadingDialogState {
@@ -21,6 +23,11 @@ struct LoadingDialogState {
     bool spectrumDialogOpen = false;
     // The service life dialog is open (it keeps the equivalent results when the panels refresh).
     bool serviceLifeDialogOpen = false;
+    // The time and load cells typed since the spectrum dialog was opened or its levels cleared: a
+    // cell's order note compares with the next level only when that one was typed, not with a value
+    // left from before.
+    Levels<bool, SpectrumOrder> timeCellTyped{};
+    Levels<bool, SpectrumOrder> loadCellTyped{};
 
     template <class Self, class V> static void fields(Self& s, V&& v) {
         v("resultPanelInitialised", s.resultPanelInitialised);
@@ -33,6 +40,8 @@ struct LoadingDialogState {
         v("factorCellsEmpty", s.factorCellsEmpty);
         v("spectrumDialogOpen", s.spectrumDialogOpen);
         v("serviceLifeDialogOpen", s.serviceLifeDialogOpen);
+        v("timeCellTyped", s.timeCellTyped);
+        v("loadCellTyped", s.loadCellTyped);
     }
 };
 

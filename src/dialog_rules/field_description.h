@@ -1,0 +1,20 @@
+// What a field takes, in words: for the input listing of gearcap-cli, its refusal notes and the tool
+// tips of the dialogs.
+#pragma once
+
+#include <string>
+
+#include "base/field_rule.h"
+
+namespace gearcap {
+
+// The values the rule accepts: its choices as "1 External, 2 Internal", "0 or 1" for a check box,
+// "1 presses it" for a command, else the range of its description.
+std::string acceptedValues(const FieldRule& rule);
+
+// Every input of the main window and of the dialogs, one line each, the fields separated by tabs:
+// symbol, unit, accepted values, current value (as --set takes it), dialog; a first line names
+// the columns after "#".
+std::string inputDescriptions(const GearPair& g);
+
+} // namespace gearcap

@@ -1,0 +1,84 @@
+// The parts of the printed report in their order.
+#include "report/print_report.h"
+
+#include "base/program_version.h"
+#include "files/input_report.h"
+#include "presentation/validity_texts.h"
+#include "report/report_cells.h"
+#include "report/result_tables.h"
+#include "report/spectrum_sections.h"
+
+namespace gearcap {
+
+namespace {
+
+bool precise(const GearPair& g) {
+    return g.spectrumMethod > 2;
+}
+
+void addTitleBlock(ReportDocument& report, const ReportOrigin& origin) {
+    report.title = kReportTitle;
+    report.titleBlock = {
+        {"Data file", origin.dataFile.empty() ? kNoDataFile : origin.dataFile},
+        {"Date", origin.stamp.date + "  " + origin.stamp.time},
+        {"Program", "gearcap " + std::string(programVersion())},
+    };
+}
+
+void addInputs(ReportDocument& report, const GearPair& g) {
+    report.sections.push_back({"Inputs", 1, {}});
+    for (InputGroup& group : inputReportGroups(g))
+        if (!group.lines.empty())
+            report.sections.push_back({group.title, 2, {ReportListing{std::move(group.lines)}}});
+}
+
+// A validity message without its closing rule, its lines kept.
+std::string messageText(const std::string& message) {
+    std::string text = message.substr(0, message.rfind('\r'));
+    for (char& c : text)
+        if (c == '\r') c = '\n';
+    return text;
+}
+
+ReportSection validitySection(const GearPair& g) {
+    ReportSection section{"Validity restrictions for the calculation by ISO 6336", 1, {}};
+    const std::vector<std::string> texts = validityTexts(g);
+    for (std::size_t k = 0; k < texts.size() && k < static_cast<std::size_t>(g.validityWarnings); ++k)
+        section.blocks.push_back(ReportParagraph{textCell(messageText(texts[k]))});
+    if (section.blocks.empty())
+        section.blocks.push_back(
+            ReportParagraph{textCell("Gears are error-free at the input according ISO 6336")});
+    return section;
+}
+
+template <class Sections> void append(ReportDocument& report, Sections sections) {
+    report.sections.insert(report.sections.end(), sections.begin(), sections.end());
+}
+
+} // namespace
+
+std::filesystem::path suggestedReportName(const std::filesystem::path& dataFile) {
+    if (dataFile.empty()) return "report.pdf";
+    return std::filesystem::path(dataFile).replace_extension(".pdf");
+}
+
+ReportDocument printReport(const GearPair& g, UserPort& ui, const ReportOrigin& origin) {
+    ReportDocument report;
+    addTitleBlock(report, origin);
+    addInputs(report, g);
+    if (!precise(g)) {
+        report.sections.push_back(schematizationResults(g));
+        return report;
+    }
+    report.sections.push_back(geometryResults(g));
+    append(report, resultColumnSections(g));
+    report.sections.push_back(validitySection(g));
+    report.sections.push_back(courseFigures(g, ui));
+    if (g.loadInputMethod == kSpectrumLoading) {
+        report.sections.push_back(equivalentLoads(g));
+        append(report, damageSections(g));
+    }
+    return report;
+}
+
+} // namespace gearcap

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Checks the manual pages the build made, as man shows them: each names its program's version and
+# every option of the program's --help, and its examples (the .B lines of the EXAMPLES section of
+# man/PROGRAM.h2m) are shown as written, use every option between them and run as shown, in order,
+# in an empty folder with the build's programs first on the PATH.
+#   tests/install/manual_pages_test.sh BUILD_DIR SOURCE_DIR VERSION
+set -euo pipefail
+build=$(realpath "$1")
+source=$(realpath "$2")
+version=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/examples"
+export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen PATH="$build:$PATH"
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+for program in gearcap-cli gearcap; do
+  page=$build/man/$program.1.gz
+  shown=$(MANWIDTH=300 man --no-hyphenation --no-justification --local-file "$page")
+  grep -q "^$program $version " <<<"$shown" || fail "the manual page of $program does not name version $version"
+  options_section=$(awk '/^OPTIONS$/ { inside = 1; next } /^[A-Z]/ { inside = 0 } inside' <<<"$shown")
+  options=$("$build/$program" --help | grep -E '^  -' | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+  [ -n "$options" ] || fail "$program --help lists no options"
+  examples=$(awk '/^\[EXAMPLES\]/ { inside = 1; next } /^\[/ { inside = 0 }
+                  inside && /^\.B / { sub(/^\.B /, ""); gsub(/\\-/, "-"); print }' "$source/man/$program.h2m")
+  for option in $options; do
+    grep -qE -- "^ +$option( |$)" <<<"$options_section" || fail "the OPTIONS of man $program lack $option"
+    grep -qE -- " $option( |$)" <<<"$examples" || fail "no example of man $program uses $option"
+  done
+  while IFS= read -r example; do
+    grep -qF -- "$example" <<<"$shown" || fail "man $program does not show the example \"$example\" as written"
+    (cd "$work/examples" && timeout 60 bash -c "$example" >/dev/null 2>"$work/example.err") ||
+      fail "the example \"$example\" of man $program exits $?: $(head -3 "$work/example.err")"
+  done <<<"$examples"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "both manual pages show every option, and their examples run"

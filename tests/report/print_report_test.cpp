@@ -1,0 +1,204 @@
+// The printed report's document: its parts in order, the title block, the inputs in the groups of the
+// input report, the results with units and marks, the validity restrictions and the plots.
+#include "report/print_report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "run/calculation_run.h"
+#include "run/defaults.h"
+#include "support/recording_port.h"
+
+namespace gearcap {
+namespace {
+
+const ReportOrigin kOrigin{"/data/pair.PEV", {"10:31:00", "25.12.2026"}};
+
+std::string withDecimals(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+std::string threeDecimals(double value) {
+    return withDecimals(value, 3);
+}
+
+std::vector<std::string> titles(const ReportDocument& report) {
+    std::vector<std::string> found;
+    for (const ReportSection& section : report.sections)
+        found.push_back(section.title);
+    return found;
+}
+
+const ReportSection& section(const ReportDocument& report, const std::string& title) {
+    for (const ReportSection& s : report.sections)
+        if (s.title == title) return s;
+    throw std::runtime_error("no section " + title);
+}
+
+template <class Block> const Block& block(const ReportSection& s, std::size_t n = 0) {
+    std::vector<const Block*> found;
+    for (const ReportBlock& b : s.blocks)
+        if (const auto* shown = std::get_if<Block>(&b)) found.push_back(shown);
+    return *found.at(n);
+}
+
+// The row of a table whose first (or fourth) cell is the symbol `letter` with `index`.
+const ReportRow* rowOf(const ReportTable& table, const std::string& letter, const std::string& index,
+                       std::size_t& column) {
+    for (const ReportRow& row : table.rows)
+        for (column = 0; column < row.size(); column += 3)
+            if (row[column].text == letter && row[column].index == index) return &row;
+    return nullptr;
+}
+
+struct PairCase {
+    const char* name;
+    int gearingType;
+    const char* wheelReferenceDiameter; // d2 = z2 · mn of the spur pair, negative for the annulus
+};
+
+class PrintReportOfOneLevel : public ::testing::TestWithParam<PairCase> {
+  protected:
+    void SetUp() override {
+        programStart(g, ui);
+        if (GetParam().gearingType == kInternalGearing) {
+            g.gearingType = kInternalGearing;
+            resetToDefaults(g, ui);
+            g.KHbetaGiven = true;
+            g.KHbeta = 1.3;
+        }
+        ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results);
+    }
+
+    testing::RecordingPort ui;
+    GearPair g;
+};
+
+TEST_P(PrintReportOfOneLevel, PartsInTheirOrder) {
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    EXPECT_EQ(report.title, "Load capacity of a cylindrical gear pair by ISO 6336");
+    const std::vector<std::string> expected{"Inputs",
+                                            "Calculation methods",
+                                            "Geometry",
+                                            "Materials of the pinion and the wheel",
+                                            "Dimensions of the pinion and the wheel -[mm]",
+                                            "Gears accuracy and deviations - ISO 1328-1  (2013)",
+                                            "Gears loading data",
+                                            "Factor KHbeta",
+                                            "Dimensions of grinding notches [mm]",
+                                            "Other obligatory factors and inputs",
+                                            "Optional input data and factors",
+                                            "Geometry results",
+                                            "Results",
+                                            "Bending",
+                                            "Contact",
+                                            "Validity restrictions for the calculation by ISO 6336",
+                                            "S-N courses"};
+    EXPECT_EQ(titles(report), expected);
+}
+
+TEST_P(PrintReportOfOneLevel, TitleBlockNamesDataFileDateAndProgram) {
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    ASSERT_EQ(report.titleBlock.size(), 3u);
+    EXPECT_EQ(report.titleBlock[0], (std::pair<std::string, std::string>{"Data file", "/data/pair.PEV"}));
+    EXPECT_EQ(report.titleBlock[1], (std::pair<std::string, std::string>{"Date", "25.12.2026  10:31:00"}));
+    EXPECT_EQ(report.titleBlock[2].first, "Program");
+    EXPECT_EQ(report.titleBlock[2].second.rfind("gearcap ", 0), 0u);
+    EXPECT_EQ(printReport(g, ui, {"", kOrigin.stamp}).titleBlock[0].second, "not saved");
+}
+
+TEST_P(PrintReportOfOneLevel, GeometryResultsWithTheirUnits) {
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const ReportTable& diameters = block<ReportTable>(section(report, "Geometry results"));
+    const ReportRow& d = diameters.rows.at(0);
+    EXPECT_EQ(d[0].text, "Reference diameter");
+    EXPECT_EQ(d[2].text, "80.000");
+    EXPECT_EQ(d[3].text, GetParam().wheelReferenceDiameter);
+    EXPECT_EQ(d[4].text, "mm");
+    EXPECT_EQ(d[2].ink, Ink::Pinion);
+    EXPECT_EQ(d[3].ink, Ink::Wheel);
+}
+
+TEST_P(PrintReportOfOneLevel, ResultColumnsCarryValuesUnitsAndMarks) {
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const ReportTable& bending = block<ReportTable>(section(report, "Bending"));
+    std::size_t at = 0;
+    const ReportRow* stress = rowOf(bending, "σ", "F1", at);
+    ASSERT_NE(stress, nullptr);
+    EXPECT_EQ((*stress)[at + 1].text,
+              std::string(threeDecimals(g.SigmaF[1])).substr(0, (*stress)[at + 1].text.size()));
+    EXPECT_EQ((*stress)[at + 2].text, "MPa");
+    const ReportRow* safety = rowOf(bending, "S", "F1", at);
+    ASSERT_NE(safety, nullptr);
+    EXPECT_EQ((*safety)[at + 1].text, threeDecimals(g.SF[1]));
+    EXPECT_EQ((*safety)[at + 2].text, "-");
+    EXPECT_EQ((*safety)[at + 1].ink, g.SF[1] > 1 ? Ink::Pinion : Ink::Overload);
+    const ReportTable& contact = block<ReportTable>(section(report, "Contact"));
+    const ReportRow* wheel = rowOf(contact, "S", "H2", at);
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_EQ((*wheel)[at + 1].text, threeDecimals(g.SH[2]));
+    EXPECT_EQ((*wheel)[at + 1].ink, g.SH[2] > 1 ? Ink::Wheel : Ink::Overload);
+}
+
+TEST_P(PrintReportOfOneLevel, SafetyFactorAtTheStaticLimitReadsDashes) {
+    g.SigmaFPstat[2] = g.SigmaF[2];
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const ReportTable& bending = block<ReportTable>(section(report, "Bending"));
+    std::size_t at = 0;
+    const ReportRow* safety = rowOf(bending, "S", "F2", at);
+    ASSERT_NE(safety, nullptr);
+    EXPECT_EQ((*safety)[at + 1].text, "----");
+}
+
+TEST_P(PrintReportOfOneLevel, InputsAreTheInputReportLinesOfEachGroup) {
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const ReportSection& geometry = section(report, "Geometry");
+    EXPECT_EQ(geometry.level, 2);
+    const ReportListing& lines = block<ReportListing>(geometry);
+    EXPECT_EQ(lines.lines.front(), GetParam().gearingType == kInternalGearing
+                                       ? " z1= 20.0             z2= -40.0"
+                                       : " z1= 20.0             z2= 40.0");
+}
+
+TEST_P(PrintReportOfOneLevel, ValidityMessagesWithoutTheirRule) {
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const ReportSection& validity = section(report, "Validity restrictions for the calculation by ISO 6336");
+    ASSERT_EQ(validity.blocks.size(), static_cast<std::size_t>(std::max(g.validityWarnings, 1)));
+    for (const ReportBlock& b : validity.blocks) {
+        const std::string& text = std::get<ReportParagraph>(b).text.text;
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find("____"), std::string::npos) << text;
+        EXPECT_EQ(text.find('\r'), std::string::npos) << text;
+    }
+}
+
+TEST_P(PrintReportOfOneLevel, FourPlotsAndTheDataSetLeftAsItIs) {
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const std::string decisive = g.decisiveCase;
+    const CourseData course = g.course;
+    const ReportSection& plots = section(report, "S-N courses");
+    ASSERT_EQ(plots.blocks.size(), 4u);
+    EXPECT_EQ(block<ReportFigure>(plots, 0).caption, "Pinion bending: S-N course by Haibach");
+    EXPECT_EQ(block<ReportFigure>(plots, 3).caption, "Wheel contact: S-N course by Haibach");
+    EXPECT_EQ(g.decisiveCase, decisive);
+    EXPECT_EQ(g.course.sigmaStat, course.sigmaStat);
+    EXPECT_EQ(g.course.Nlim, course.Nlim);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gearing, PrintReportOfOneLevel,
+                         ::testing::Values(PairCase{"External", kExternalGearing, "160.000"},
+                                           PairCase{"Internal", kInternalGearing, "-160.000"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintReportName, DataFileNameWithThePdfExtension) {
+    EXPECT_EQ(suggestedReportName("/data/pair.PEV"), "/data/pair.pdf");
+    EXPECT_EQ(suggestedReportName(""), "report.pdf");
+}
+
+} // namespace
+} // namespace gearcap
