@@ -129,6 +129,13 @@ double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm) {
     return KHbetaOfForce(g, parts, level, Fm);
 }
 
+void methodCDeviations(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::HelixDeviations, [&] {
+        methodCDeviations(g);
+        parts.values.combinedHelixDeviation = combinedHelixDeviation(g);
+    });
+}
+
 void arrangementFactors(GearPair& g, PairParts& parts) {
     parts.refresh(PairPart::Arrangement, [&] {
         arrangementFactors(g);
@@ -141,7 +148,10 @@ double KHbetaOfForce(GearPair& g, PairParts& parts, int level, double Fm) {
         const bool arranged = parts.current(PairPart::Arrangement);
         g.fsh = pinionDeformation(g, arranged ? parts.values.pinionShaftTerm : pinionShaftTerm(g), Fm);
     }
-    if (!g.methodCEntered[kFmaEntered]) g.fma = combinedHelixDeviation(g);
+    if (!g.methodCEntered[kFmaEntered]) {
+        const bool known = parts.current(PairPart::HelixDeviations);
+        g.fma = known ? parts.values.combinedHelixDeviation : combinedHelixDeviation(g);
+    }
     g.Fbetax = initialMisalignment(g, Fm);
     runningInHelix(g, parts, level);
     g.Fbetay = g.Fbetax - g.ybetaPair;

@@ -17,9 +17,8 @@ void KHbetaMethodC(GearPair& g, PairParts& parts);
 
 // fHbetaT1, fHbetaT2 from the grades or the measured values and fHbeta5 (grade 5 of the pinion).
 void methodCDeviations(GearPair& g);
-inline void methodCDeviations(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::HelixDeviations, [&] { methodCDeviations(g); });
-}
+// The same, unless the parts hold them current; the parts keep their combination fma with them.
+void methodCDeviations(GearPair& g, PairParts& parts);
 // K' (ISO 6336-1 table 14), the contact influence and B1, B2 (table 15).
 void arrangementFactors(GearPair& g);
 // The same, unless the parts hold them current; the parts keep the shaft term of the pinion

@@ -4,6 +4,7 @@
 #include "base/gear_pair.h"
 #include "base/pair_parts.h"
 #include "base/user_port.h"
+#include "geometry/contact_ratios.h"
 
 namespace gearcap {
 
@@ -23,8 +24,13 @@ void toothHeightsAndRimMinimums(GearPair& g);
 // Contact ratios, then c' (unless entered directly), cgamaalfa and cgamabeta by ISO 6336-1
 // method B. A common face width that is not positive stops with a message (calculationValid).
 void meshStiffness(GearPair& g, UserPort& ui);
-// The same, each of the two unless the parts hold it current.
-void meshStiffness(GearPair& g, PairParts& parts);
+// c', cgamaalfa and cgamabeta from the contact ratios as they are.
+void stiffnessOfTheContact(GearPair& g, UserPort& ui);
+// The same, each of the two unless the parts hold it current (inline: every level routine asks).
+inline void meshStiffness(GearPair& g, PairParts& parts) {
+    contactRatios(g, parts);
+    parts.refresh(PairPart::Stiffness, [&] { stiffnessOfTheContact(g, parts); });
+}
 // The single stiffness formula holds: Beta <= 45°, x1 >= x2, -0.5 <= x1 + x2 <= 2, Epsilonalfa >= 1.2.
 bool stiffnessFormulaApplies(const GearPair& g);
 

@@ -48,7 +48,13 @@ double singleStiffness(const GearPair& g) {
     return c;
 }
 
-// c', cgamaalfa and cgamabeta from the contact ratios as they are.
+} // namespace
+
+bool stiffnessFormulaApplies(const GearPair& g) {
+    const double xs = g.x[1] + g.x[2];
+    return g.Beta <= degToRad(45) && g.x[1] >= g.x[2] && xs >= -0.5 && xs <= 2 && g.Epsilonalfa >= 1.2;
+}
+
 void stiffnessOfTheContact(GearPair& g, UserPort& ui) {
     if (!(g.b > 0)) {
         ui.message("The common face width b is not positive (gears are out) - the mesh stiffness can not be "
@@ -63,21 +69,9 @@ void stiffnessOfTheContact(GearPair& g, UserPort& ui) {
     g.cgamabeta = 0.85 * g.cgamaalfa;
 }
 
-} // namespace
-
-bool stiffnessFormulaApplies(const GearPair& g) {
-    const double xs = g.x[1] + g.x[2];
-    return g.Beta <= degToRad(45) && g.x[1] >= g.x[2] && xs >= -0.5 && xs <= 2 && g.Epsilonalfa >= 1.2;
-}
-
 void meshStiffness(GearPair& g, UserPort& ui) {
     contactRatios(g, ui);
     stiffnessOfTheContact(g, ui);
-}
-
-void meshStiffness(GearPair& g, PairParts& parts) {
-    contactRatios(g, parts);
-    parts.refresh(PairPart::Stiffness, [&] { stiffnessOfTheContact(g, parts); });
 }
 
 } // namespace gearcap

@@ -50,6 +50,9 @@ struct PairPartValues {
     // K' l1 s1 / d1^2 (d1 / dsh1)^4 of the pinion deformation of method C; held while Arrangement
     // is current.
     double pinionShaftTerm = 0;
+    // The combined helix slope deviation fma of method C from fHbetaT1, fHbetaT2; held while
+    // HelixDeviations is current.
+    double combinedHelixDeviation = 0;
 };
 
 } // namespace gearcap
