@@ -36,15 +36,12 @@ constexpr std::size_t kPairParts = 17;
 // give it again, and only a dialog could change them. A part whose computation said something is
 // therefore stale at once, and its next use computes it, and says it, again. The stages change no
 // input of a part: the face widths and nominal forces they recompute come out as before, as long
-// as the parts are restarted after the run's own first face widths and nominal forces, and the
-// stiffness, which reads the nominal force, is forgotten where a stage has changed it.
+// as no part that reads them is computed before the run's own first face widths and nominal forces,
+// and the stiffness, which reads the nominal force, is forgotten where a stage has changed it.
 class PairParts final : public UserPort {
   public:
-    explicit PairParts(UserPort& ui) : ui_(ui) { restart(); }
+    explicit PairParts(UserPort& ui) : ui_(ui) { computedAt_.fill(-1); }
 
-    // Forgets every part, when what they stand on is about to be computed anew. The solved Teta
-    // equations of the values stay: they hold whatever else changes.
-    void restart() { computedAt_.fill(-1); }
     void forget(PairPart part) { computedAt_[index(part)] = -1; }
 
     bool current(PairPart part) const { return computedAt_[index(part)] == said_; }

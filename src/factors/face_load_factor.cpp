@@ -86,11 +86,12 @@ void KFbetaOfLevels(GearPair& g) {
         g.KFbetaLevel[level] = KFbetaOfLevel(g, level);
 }
 
+void KFbetaOfLevels(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::LevelsKFbeta, [&] { KFbetaOfLevels(g); });
+}
+
 void KFbetaOfLevels(GearPair& g, PairParts& parts, int level) {
-    if (!parts.current(PairPart::LevelsKFbeta)) {
-        parts.refresh(PairPart::LevelsKFbeta, [&] { KFbetaOfLevels(g); });
-        return;
-    }
+    if (!parts.current(PairPart::LevelsKFbeta)) return KFbetaOfLevels(g, parts);
     faceWidths(g, parts);
     if (g.directKFbeta) return;
     if (level <= std::clamp(g.p, 1, kMaxLevels)) g.KFbetaLevel[level] = KFbetaOfLevel(g, level);

@@ -61,7 +61,8 @@ void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
 // The spectrum stage before the driver: the level factors and the evaluation of the levels.
 void prepareSpectrum(GearPair& g, PairParts& parts) {
     permissibleContactStresses(g, parts);
-    if (!g.directKFbeta) KFbetaOfLevels(g);
+    // The first KHbeta routine of the passes at the equivalent loads takes these KFbeta.
+    if (!g.directKFbeta) KFbetaOfLevels(g, parts);
     levelLoadFactorProducts(g);
     spectrumStage(g, parts);
 }

@@ -32,7 +32,6 @@ void preciseEquivalentLoads(GearPair& g, PairParts& parts) {
     contactRatios(g, static_cast<UserPort&>(parts));
     // The stresses, which begin with the face widths and nominal forces, and the passes at the
     // equivalent loads share the parts of the pair they compute.
-    parts.restart();
     contactStresses(g, parts);
     if (g.calculationValid) bendingStresses(g, parts);
     if (g.calculationValid) evaluatePreciseSpectrum(g, parts);

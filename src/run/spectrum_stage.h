@@ -12,7 +12,7 @@ namespace gearcap {
 // The spectrum stage of "O&k" of the spectrum dialog and of the Calculation command; with Miner or
 // Haibach while the service life dialog is open, the service life too (serviceLifeOn).
 void spectrumStage(GearPair& g, UserPort& ui);
-// The same with the parts of the run (the Teta roots it solved; the stage restarts the others).
+// The same with the parts of the run: the KFbeta of the levels and what the stage computes.
 void spectrumStage(GearPair& g, PairParts& parts);
 
 // The whole precise evaluation from the stresses of the pair on; does nothing for a directly
