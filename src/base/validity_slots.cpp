@@ -5,17 +5,6 @@
 
 namespace gearcap {
 
-ValiditySlot& validitySlot(GearPair& g, int n) {
-    return g.validitySlots.at(n - 1);
-}
-const ValiditySlot& validitySlot(const GearPair& g, int n) {
-    return g.validitySlots.at(n - 1);
-}
-
-void raiseValiditySlot(GearPair& g, int n) {
-    validitySlot(g, n).raised = true;
-}
-
 void lowerValiditySlots(GearPair& g, int first, int last) {
     for (int n = first; n <= last; ++n)
         validitySlot(g, n).raised = false;

@@ -15,11 +15,17 @@ constexpr int kSlotKFalfa = 36;
 // validityWarnings counts the raised slots 1 to 36.
 constexpr int kSlotLastCounted = 36;
 
-// Slot n, 1 to 50.
-ValiditySlot& validitySlot(GearPair& g, int n);
-const ValiditySlot& validitySlot(const GearPair& g, int n);
+// Slot n, 1 to 50. Inline, as the run's check goes through all fifty.
+inline ValiditySlot& validitySlot(GearPair& g, int n) {
+    return g.validitySlots.at(n - 1);
+}
+inline const ValiditySlot& validitySlot(const GearPair& g, int n) {
+    return g.validitySlots.at(n - 1);
+}
 
-void raiseValiditySlot(GearPair& g, int n);
+inline void raiseValiditySlot(GearPair& g, int n) {
+    validitySlot(g, n).raised = true;
+}
 // Lowers the slots first to last.
 void lowerValiditySlots(GearPair& g, int first, int last);
 

@@ -19,6 +19,26 @@ double workingDeviation(bool byGrade, double tolerance, double measured) {
 
 constexpr const char* kRangeHeader = "Some of gears dimensions are out of range given by ISO 1328-1 :\r";
 
+bool outside(double value, double low, double high) {
+    return value < low || value > high;
+}
+
+// Which dimensions lie outside the range of ISO 1328-1.
+struct RangeExcess {
+    bool faceWidth;
+    bool pinionDiameter;
+    bool wheelDiameter;
+    bool module;
+    bool helix;
+
+    bool any() const { return faceWidth || pinionDiameter || wheelDiameter || module || helix; }
+};
+
+RangeExcess rangeExcess(const GearPair& g, double diameterLimit) {
+    return {outside(g.b, 4, 1200), outside(g.d[1], 5, diameterLimit),
+            outside(std::fabs(g.d[2]), 5, diameterLimit), outside(g.mn, 0.5, 70), g.Beta > kPi / 4};
+}
+
 // The report lines of the range check, each empty unless its limit is exceeded.
 struct RangeLines {
     std::string faceWidth;
@@ -28,20 +48,15 @@ struct RangeLines {
     std::string helix;
 };
 
-bool outside(double value, double low, double high) {
-    return value < low || value > high;
-}
-
-RangeLines rangeLines(const GearPair& g, double diameterLimit) {
+RangeLines rangeLines(const RangeExcess& excess) {
     RangeLines lines;
-    if (outside(g.b, 4, 1200)) lines.faceWidth = "- allowable facewidth bwh         4.....1200 mm\r";
-    if (outside(g.d[1], 5, diameterLimit))
+    if (excess.faceWidth) lines.faceWidth = "- allowable facewidth bwh         4.....1200 mm\r";
+    if (excess.pinionDiameter)
         lines.pinionDiameter = "- allowable pinion reference diameter    5.....15000 mm\r";
-    if (outside(std::fabs(g.d[2]), 5, diameterLimit))
+    if (excess.wheelDiameter)
         lines.wheelDiameter = "- allowable wheel reference diameter       5.....15000 mm\r";
-    if (outside(g.mn, 0.5, 70)) lines.module = "- allowable normal module mn     0,5.....70 mm\r";
-    if (g.Beta > kPi / 4)
-        lines.helix = "- admissible helix angle at the reference circle beta - 45 degrees\r";
+    if (excess.module) lines.module = "- allowable normal module mn     0,5.....70 mm\r";
+    if (excess.helix) lines.helix = "- admissible helix angle at the reference circle beta - 45 degrees\r";
     return lines;
 }
 
@@ -50,8 +65,12 @@ void tell(UserPort& ui, const std::string& first, const std::string& lines, std:
     ui.openDialog(DialogId::Accuracy, focus);
 }
 
+// The checks run at every level and pass of a spectrum: the lines are written only when there is
+// something to tell.
 void checkPitchAndProfile(GearPair& g, UserPort& ui) {
-    const RangeLines lines = rangeLines(g, 15000);
+    const RangeExcess excess = rangeExcess(g, 15000);
+    if (!excess.any()) return;
+    const RangeLines lines = rangeLines(excess);
     if (!lines.pinionDiameter.empty() && g.fpTByGrade[1])
         tell(ui, "Value from the direct input will be used for the deviation fpb1.", lines.pinionDiameter,
              "fpT1act");
@@ -75,7 +94,9 @@ void checkPitchAndProfile(GearPair& g, UserPort& ui) {
 }
 
 void checkHelixSlope(GearPair& g, UserPort& ui) {
-    const RangeLines lines = rangeLines(g, 10000);
+    const RangeExcess excess = rangeExcess(g, 10000);
+    if (!excess.any()) return;
+    const RangeLines lines = rangeLines(excess);
     if (!lines.pinionDiameter.empty() && g.fHbetaTByGrade[1])
         tell(ui, "Value from the direct input will be used for the deviation fHbeta1.", lines.pinionDiameter,
              "fHbetaT1act");

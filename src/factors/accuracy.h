@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -10,6 +11,10 @@ namespace gearcap {
 // fpT, ffalfaT, fHbetaT of both gears from their grades (rounded) or their measured values, and
 // the base pitch deviations fpb1, fpb2.
 void updateDeviations(GearPair& g);
+// The same, unless the parts hold them current.
+inline void updateDeviations(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::Deviations, [&] { updateDeviations(g); });
+}
 // fHbetaT1, fHbetaT2 alone, from the grades or the measured values.
 void updateHelixSlopeDeviations(GearPair& g);
 // The rounded helix slope tolerance of `grade` with the common face width b and the diameter of `gear`.
@@ -24,6 +29,12 @@ enum class Iso1328Kind {
 // Tells the user which deviations by grade lie outside the range of ISO 1328-1 and opens the
 // accuracy dialog at the measured value to enter instead. Changes no value.
 void checkIso1328Range(GearPair& g, UserPort& ui, Iso1328Kind kind);
+// The same, unless the parts hold it current: a check that told nothing tells nothing again.
+inline void checkIso1328Range(GearPair& g, PairParts& parts, Iso1328Kind kind) {
+    const PairPart part =
+        kind == Iso1328Kind::PitchAndProfile ? PairPart::PitchAndProfileRange : PairPart::HelixSlopeRange;
+    parts.refresh(part, [&] { checkIso1328Range(g, static_cast<UserPort&>(parts), kind); });
+}
 
 // The main window's Accuracy command: the face widths and deviations of the current inputs, the
 // range checks, then the dialog.

@@ -28,6 +28,25 @@ double lineLoadC(const GearPair& g) {
 constexpr std::array<double, 9> kK1Helical = {1.9, 3.5, 6.7, 13.3, 23.9, 34.8, 47.0, 68.2, 91.4};
 constexpr std::array<double, 9> kK1Spur = {2.1, 3.9, 7.5, 14.9, 26.8, 39.1, 52.8, 76.6, 102.6};
 
+// Cv1..Cv7 of ISO 6336-1 table 8 from the total contact ratio.
+void contactRatioCoefficients(GearPair& g) {
+    const double eg = g.Epsilongama;
+    g.Cv1 = 0.32;
+    g.Cv5 = 0.47;
+    if (eg <= 2) {
+        g.Cv2 = 0.34;
+        g.Cv3 = 0.23;
+        g.Cv4 = 0.90;
+        g.Cv6 = 0.47;
+    } else {
+        g.Cv2 = 0.57 / (eg - 0.3);
+        g.Cv3 = 0.096 / (eg - 1.56);
+        g.Cv4 = (0.57 - 0.05 * eg) / (eg - 1.44);
+        g.Cv6 = 0.12 / (eg - 1.74);
+    }
+    g.Cv7 = eg <= 1.5 ? 0.75 : eg <= 2.5 ? 0.125 * std::sin(kPi * (eg - 2)) + 0.875 : 1.0;
+}
+
 } // namespace
 
 void reducedMass(GearPair& g) {
@@ -50,26 +69,13 @@ void reducedMass(GearPair& g) {
 }
 
 void KvCoefficientsB(GearPair& g, UserPort& ui, int level, double w) {
-    const double eg = g.Epsilongama;
-    g.Cv1 = 0.32;
-    g.Cv5 = 0.47;
-    if (eg <= 2) {
-        g.Cv2 = 0.34;
-        g.Cv3 = 0.23;
-        g.Cv4 = 0.90;
-        g.Cv6 = 0.47;
-    } else {
-        g.Cv2 = 0.57 / (eg - 0.3);
-        g.Cv3 = 0.096 / (eg - 1.56);
-        g.Cv4 = (0.57 - 0.05 * eg) / (eg - 1.44);
-        g.Cv6 = 0.12 / (eg - 1.74);
-    }
-    g.Cv7 = eg <= 1.5 ? 0.75 : eg <= 2.5 ? 0.125 * std::sin(kPi * (eg - 2)) + 0.875 : 1.0;
+    PairParts parts(ui);
+    KvCoefficientsB(g, parts, level, w);
+}
 
-    prepareRunningIn(g, ui, GoverningDeviation::Profile, level);
-    const double yf = g.yalfaPair;
-    prepareRunningIn(g, ui, GoverningDeviation::Pitch, level);
-    const double yp = g.yalfaPair;
+void KvCoefficientsB(GearPair& g, PairParts& parts, int level, double w) {
+    parts.refresh(PairPart::KvCoefficients, [&] { contactRatioCoefficients(g); });
+    const auto [yf, yp] = profileAndPitchRunningIn(g, parts, level);
     g.Bp = g.cPrime * (g.fpbPair - yp) / w;
     g.Bf = g.cPrime * (g.ffalfa - yf) / w;
     // Tip relief only counts for grades up to 5 (ISO 6336-1, 6.5.9).
@@ -96,12 +102,18 @@ double KvUpperLimitB(double Kv, double N, double NS) {
 }
 
 void KvMethodB(GearPair& g, UserPort& ui) {
-    reducedMass(g);
+    PairParts parts(ui);
+    KvMethodB(g, parts);
+}
+
+void KvMethodB(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
+    reducedMass(g, parts);
     if (!finiteOrStop(g, ui, g.mred > 0 ? g.mred : std::nan(""), "mred")) return;
-    meshStiffness(g, ui);
+    meshStiffness(g, parts);
     const double w = g.Ftjm * g.KA / g.b;
-    updateDeviations(g);
-    KvCoefficientsB(g, ui, 1, w);
+    updateDeviations(g, parts);
+    KvCoefficientsB(g, parts, 1, w);
     g.nE1 = 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
     const double N = g.n1 / g.nE1;
     g.NS = mainResonanceLimit(w);

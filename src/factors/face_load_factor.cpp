@@ -69,13 +69,32 @@ void KFbetaFromKHbeta(GearPair& g) {
     g.KFbeta = std::exp(g.NF * std::log(g.KHbeta));
 }
 
+namespace {
+
+double KFbetaOfLevel(const GearPair& g, int level) {
+    return std::exp(g.NF * std::log(g.KHbetaLevel[level]));
+}
+
+} // namespace
+
 void KFbetaOfLevels(GearPair& g) {
     faceWidths(g);
     if (g.directKFbeta) return;
     computeNF(g);
     const int p = std::clamp(g.p, 1, kMaxLevels);
     for (int level = 1; level <= p; ++level)
-        g.KFbetaLevel[level] = std::exp(g.NF * std::log(g.KHbetaLevel[level]));
+        g.KFbetaLevel[level] = KFbetaOfLevel(g, level);
+}
+
+void KFbetaOfLevels(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::LevelsKFbeta, [&] { KFbetaOfLevels(g); });
+}
+
+void KFbetaOfLevels(GearPair& g, PairParts& parts, int level) {
+    if (!parts.current(PairPart::LevelsKFbeta)) return KFbetaOfLevels(g, parts);
+    faceWidths(g, parts);
+    if (g.directKFbeta) return;
+    if (level <= std::clamp(g.p, 1, kMaxLevels)) g.KFbetaLevel[level] = KFbetaOfLevel(g, level);
 }
 
 } // namespace gearcap

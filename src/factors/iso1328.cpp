@@ -1,6 +1,7 @@
 // Allowable deviations of ISO 1328-1 (2013), clause 5.3, and their rounding.
 #include "factors/iso1328.h"
 
+#include <array>
 #include <cmath>
 
 namespace gearcap {
@@ -8,8 +9,21 @@ namespace gearcap {
 namespace {
 
 // The step factor between grades: (square root of 2) raised to the power A - 5.
-double gradeFactor(int grade) {
+double gradeFactorByPower(int grade) {
     return std::pow(std::sqrt(2.0), grade - 5);
+}
+
+// The grades 0 to 12 take their factor from a table formed once by the same power, as every
+// level routine of a spectrum asks for the working deviations; a grade outside is formed anew.
+double gradeFactor(int grade) {
+    static const std::array<double, 13> kFactors = [] {
+        std::array<double, 13> factors{};
+        for (int a = 0; a < static_cast<int>(factors.size()); ++a)
+            factors[a] = gradeFactorByPower(a);
+        return factors;
+    }();
+    if (grade >= 0 && grade < static_cast<int>(kFactors.size())) return kFactors[grade];
+    return gradeFactorByPower(grade);
 }
 
 } // namespace

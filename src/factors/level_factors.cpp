@@ -34,27 +34,33 @@ std::string levelSymbol(std::string_view factor, int level) {
 }
 
 // Stores a level factor when it is finite; otherwise the run stops naming it.
-void storeLevel(GearPair& g, UserPort& ui, Levels<double, SpectrumOrder>& factor, int level, double value,
-                std::string_view symbol) {
+inline void storeLevel(GearPair& g, UserPort& ui, Levels<double, SpectrumOrder>& factor, int level,
+                       double value, std::string_view symbol) {
     if (std::isfinite(value))
         factor[level] = value;
     else
-        finiteOrStop(g, ui, value, levelSymbol(symbol, level));
+        cannotBeCalculated(g, ui, levelSymbol(symbol, level));
 }
 
 } // namespace
 
 void KvOfLevelB(GearPair& g, UserPort& ui, int level, Deviations deviations) {
+    PairParts parts(ui);
+    KvOfLevelB(g, parts, level, deviations);
+}
+
+void KvOfLevelB(GearPair& g, PairParts& parts, int level, Deviations deviations) {
+    UserPort& ui = parts;
     if (noLoad(g, level)) {
         g.KvLevel[level] = 1;
         raiseValiditySlot(g, kSlotSmallLoad);
         return;
     }
-    reducedMass(g);
-    meshStiffness(g, ui);
+    reducedMass(g, parts);
+    meshStiffness(g, parts);
     const double w = g.FtLevel[level] / g.b;
-    if (deviations == Deviations::Update) updateDeviations(g);
-    KvCoefficientsB(g, ui, level, w);
+    if (deviations == Deviations::Update) updateDeviations(g, parts);
+    KvCoefficientsB(g, parts, level, w);
     g.nE1 = 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
     const double N = g.levelSpeed[level] / g.nE1;
     g.NS = mainResonanceLimit(w);
@@ -77,30 +83,42 @@ void KvOfLevelC(GearPair& g, UserPort& ui, int level) {
 }
 
 void KHbetaOfLevel(GearPair& g, UserPort& ui, int level) {
+    PairParts parts(ui);
+    KHbetaOfLevel(g, parts, level);
+}
+
+void KHbetaOfLevel(GearPair& g, PairParts& parts, int level) {
+    UserPort& ui = parts;
     if (noLoad(g, level)) {
         g.KHbetaLevel[level] = g.KFbetaLevel[level] = 1;
         return;
     }
-    faceWidths(g);
-    methodCDeviations(g);
+    faceWidths(g, parts);
+    methodCDeviations(g, parts);
     if (!g.KHbetaGiven) {
-        arrangementFactors(g);
-        storeLevel(g, ui, g.KHbetaLevel, level, KHbetaOfForce(g, ui, level, g.FtLevel[level]), "KHbeta");
+        arrangementFactors(g, parts);
+        storeLevel(g, ui, g.KHbetaLevel, level, KHbetaOfForce(g, parts, level, g.FtLevel[level]), "KHbeta");
     }
-    KFbetaOfLevels(g);
+    KFbetaOfLevels(g, parts, level);
 }
 
 void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level, Deviations deviations) {
+    PairParts parts(ui);
+    TransverseFactorsOfLevel(g, parts, level, deviations);
+}
+
+void TransverseFactorsOfLevel(GearPair& g, PairParts& parts, int level, Deviations deviations) {
+    UserPort& ui = parts;
     if (noLoad(g, level)) {
         g.KHalfaLevel[level] = g.KFalfaLevel[level] = 1;
         return;
     }
-    contactRatios(g, ui);
-    meshStiffness(g, ui);
-    contactFactors(g, ui);
-    if (deviations == Deviations::Update) updateDeviations(g);
+    contactRatios(g, parts);
+    meshStiffness(g, parts);
+    contactFactors(g, parts);
+    if (deviations == Deviations::Update) updateDeviations(g, parts);
     const double FtH = g.FtLevel[level] * g.KvLevel[level] * g.KHbetaLevel[level];
-    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, level, FtH);
+    const TransverseFactorValues values = transverseFactorsOfForce(g, parts, level, FtH);
     if (!g.directKHalfa) storeLevel(g, ui, g.KHalfaLevel, level, values.KHalfa, "KHalfa");
     if (!g.directKFalfa) storeLevel(g, ui, g.KFalfaLevel, level, values.KFalfa, "KFalfa");
     if (g.calculationRunning) CheckLevelTransverseValidity(g, level);

@@ -72,9 +72,14 @@ void helixModificationFactors(GearPair& g) {
     }
 }
 
-// The component of the mesh misalignment due to the deformation of pinion and shaft, µm.
-double pinionDeformation(const GearPair& g, double Fm) {
-    const double E = g.Kprime * g.l1 * g.s1 / square(g.d[1]) * std::pow(g.d[1] / g.dsh1, 4);
+// K' l1 s1 / d1^2 (d1 / dsh1)^4: the shaft's part in the pinion deformation.
+double pinionShaftTerm(const GearPair& g) {
+    return g.Kprime * g.l1 * g.s1 / square(g.d[1]) * std::pow(g.d[1] / g.dsh1, 4);
+}
+
+// The component of the mesh misalignment due to the deformation of pinion and shaft, µm, from
+// the shaft term E.
+double pinionDeformation(const GearPair& g, double E, double Fm) {
     if (g.doubleHelical == 0.5)
         return (std::fabs(E + 1.5 - 0.3) + 0.3) * 0.046 * (Fm / g.b) * square(0.5 * g.b / g.d[1]);
     return (std::fabs(E + 1.0 - 0.3) + 0.3) * 0.023 * (Fm / g.b) * square(g.b / g.d[1]);
@@ -120,12 +125,37 @@ void arrangementFactors(GearPair& g) {
 }
 
 double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm) {
-    if (!g.methodCEntered[kFshEntered]) g.fsh = pinionDeformation(g, Fm);
-    if (!g.methodCEntered[kFmaEntered]) g.fma = combinedHelixDeviation(g);
+    PairParts parts(ui);
+    return KHbetaOfForce(g, parts, level, Fm);
+}
+
+void methodCDeviations(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::HelixDeviations, [&] {
+        methodCDeviations(g);
+        parts.values.combinedHelixDeviation = combinedHelixDeviation(g);
+    });
+}
+
+void arrangementFactors(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::Arrangement, [&] {
+        arrangementFactors(g);
+        parts.values.pinionShaftTerm = pinionShaftTerm(g);
+    });
+}
+
+double KHbetaOfForce(GearPair& g, PairParts& parts, int level, double Fm) {
+    if (!g.methodCEntered[kFshEntered]) {
+        const bool arranged = parts.current(PairPart::Arrangement);
+        g.fsh = pinionDeformation(g, arranged ? parts.values.pinionShaftTerm : pinionShaftTerm(g), Fm);
+    }
+    if (!g.methodCEntered[kFmaEntered]) {
+        const bool known = parts.current(PairPart::HelixDeviations);
+        g.fma = known ? parts.values.combinedHelixDeviation : combinedHelixDeviation(g);
+    }
     g.Fbetax = initialMisalignment(g, Fm);
-    runningInHelix(g, level);
+    runningInHelix(g, parts, level);
     g.Fbetay = g.Fbetax - g.ybetaPair;
-    meshStiffness(g, ui);
+    meshStiffness(g, parts);
     // The line load on one helix of a double helical gear.
     const double lineLoad = Fm / (g.doubleHelical * g.b);
     return KHbetaOfMisalignment(g.Fbetay, g.cgamabeta, lineLoad);
@@ -138,19 +168,25 @@ double KHbetaOfMisalignment(double Fbetay, double cgamabeta, double lineLoad) {
 }
 
 void KHbetaMethodC(GearPair& g, UserPort& ui) {
+    PairParts parts(ui);
+    KHbetaMethodC(g, parts);
+}
+
+void KHbetaMethodC(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
     // The dialog computes before any run has set the common face width.
-    faceWidths(g);
-    checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
-    methodCDeviations(g);
-    arrangementFactors(g);
+    faceWidths(g, parts);
+    checkIso1328Range(g, parts, Iso1328Kind::HelixSlope);
+    methodCDeviations(g, parts);
+    arrangementFactors(g, parts);
     if (pairKvNeeded(g)) {
         if (g.kvByIsoC)
             KvMethodC(g, ui);
         else
-            KvMethodB(g, ui);
+            KvMethodB(g, parts);
     }
     g.Fm = g.Ftjm * g.KA * appliedKv(g);
-    const double KHbeta = KHbetaOfForce(g, ui, kPinionSpeedLevel, g.Fm);
+    const double KHbeta = KHbetaOfForce(g, parts, kPinionSpeedLevel, g.Fm);
     if (finiteOrStop(g, ui, KHbeta, "KHbeta")) g.KHbeta = KHbeta;
 }
 

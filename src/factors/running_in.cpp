@@ -3,13 +3,16 @@
 #include "factors/running_in.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <string_view>
-#include <vector>
 
 #include "base/angles.h"
 #include "factors/accuracy.h"
+#include "materials/material_class.h"
 
 namespace gearcap {
 
@@ -20,7 +23,6 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 // One material group's running-in: allowance = factor * deviation (/ SigmaHlim for steels), with
 // upper limits for v <= 5, 5 < v <= 10 and v > 10 m/s (divided by SigmaHlim for steels too).
 struct RunningInGroup {
-    std::vector<std::string_view> materialCodes;
     bool perSigmaHlim;
     double factor;
     double limitSlow;
@@ -28,24 +30,43 @@ struct RunningInGroup {
     double limitFast;
 };
 
-using RunningInTable = std::vector<RunningInGroup>;
+// The groups in the order of runningInGroup: steels and malleable or nodular iron, grey and
+// ferritic nodular iron, surface-hardened steels.
+constexpr std::array<RunningInGroup, 3> kDeviationRunningIn = {{
+    {true, 160, kNoLimit, 12800, 6400},
+    {false, 0.275, kNoLimit, 22, 11},
+    {false, 0.075, 3, 3, 3},
+}};
 
-const RunningInTable& deviationRunningIn() {
-    static const RunningInTable table = {
-        {{"St", "V", "GGGp", "GGGb", "GTS"}, true, 160, kNoLimit, 12800, 6400},
-        {{"GG", "GGGf"}, false, 0.275, kNoLimit, 22, 11},
-        {{"Eh", "IF", "NT", "NV", "NVc"}, false, 0.075, 3, 3, 3},
-    };
-    return table;
+constexpr std::array<RunningInGroup, 3> kHelixRunningIn = {{
+    {true, 320, kNoLimit, 25600, 12800},
+    {false, 0.55, kNoLimit, 45, 22},
+    {false, 0.15, 6, 6, 6},
+}};
+
+// The row of a material in the running-in tables; -1 outside their groups.
+int runningInRow(std::string_view materialCode) {
+    if (materialIn(materialCode, {"St", "V", "GGGp", "GGGb", "GTS"})) return 0;
+    if (materialIn(materialCode, {"GG", "GGGf"})) return 1;
+    if (surfaceHardened(materialCode)) return 2;
+    return -1;
 }
 
-const RunningInTable& helixRunningIn() {
-    static const RunningInTable table = {
-        {{"St", "V", "GGGp", "GGGb", "GTS"}, true, 320, kNoLimit, 25600, 12800},
-        {{"GG", "GGGf"}, false, 0.55, kNoLimit, 45, 22},
-        {{"Eh", "IF", "NT", "NV", "NVc"}, false, 0.15, 6, 6, 6},
-    };
-    return table;
+double allowanceOfRow(RunningIn kind, int row, double SigmaHlim, double f, double v, double previous) {
+    if (row < 0) return previous;
+    const RunningInGroup& group = (kind == RunningIn::Deviation ? kDeviationRunningIn : kHelixRunningIn)[row];
+    const double scale = group.perSigmaHlim ? 1 / SigmaHlim : 1.0;
+    const double limit = v <= 5 ? group.limitSlow : v <= 10 ? group.limitMedium : group.limitFast;
+    return std::min(group.factor * f * scale, limit * scale);
+}
+
+// The rows of both gears' materials, looked up once while the parts hold them current.
+const PerGear<int>& materialRows(const GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::MaterialRows, [&] {
+        for (int gear : {1, 2})
+            parts.values.runningInRows[gear] = runningInRow(g.materialType[gear]);
+    });
+    return parts.values.runningInRows;
 }
 
 // Of two deviations the one of larger magnitude, with its sign; the second on a tie.
@@ -57,16 +78,7 @@ double largerMagnitude(double first, double second) {
 
 double runningInAllowance(RunningIn kind, std::string_view materialCode, double SigmaHlim, double f, double v,
                           double previous) {
-    for (const RunningInGroup& group :
-         kind == RunningIn::Deviation ? deviationRunningIn() : helixRunningIn()) {
-        if (std::find(group.materialCodes.begin(), group.materialCodes.end(), materialCode) ==
-            group.materialCodes.end())
-            continue;
-        const double scale = group.perSigmaHlim ? 1 / SigmaHlim : 1.0;
-        const double limit = v <= 5 ? group.limitSlow : v <= 10 ? group.limitMedium : group.limitFast;
-        return std::min(group.factor * f * scale, limit * scale);
-    }
-    return previous;
+    return allowanceOfRow(kind, runningInRow(materialCode), SigmaHlim, f, v, previous);
 }
 
 double pitchLineVelocity(const GearPair& g, int level) {
@@ -76,26 +88,79 @@ double pitchLineVelocity(const GearPair& g, int level) {
 }
 
 void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level) {
+    PairParts parts(ui);
+    prepareRunningIn(g, parts, kind, level);
+}
+
+void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, int level) {
     g.v = pitchLineVelocity(g, level);
-    checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
-    if (kind == GoverningDeviation::Pitch) {
+    checkIso1328Range(g, parts, Iso1328Kind::PitchAndProfile);
+    const bool pitch = kind == GoverningDeviation::Pitch;
+    if (pitch) {
         g.fpbPair = largerMagnitude(g.fpb[1], g.fpb[2]);
     } else {
         g.fpbPair = largerMagnitude(g.ffalfaT[1], g.ffalfaT[2]);
         g.ffalfa = g.fpbPair;
     }
-    for (int gear : {1, 2})
-        g.yalfa[gear] = runningInAllowance(RunningIn::Deviation, g.materialType[gear], g.SigmaHlim[gear],
-                                           g.fpbPair, g.v, g.yalfa[gear]);
+    // Every level routine of a spectrum asks for the same few allowances: they are formed again only
+    // for another velocity or deviation, or after something was said.
+    const PairPart part = pitch ? PairPart::PitchRunningIn : PairPart::ProfileRunningIn;
+    PairPartValues::RunningInAllowances& known =
+        pitch ? parts.values.pitchRunningIn : parts.values.profileRunningIn;
+    if (parts.current(part) && known.v == g.v && known.f == g.fpbPair) {
+        g.yalfa = known.yalfa;
+    } else {
+        const PerGear<int>& rows = materialRows(g, parts);
+        parts.computing(part);
+        for (int gear : {1, 2})
+            g.yalfa[gear] = allowanceOfRow(RunningIn::Deviation, rows[gear], g.SigmaHlim[gear], g.fpbPair,
+                                           g.v, g.yalfa[gear]);
+        known = {g.v, g.fpbPair, g.yalfa};
+    }
     g.yalfaPair = (g.yalfa[1] + g.yalfa[2]) / 2;
 }
 
-void runningInHelix(GearPair& g, int level) {
+ProfileAndPitchRunningIn profileAndPitchRunningIn(GearPair& g, PairParts& parts, int level) {
+    const double v = pitchLineVelocity(g, level);
+    const double fProfile = largerMagnitude(g.ffalfaT[1], g.ffalfaT[2]);
+    const double fPitch = largerMagnitude(g.fpb[1], g.fpb[2]);
+    PairPartValues::KvRunningIn& known = parts.values.kvRunningIn;
+    if (parts.current(PairPart::KvRunningIn) && known.v == v && known.fProfile == fProfile &&
+        known.fPitch == fPitch) {
+        // The fields as the two steps leave them: v and ffalfa of both, the rest of the pitch.
+        g.v = v;
+        g.ffalfa = fProfile;
+        g.fpbPair = fPitch;
+        g.yalfa = known.pitchYalfa;
+        g.yalfaPair = known.yp;
+        return {known.yf, known.yp};
+    }
+    parts.computing(PairPart::KvRunningIn);
+    prepareRunningIn(g, parts, GoverningDeviation::Profile, level);
+    const double yf = g.yalfaPair;
+    prepareRunningIn(g, parts, GoverningDeviation::Pitch, level);
+    known = {v, fProfile, fPitch, g.yalfa, yf, g.yalfaPair};
+    return {yf, g.yalfaPair};
+}
+
+namespace {
+
+void helixRunningInOfRows(GearPair& g, const PerGear<int>& rows, int level) {
     g.v = pitchLineVelocity(g, level);
     for (int gear : {1, 2})
-        g.ybeta[gear] = runningInAllowance(RunningIn::Helix, g.materialType[gear], g.SigmaHlim[gear],
-                                           g.Fbetax, g.v, g.ybeta[gear]);
+        g.ybeta[gear] =
+            allowanceOfRow(RunningIn::Helix, rows[gear], g.SigmaHlim[gear], g.Fbetax, g.v, g.ybeta[gear]);
     g.ybetaPair = (g.ybeta[1] + g.ybeta[2]) / 2;
+}
+
+} // namespace
+
+void runningInHelix(GearPair& g, int level) {
+    helixRunningInOfRows(g, {runningInRow(g.materialType[1]), runningInRow(g.materialType[2])}, level);
+}
+
+void runningInHelix(GearPair& g, PairParts& parts, int level) {
+    helixRunningInOfRows(g, materialRows(g, parts), level);
 }
 
 } // namespace gearcap

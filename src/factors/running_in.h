@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -33,8 +34,21 @@ double pitchLineVelocity(const GearPair& g, int level);
 // profile) and the running-in allowances yalfa1, yalfa2, yalfa for spectrum level `level` (1 when
 // there is no spectrum). The working deviations must be current (updateDeviations).
 void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level);
+// The same with the range check unless the parts hold it current.
+void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, int level);
+
+// The running-in of the dynamic factor by method B: prepareRunningIn for the profile, then for the
+// pitch, returning the pair's allowance yalfa of each (yf, yp). The parts keep the outcome for the
+// velocity and the two governing deviations, which every level and pass of a spectrum asks for.
+struct ProfileAndPitchRunningIn {
+    double yf;
+    double yp;
+};
+ProfileAndPitchRunningIn profileAndPitchRunningIn(GearPair& g, PairParts& parts, int level);
 
 // v and the running-in allowances ybeta1, ybeta2, ybeta from Fbetax; `level` above 20 means n1.
 void runningInHelix(GearPair& g, int level);
+// The same with the materials' rows that the parts hold.
+void runningInHelix(GearPair& g, PairParts& parts, int level);
 
 } // namespace gearcap

@@ -29,8 +29,13 @@ bool pairFactorsComputed(const GearPair& g) {
 } // namespace
 
 TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int level, double FtH) {
-    checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
-    prepareRunningIn(g, ui, governingDeviation(g), level);
+    PairParts parts(ui);
+    return transverseFactorsOfForce(g, parts, level, FtH);
+}
+
+TransverseFactorValues transverseFactorsOfForce(GearPair& g, PairParts& parts, int level, double FtH) {
+    checkIso1328Range(g, parts, Iso1328Kind::PitchAndProfile);
+    prepareRunningIn(g, parts, governingDeviation(g), level);
     const double X = g.cgamaalfa * (g.fpbPair - g.yalfaPair) / (FtH / g.b);
     const double eg = g.Epsilongama;
     const double F = eg <= 2 ? eg / 2 * (0.9 + 0.4 * X) : 0.9 + 0.4 * std::sqrt(2 * (eg - 1) / eg) * X;
@@ -40,9 +45,16 @@ TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int l
 }
 
 void transverseFactors(GearPair& g, UserPort& ui) {
-    meshStiffness(g, ui);
-    updateDeviations(g);
-    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
+    PairParts parts(ui);
+    transverseFactors(g, parts);
+}
+
+void transverseFactors(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
+    meshStiffness(g, parts);
+    updateDeviations(g, parts);
+    const TransverseFactorValues values =
+        transverseFactorsOfForce(g, parts, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
     if (!g.directKFalfa) g.KFalfa = 1;
     if (!g.directKHalfa) g.KHalfa = 1;
     if (!pairFactorsComputed(g)) return;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -12,5 +13,9 @@ void undercutCheck(GearPair& g, UserPort& ui);
 // The undercut check, the effective tip diameters da1eff, da2eff and Epsilonalfa, Epsilonbeta,
 // Epsilongama, Epsilonalfan. Reads the common face width b of faceWidths.
 void contactRatios(GearPair& g, UserPort& ui);
+// The same, unless the parts hold them current (inline: every level routine asks for them).
+inline void contactRatios(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::ContactRatios, [&] { contactRatios(g, static_cast<UserPort&>(parts)); });
+}
 
 } // namespace gearcap

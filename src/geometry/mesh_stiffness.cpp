@@ -55,8 +55,7 @@ bool stiffnessFormulaApplies(const GearPair& g) {
     return g.Beta <= degToRad(45) && g.x[1] >= g.x[2] && xs >= -0.5 && xs <= 2 && g.Epsilonalfa >= 1.2;
 }
 
-void meshStiffness(GearPair& g, UserPort& ui) {
-    contactRatios(g, ui);
+void stiffnessOfTheContact(GearPair& g, UserPort& ui) {
     if (!(g.b > 0)) {
         ui.message("The common face width b is not positive (gears are out) - the mesh stiffness can not be "
                    "calculated.",
@@ -68,6 +67,11 @@ void meshStiffness(GearPair& g, UserPort& ui) {
     g.cgamaalfa = g.cPrime * (0.75 * g.Epsilonalfa + 0.25);
     if (g.Beta <= 1e-6 && g.Epsilonalfa < 1.2) g.cgamaalfa /= 1.05;
     g.cgamabeta = 0.85 * g.cgamaalfa;
+}
+
+void meshStiffness(GearPair& g, UserPort& ui) {
+    contactRatios(g, ui);
+    stiffnessOfTheContact(g, ui);
 }
 
 } // namespace gearcap

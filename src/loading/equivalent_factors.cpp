@@ -36,36 +36,36 @@ void restoreLevelOne(GearPair& g, const LevelOneValues& v) {
 }
 
 // The largest level-1 transverse load factor `factor` (KFalfa or KHalfa) at the two gears' forces.
-double largestTransverseFactor(GearPair& g, UserPort& ui, const PerGear<double>& Ft,
+double largestTransverseFactor(GearPair& g, PairParts& parts, const PerGear<double>& Ft,
                                const Levels<double, SpectrumOrder>& factor) {
     double largest = 0;
     for (int gear : {1, 2}) {
         g.FtLevel[1] = Ft[gear];
-        TransverseFactorsOfLevel(g, ui, 1, Deviations::Current);
+        TransverseFactorsOfLevel(g, parts, 1, Deviations::Current);
         largest = std::max(largest, factor[1]);
     }
     return largest;
 }
 
 // One pass of the level-1 routines at the working forces.
-EquivalentFactorSet onePass(GearPair& g, UserPort& ui, const CaseForces& F) {
+EquivalentFactorSet onePass(GearPair& g, PairParts& parts, const CaseForces& F) {
     EquivalentFactorSet set{0, 0, 0, 0, 0};
     for (double Ft : {F.FtF[1], F.FtF[2], F.FtH[1], F.FtH[2]}) {
         g.FtLevel[1] = Ft;
         if (g.kvByIsoC)
-            KvOfLevelC(g, ui, 1);
+            KvOfLevelC(g, parts, 1);
         else
-            KvOfLevelB(g, ui, 1, Deviations::Current);
+            KvOfLevelB(g, parts, 1, Deviations::Current);
         set.Kv = std::max(set.Kv, g.KvLevel[1]);
     }
     for (double Ft : {F.FtH[1], F.FtH[2]}) {
         g.FtLevel[1] = Ft;
-        KHbetaOfLevel(g, ui, 1);
+        KHbetaOfLevel(g, parts, 1);
         set.KHbeta = std::max(set.KHbeta, g.KHbetaLevel[1]);
         set.KFbeta = std::max(set.KFbeta, g.KFbetaLevel[1]);
     }
-    set.KFalfa = largestTransverseFactor(g, ui, F.FtF, g.KFalfaLevel);
-    set.KHalfa = largestTransverseFactor(g, ui, F.FtH, g.KHalfaLevel);
+    set.KFalfa = largestTransverseFactor(g, parts, F.FtF, g.KFalfaLevel);
+    set.KHalfa = largestTransverseFactor(g, parts, F.FtH, g.KHalfaLevel);
     return set;
 }
 
@@ -102,16 +102,16 @@ CaseForces workingForces(const GearPair& g, const CaseStresses& stresses, double
     return F;
 }
 
-EquivalentFactorSet equivalentFactorsByIteration(GearPair& g, UserPort& ui, const CaseStresses& stresses,
+EquivalentFactorSet equivalentFactorsByIteration(GearPair& g, PairParts& parts, const CaseStresses& stresses,
                                                  bool& settled) {
     const LevelOneValues saved = levelOne(g);
     // The passes change forces only: the working deviations stay those of the pair.
-    updateDeviations(g);
+    updateDeviations(g, parts);
     EquivalentFactorSet set;
     CaseForces F = workingForces(g, stresses, set.KF(), set.KH());
     settled = false;
     for (int pass = 1; pass <= kMaxEquivalentFactorPasses && !settled; ++pass) {
-        set = onePass(g, ui, F);
+        set = onePass(g, parts, F);
         const CaseForces next = workingForces(g, stresses, set.KF(), set.KH());
         settled = !(std::fabs(sumOf(next) - sumOf(F)) >= 1);
         F = next;

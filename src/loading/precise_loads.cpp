@@ -65,15 +65,15 @@ CaseStresses referenceStresses(const GearPair& g) {
 }
 
 // The factors at `stresses`: by iteration when the levels' factors are computed, else interpolated.
-EquivalentFactorSet factorsAt(GearPair& g, UserPort& ui, const CaseStresses& stresses) {
+EquivalentFactorSet factorsAt(GearPair& g, PairParts& parts, const CaseStresses& stresses) {
     if (g.noLevelFactors) return equivalentFactorsByInterpolation(g, stresses);
     bool settled = true;
-    const EquivalentFactorSet set = equivalentFactorsByIteration(g, ui, stresses, settled);
+    const EquivalentFactorSet set = equivalentFactorsByIteration(g, parts, stresses, settled);
     if (!settled) {
         g.equivalentFactorsUnsettled = true;
-        ui.message("The load factors of the equivalent load did not settle within " +
-                       std::to_string(kMaxEquivalentFactorPasses) + " passes; the last pass is used.",
-                   Caption::Warning);
+        parts.message("The load factors of the equivalent load did not settle within " +
+                          std::to_string(kMaxEquivalentFactorPasses) + " passes; the last pass is used.",
+                      Caption::Warning);
     }
     return set;
 }
@@ -132,19 +132,21 @@ void levelStresses(GearPair& g, int gear, StressKind kind) {
         sigma[risingIndex(p, i)] = levelStress(g, gear, kind, i);
 }
 
-void evaluatePreciseSpectrum(GearPair& g, UserPort& ui) {
+void evaluatePreciseSpectrum(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
     if (!evaluateCases(g, ui)) return;
     countDestructiveLevels(g);
 
     g.equivalentFactorsUnsettled = false;
-    storeEquivalentFactors(g, factorsAt(g, ui, equivalentStresses(g)));
+    storeEquivalentFactors(g, factorsAt(g, parts, equivalentStresses(g)));
     const CaseForces F = workingForces(g, equivalentStresses(g), g.KFekv, g.KHekv);
     if (!storeForces(g, ui, F, g.FtFe, g.FtHe, g.TFe, g.THe, "FtFe#", "FtHe#")) return;
-    permissibleLoads(g, ui);
+    permissibleLoads(g, parts);
 }
 
-void permissibleLoads(GearPair& g, UserPort& ui) {
-    const EquivalentFactorSet set = factorsAt(g, ui, referenceStresses(g));
+void permissibleLoads(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
+    const EquivalentFactorSet set = factorsAt(g, parts, referenceStresses(g));
     storeReferenceFactors(g, set);
     const CaseForces F = workingForces(g, referenceStresses(g), set.KF(), set.KH());
     storeForces(g, ui, F, g.FtFPref, g.FtHPref, g.TFPref, g.THPref, "FtFPref#", "FtHPref#");

@@ -18,19 +18,38 @@ namespace {
 template <class T> struct IsLevels : std::false_type {};
 template <class T, class Order> struct IsLevels<Levels<T, Order>> : std::true_type {};
 
-// Writes "SYMBOL VALUE" lines and remembers the symbols of values that are not finite.
+// A real with 17 significant digits appended to `text`.
+void appendFullPrecision(std::string& text, double value) {
+    std::array<char, 64> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 17);
+    text.append(buffer.data(), result.ptr);
+}
+
+// Collects "SYMBOL VALUE" lines and writes them at once when done, remembering the symbols of values
+// that are not finite: gearcap-cli lists its results and the data set this way, and a stream
+// insertion per piece cost more than the listing's formatting.
 class LineWriter {
   public:
     explicit LineWriter(std::ostream& out) : out_(out) {}
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+    ~LineWriter() { out_.write(text_.data(), static_cast<std::streamsize>(text_.size())); }
 
     // An infinite safety factor is the value of a load that does no damage; any other value that is
     // not finite is remembered.
-    void real(const std::string& symbol, double value) {
-        line(symbol, fullPrecision(value));
+    void real(std::string_view symbol, double value) {
+        begin(symbol);
+        appendFullPrecision(text_, value);
+        text_ += '\n';
         if (!std::isfinite(value) && !(value == HUGE_VAL && isSafetyFactor(symbol)))
-            notFinite_.push_back(symbol);
+            notFinite_.emplace_back(symbol);
     }
-    void line(const std::string& symbol, const std::string& text) { out_ << symbol << ' ' << text << '\n'; }
+    void line(std::string_view symbol, std::string_view text) {
+        begin(symbol);
+        text_ += text;
+        text_ += '\n';
+    }
 
     // One field of the data set, whatever its type.
     template <class T> void field(const std::string& symbol, const T& value) {
@@ -54,33 +73,42 @@ class LineWriter {
     std::vector<std::string> notFinite() const { return notFinite_; }
 
   private:
+    void begin(std::string_view symbol) {
+        text_ += symbol;
+        text_ += ' ';
+    }
+
     std::ostream& out_;
+    std::string text_;
     std::vector<std::string> notFinite_;
 };
 
 } // namespace
 
 std::string fullPrecision(double value) {
-    std::array<char, 64> buffer{};
-    auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 17);
-    return std::string(buffer.data(), result.ptr);
+    std::string text;
+    appendFullPrecision(text, value);
+    return text;
 }
 
 std::vector<const ResultField*> resultFieldsOnce() {
-    std::vector<const ResultField*> fields;
-    for (auto column : {bendingColumn(), contactColumn()})
-        for (const ResultField& field : column)
-            if (std::none_of(fields.begin(), fields.end(),
-                             [&](const ResultField* listed) { return listed->symbol == field.symbol; }))
-                fields.push_back(&field);
-    return fields;
+    // The columns are constant: the search for fields listed already is done once.
+    static const std::vector<const ResultField*> kFields = [] {
+        std::vector<const ResultField*> fields;
+        for (auto column : {bendingColumn(), contactColumn()})
+            for (const ResultField& field : column)
+                if (std::none_of(fields.begin(), fields.end(),
+                                 [&](const ResultField* listed) { return listed->symbol == field.symbol; }))
+                    fields.push_back(&field);
+        return fields;
+    }();
+    return kFields;
 }
 
 std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out) {
     LineWriter writer(out);
     for (const ResultField* field : resultFieldsOnce())
-        writer.real(std::string(field->symbol), field->value(g));
+        writer.real(field->symbol, field->value(g));
     return writer.notFinite();
 }
 

@@ -2,7 +2,6 @@
 // when they are shown.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +10,9 @@
 
 namespace gearcap {
 
-// The texts of the fifty slots (slot n at n - 1): lines separated by "\r", the last line a rule of
-// 40 underscores; an unused slot's text is empty.
-using ValidityTextTable = std::array<std::string, kValiditySlots>;
-ValidityTextTable BuildValidityTexts(const GearPair& g);
+// The text of slot n (1 to 50): lines separated by "\r", the last line a rule of 40 underscores;
+// an unused slot's text is empty. Only the texts shown are built.
+std::string validityText(const GearPair& g, int slot);
 
 // The number of lines of a text, 0 for the empty text.
 int validityTextLines(std::string_view text);

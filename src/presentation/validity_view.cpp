@@ -40,11 +40,10 @@ ValidityWindowView validityWindowView(GearPair& g) {
     }
     view.title =
         std::string(kValidityTitle) + " - " + std::to_string(raised) + (raised == 1 ? " report" : " reports");
-    const ValidityTextTable texts = BuildValidityTexts(g);
     g.validityPosition = 1;
     for (ValidityPlace& place : view.places) {
         const int slot = nextValiditySlot(g);
-        place.text = texts[slot - 1];
+        place.text = validityText(g, slot);
         place.limitOfApplicability = limitOfApplicability(slot);
         place.height = kLineHeight * validityTextLines(place.text);
     }

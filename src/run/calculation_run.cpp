@@ -59,11 +59,12 @@ void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
 }
 
 // The spectrum stage before the driver: the level factors and the evaluation of the levels.
-void prepareSpectrum(GearPair& g, UserPort& ui) {
-    permissibleContactStresses(g, ui);
-    if (!g.directKFbeta) KFbetaOfLevels(g);
+void prepareSpectrum(GearPair& g, PairParts& parts) {
+    permissibleContactStresses(g, parts);
+    // The first KHbeta routine of the passes at the equivalent loads takes these KFbeta.
+    if (!g.directKFbeta) KFbetaOfLevels(g, parts);
     levelLoadFactorProducts(g);
-    spectrumStage(g, ui);
+    spectrumStage(g, parts);
 }
 
 // The load factors of the pair are computed once for the pair unless the levels carry them.
@@ -71,17 +72,17 @@ bool factorsOfThePair(const GearPair& g) {
     return g.loadInputMethod == kOneLevelLoading || g.spectrumMethod < 3;
 }
 
-void levelLoadFactors(GearPair& g, UserPort& ui) {
+void levelLoadFactors(GearPair& g, PairParts& parts) {
     // The levels differ in force and speed only: the working deviations are those of the pair.
-    updateDeviations(g);
+    updateDeviations(g, parts);
     for (int i = 1; i <= levelCount(g); ++i) {
         if (g.kvByIsoC)
-            KvOfLevelC(g, ui, i);
+            KvOfLevelC(g, parts, i);
         else
-            KvOfLevelB(g, ui, i, Deviations::Current);
+            KvOfLevelB(g, parts, i, Deviations::Current);
     }
     for (int i = 1; i <= levelCount(g); ++i)
-        TransverseFactorsOfLevel(g, ui, i, Deviations::Current);
+        TransverseFactorsOfLevel(g, parts, i, Deviations::Current);
 }
 
 } // namespace
@@ -97,14 +98,22 @@ RunOutcome runCalculation(GearPair& g, UserPort& ui) {
     checkInputs(g, ui);
     if (!g.inputsComplete) return RunOutcome::Incomplete;
     if (g.spectrumMethod == 1 || g.spectrumMethod == 2) return RunOutcome::Schematization;
-    if (g.loadInputMethod == kSpectrumLoading) prepareSpectrum(g, ui);
-    calculationDriver(g, ui);
+    // The spectrum's stresses and the driver's solve the same Teta equations.
+    PairParts parts(ui);
+    if (g.loadInputMethod == kSpectrumLoading) prepareSpectrum(g, parts);
+    calculationDriver(g, parts);
     if (!g.calculationValid) return RunOutcome::Stopped;
     maximumStresses(g);
     return RunOutcome::Results;
 }
 
 void calculationDriver(GearPair& g, UserPort& ui) {
+    PairParts parts(ui);
+    calculationDriver(g, parts);
+}
+
+void calculationDriver(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
     g.calculationValid = true;
     g.calculationRunning = true;
     checkDimensions(g, ui);
@@ -112,7 +121,10 @@ void calculationDriver(GearPair& g, UserPort& ui) {
 
     faceWidths(g);
     nominalForces(g, ui);
-    contactRatios(g, ui);
+    // The stages from here on share the parts of the pair with those of a spectrum before, which
+    // computed them from the same face widths and inputs; only the nominal force has changed since.
+    parts.forget(PairPart::Stiffness);
+    contactRatios(g, parts);
     if (!g.calculationValid) return;
     if (g.Epsilongama < 1) {
         stopRun(g, ui, "Factor Epsilongama < 1. Change gears geometry.");
@@ -123,27 +135,27 @@ void calculationDriver(GearPair& g, UserPort& ui) {
         ui.message(
             "Factor Epsilonalfan >= 2.5 - calculation is invalid.\r        But it is possible to resume.");
 
-    meshStiffness(g, ui);
+    meshStiffness(g, parts);
     basicContactFactors(g, ui);
     if (factorsOfThePair(g) && !g.directKv) {
         if (g.kvByIsoC)
             KvMethodC(g, ui);
         else
-            KvMethodB(g, ui);
+            KvMethodB(g, parts);
         if (!g.calculationValid) return;
     }
-    if (g.KHbetaMethod == "ISO_C") KHbetaMethodC(g, ui);
-    if (factorsOfThePair(g)) transverseFactors(g, ui);
+    if (g.KHbetaMethod == "ISO_C") KHbetaMethodC(g, parts);
+    if (factorsOfThePair(g)) transverseFactors(g, parts);
     if (!g.calculationValid) return;
 
     generatingShiftCoefficients(g, ui);
     if (!g.calculationValid) return;
-    contactStresses(g, ui);
+    contactStresses(g, parts);
     if (!g.calculationValid) return;
-    bendingStresses(g, ui);
+    bendingStresses(g, parts);
     if (!g.calculationValid) return;
 
-    if (g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors) levelLoadFactors(g, ui);
+    if (g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors) levelLoadFactors(g, parts);
     CheckValidity(g);
     g.calculationRunning = false;
 }

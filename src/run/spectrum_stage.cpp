@@ -11,18 +11,30 @@
 namespace gearcap {
 
 void spectrumStage(GearPair& g, UserPort& ui) {
+    PairParts parts(ui);
+    spectrumStage(g, parts);
+}
+
+void spectrumStage(GearPair& g, PairParts& parts) {
     levelCycles(g);
-    if (g.spectrumMethod < 3) return approximateEquivalentLoads(g, ui);
-    preciseEquivalentLoads(g, ui);
-    if (g.serviceLifeDialogOpen && g.calculationValid) g.serviceLifeOn = serviceLife(g, ui);
+    if (g.spectrumMethod < 3) return approximateEquivalentLoads(g, parts);
+    preciseEquivalentLoads(g, parts);
+    if (g.serviceLifeDialogOpen && g.calculationValid) g.serviceLifeOn = serviceLife(g, parts);
 }
 
 void preciseEquivalentLoads(GearPair& g, UserPort& ui) {
+    PairParts parts(ui);
+    preciseEquivalentLoads(g, parts);
+}
+
+void preciseEquivalentLoads(GearPair& g, PairParts& parts) {
     if (g.loadInputMethod == kEquivalentLoadInput) return;
-    contactRatios(g, ui);
-    contactStresses(g, ui);
-    if (g.calculationValid) bendingStresses(g, ui);
-    if (g.calculationValid) evaluatePreciseSpectrum(g, ui);
+    contactRatios(g, static_cast<UserPort&>(parts));
+    // The stresses, which begin with the face widths and nominal forces, and the passes at the
+    // equivalent loads share the parts of the pair they compute.
+    contactStresses(g, parts);
+    if (g.calculationValid) bendingStresses(g, parts);
+    if (g.calculationValid) evaluatePreciseSpectrum(g, parts);
 }
 
 } // namespace gearcap

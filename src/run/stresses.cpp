@@ -19,11 +19,12 @@ namespace gearcap {
 
 namespace {
 
-// What both stress stages read from the earlier stages, recomputed so that each stands on its own.
-bool refreshForcesAndContact(GearPair& g, UserPort& ui) {
-    faceWidths(g);
-    nominalForces(g, ui);
-    contactRatios(g, ui);
+// What both stress stages read from the earlier stages, recomputed so that each stands on its own
+// (the contact ratios unless the parts hold them current).
+bool refreshForcesAndContact(GearPair& g, PairParts& parts) {
+    faceWidths(g, parts);
+    nominalForces(g, parts);
+    contactRatios(g, parts);
     return g.calculationValid;
 }
 
@@ -88,8 +89,14 @@ bool safetyFactors(GearPair& g, UserPort& ui, PerGear<double>& S, const PerGear<
 } // namespace
 
 void contactStresses(GearPair& g, UserPort& ui) {
-    if (!refreshForcesAndContact(g, ui)) return;
-    contactFactors(g, ui);
+    PairParts parts(ui);
+    contactStresses(g, parts);
+}
+
+void contactStresses(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
+    if (!refreshForcesAndContact(g, parts)) return;
+    contactFactors(g, parts);
     if (!g.calculationValid) return;
     g.KH = g.KA * appliedKHbeta(g) * appliedKHalfa(g) * appliedKv(g);
     const PerGear<double> ZBorZD{g.ZB, g.ZD};
@@ -109,14 +116,20 @@ void contactStresses(GearPair& g, UserPort& ui) {
 }
 
 void bendingStresses(GearPair& g, UserPort& ui) {
-    if (!refreshForcesAndContact(g, ui)) return;
+    PairParts parts(ui);
+    bendingStresses(g, parts);
+}
+
+void bendingStresses(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
+    if (!refreshForcesAndContact(g, parts)) return;
     // The form factors of ISO 6336-3 take the generating shifts of the gears as they are now: the
     // spectrum stage reaches this before the run's own step sets them.
     generatingShiftCoefficients(g, ui);
     if (!g.calculationValid) return;
     if (!g.directKFbeta) KFbetaFromKHbeta(g);
     g.KF = g.KA * appliedKv(g) * appliedKFbeta(g) * appliedKFalfa(g);
-    bendingFactors(g, ui);
+    bendingFactors(g, parts);
     if (!g.calculationValid) return;
     for (int gear : {1, 2}) {
         const double Ft = preciseSpectrum(g) ? g.FtFeq[gear] : g.FtF;

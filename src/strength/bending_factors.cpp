@@ -11,11 +11,15 @@
 
 namespace gearcap {
 
-void bendingFactors(GearPair& g, UserPort& ui) {
+namespace {
+
+// The factors in the order of the run, each step ending it when it has stopped the run.
+void bendingFactorsInOrder(GearPair& g, PairParts& parts) {
+    UserPort& ui = parts;
     // Ybeta comes first, so that a run stopped by a form factor still holds the current one.
     g.Ybeta = helixAngleFactor(g.Beta, g.Epsilonbeta);
     for (int gear : {1, 2}) {
-        formFactor(g, ui, gear);
+        formFactor(g, parts, gear);
         if (!g.calculationValid) return;
     }
     for (int gear : {1, 2}) {
@@ -30,6 +34,17 @@ void bendingFactors(GearPair& g, UserPort& ui) {
     }
     rimThicknessFactors(g);
     g.YDT = deepToothFactor(g.IT[1], g.IT[2], g.Epsilonalfan);
+}
+
+} // namespace
+
+void bendingFactors(GearPair& g, UserPort& ui) {
+    PairParts parts(ui);
+    bendingFactors(g, parts);
+}
+
+void bendingFactors(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::BendingFactors, [&] { bendingFactorsInOrder(g, parts); });
 }
 
 double helixAngleFactor(double Beta, double Epsilonbeta) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -10,6 +11,8 @@ namespace gearcap {
 // entered directly), YSg1, YSg2 (unless entered directly), YB1, YB2 and YDT. Returns as soon as a step
 // has cleared calculationValid; the caller then stops the run.
 void bendingFactors(GearPair& g, UserPort& ui);
+// The same unless the parts hold them current, and then with the Teta roots the parts hold.
+void bendingFactors(GearPair& g, PairParts& parts);
 
 // Helix angle factor Ybeta from Beta (rad) and Epsilonbeta.
 double helixAngleFactor(double Beta, double Epsilonbeta);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -10,6 +11,10 @@ namespace gearcap {
 // Zbeta, then ZE, ZH and Zepsilon. When tan Alfawt, the materials or Epsilonalfa give no usable
 // factor it says so, clears calculationValid and returns; the caller then stops the run.
 void contactFactors(GearPair& g, UserPort& ui);
+// The same, unless the parts hold them current.
+inline void contactFactors(GearPair& g, PairParts& parts) {
+    parts.refresh(PairPart::ContactFactors, [&] { contactFactors(g, static_cast<UserPort&>(parts)); });
+}
 
 // ZE, ZH and Zepsilon alone (after the contact ratios, and on every spectrum level); clears
 // calculationValid as contactFactors does.

@@ -74,7 +74,7 @@ bool finiteSection(GearPair& g, UserPort& ui, int gear,
 // E, G, H and the Teta search. Without Teta the substitutes roF = RofP*·mn and hFe = 2·mn are set;
 // the run goes on only with a form factor the user entered in the dialog the search opened, since a
 // factor left from another geometry would be shown as if it were computed.
-bool auxiliaryAngle(GearPair& g, UserPort& ui, int gear, const GeneratingRack& rack) {
+bool auxiliaryAngle(GearPair& g, PairParts& parts, int gear, const GeneratingRack& rack) {
     const double mn = g.mn;
     const double alfan = g.Alfan;
     // E takes the tool's own root radius, also for the annulus.
@@ -82,7 +82,7 @@ bool auxiliaryAngle(GearPair& g, UserPort& ui, int gear, const GeneratingRack& r
                      (1 - std::sin(alfan)) * mn * g.RofPStar[gear] / std::cos(alfan);
     g.G = rack.rho - rack.hfP + g.xE[gear];
     g.H = 2 / g.zn[gear] * (kPi / 2 - E / mn) - rack.T;
-    if (tetaSearch(g, ui, gear, g.zn[gear])) return true;
+    if (tetaSearch(g, parts, gear, g.zn[gear])) return true;
     g.roF[gear] = g.RofPStar[gear] * mn;
     g.hFe[gear] = 2 * mn;
     g.calculationValid = g.directYF[gear];
@@ -154,9 +154,15 @@ std::optional<double> equivalentRackRootRadius(const GearPair& g) {
 }
 
 void formFactor(GearPair& g, UserPort& ui, int gear) {
+    PairParts parts(ui);
+    formFactor(g, parts, gear);
+}
+
+void formFactor(GearPair& g, PairParts& parts, int gear) {
+    UserPort& ui = parts;
     if (gear == 1) g.fepsilon = formFactorContactRatioFactor(g.Epsilonbeta, g.Epsilonalfan);
     const auto rack = generatingRack(g, ui, gear);
-    if (!rack || !auxiliaryAngle(g, ui, gear, *rack)) return;
+    if (!rack || !auxiliaryAngle(g, parts, gear, *rack)) return;
     const auto point = outerPointOfSingleContact(g, ui, gear);
     if (!point) return;
     RootSection section = criticalSection(g, gear, *rack, *point);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -28,5 +29,7 @@ std::optional<double> equivalentRackRootRadius(const GearPair& g);
 // can not be formed and was not entered in the Other factors dialog it opened, or the geometry gives
 // no critical section. The grinding notch window calls it for Teta.
 void formFactor(GearPair& g, UserPort& ui, int gear);
+// The same with the Teta the parts hold for the same equation.
+void formFactor(GearPair& g, PairParts& parts, int gear);
 
 } // namespace gearcap

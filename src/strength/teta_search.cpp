@@ -17,7 +17,9 @@ constexpr double kRescanOffset = 0.001;
 } // namespace
 
 std::optional<double> tetaRoot(double G, double H, double zn) {
-    const auto F = [&](double teta) { return 2 * G / zn * std::tan(teta) - H - teta; };
+    // (2 G / zn) is the same at every Teta: evaluated once, with the same rounding as in the formula.
+    const double slope = 2 * G / zn;
+    const auto F = [slope, H](double teta) { return slope * std::tan(teta) - H - teta; };
     std::optional<double> teta;
     BracketSearch scan = kTetaScan;
     // Every rescan starts at least kRescanOffset to the right of the last root, so the negative
@@ -41,6 +43,17 @@ bool tetaSearch(GearPair& g, UserPort& ui, int gear, double zn) {
     ui.openDialog(DialogId::OtherFactors);
     g.calculationValid = false;
     return false;
+}
+
+bool tetaSearch(GearPair& g, PairParts& parts, int gear, double zn) {
+    std::optional<PairPartValues::SolvedTeta>& solved = parts.values.solvedTeta[gear];
+    if (solved && solved->G == g.G && solved->H == g.H && solved->zn == zn) {
+        g.Teta = solved->teta;
+        return true;
+    }
+    if (!tetaSearch(g, static_cast<UserPort&>(parts), gear, zn)) return false;
+    solved = PairPartValues::SolvedTeta{g.G, g.H, zn, g.Teta};
+    return true;
 }
 
 } // namespace gearcap

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/gear_pair.h"
+#include "base/pair_parts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -15,5 +16,8 @@ std::optional<double> tetaRoot(double G, double H, double zn);
 // Teta of `gear` from g.G and g.H. When there is no root it tells the user that YF1 (YF2) must be
 // entered, opens the Other factors dialog, clears calculationValid and returns false.
 bool tetaSearch(GearPair& g, UserPort& ui, int gear, double zn);
+// The same, taking the root the parts hold when they solved the same equation for `gear`: the
+// stresses of a spectrum and those of the run that follows solve it twice.
+bool tetaSearch(GearPair& g, PairParts& parts, int gear, double zn);
 
 } // namespace gearcap

@@ -44,6 +44,7 @@
 #include "ui/result_style.h"
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
+#include "ui/symbol_widths.h"
 #include "ui/validity_window.h"
 #include "ui/variants_window.h"
 
@@ -66,11 +67,21 @@ void keepPlaceWhenHidden(QWidget* widget) {
     widget->setSizePolicy(policy);
 }
 
-QLabel* valueLabel() {
+// A right-aligned value of at least `width` px.
+QLabel* valueLabel(int width) {
     QLabel* label = steadyLabel();
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00000.0")));
+    label->setMinimumWidth(width);
     return label;
+}
+
+// A label for a symbol of rich text, keeping room for `width` px.
+QLabel* symbolLabel(int width) {
+    QLabel* symbol = steadyLabel();
+    symbol->setTextFormat(Qt::RichText);
+    symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    symbol->setMinimumWidth(width);
+    return symbol;
 }
 
 // The load factors, and the life and influence factors of the permissible stresses, begin blocks
@@ -78,17 +89,6 @@ QLabel* valueLabel() {
 constexpr int kBlockGap = 6;
 bool beginsBlock(std::string_view symbol) {
     return symbol == "KF" || symbol == "KH" || symbol == "YN1" || symbol == "ZN1";
-}
-
-// Keeps room for the widest of `texts`, so that the window keeps its size whatever it shows.
-void reserveWidth(QLabel* label, const QStringList& texts) {
-    int width = 0;
-    for (const QString& text : texts) {
-        label->setText(text);
-        width = std::max(width, label->sizeHint().width());
-    }
-    label->clear();
-    label->setMinimumWidth(width);
 }
 
 QString qText(std::string_view text) {
@@ -104,12 +104,27 @@ QString factorText(double value) {
 
 // The symbol of an equivalent load of the schematization: "T" with "Fe1" for a torque, "F" with
 // "tFe1" for a force.
-QString loadSymbol(bool forces, const QString& kind, int gear) {
-    return (forces ? QStringLiteral("F<sub>t") : QStringLiteral("T<sub>")) + kind + QString::number(gear) +
-           QStringLiteral("</sub> =");
+ResultSymbol loadSymbol(bool forces, const char* kind, int gear) {
+    return {forces ? "F" : "T", (forces ? "t" : "") + std::string(kind) + std::to_string(gear)};
 }
-QString kaSymbol(const QString& kind, int gear) {
-    return QStringLiteral("K<sub>") + kind + QString::number(gear) + QStringLiteral("</sub> =");
+ResultSymbol kaSymbol(const char* kind, int gear) {
+    return {"K", kind + std::to_string(gear)};
+}
+
+// Keeps room for the widest of the plain `texts`, so that the window keeps its size whatever it shows.
+void reserveWidth(QLabel* label, const QStringList& texts) {
+    int width = 0;
+    for (const QString& text : texts) {
+        label->setText(text);
+        width = std::max(width, label->sizeHint().width());
+    }
+    label->clear();
+    label->setMinimumWidth(width);
+}
+
+// The width of the text "00000.0" that every value label keeps room for.
+int valueWidth(const QFont& font) {
+    return QFontMetrics(font).horizontalAdvance(QStringLiteral("00000.0"));
 }
 QString loadUnit(bool forces) {
     return forces ? QStringLiteral("[N]") : QStringLiteral("[N·m]");
@@ -135,9 +150,10 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     setTextColour(validity_, kExceededColour);
     keepPlaceWhenHidden(validity_);
 
+    SymbolWidths widths(font());
     auto* columns = new QHBoxLayout;
-    columns->addWidget(buildColumn(tr("BENDING"), bendingColumn()));
-    columns->addWidget(buildColumn(tr("CONTACT"), contactColumn()));
+    columns->addWidget(buildColumn(tr("BENDING"), bendingColumn(), widths));
+    columns->addWidget(buildColumn(tr("CONTACT"), contactColumn(), widths));
 
     auto* results = new QVBoxLayout;
     // "Print report…" stands at the right of the row of "Validity restrictions", which costs the
@@ -156,7 +172,7 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     top->addWidget(variants_);
     results->addLayout(top);
     results->addLayout(columns);
-    results->addWidget(buildSchematization());
+    results->addWidget(buildSchematization(widths));
     results->addStretch();
 
     auto* layout = new QHBoxLayout(this);
@@ -291,8 +307,10 @@ QPushButton* TForm1::buildPrintCommand() {
     return printReport_;
 }
 
-QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField> column) {
+QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField> column,
+                               SymbolWidths& widths) {
     auto* group = new QGroupBox(title);
+    const int valueRoom = valueWidth(font());
     group->setAlignment(Qt::AlignHCenter);
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
@@ -304,13 +322,12 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
         for (size_t k = 0; k < line.size(); ++k) {
             const ResultField& field = *line[k];
             const QString symbolName = qText(field.symbol);
-            QLabel* symbol = steadyLabel();
-            symbol->setTextFormat(Qt::RichText);
-            symbol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            reserveWidth(symbol, {symbolText(resultSymbol(kOneLevelLoading, field.symbol)),
-                                  symbolText(resultSymbol(kSpectrumLoading, field.symbol))});
+            // Room for the symbol of one level and of a spectrum, so that the window keeps its size.
+            QLabel* symbol =
+                symbolLabel(std::max(widths.width(resultSymbol(kOneLevelLoading, field.symbol)),
+                                     widths.width(resultSymbol(kSpectrumLoading, field.symbol))));
             symbol->setObjectName(symbolName + QStringLiteral("Symbol"));
-            QLabel* value = valueLabel();
+            QLabel* value = valueLabel(valueRoom);
             value->setObjectName(symbolName);
             const int at = static_cast<int>(3 * k);
             grid->addWidget(symbol, row, at);
@@ -323,24 +340,19 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
     return group;
 }
 
-void TForm1::buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair) {
+void TForm1::buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair, SymbolWidths& widths) {
     grid->setHorizontalSpacing(4);
     grid->setColumnMinimumWidth(2, 18);
+    const int valueRoom = valueWidth(font());
     for (int gear : {1, 2}) {
         const int at = 3 * (gear - 1);
-        pair.symbol[gear] = steadyLabel();
-        pair.load[gear] = valueLabel();
-        pair.kaSymbol[gear] = steadyLabel();
-        pair.ka[gear] = valueLabel();
-        for (QLabel* label : {pair.symbol[gear], pair.kaSymbol[gear]}) {
-            label->setTextFormat(Qt::RichText);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
+        pair.symbol[gear] = symbolLabel(std::max(widths.width(loadSymbol(true, "He", gear)),
+                                                 widths.width(loadSymbol(false, "He", gear))));
+        pair.load[gear] = valueLabel(valueRoom);
+        pair.kaSymbol[gear] = symbolLabel(widths.width(kaSymbol("AH", gear)));
+        pair.ka[gear] = valueLabel(valueRoom);
         for (QLabel* label : {pair.symbol[gear], pair.load[gear], pair.kaSymbol[gear], pair.ka[gear]})
             setTextColour(label, gearColour(gear));
-        reserveWidth(pair.symbol[gear], {loadSymbol(true, QStringLiteral("He"), gear),
-                                         loadSymbol(false, QStringLiteral("He"), gear)});
-        reserveWidth(pair.kaSymbol[gear], {kaSymbol(QStringLiteral("AH"), gear)});
         grid->addWidget(pair.symbol[gear], 0, at);
         grid->addWidget(pair.load[gear], 0, at + 1);
         grid->addWidget(pair.kaSymbol[gear], 1, at);
@@ -352,7 +364,7 @@ void TForm1::buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair
     grid->setColumnStretch(7, 1);
 }
 
-QGroupBox* TForm1::buildSchematization() {
+QGroupBox* TForm1::buildSchematization(SymbolWidths& widths) {
     schematization_ = new QGroupBox(tr("Schematization results"));
     schematization_->setObjectName(QStringLiteral("schematization"));
     keepPlaceWhenHidden(schematization_);
@@ -360,7 +372,7 @@ QGroupBox* TForm1::buildSchematization() {
     auto* layout = new QHBoxLayout(schematization_);
     for (SchematizationPair* pair : {&bendingLoads_, &contactLoads_}) {
         auto* grid = new QGridLayout;
-        buildSchematizationPair(grid, *pair);
+        buildSchematizationPair(grid, *pair, widths);
         layout->addLayout(grid, 1);
     }
     return schematization_;
@@ -685,20 +697,19 @@ void TForm1::fillSchematization() {
     const bool forces = g.loadAsForce;
     struct Kind {
         SchematizationPair& pair;
-        QString load; // index letters of the equivalent load
-        QString ka;   // index letters of Ka
+        const char* load; // index letters of the equivalent load
+        const char* ka;   // index letters of Ka
         const PerGear<double>& force;
         const PerGear<double>& torque;
         const PerGear<double>& factor;
     };
-    const Kind kinds[] = {
-        {bendingLoads_, QStringLiteral("Fe"), QStringLiteral("AF"), g.FtFe, g.TFe, g.KaFekv},
-        {contactLoads_, QStringLiteral("He"), QStringLiteral("AH"), g.FtHe, g.THe, g.KaHekv}};
+    const Kind kinds[] = {{bendingLoads_, "Fe", "AF", g.FtFe, g.TFe, g.KaFekv},
+                          {contactLoads_, "He", "AH", g.FtHe, g.THe, g.KaHekv}};
     for (const Kind& kind : kinds) {
         for (int gear : {1, 2}) {
-            kind.pair.symbol[gear]->setText(loadSymbol(forces, kind.load, gear));
+            kind.pair.symbol[gear]->setText(symbolText(loadSymbol(forces, kind.load, gear)));
             kind.pair.load[gear]->setText(loadText(forces ? kind.force[gear] : kind.torque[gear]));
-            kind.pair.kaSymbol[gear]->setText(kaSymbol(kind.ka, gear));
+            kind.pair.kaSymbol[gear]->setText(symbolText(kaSymbol(kind.ka, gear)));
             kind.pair.ka[gear]->setText(factorText(kind.factor[gear]));
         }
         kind.pair.unit->setText(loadUnit(forces));

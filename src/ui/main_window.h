@@ -22,6 +22,7 @@ namespace gearcap::ui {
 
 class GearDialog;
 class ProgramWindows;
+class SymbolWidths;
 class VariantsWindow;
 
 class TForm1 : public QWidget {
@@ -87,9 +88,9 @@ class TForm1 : public QWidget {
     QWidget* buildCommands();
     QGroupBox* buildChoice(const QString& title, QRadioButton*& first, const QString& firstText,
                            QRadioButton*& second, const QString& secondText);
-    QGroupBox* buildColumn(const QString& title, std::span<const ResultField> column);
-    QGroupBox* buildSchematization();
-    void buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair);
+    QGroupBox* buildColumn(const QString& title, std::span<const ResultField> column, SymbolWidths& widths);
+    QGroupBox* buildSchematization(SymbolWidths& widths);
+    void buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair, SymbolWidths& widths);
     QPushButton* command(const QString& text, const char* name);
 
     QWidget* buildLoadCommands();

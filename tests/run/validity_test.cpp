@@ -25,7 +25,7 @@ const std::string kRule(40, '_');
 
 // The text of validity slot n from the current values.
 std::string slotText(const GearPair& g, int n) {
-    return BuildValidityTexts(g)[n - 1];
+    return validityText(g, n);
 }
 
 // A pair inside every range: spur, Alfawn 20°, d1 200 mm at 5000 1/min (vzu = 9.4 m/s), N = 0.7,
@@ -324,16 +324,15 @@ TEST(ValidityTexts, EveryTextEndsWithTheRuleWithinSixLines) {
             GearPair g = pairWithinEveryRange();
             g.loadInputMethod = method;
             g.gearingType = gearing;
-            const ValidityTextTable texts = BuildValidityTexts(g);
             for (int n = 1; n <= kValiditySlots; ++n) {
-                const std::string& text = texts[n - 1];
+                const std::string text = validityText(g, n);
                 if (text.empty()) continue;
                 SCOPED_TRACE("slot " + std::to_string(n));
                 EXPECT_TRUE(text.ends_with("\r" + kRule));
                 EXPECT_LE(validityTextLines(text), 6);
             }
             for (int unused : {18, 19, 31, 32, 33, 34, 37, 50})
-                EXPECT_EQ(texts[unused - 1], "");
+                EXPECT_EQ(validityText(g, unused), "");
         }
     }
 }

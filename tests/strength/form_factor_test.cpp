@@ -163,6 +163,29 @@ TEST_P(TetaRoot, IsTheFirstNonNegativeElseTheLastNegativeRoot) {
 INSTANTIATE_TEST_SUITE_P(FormFactor, TetaRoot, ::testing::ValuesIn(kTetaCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The parts of a run keep each gear's solved equation: the same G, H and zn take its root (here a
+// planted one), any other equation is solved, and an equation without root is not kept.
+TEST(TetaSearch, TakesTheRootOfTheSameEquationFromTheParts) {
+    RecordingPort ui;
+    PairParts parts(ui);
+    GearPair g;
+    g.G = -0.87;
+    g.H = -0.8965536;
+    parts.values.solvedTeta[1] = PairPartValues::SolvedTeta{g.G, g.H, 20, 0.25};
+    ASSERT_TRUE(tetaSearch(g, parts, 1, 20));
+    EXPECT_EQ(g.Teta, 0.25);
+    ASSERT_TRUE(tetaSearch(g, parts, 1, 21));
+    EXPECT_EQ(g.Teta, *tetaRoot(g.G, g.H, 21));
+    ASSERT_TRUE(tetaSearch(g, parts, 2, 20));
+    EXPECT_EQ(g.Teta, *tetaRoot(g.G, g.H, 20));
+    g.G = 0;
+    g.H = -2;
+    EXPECT_FALSE(tetaSearch(g, parts, 1, 20));
+    EXPECT_FALSE(tetaSearch(g, parts, 1, 20));
+    EXPECT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(parts.values.solvedTeta[1]->zn, 21);
+}
+
 // x = 3 (pinion) and 4 (wheel) give F > 0.17 all over -0.08 ... 1.5 rad.
 class TetaFailure : public ::testing::TestWithParam<int> {
   protected:

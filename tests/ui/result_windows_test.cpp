@@ -228,8 +228,8 @@ class ResultWindowsTest : public QObject {
         QVERIFY(open(window));
         QCOMPARE(window->title()->text(), QStringLiteral("Restrictions and warnings - 17 reports"));
         QVERIFY(window->place(16)->isVisible());
-        QCOMPARE(window->place(16)->text(), QString::fromStdString(BuildValidityTexts(g())[15])
-                                                .replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        QCOMPARE(window->place(16)->text(),
+                 QString::fromStdString(validityText(g(), 16)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
 };
 
