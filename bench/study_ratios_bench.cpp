@@ -1,7 +1,9 @@
 // The study's speed as ratios formed within each iteration, of work run one right after the other,
 // so that both sides see the machine at the same speed (it drifts by a third over seconds here):
 //   StudyOverPlainCalculation  a study on 1 thread over the plain Calculation of the same variants
-//                              (over_plain) and over as many Calculations of the defaults
+//                              (over_plain), over the same with the field rule of the innermost
+//                              value, which recomputes the geometry as its dialog does, on each
+//                              (over_rule_and_plain), and over as many Calculations of the defaults
 //                              (over_defaults)
 //   StudyScaling/threads:N     the study's rate on N threads over N times its rate on 1 thread
 //                              (per_thread); the same of as many Calculations of the defaults shared
@@ -68,17 +70,20 @@ void StudyOverPlainCalculation(benchmark::State& state) {
     const gearcap::StudyPlan plan = gearcap::bench::tenThousandVariants();
     const int total = static_cast<int>(*gearcap::variantCount(plan));
     gearcap::StudyThreads one(1);
-    double study = 0, plain = 0, onDefaults = 0;
+    double study = 0, plain = 0, ruleAndPlain = 0, onDefaults = 0;
     std::size_t valid = 0;
     for (auto _ : state) {
         const double seconds = studySeconds(base, plan, one);
         plain += gearcap::bench::plainCalculationSeconds(base, plan, valid);
+        ruleAndPlain += gearcap::bench::plainCalculationSeconds(
+            base, plan, valid, gearcap::bench::PlainWork::InnermostAndCalculation);
         onDefaults += secondsOf([&] { calculateDefaults(defaults, total); });
         study += seconds;
         state.SetIterationTime(seconds);
     }
     state.SetItemsProcessed(state.iterations() * total);
     state.counters["over_plain"] = study / plain;
+    state.counters["over_rule_and_plain"] = study / ruleAndPlain;
     state.counters["over_defaults"] = study / onDefaults;
 }
 BENCHMARK(StudyOverPlainCalculation)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -29,33 +29,53 @@ inline GearPair studyBase() {
     return base;
 }
 
+// What the plain Calculation of a variant takes in the timing.
+enum class PlainWork {
+    Calculation,             // the Calculation command alone
+    InnermostAndCalculation, // the field rule of the innermost varied value, then the Calculation
+};
+
 // The plain Calculation of every variant of `plan`: the data sets are brought to their values
 // through the field rules, 50 at a time (8.7 KB each, so that they stay in the core's cache as the
-// study's data set before the innermost value does), untimed; then each is calculated on a copy.
-// The seconds spent calculating, and in `valid` the runs that ended with results.
-inline double plainCalculationSeconds(const GearPair& base, const StudyPlan& plan, std::size_t& valid) {
+// study's data set before the innermost value does), untimed; then each is calculated on a copy,
+// with the innermost value applied on that copy inside the timing when `work` says so.
+// The seconds spent in the timing, and in `valid` the runs that ended with results.
+inline double plainCalculationSeconds(const GearPair& base, const StudyPlan& plan, std::size_t& valid,
+                                      PlainWork work = PlainWork::Calculation) {
     using Clock = std::chrono::steady_clock;
     constexpr std::uint64_t kPreparedAtATime = 50;
     SilentPort ui;
     const std::uint64_t total = *variantCount(plan);
+    const std::size_t innermost = plan.variations.size() - 1;
+    const bool innermostTimed = work == PlainWork::InnermostAndCalculation;
     std::vector<GearPair> prepared(kPreparedAtATime, base);
+    std::vector<std::size_t> positions(plan.variations.size());
+    std::vector<std::size_t> innermostPosition(kPreparedAtATime);
     GearPair g = base;
-    Clock::duration calculating{};
+    Clock::duration timed{};
     valid = 0;
     for (std::uint64_t first = 0; first < total; first += kPreparedAtATime) {
         const std::uint64_t count = std::min(kPreparedAtATime, total - first);
         for (std::uint64_t k = 0; k < count; ++k) {
             prepared[k] = base;
-            applyVariant(prepared[k], ui, plan, first + k);
+            fillValuePositions(plan, first + k, positions);
+            innermostPosition[k] = positions[innermost];
+            for (std::size_t v = 0; v < positions.size(); ++v)
+                if (v != innermost || !innermostTimed)
+                    plan.variations[v].rule->accept(prepared[k], ui, plan.variations[v].values[positions[v]]);
         }
         const Clock::time_point start = Clock::now();
         for (std::uint64_t k = 0; k < count; ++k) {
             g = prepared[k];
+            if (innermostTimed) {
+                const Variation& last = plan.variations[innermost];
+                last.rule->accept(g, ui, last.values[innermostPosition[k]]);
+            }
             valid += runCalculation(g, ui) == RunOutcome::Results;
         }
-        calculating += Clock::now() - start;
+        timed += Clock::now() - start;
     }
-    return std::chrono::duration<double>(calculating).count();
+    return std::chrono::duration<double>(timed).count();
 }
 
 } // namespace gearcap::bench
