@@ -1,6 +1,8 @@
 // The involute, its inverse and the guarded trigonometric functions.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iomanip>
+#include <vector>
 
 #include "base/angles.h"
 #include "geometry/guarded_trigonometry.h"
@@ -51,6 +53,48 @@ TEST(SolveInvolute, GivesZeroWhenThereIsNoAngleBelowOneAndAHalfRad) {
 // The last interval of the scan, [1.4, 1.5], is searched too.
 TEST(SolveInvolute, FindsAnAngleInTheLastIntervalOfTheScan) {
     EXPECT_NEAR(solveInvolute(involute(1.45)), 1.45, 1e-9);
+}
+
+// The straightforward inverse: the 0.1 rad scan and the bisection, each value computed anew.
+double plainInverseInvolute(double target) {
+    auto f = [target](double alpha) { return involute(alpha) - target; };
+    int scanInterval = 1;
+    double low = 0;
+    double high = scanInterval / 10.0;
+    bool bracketed = false;
+    for (int step = 0; step < 500; ++step) {
+        if (std::abs(f(high)) < 1e-11) return high >= 1.5 ? 0 : high;
+        if ((f(low) < 0) != (f(high) < 0)) {
+            high = (high + low) / 2;
+            bracketed = true;
+        } else if (!bracketed) {
+            low = high;
+            high = ++scanInterval / 10.0;
+            if (high > 1.5) return 0;
+        } else {
+            const double previousLow = low;
+            low = high;
+            high += (high - previousLow) / 2;
+        }
+    }
+    return 0;
+}
+
+// The fast inverse skips the values whose sign it knows; it must end on the very same bits, for
+// targets spread over the whole range, those just off a scan point, and roots beside the edges of
+// the range where the sides are known (0.1 rad and 1 rad of involute).
+TEST(SolveInvolute, GivesTheBitsOfTheStraightforwardScanAndBisection) {
+    std::vector<double> targets;
+    for (int k = 0; k <= 20000; ++k)
+        targets.push_back(involute(1.45 * k / 20000));
+    for (int k = 1; k <= 14; ++k)
+        for (double offset : {-1e-11, -1e-12, 0.0, 1e-12, 1e-11})
+            targets.push_back(involute(k / 10.0) + offset);
+    for (double edge : {3.4e-4, 1.0})
+        for (int k = -200; k <= 200; ++k)
+            targets.push_back(edge * (1 + k * 1e-9));
+    for (double target : targets)
+        ASSERT_EQ(solveInvolute(target), plainInverseInvolute(target)) << std::setprecision(17) << target;
 }
 
 struct GuardedCase {
