@@ -6,7 +6,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "base/gear_symbol.h"
+#include "base/field_scalars.h"
 #include "dialog_rules/field_registry.h"
 #include "presentation/field_listing.h"
 #include "presentation/result_columns.h"
@@ -17,9 +17,6 @@ namespace gearcap {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-template <class T> struct IsLevels : std::false_type {};
-template <class T, class Order> struct IsLevels<Levels<T, Order>> : std::true_type {};
 
 // JSON has no NaN or infinity: such a value is null and its symbol is listed under "notFinite".
 json number(double value, const std::string& symbol, json& notFinite) {
@@ -98,18 +95,12 @@ class FieldCollector {
     FieldCollector(json& fields, json& notFinite) : fields_(fields), notFinite_(notFinite) {}
 
     template <class T> void field(const std::string& symbol, const T& value) {
-        if constexpr (std::is_same_v<T, double>) {
-            add(symbol, number(value, symbol, notFinite_));
-        } else if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> ||
-                             std::is_same_v<T, std::string>) {
-            add(symbol, value);
-        } else if constexpr (IsLevels<T>::value) {
-            for (int index = 1; index <= kMaxLevels; ++index)
-                field(symbol + "(" + std::to_string(index) + ")", value[index]);
-        } else {
-            for (int gear : {1, 2})
-                field(gearSymbol(symbol, gear), value[gear]);
-        }
+        forEachScalar(symbol, value, [this](const std::string& each, const auto& scalar) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(scalar)>, double>)
+                add(each, number(scalar, each, notFinite_));
+            else
+                add(each, scalar);
+        });
     }
 
   private:

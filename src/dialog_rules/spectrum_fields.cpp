@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/gear_symbol.h"
 #include "base/number_text.h"
 #include "dialog_rules/field_parsing.h"
 #include "dialog_rules/loading_fields.h"
@@ -77,9 +78,9 @@ template <int level> bool factorInCase(const GearPair& g) {
 }
 
 // Symbols live as long as the table that points to them.
-std::string_view levelSymbol(std::string_view column, int level) {
+std::string_view storedLevelSymbol(std::string_view column, int level) {
     static std::deque<std::string> symbols;
-    return symbols.emplace_back(std::string(column) + "(" + std::to_string(level) + ")");
+    return symbols.emplace_back(levelSymbol(column, level));
 }
 
 constexpr FieldDescription kTime{.unit = "cycles or h", .accepts = "> 0"};
@@ -91,7 +92,7 @@ constexpr FieldDescription kPositiveFactor{.accepts = "> 0"};
 
 template <int level> void addLevel(std::vector<FieldRule>& rules) {
     using C = LevelCells<level>;
-    rules.push_back({levelSymbol("spectrumX", level),
+    rules.push_back({storedLevelSymbol("spectrumX", level),
                      FieldKind::Edit,
                      {},
                      &C::time,
@@ -99,7 +100,7 @@ template <int level> void addLevel(std::vector<FieldRule>& rules) {
                      &C::timeText,
                      kTime,
                      &levelInCase<level>});
-    rules.push_back({levelSymbol("spectrumY", level),
+    rules.push_back({storedLevelSymbol("spectrumY", level),
                      FieldKind::Edit,
                      {},
                      &C::load,
@@ -107,7 +108,7 @@ template <int level> void addLevel(std::vector<FieldRule>& rules) {
                      &C::loadText,
                      kLoad,
                      &levelInCase<level>});
-    rules.push_back({levelSymbol("levelSpeed", level),
+    rules.push_back({storedLevelSymbol("levelSpeed", level),
                      FieldKind::Edit,
                      {1, 1},
                      &C::speed,
@@ -121,7 +122,7 @@ template <int level> void addLevelFactors(std::vector<FieldRule>& rules) {
     using C = LevelCells<level>;
     const auto factor = [&](std::string_view column, auto accept, auto value, auto text,
                             FieldDescription about) {
-        rules.push_back({levelSymbol(column, level),
+        rules.push_back({storedLevelSymbol(column, level),
                          FieldKind::Edit,
                          {1, 3},
                          accept,

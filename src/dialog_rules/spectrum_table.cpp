@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/gear_symbol.h"
 #include "base/number_text.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 
@@ -159,10 +160,6 @@ std::vector<SpectrumTable::Level> sortedLevels(const SpectrumTable& table, bool&
     return levels;
 }
 
-std::string level(std::string_view column, int i) {
-    return std::string(column) + "(" + std::to_string(i) + ")";
-}
-
 } // namespace
 
 std::optional<SpectrumTable> readSpectrumTable(std::string_view text, std::string& error) {
@@ -227,9 +224,10 @@ std::optional<std::vector<CaseLine>> spectrumTableLines(const SpectrumTable& tab
     };
     for (std::size_t k = 0; k < levels.size() && k < static_cast<std::size_t>(kMaxLevels); ++k) {
         const int i = static_cast<int>(k) + 1;
-        lines.push_back({levels[k].line, level("spectrumX", i), levels[k].time});
-        lines.push_back({levels[k].line, level("spectrumY", i), levels[k].load});
-        if (table.withSpeeds) lines.push_back({levels[k].line, level("levelSpeed", i), levels[k].speed});
+        lines.push_back({levels[k].line, levelSymbol("spectrumX", i), levels[k].time});
+        lines.push_back({levels[k].line, levelSymbol("spectrumY", i), levels[k].load});
+        if (table.withSpeeds)
+            lines.push_back({levels[k].line, levelSymbol("levelSpeed", i), levels[k].speed});
     }
     if (perLevel && table.cumulative) lines.push_back({head, "cumulativeX", "1"});
     if (spectrumWideLayout(spectrum)) lines.push_back({head, "computeFactors", "1"});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/angles.h"
+#include "base/gear_symbol.h"
 #include "base/run_stop.h"
 #include "base/validity_slots.h"
 #include "factors/accuracy.h"
@@ -27,10 +28,6 @@ constexpr double kNoLoad = 0.001; // N
 
 bool noLoad(const GearPair& g, int level) {
     return !(g.FtLevel[level] >= kNoLoad);
-}
-
-std::string levelSymbol(std::string_view factor, int level) {
-    return std::string(factor) + "(" + std::to_string(level) + ")";
 }
 
 // Stores a level factor when it is finite; otherwise the run stops naming it.

@@ -8,15 +8,12 @@
 #include <string_view>
 #include <type_traits>
 
-#include "base/gear_symbol.h"
+#include "base/field_scalars.h"
 #include "presentation/result_columns.h"
 
 namespace gearcap {
 
 namespace {
-
-template <class T> struct IsLevels : std::false_type {};
-template <class T, class Order> struct IsLevels<Levels<T, Order>> : std::true_type {};
 
 // A real with 17 significant digits appended to `text`.
 void appendFullPrecision(std::string& text, double value) {
@@ -53,21 +50,17 @@ class LineWriter {
 
     // One field of the data set, whatever its type.
     template <class T> void field(const std::string& symbol, const T& value) {
-        if constexpr (std::is_same_v<T, double>) {
-            real(symbol, value);
-        } else if constexpr (std::is_same_v<T, bool>) {
-            line(symbol, value ? "1" : "0");
-        } else if constexpr (std::is_integral_v<T>) {
-            line(symbol, std::to_string(value));
-        } else if constexpr (std::is_same_v<T, std::string>) {
-            line(symbol, value);
-        } else if constexpr (IsLevels<T>::value) {
-            for (int index = 1; index <= kMaxLevels; ++index)
-                field(symbol + "(" + std::to_string(index) + ")", value[index]);
-        } else {
-            for (int gear : {1, 2})
-                field(gearSymbol(symbol, gear), value[gear]);
-        }
+        forEachScalar(symbol, value, [this](const std::string& each, const auto& scalar) {
+            using Scalar = std::decay_t<decltype(scalar)>;
+            if constexpr (std::is_same_v<Scalar, double>)
+                real(each, scalar);
+            else if constexpr (std::is_same_v<Scalar, bool>)
+                line(each, scalar ? "1" : "0");
+            else if constexpr (std::is_integral_v<Scalar>)
+                line(each, std::to_string(scalar));
+            else
+                line(each, scalar);
+        });
     }
 
     std::vector<std::string> notFinite() const { return notFinite_; }

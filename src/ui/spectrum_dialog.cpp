@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 
+#include "base/gear_symbol.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/loading_dialog_rules.h"
 #include "dialog_rules/loading_fields.h"
@@ -36,10 +37,6 @@ const FieldRule& rule(std::string_view symbol) {
     for (const FieldRule& r : spectrumFields())
         if (r.symbol == symbol) return r;
     return *findFieldRule(symbol);
-}
-
-std::string levelSymbol(std::string_view column, int level) {
-    return std::string(column) + "(" + std::to_string(level) + ")";
 }
 
 QString qText(std::string_view text) {
