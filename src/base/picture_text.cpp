@@ -2,9 +2,10 @@
 #include "base/picture_text.h"
 
 #include <array>
-#include <charconv>
 #include <utility>
 #include <vector>
+
+#include "base/line_escapes.h"
 
 namespace gearcap {
 
@@ -37,19 +38,6 @@ std::string_view nameOf(const std::array<std::pair<Kind, std::string_view>, N>& 
     for (const auto& [each, name] : names)
         if (each == kind) return name;
     return names.front().second;
-}
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
-    }
-    return out;
 }
 
 class LineWriter {
@@ -86,7 +74,7 @@ void writeItem(std::string& out, const PictureCircle& circle, bool clipped) {
 void writeItem(std::string& out, const PictureText& text, bool clipped) {
     LineWriter(out, "text") << text.at.x << text.at.y << nameOf(kFaceNames, text.face) << text.size
                             << nameOf(kInkNames, text.ink) << nameOf(kAlignNames, text.align) << int{clipped}
-                            << escaped(text.text);
+                            << escapedInLine(text.text, Tabs::Kept);
 }
 
 // The words of one line, read from the left; the last word of a text line is the rest of the line.
@@ -104,11 +92,7 @@ class LineReader {
     }
     std::optional<int> number() {
         const auto text = word();
-        int value = 0;
-        if (!text) return std::nullopt;
-        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-        if (error != std::errc{} || end != text->data() + text->size()) return std::nullopt;
-        return value;
+        return text ? wholeNumber(*text) : std::nullopt;
     }
     std::optional<bool> flag() {
         const auto value = number();
@@ -124,22 +108,9 @@ class LineReader {
     }
     // The rest of the line with its escapes undone; nothing for a bad escape.
     std::optional<std::string> unescapedRest() {
-        std::string out;
-        for (std::size_t k = 0; k < rest_.size(); ++k) {
-            if (rest_[k] != '\\') {
-                out += rest_[k];
-                continue;
-            }
-            if (++k == rest_.size()) return std::nullopt;
-            if (rest_[k] == '\\')
-                out += '\\';
-            else if (rest_[k] == 'n')
-                out += '\n';
-            else
-                return std::nullopt;
-        }
+        const auto text = unescapedFromLine(rest_, Tabs::Kept);
         rest_ = {};
-        return out;
+        return text;
     }
     bool atEnd() const { return rest_.empty(); }
 

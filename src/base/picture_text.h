@@ -21,8 +21,8 @@ inline constexpr std::string_view kPictureTextHeader = "gearcap-picture 1";
 //   circle X Y DIAMETER INK WIDTH CLIPPED(0|1)
 //   text X Y FACE SIZE INK ALIGN CLIPPED(0|1) TEXT
 // INK is plain, pinion, wheel, overload, beyond-knee, passing or grid; FACE is courier, symbol or
-// sans; ALIGN is left, centre or right; TEXT is the rest of the line in UTF-8, with "\\" for a
-// backslash and "\n" for a line break.
+// sans; ALIGN is left, centre or right; TEXT is the rest of the line in UTF-8, escaped as
+// base/line_escapes.h says.
 std::string pictureText(const Picture& picture);
 
 struct PictureReading {

@@ -1,52 +1,26 @@
 // Writing and reading the text form of the printed report.
 #include "report/report_text.h"
 
-#include <charconv>
 #include <vector>
 
+#include "base/line_escapes.h"
 #include "base/picture_text.h"
 
 namespace gearcap {
 
 namespace {
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\\')
-            out += "\\\\";
-        else if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else
-            out += c;
-    }
-    return out;
-}
-
-// The fields of one line, unescaped; nothing for a bad escape.
+// The fields of one line, split at its tabs and unescaped; nothing for a bad escape.
 std::optional<std::vector<std::string>> fieldsOf(std::string_view line) {
-    std::vector<std::string> fields(1);
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        const char c = line[k];
-        if (c == '\t') {
-            fields.emplace_back();
-        } else if (c != '\\') {
-            fields.back() += c;
-        } else {
-            if (++k == line.size()) return std::nullopt;
-            if (line[k] == '\\')
-                fields.back() += '\\';
-            else if (line[k] == 'n')
-                fields.back() += '\n';
-            else if (line[k] == 't')
-                fields.back() += '\t';
-            else
-                return std::nullopt;
-        }
+    std::vector<std::string> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        auto field = unescapedFromLine(line.substr(start, tab - start), Tabs::Escaped);
+        if (!field) return std::nullopt;
+        fields.push_back(std::move(*field));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
     }
-    return fields;
 }
 
 class TextWriter {
@@ -55,7 +29,7 @@ class TextWriter {
         out_ += kind;
         for (const std::string& field : fields) {
             out_ += '\t';
-            out_ += escaped(field);
+            out_ += escapedInLine(field, Tabs::Escaped);
         }
         out_ += '\n';
     }
@@ -105,13 +79,6 @@ void writeBlock(TextWriter& out, const ReportFigure& figure) {
         lines += c == '\n';
     out.line("figure", {std::to_string(lines), figure.caption});
     out.raw(picture);
-}
-
-std::optional<int> numberOf(const std::string& text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 // The cells of a paragraph or a row: three fields each.
@@ -172,7 +139,7 @@ class TextReader {
     }
 
     bool takeSection(const std::vector<std::string>& f) {
-        const auto level = numberOf(f[1]);
+        const auto level = wholeNumber(f[1]);
         if (!level || (*level != 1 && *level != 2)) return false;
         report_.sections.push_back({f[2], *level, {}});
         return true;
@@ -194,7 +161,7 @@ class TextReader {
     }
 
     bool takeFigure(const std::vector<std::string>& f, std::vector<ReportBlock>& blocks) {
-        const auto lines = numberOf(f[1]);
+        const auto lines = wholeNumber(f[1]);
         if (!lines || *lines < 1) return false;
         const int figureLine = number_;
         std::string picture;

@@ -13,8 +13,7 @@ namespace gearcap {
 // The first line of every report text; a later form of the text gets another number.
 inline constexpr std::string_view kReportTextHeader = "gearcap-report 1";
 
-// One line per part, its fields separated by tabs, each field in UTF-8 with "\\" for a backslash,
-// "\n" for a line break and "\t" for a tab:
+// One line per part, its fields separated by tabs and escaped as base/line_escapes.h says:
 //   gearcap-report 1
 //   title TEXT
 //   origin LABEL VALUE                     (a line of the title block)
