@@ -2,11 +2,9 @@
 // shows after loading (the gearing choice, the service life marker, the spectrum dialog).
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "files/data_file.h"
-#include "support/scripted_file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/spectrum_dialog.h"
 #include "window_fixture.h"
@@ -17,45 +15,34 @@ using gearcap::testing::closeNextModal;
 class DataFilesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<gearcap::testing::WindowFixture> f;
-    gearcap::testing::ScriptedFileDialogs dialogs;
-    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<gearcap::testing::FileWindowFixture> f;
 
     ui::TForm1* window() { return f->windows->mainWindow; }
     QPushButton* command(const char* name) { return window()->findChild<QPushButton*>(name); }
     QRadioButton* choice(const QString& text) { return gearcap::testing::radioButtonByText(window(), text); }
-    std::filesystem::path inFolder(const char* name) {
-        return folder->filePath(QString::fromLatin1(name)).toStdString();
-    }
     void writeFile(const char* name, const std::string& bytes) {
-        QFile file(QString::fromStdString(inFolder(name).string()));
+        QFile file(QString::fromStdString(f->inFolder(name).string()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
   private slots:
     void init() {
-        f = std::make_unique<gearcap::testing::WindowFixture>();
-        dialogs = {};
-        f->windows->fileDialogs = &dialogs;
-        folder = std::make_unique<QTemporaryDir>();
+        f = std::make_unique<gearcap::testing::FileWindowFixture>();
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
-    void cleanup() {
-        f.reset();
-        folder.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void saveDataWritesTheThreeFilesUnderTheChosenBase() {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         QVERIFY(command("saveData")->isEnabled());
-        dialogs.saveName = inFolder("gear.txt");
+        f->dialogs.saveName = f->inFolder("gear.txt");
         QTest::mouseClick(command("saveData"), Qt::LeftButton);
-        QCOMPARE(dialogs.saveDialogs, 1);
+        QCOMPARE(f->dialogs.saveDialogs, 1);
         for (const char* name : {"gear.VST", "gear.PEV", "gear.VYS"})
-            QVERIFY2(std::filesystem::is_regular_file(inFolder(name)), name);
-        QVERIFY(!std::filesystem::exists(inFolder("gear.txt")));
+            QVERIFY2(std::filesystem::is_regular_file(f->inFolder(name)), name);
+        QVERIFY(!std::filesystem::exists(f->inFolder("gear.txt")));
         QVERIFY(f->ui.messages.empty());
         QVERIFY(command("saveData")->isEnabled()); // the results stay shown
     }
@@ -72,7 +59,7 @@ class DataFilesTest : public QObject {
         saved.KA = 1.35;
         writeFile("spectrum.PEV", dataFileBytes(saved));
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
-        dialogs.dataFile = inFolder("spectrum.PEV");
+        f->dialogs.dataFile = f->inFolder("spectrum.PEV");
 
         QString caption;
         closeNextModal([&](QWidget* modal) {
@@ -93,7 +80,7 @@ class DataFilesTest : public QObject {
         writeFile("notes.txt", "Notes on the pair\r\nWritten by hand\r\n");
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         f->ui.clear();
-        dialogs.dataFile = inFolder("notes.txt");
+        f->dialogs.dataFile = f->inFolder("notes.txt");
         const double mn = f->g.mn;
         QTest::mouseClick(command("loadData"), Qt::LeftButton);
         QCOMPARE(f->ui.messages.size(), size_t{1});
@@ -107,7 +94,7 @@ class DataFilesTest : public QObject {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         f->g.fZCa = 0.05;
         QTest::mouseClick(command("loadData"), Qt::LeftButton);
-        QCOMPARE(dialogs.openDialogs, 1);
+        QCOMPARE(f->dialogs.openDialogs, 1);
         QCOMPARE(f->g.fZCa, 1.0); // the refresh steps ran
         QVERIFY(!command("saveData")->isEnabled());
         QVERIFY(!window()->view().serviceLifeMarker);

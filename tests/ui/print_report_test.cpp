@@ -4,14 +4,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "report/print_report.h"
-#include "support/scripted_file_dialogs.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
 
@@ -19,30 +17,19 @@ using namespace gearcap;
 
 class PrintReportTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<gearcap::testing::WindowFixture> f;
-    gearcap::testing::ScriptedFileDialogs dialogs;
-    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<gearcap::testing::FileWindowFixture> f;
 
     ui::TForm1* window() { return f->windows->mainWindow; }
     QPushButton* command(const char* name) { return window()->findChild<QPushButton*>(name); }
     QAction* printToPdf() { return window()->findChild<QAction*>(QStringLiteral("printToPdf")); }
-    std::filesystem::path inFolder(const char* name) {
-        return folder->filePath(QString::fromLatin1(name)).toStdString();
-    }
 
   private slots:
     void init() {
-        f = std::make_unique<gearcap::testing::WindowFixture>();
-        dialogs = {};
-        f->windows->fileDialogs = &dialogs;
-        folder = std::make_unique<QTemporaryDir>();
+        f = std::make_unique<gearcap::testing::FileWindowFixture>();
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
-    void cleanup() {
-        f.reset();
-        folder.reset();
-    }
+    void cleanup() { f.reset(); }
 
     // Enabled with Save data: while results are shown.
     void enabledWhileResultsAreShown_data() {
@@ -68,19 +55,19 @@ class PrintReportTest : public QObject {
 
     void writesThePdfOfTheShownResults() {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
-        dialogs.pdfName = inFolder("pair.pdf");
+        f->dialogs.pdfName = f->inFolder("pair.pdf");
         printToPdf()->trigger();
-        QCOMPARE(dialogs.pdfDialogs, 1);
-        QCOMPARE(dialogs.suggestedPdf, std::filesystem::path("report.pdf"));
+        QCOMPARE(f->dialogs.pdfDialogs, 1);
+        QCOMPARE(f->dialogs.suggestedPdf, std::filesystem::path("report.pdf"));
         QVERIFY(f->ui.messages.empty());
-        std::ifstream pdf(inFolder("pair.pdf"), std::ios::binary);
+        std::ifstream pdf(f->inFolder("pair.pdf"), std::ios::binary);
         std::string head(5, '\0');
         pdf.read(head.data(), 5);
         QCOMPARE(head, std::string("%PDF-"));
         if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
             QSKIP("pdftotext (poppler-utils) is not installed");
-        const std::string text = inFolder("pair.txt").string();
-        QCOMPARE(std::system(("pdftotext '" + inFolder("pair.pdf").string() + "' '" + text + "'").c_str()),
+        const std::string text = f->inFolder("pair.txt").string();
+        QCOMPARE(std::system(("pdftotext '" + f->inFolder("pair.pdf").string() + "' '" + text + "'").c_str()),
                  0);
         std::stringstream read;
         read << std::ifstream(text).rdbuf();
@@ -92,13 +79,13 @@ class PrintReportTest : public QObject {
     void cancelledDialogWritesNothing() {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         QVERIFY(!window()->printReportToPdf());
-        QCOMPARE(dialogs.pdfDialogs, 1);
+        QCOMPARE(f->dialogs.pdfDialogs, 1);
         QVERIFY(f->ui.messages.empty());
     }
 
     void aFileThatCannotBeWrittenIsReported() {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
-        dialogs.pdfName = inFolder("missing-folder/pair.pdf");
+        f->dialogs.pdfName = f->inFolder("missing-folder/pair.pdf");
         QVERIFY(!window()->printReportToPdf());
         QCOMPARE(gearcap::testing::lastMessage(f->ui), std::string(kCannotPrintMessage));
     }

@@ -7,13 +7,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
 #include "dialog_rules/field_registry.h"
 #include "files/data_file.h"
-#include "support/scripted_file_dialogs.h"
 #include "ui/data_file_settings.h"
 #include "ui/geometry_dialog.h"
 #include "ui/main_window.h"
@@ -38,22 +36,15 @@ Q_DECLARE_METATYPE(Closing)
 class UnsavedInputTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<gearcap::testing::WindowFixture> f;
-    gearcap::testing::ScriptedFileDialogs dialogs;
-    std::unique_ptr<QTemporaryDir> folder;
-    FileDialogPort* systemDialogs = nullptr; // the dialogs the program shows
+    std::unique_ptr<gearcap::testing::FileWindowFixture> f;
 
     ui::TForm1* window() { return f->windows->mainWindow; }
     QPushButton* command(const char* name) { return window()->findChild<QPushButton*>(name); }
-    std::filesystem::path inFolder(const char* name) {
-        return folder->filePath(QString::fromLatin1(name)).toStdString();
-    }
 
     // Creates the windows anew, with the settings that the windows before them left.
     void restart() {
         f->windows = std::make_unique<ui::ProgramWindows>(f->g, f->ui);
-        systemDialogs = f->windows->fileDialogs;
-        f->windows->fileDialogs = &dialogs;
+        f->scriptFileDialogs();
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
@@ -76,7 +67,7 @@ class UnsavedInputTest : public QObject {
     }
 
     void writeDataFile(const char* name, const GearPair& saved) {
-        QFile file(QString::fromStdString(inFolder(name).string()));
+        QFile file(QString::fromStdString(f->inFolder(name).string()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         const std::string bytes = dataFileBytes(saved);
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
@@ -99,18 +90,11 @@ class UnsavedInputTest : public QObject {
 
   private slots:
     void init() {
-        f = std::make_unique<gearcap::testing::WindowFixture>();
-        dialogs = {};
-        folder = std::make_unique<QTemporaryDir>();
-        systemDialogs = f->windows->fileDialogs;
-        f->windows->fileDialogs = &dialogs;
+        f = std::make_unique<gearcap::testing::FileWindowFixture>();
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
-    void cleanup() {
-        f.reset();
-        folder.reset();
-    }
+    void cleanup() { f.reset(); }
 
     void closingAfterAChange_data() {
         QTest::addColumn<Closing>("closing");
@@ -130,13 +114,13 @@ class UnsavedInputTest : public QObject {
         QFETCH(int, saveDialogs);
         QFETCH(bool, ends);
         typeTeeth();
-        dialogs.saveName = inFolder("gear.txt");
+        f->dialogs.saveName = f->inFolder("gear.txt");
         f->ui.saveAnswers = {answer};
         close(closing);
         QCOMPARE(f->ui.saveQuestions, std::vector<std::string>{"Save changes to the calculation?"});
-        QCOMPARE(dialogs.saveDialogs, saveDialogs);
+        QCOMPARE(f->dialogs.saveDialogs, saveDialogs);
         QCOMPARE(window()->isVisible(), !ends);
-        QCOMPARE(std::filesystem::exists(inFolder("gear.PEV")), saveDialogs == 1);
+        QCOMPARE(std::filesystem::exists(f->inFolder("gear.PEV")), saveDialogs == 1);
         QCOMPARE(f->g.z[1], 23.0); // Cancel left the typed input as it was
         QVERIFY(f->ui.messages.empty());
     }
@@ -144,25 +128,25 @@ class UnsavedInputTest : public QObject {
     // Save data writes the results with the inputs: the question's Save calculates them first.
     void saveOfTheQuestionWritesTheResultsOfTheChangedInputs() {
         typeTeeth();
-        dialogs.saveName = inFolder("gear.PEV");
+        f->dialogs.saveName = f->inFolder("gear.PEV");
         f->ui.saveAnswers = {SaveChangesAnswer::Save};
         close(Closing::End);
         QVERIFY(!window()->isVisible());
         QVERIFY(window()->view().columns);
         GearPair read;
-        QVERIFY(readDataFile(inFolder("gear.PEV"), read));
+        QVERIFY(readDataFile(f->inFolder("gear.PEV"), read));
         QCOMPARE(read.z[1], 23.0);
-        QFile results(QString::fromStdString(inFolder("gear.VYS").string()));
+        QFile results(QString::fromStdString(f->inFolder("gear.VYS").string()));
         QVERIFY(results.open(QIODevice::ReadOnly));
         QVERIFY(results.size() > 0);
     }
 
     void aFailedSaveKeepsTheProgramOpen() {
         typeTeeth();
-        dialogs.saveName = inFolder("no such folder/gear.txt");
+        f->dialogs.saveName = f->inFolder("no such folder/gear.txt");
         f->ui.saveAnswers = {SaveChangesAnswer::Save};
         close(Closing::End);
-        QCOMPARE(dialogs.saveDialogs, 1);
+        QCOMPARE(f->dialogs.saveDialogs, 1);
         QCOMPARE(gearcap::testing::lastMessage(f->ui), std::string("The file can not be saved."));
         QVERIFY(window()->isVisible());
         QVERIFY(f->g.inputChanged);
@@ -183,9 +167,9 @@ class UnsavedInputTest : public QObject {
         case 1:
             typeTeeth();
             QTest::mouseClick(command("calculation"), Qt::LeftButton);
-            dialogs.saveName = inFolder("gear.txt");
+            f->dialogs.saveName = f->inFolder("gear.txt");
             QTest::mouseClick(command("saveData"), Qt::LeftButton);
-            QVERIFY(std::filesystem::exists(inFolder("gear.PEV")));
+            QVERIFY(std::filesystem::exists(f->inFolder("gear.PEV")));
             break;
         case 2:
             QTest::mouseClick(command("calculation"), Qt::LeftButton);
@@ -217,7 +201,7 @@ class UnsavedInputTest : public QObject {
         saved.haibach = false;
         saved.p = saved.spectrumLevelCount;
         writeDataFile("spectrum.PEV", saved);
-        dialogs.dataFile = inFolder("spectrum.PEV");
+        f->dialogs.dataFile = f->inFolder("spectrum.PEV");
         closeNextModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->accept(); });
         QTest::mouseClick(command("loadData"), Qt::LeftButton);
         QVERIFY(!f->windows->spectrum()->isVisible());
@@ -245,15 +229,15 @@ class UnsavedInputTest : public QObject {
         typeTeeth();
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         QVERIFY(window()->view().columns);
-        dialogs.saveName = inFolder("saved.txt");
-        dialogs.dataFile = inFolder("loaded.PEV");
+        f->dialogs.saveName = f->inFolder("saved.txt");
+        f->dialogs.dataFile = f->inFolder("loaded.PEV");
         f->ui.saveAnswers = {answer};
         QTest::mouseClick(command("loadData"), Qt::LeftButton);
         QCOMPARE(f->ui.saveQuestions.size(), size_t{1});
-        QCOMPARE(dialogs.saveDialogs, saveDialogs);
-        QCOMPARE(dialogs.openDialogs, openDialogs);
+        QCOMPARE(f->dialogs.saveDialogs, saveDialogs);
+        QCOMPARE(f->dialogs.openDialogs, openDialogs);
         QCOMPARE(f->g.z[1], teeth); // the file holds the default 20
-        QCOMPARE(std::filesystem::exists(inFolder("saved.PEV")), saveDialogs == 1);
+        QCOMPARE(std::filesystem::exists(f->inFolder("saved.PEV")), saveDialogs == 1);
         QCOMPARE(f->ui.messageTexts(), std::vector<std::string>{});
         const bool cancelled = answer == SaveChangesAnswer::Cancel;
         // Cancel leaves the window as it was, results shown and inputs unsaved.
@@ -274,7 +258,7 @@ class UnsavedInputTest : public QObject {
         geometry->accept();
 
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
-        dialogs.saveName = inFolder("gear.txt");
+        f->dialogs.saveName = f->inFolder("gear.txt");
         QTest::mouseClick(command("saveData"), Qt::LeftButton);
         QCOMPARE(window()->windowTitle(), QStringLiteral("gear.PEV[*] - ") + kProgramTitle);
         QVERIFY(!window()->isWindowModified());
@@ -284,7 +268,7 @@ class UnsavedInputTest : public QObject {
         QVERIFY(window()->isWindowModified());
 
         writeDataFile("other.PEV", f->g);
-        dialogs.dataFile = inFolder("other.PEV");
+        f->dialogs.dataFile = f->inFolder("other.PEV");
         f->ui.saveAnswers = {SaveChangesAnswer::Discard};
         QTest::mouseClick(command("loadData"), Qt::LeftButton);
         QCOMPARE(window()->windowTitle(), QStringLiteral("other.PEV[*] - ") + kProgramTitle);
@@ -334,14 +318,14 @@ class UnsavedInputTest : public QObject {
 
     void aSavedFileIsOfferedAfterARestartAndLoadsWithoutTheOpenDialog() {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
-        dialogs.saveName = inFolder("gear.txt");
+        f->dialogs.saveName = f->inFolder("gear.txt");
         QTest::mouseClick(command("saveData"), Qt::LeftButton);
         f->g.z[1] = 30; // a value of the program's own making: no question
         restart();
-        const QString expected = QStringLiteral("&1  gear.PEV   (%1)").arg(folder->path());
+        const QString expected = QStringLiteral("&1  gear.PEV   (%1)").arg(f->folder.path());
         QCOMPARE(offeredFiles(), QStringList{expected});
         chooseRecentFile(0);
-        QCOMPARE(dialogs.openDialogs, 0);
+        QCOMPARE(f->dialogs.openDialogs, 0);
         QCOMPARE(f->g.z[1], 20.0);
         QCOMPARE(window()->windowTitle(), QStringLiteral("gear.PEV[*] - ") + kProgramTitle);
         QVERIFY(f->ui.messages.empty());
@@ -350,8 +334,8 @@ class UnsavedInputTest : public QObject {
     void aRecentFileThatIsGoneIsDroppedWithAMessage() {
         writeDataFile("kept.PEV", f->g);
         DataFiles kept;
-        useDataFile(kept, inFolder("kept.PEV"));
-        useDataFile(kept, inFolder("gone.PEV"));
+        useDataFile(kept, f->inFolder("kept.PEV"));
+        useDataFile(kept, f->inFolder("gone.PEV"));
         ui::writeDataFileSettings(kept);
         restart();
         typeTeeth();
@@ -361,8 +345,9 @@ class UnsavedInputTest : public QObject {
         QCOMPARE(f->ui.messages[0].caption, Caption::Info);
         QVERIFY(f->ui.saveQuestions.empty()); // nothing would be loaded
         QCOMPARE(f->g.z[1], 23.0);
-        QCOMPARE(offeredFiles(), QStringList{QStringLiteral("&1  kept.PEV   (%1)").arg(folder->path())});
-        QCOMPARE(ui::readDataFileSettings().recent, std::vector<std::filesystem::path>{inFolder("kept.PEV")});
+        QCOMPARE(offeredFiles(), QStringList{QStringLiteral("&1  kept.PEV   (%1)").arg(f->folder.path())});
+        QCOMPARE(ui::readDataFileSettings().recent,
+                 std::vector<std::filesystem::path>{f->inFolder("kept.PEV")});
     }
 
     void theFileDialogsStartInTheFolderUsedLast_data() {
@@ -373,11 +358,11 @@ class UnsavedInputTest : public QObject {
     void theFileDialogsStartInTheFolderUsedLast() {
         QFETCH(QString, commandName);
         DataFiles kept;
-        chooseInFolderOf(kept, inFolder("gear.PEV"));
+        chooseInFolderOf(kept, f->inFolder("gear.PEV"));
         ui::writeDataFileSettings(kept);
         restart();
         // The system's dialogs this time, as the program shows them.
-        f->windows->fileDialogs = systemDialogs;
+        f->windows->fileDialogs = f->programDialogs;
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         QString started;
         closeNextModal([&](QWidget* modal) {
@@ -385,7 +370,7 @@ class UnsavedInputTest : public QObject {
                 started = dialog->directory().absolutePath();
         });
         QTest::mouseClick(command(commandName.toLatin1().constData()), Qt::LeftButton);
-        QCOMPARE(started, QDir(folder->path()).absolutePath());
+        QCOMPARE(started, QDir(f->folder.path()).absolutePath());
     }
 };
 

@@ -11,12 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "run/defaults.h"
 #include "support/recording_port.h"
+#include "support/scripted_file_dialogs.h"
 #include "ui/data_file_settings.h"
 #include "ui/gear_dialog.h"
 #include "ui/help_window.h"
@@ -123,6 +125,25 @@ struct WindowFixture {
     GearPair g;
     WindowPort ui;
     std::unique_ptr<ui::ProgramWindows> windows;
+};
+
+// The program's windows with the file dialogs scripted, and a temporary folder for the files that a
+// test writes.
+struct FileWindowFixture : WindowFixture {
+    FileWindowFixture() { scriptFileDialogs(); }
+
+    // Hands the windows (also windows made anew) the scripted file dialogs.
+    void scriptFileDialogs() {
+        programDialogs = windows->fileDialogs;
+        windows->fileDialogs = &dialogs;
+    }
+    std::filesystem::path inFolder(const char* name) const {
+        return folder.filePath(QString::fromLatin1(name)).toStdString();
+    }
+
+    ScriptedFileDialogs dialogs;
+    QTemporaryDir folder;
+    FileDialogPort* programDialogs = nullptr; // the dialogs the program shows
 };
 
 } // namespace gearcap::testing
