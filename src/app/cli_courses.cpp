@@ -23,14 +23,7 @@ std::optional<std::string_view> imageCommand(std::string_view path) {
 bool writeCoursesImage(const GearPair& g, SpectrumForm form, const std::string& path, std::ostream& err) {
     const std::optional<std::string_view> command = imageCommand(path);
     if (!command) return false;
-    const int status =
-        runPaintHelper({std::string(*command), path}, pictureText(coursePicture(g, form)), err);
-    if (status == 0) return true;
-    if (status == 1)
-        err << "gearcap-cli: cannot write the courses drawing to \"" << path << "\"\n";
-    else if (status != kNoPaintHelper)
-        err << "gearcap-cli: the painting helper failed (exit status " << status << ")\n";
-    return false;
+    return paintFile(*command, path, pictureText(coursePicture(g, form)), "the courses drawing", err);
 }
 
 } // namespace gearcap

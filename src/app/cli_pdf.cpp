@@ -7,13 +7,7 @@
 namespace gearcap {
 
 bool writeReportPdf(const ReportDocument& report, const std::string& path, std::ostream& err) {
-    const int status = runPaintHelper({"--pdf", path}, reportText(report), err);
-    if (status == 0) return true;
-    if (status == 1)
-        err << "gearcap-cli: cannot write the report to \"" << path << "\"\n";
-    else if (status != kNoPaintHelper)
-        err << "gearcap-cli: the painting helper failed (exit status " << status << ")\n";
-    return false;
+    return paintFile("--pdf", path, reportText(report), "the report", err);
 }
 
 } // namespace gearcap

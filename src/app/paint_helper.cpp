@@ -16,6 +16,8 @@ namespace gearcap {
 namespace {
 
 constexpr const char* kHelperName = "gearcap-paint";
+// The status of a helper that could not be run.
+constexpr int kNoPaintHelper = -1;
 
 bool runnable(const std::filesystem::path& path) {
     std::error_code error;
@@ -84,6 +86,10 @@ std::string findPaintHelper() {
     return {};
 }
 
+namespace {
+
+// Runs the helper with `arguments` and `input` on its stdin. Returns its exit status, or
+// kNoPaintHelper with a message on `err` when it cannot be run.
 int runPaintHelper(const std::vector<std::string>& arguments, std::string_view input, std::ostream& err) {
     const std::string helper = findPaintHelper();
     if (helper.empty()) {
@@ -112,6 +118,19 @@ int runPaintHelper(const std::vector<std::string>& arguments, std::string_view i
         return kNoPaintHelper;
     }
     return exitStatusOf(child);
+}
+
+} // namespace
+
+bool paintFile(std::string_view command, const std::string& path, std::string_view input,
+               std::string_view what, std::ostream& err) {
+    const int status = runPaintHelper({std::string(command), path}, input, err);
+    if (status == 0) return true;
+    if (status == 1)
+        err << "gearcap-cli: cannot write " << what << " to \"" << path << "\"\n";
+    else if (status != kNoPaintHelper)
+        err << "gearcap-cli: the painting helper failed (exit status " << status << ")\n";
+    return false;
 }
 
 } // namespace gearcap

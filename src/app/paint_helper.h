@@ -12,15 +12,14 @@ namespace gearcap {
 // The environment variable that names the helper's path, for tests and unusual installations.
 inline constexpr const char* kPaintHelperVariable = "GEARCAP_PAINT";
 
-// What runPaintHelper returns when there is no helper to run.
-inline constexpr int kNoPaintHelper = -1;
-
 // Where gearcap-paint is: $GEARCAP_PAINT when set, else beside this program, else in libexec/gearcap
 // or libexec of the prefix this program is installed in; empty when none of them can be run.
 std::string findPaintHelper();
 
-// Runs the helper with `arguments` and `input` on its stdin; what it prints goes to this program's
-// stderr. Returns its exit status, or kNoPaintHelper with a message on `err` when it cannot be run.
-int runPaintHelper(const std::vector<std::string>& arguments, std::string_view input, std::ostream& err);
+// Runs the helper's `command` (--png, --jpeg, --pdf) to write `path` from `input`, given on its
+// stdin; what it prints goes to this program's stderr. True when it wrote the file; otherwise false
+// with a message on `err` that names `what` the file was to hold.
+bool paintFile(std::string_view command, const std::string& path, std::string_view input,
+               std::string_view what, std::ostream& err);
 
 } // namespace gearcap
