@@ -9,7 +9,8 @@
 namespace {
 
 void StudyOfTenThousandVariants(benchmark::State& state) {
-    const gearcap::GearPair base = gearcap::bench::studyBase();
+    gearcap::bench::SilentPort ui;
+    const gearcap::GearPair base = gearcap::bench::defaultsAtStart(ui);
     const gearcap::StudyPlan plan = gearcap::bench::tenThousandVariants();
     const std::uint64_t total = *gearcap::variantCount(plan);
     // Kept from one study to the next, as the variants window keeps them.

@@ -66,17 +66,16 @@ double defaultsSeconds(const gearcap::GearPair& start, gearcap::StudyThreads& th
 void StudyOverPlainCalculation(benchmark::State& state) {
     gearcap::bench::SilentPort ui;
     const gearcap::GearPair defaults = gearcap::bench::defaultsAtStart(ui);
-    const gearcap::GearPair base = gearcap::bench::studyBase();
     const gearcap::StudyPlan plan = gearcap::bench::tenThousandVariants();
     const int total = static_cast<int>(*gearcap::variantCount(plan));
     gearcap::StudyThreads one(1);
     double study = 0, plain = 0, ruleAndPlain = 0, onDefaults = 0;
     std::size_t valid = 0;
     for (auto _ : state) {
-        const double seconds = studySeconds(base, plan, one);
-        plain += gearcap::bench::plainCalculationSeconds(base, plan, valid);
+        const double seconds = studySeconds(defaults, plan, one);
+        plain += gearcap::bench::plainCalculationSeconds(defaults, plan, valid);
         ruleAndPlain += gearcap::bench::plainCalculationSeconds(
-            base, plan, valid, gearcap::bench::PlainWork::InnermostAndCalculation);
+            defaults, plan, valid, gearcap::bench::PlainWork::InnermostAndCalculation);
         onDefaults += secondsOf([&] { calculateDefaults(defaults, total); });
         study += seconds;
         state.SetIterationTime(seconds);
@@ -91,7 +90,6 @@ BENCHMARK(StudyOverPlainCalculation)->UseManualTime()->Unit(benchmark::kMillisec
 void StudyScaling(benchmark::State& state) {
     gearcap::bench::SilentPort ui;
     const gearcap::GearPair defaults = gearcap::bench::defaultsAtStart(ui);
-    const gearcap::GearPair base = gearcap::bench::studyBase();
     const gearcap::StudyPlan plan = gearcap::bench::tenThousandVariants();
     const auto threads = static_cast<std::size_t>(state.range(0));
     const int total = static_cast<int>(*gearcap::variantCount(plan));
@@ -99,8 +97,8 @@ void StudyScaling(benchmark::State& state) {
     gearcap::StudyThreads many(static_cast<int>(threads));
     double studyOne = 0, studyMany = 0, defaultsOne = 0, defaultsMany = 0;
     for (auto _ : state) {
-        studyOne += studySeconds(base, plan, one);
-        const double seconds = studySeconds(base, plan, many);
+        studyOne += studySeconds(defaults, plan, one);
+        const double seconds = studySeconds(defaults, plan, many);
         defaultsOne += defaultsSeconds(defaults, one, 1, total);
         defaultsMany += defaultsSeconds(defaults, many, threads, total);
         studyMany += seconds;

@@ -6,27 +6,17 @@
 #include <chrono>
 #include <vector>
 
+#include "calculation_cases.h"
 #include "run/calculation_run.h"
-#include "run/defaults.h"
 #include "silent_port.h"
 #include "study/study_plan.h"
+#include "study/study_support.h"
 #include "study/variant_evaluator.h"
 
 namespace gearcap::bench {
 
 inline StudyPlan tenThousandVariants() {
-    StudyPlan plan;
-    for (const char* text : {"z1=18:27:1", "mn=4:8.5:0.5", "x1=0:0.45:0.05", "Beta=0:18:2"})
-        plan.variations.push_back(std::get<Variation>(parseVariation(text)));
-    return plan;
-}
-
-// The data set the study's variants start from: the program's defaults.
-inline GearPair studyBase() {
-    SilentPort ui;
-    GearPair base;
-    programStart(base, ui);
-    return base;
+    return testing::planOf({"z1=18:27:1", "mn=4:8.5:0.5", "x1=0:0.45:0.05", "Beta=0:18:2"});
 }
 
 // What the plain Calculation of a variant takes in the timing.

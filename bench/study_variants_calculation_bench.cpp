@@ -8,7 +8,8 @@
 namespace {
 
 void CalculationOfTheStudyVariants(benchmark::State& state) {
-    const gearcap::GearPair base = gearcap::bench::studyBase();
+    gearcap::bench::SilentPort ui;
+    const gearcap::GearPair base = gearcap::bench::defaultsAtStart(ui);
     const gearcap::StudyPlan plan = gearcap::bench::tenThousandVariants();
     std::size_t valid = 0;
     for (auto _ : state)
