@@ -18,10 +18,8 @@ void bendingFactorsInOrder(GearPair& g, PairParts& parts) {
     UserPort& ui = parts;
     // Ybeta comes first, so that a run stopped by a form factor still holds the current one.
     g.Ybeta = helixAngleFactor(g.Beta, g.Epsilonbeta);
-    for (int gear : {1, 2}) {
-        formFactor(g, parts, gear);
-        if (!g.calculationValid) return;
-    }
+    formFactors(g, parts);
+    if (!g.calculationValid) return;
     for (int gear : {1, 2}) {
         if (g.directYS[gear]) continue;
         stressCorrectionFactor(g, ui, gear);

@@ -71,22 +71,35 @@ bool finiteSection(GearPair& g, UserPort& ui, int gear,
     return true;
 }
 
-// E, G, H and the Teta search. Without Teta the substitutes roF = RofP*·mn and hFe = 2·mn are set;
-// the run goes on only with a form factor the user entered in the dialog the search opened, since a
-// factor left from another geometry would be shown as if it were computed.
-bool auxiliaryAngle(GearPair& g, PairParts& parts, int gear, const GeneratingRack& rack) {
+// The auxiliary quantities of the critical section of one gear (ISO 6336-3, formulas 26 to 29).
+struct AuxiliaryAngle {
+    double G;
+    double Teta;
+};
+
+// E, G, H and the Teta search, each gear's kept in its fields. Without Teta the substitutes
+// roF = RofP*·mn and hFe = 2·mn are set; the run goes on only with a form factor the user entered in
+// the dialog the search opened, since a factor left from another geometry would be shown as if it
+// were computed.
+std::optional<AuxiliaryAngle> auxiliaryAngle(GearPair& g, PairParts& parts, int gear,
+                                             const GeneratingRack& rack) {
     const double mn = g.mn;
     const double alfan = g.Alfan;
     // E takes the tool's own root radius, also for the annulus.
     const double E = kPi / 4 * mn - std::tan(alfan) * rack.hfP * mn + g.spr[gear] / std::cos(alfan) -
                      (1 - std::sin(alfan)) * mn * g.RofPStar[gear] / std::cos(alfan);
-    g.G = rack.rho - rack.hfP + g.xE[gear];
-    g.H = 2 / g.zn[gear] * (kPi / 2 - E / mn) - rack.T;
-    if (tetaSearch(g, parts, gear, g.zn[gear])) return true;
+    const double G = rack.rho - rack.hfP + g.xE[gear];
+    const double H = 2 / g.zn[gear] * (kPi / 2 - E / mn) - rack.T;
+    g.G[gear] = G;
+    g.H[gear] = H;
+    if (const auto teta = tetaSearch(g, parts, gear, G, H, g.zn[gear])) {
+        g.Teta[gear] = *teta;
+        return AuxiliaryAngle{G, *teta};
+    }
     g.roF[gear] = g.RofPStar[gear] * mn;
     g.hFe[gear] = 2 * mn;
     g.calculationValid = g.directYF[gear];
-    return false;
+    return std::nullopt;
 }
 
 // The outer point of single tooth contact on the virtual gear, where the load acts.
@@ -118,16 +131,17 @@ std::optional<OuterPoint> outerPointOfSingleContact(GearPair& g, UserPort& ui, i
 }
 
 // sFn, roF and hFe of the section where the tangent at T touches the root fillet, at Teta.
-RootSection criticalSection(const GearPair& g, int gear, const GeneratingRack& rack, const OuterPoint& p) {
+RootSection criticalSection(const GearPair& g, int gear, const GeneratingRack& rack, const AuxiliaryAngle& a,
+                            const OuterPoint& p) {
     const double mn = g.mn;
     const double zn = g.zn[gear];
-    const double teta = g.Teta;
-    const double fillet = g.G / std::cos(teta) - rack.rho;
+    const double teta = a.Teta;
+    const double G = a.G;
+    const double fillet = G / std::cos(teta) - rack.rho;
     RootSection section;
     section.sFn = mn * (zn * std::sin(rack.T - teta) + rack.k * fillet);
-    section.roF =
-        mn * rack.rho +
-        2 * g.G * g.G * mn / (std::cos(teta) * (std::abs(zn) * std::pow(std::cos(teta), 2) - 2 * g.G));
+    section.roF = mn * rack.rho +
+                  2 * G * G * mn / (std::cos(teta) * (std::abs(zn) * std::pow(std::cos(teta), 2) - 2 * G));
     section.hFe = mn / 2 *
                   ((std::cos(p.Gamae) - std::sin(p.Gamae) * std::tan(p.AlfaFen)) * p.den / mn -
                    zn * std::cos(rack.T - teta) - rack.kPrime * fillet);
@@ -160,12 +174,13 @@ void formFactor(GearPair& g, UserPort& ui, int gear) {
 
 void formFactor(GearPair& g, PairParts& parts, int gear) {
     UserPort& ui = parts;
-    if (gear == 1) g.fepsilon = formFactorContactRatioFactor(g.Epsilonbeta, g.Epsilonalfan);
     const auto rack = generatingRack(g, ui, gear);
-    if (!rack || !auxiliaryAngle(g, parts, gear, *rack)) return;
+    if (!rack) return;
+    const auto angle = auxiliaryAngle(g, parts, gear, *rack);
+    if (!angle) return;
     const auto point = outerPointOfSingleContact(g, ui, gear);
     if (!point) return;
-    RootSection section = criticalSection(g, gear, *rack, *point);
+    RootSection section = criticalSection(g, gear, *rack, *angle, *point);
     if (gear == 2 && internalGearing(g) && g.RofPStar[2] < kSharpCutterRadius) {
         sharpCutterFillet(g, ui, section);
     }
@@ -183,6 +198,14 @@ void formFactor(GearPair& g, PairParts& parts, int gear) {
     const double YF = 6 * (section.hFe / g.mn) * std::cos(point->AlfaFen) /
                       (std::pow(section.sFn / g.mn, 2) * std::cos(g.Alfan)) * g.fepsilon;
     if (finiteSection(g, ui, gear, {{"YF", YF}})) g.YF[gear] = YF;
+}
+
+void formFactors(GearPair& g, PairParts& parts) {
+    g.fepsilon = formFactorContactRatioFactor(g.Epsilonbeta, g.Epsilonalfan);
+    for (int gear : {1, 2}) {
+        formFactor(g, parts, gear);
+        if (!g.calculationValid) return;
+    }
 }
 
 } // namespace gearcap

@@ -24,12 +24,16 @@ double formFactorContactRatioFactor(double Epsilonbeta, double Epsilonalfan);
 // none when its power base x0 + haP1* + caP1* - RofP2* is negative.
 std::optional<double> equivalentRackRootRadius(const GearPair& g);
 
-// For the pinion first fepsilon; then Teta, sFn, roF, hFe, den, Alfaen, Gamae, AlfaFen and, unless
-// entered directly, YF of `gear`. Clears calculationValid when the run has to stop: the form factor
-// can not be formed and was not entered in the Other factors dialog it opened, or the geometry gives
-// no critical section. The grinding notch window calls it for Teta.
+// G, H, Teta, sFn, roF, hFe, den, Alfaen, Gamae, AlfaFen and, unless entered directly, YF of `gear`
+// with the fepsilon of the data set; nothing of the other gear is read or written. Clears
+// calculationValid when the run has to stop: the form factor can not be formed and was not entered
+// in the Other factors dialog it opened, or the geometry gives no critical section. The grinding
+// notch window calls it for Teta.
 void formFactor(GearPair& g, UserPort& ui, int gear);
 // The same with the Teta the parts hold for the same equation.
 void formFactor(GearPair& g, PairParts& parts, int gear);
+
+// fepsilon, then the form factors of the pinion and of the wheel, ending at a gear that stopped the run.
+void formFactors(GearPair& g, PairParts& parts);
 
 } // namespace gearcap

@@ -95,11 +95,12 @@ void notchRadius(GearPair& g, UserPort& ui, int gear) {
         return;
     }
     contactRatios(g, ui);
+    g.fepsilon = formFactorContactRatioFactor(g.Epsilonbeta, g.Epsilonalfan);
     formFactor(g, ui, gear);
     // The dedendum is cut by the mating gear's rack coefficients.
     const int mate = otherGear(gear);
     const double G = g.rhoa0g / g.mn - (g.haPStar[mate] + g.caPStar[mate]) + g.x[gear];
-    const double cosTeta = std::cos(g.Teta);
+    const double cosTeta = std::cos(g.Teta[gear]);
     const double Rog = 2 * g.mn * G * G / (cosTeta * (g.zn[gear] * cosTeta * cosTeta - 2 * G)) + g.rhoa0g;
     if (!std::isfinite(Rog)) {
         ui.message("The radius of the grinding notch can not be calculated for this gear.");

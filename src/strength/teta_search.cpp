@@ -32,28 +32,22 @@ std::optional<double> tetaRoot(double G, double H, double zn) {
     return teta;
 }
 
-bool tetaSearch(GearPair& g, UserPort& ui, int gear, double zn) {
-    if (const auto teta = tetaRoot(g.G, g.H, zn)) {
-        g.Teta = *teta;
-        return true;
-    }
+std::optional<double> tetaSearch(GearPair& g, UserPort& ui, int gear, double G, double H, double zn) {
+    if (const auto teta = tetaRoot(G, H, zn)) return teta;
     ui.message("It is impossible to calculate the auxiliary angle Teta (see formula 29, part 3).\r\r"
                "Therefore the factor YF" +
                std::to_string(gear) + ". can not be calculated. Enter this factor directly.");
     ui.openDialog(DialogId::OtherFactors);
     g.calculationValid = false;
-    return false;
+    return std::nullopt;
 }
 
-bool tetaSearch(GearPair& g, PairParts& parts, int gear, double zn) {
+std::optional<double> tetaSearch(GearPair& g, PairParts& parts, int gear, double G, double H, double zn) {
     std::optional<PairPartValues::SolvedTeta>& solved = parts.values.solvedTeta[gear];
-    if (solved && solved->G == g.G && solved->H == g.H && solved->zn == zn) {
-        g.Teta = solved->teta;
-        return true;
-    }
-    if (!tetaSearch(g, static_cast<UserPort&>(parts), gear, zn)) return false;
-    solved = PairPartValues::SolvedTeta{g.G, g.H, zn, g.Teta};
-    return true;
+    if (solved && solved->G == G && solved->H == H && solved->zn == zn) return solved->teta;
+    const auto teta = tetaSearch(g, static_cast<UserPort&>(parts), gear, G, H, zn);
+    if (teta) solved = PairPartValues::SolvedTeta{G, H, zn, *teta};
+    return teta;
 }
 
 } // namespace gearcap

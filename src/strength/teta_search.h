@@ -13,11 +13,11 @@ namespace gearcap {
 // else the last negative one; none when the scan finds no root.
 std::optional<double> tetaRoot(double G, double H, double zn);
 
-// Teta of `gear` from g.G and g.H. When there is no root it tells the user that YF1 (YF2) must be
-// entered, opens the Other factors dialog, clears calculationValid and returns false.
-bool tetaSearch(GearPair& g, UserPort& ui, int gear, double zn);
+// Teta of `gear` from its G, H and zn. When there is no root it tells the user that YF1 (YF2) must
+// be entered, opens the Other factors dialog, clears calculationValid and returns none.
+std::optional<double> tetaSearch(GearPair& g, UserPort& ui, int gear, double G, double H, double zn);
 // The same, taking the root the parts hold when they solved the same equation for `gear`: the
 // stresses of a spectrum and those of the run that follows solve it twice.
-bool tetaSearch(GearPair& g, PairParts& parts, int gear, double zn);
+std::optional<double> tetaSearch(GearPair& g, PairParts& parts, int gear, double G, double H, double zn);
 
 } // namespace gearcap

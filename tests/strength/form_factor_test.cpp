@@ -61,9 +61,8 @@ TEST_P(CriticalSection, MatchesTheHandCalculation) {
     const SectionCase& c = GetParam();
     GearPair g = c.pair();
     RecordingPort ui;
-    // In the order of the run: the pinion's step gives fepsilon for both.
-    for (int gear = 1; gear <= c.gear; ++gear)
-        formFactor(g, ui, gear);
+    PairParts parts(ui);
+    formFactors(g, parts);
     EXPECT_TRUE(g.calculationValid);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_NEAR(g.sFn[c.gear], c.sFn, kSectionTolerance);
@@ -120,14 +119,30 @@ TEST_P(FepsilonRule, FollowsTheOverlapRules) {
 INSTANTIATE_TEST_SUITE_P(FormFactor, FepsilonRule, ::testing::ValuesIn(kContactRatioCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FormFactor, PinionStepSetsFepsilonAndTheWheelStepUsesIt) {
-    GearPair g = internalPair(2.150020);
-    RecordingPort ui;
-    formFactor(g, ui, 1);
-    EXPECT_EQ(g.fepsilon, 0.7);
-    g.fepsilon = 1.0;
-    formFactor(g, ui, 2);
-    EXPECT_EQ(g.fepsilon, 1.0);
+// The wheel's form factor reads nothing that the pinion's writes: with fepsilon formed first, the
+// wheel computed before the pinion gives every result of the run's order (the internal pair has
+// fepsilon 0.7, so a wheel left to the default 1 would show).
+TEST(FormFactor, TheWheelFirstGivesTheSameResults) {
+    for (GearPair (*pair)() :
+         {externalPair, testing::helicalShiftedPair, +[] { return internalPair(2.150020); }}) {
+        GearPair inOrder = pair();
+        RecordingPort ui;
+        PairParts parts(ui);
+        formFactors(inOrder, parts);
+        GearPair wheelFirst = pair();
+        wheelFirst.fepsilon = formFactorContactRatioFactor(wheelFirst.Epsilonbeta, wheelFirst.Epsilonalfan);
+        formFactor(wheelFirst, ui, 2);
+        formFactor(wheelFirst, ui, 1);
+        EXPECT_TRUE(wheelFirst.calculationValid);
+        EXPECT_EQ(wheelFirst.fepsilon, inOrder.fepsilon);
+        using Field = PerGear<double> GearPair::*;
+        const Field fields[] = {&GearPair::YF,   &GearPair::sFn,    &GearPair::roF,   &GearPair::hFe,
+                                &GearPair::den,  &GearPair::Alfaen, &GearPair::Gamae, &GearPair::AlfaFen,
+                                &GearPair::Teta, &GearPair::G,      &GearPair::H};
+        for (Field field : fields) {
+            EXPECT_EQ(wheelFirst.*field, inOrder.*field);
+        }
+    }
 }
 
 struct TetaCase {
@@ -169,19 +184,14 @@ TEST(TetaSearch, TakesTheRootOfTheSameEquationFromTheParts) {
     RecordingPort ui;
     PairParts parts(ui);
     GearPair g;
-    g.G = -0.87;
-    g.H = -0.8965536;
-    parts.values.solvedTeta[1] = PairPartValues::SolvedTeta{g.G, g.H, 20, 0.25};
-    ASSERT_TRUE(tetaSearch(g, parts, 1, 20));
-    EXPECT_EQ(g.Teta, 0.25);
-    ASSERT_TRUE(tetaSearch(g, parts, 1, 21));
-    EXPECT_EQ(g.Teta, *tetaRoot(g.G, g.H, 21));
-    ASSERT_TRUE(tetaSearch(g, parts, 2, 20));
-    EXPECT_EQ(g.Teta, *tetaRoot(g.G, g.H, 20));
-    g.G = 0;
-    g.H = -2;
-    EXPECT_FALSE(tetaSearch(g, parts, 1, 20));
-    EXPECT_FALSE(tetaSearch(g, parts, 1, 20));
+    const double G = -0.87;
+    const double H = -0.8965536;
+    parts.values.solvedTeta[1] = PairPartValues::SolvedTeta{G, H, 20, 0.25};
+    EXPECT_EQ(tetaSearch(g, parts, 1, G, H, 20), 0.25);
+    EXPECT_EQ(tetaSearch(g, parts, 1, G, H, 21), tetaRoot(G, H, 21));
+    EXPECT_EQ(tetaSearch(g, parts, 2, G, H, 20), tetaRoot(G, H, 20));
+    EXPECT_EQ(tetaSearch(g, parts, 1, 0, -2, 20), std::nullopt);
+    EXPECT_EQ(tetaSearch(g, parts, 1, 0, -2, 20), std::nullopt);
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(parts.values.solvedTeta[1]->zn, 21);
 }

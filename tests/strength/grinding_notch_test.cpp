@@ -21,7 +21,7 @@ TEST(GrindingNotch, EdgeRadiusGivesThePinionNotchRadius) {
     ASSERT_TRUE(enterEdgeRadius(g, ui, "0.5").accepted);
     EXPECT_TRUE(g.notchEntered);
     EXPECT_EQ(fieldText(*findFieldRule("rhoa0g"), g), " 0.5");
-    EXPECT_NEAR(g.Teta, 0.805909, 1e-5);
+    EXPECT_NEAR(g.Teta[1], 0.805909, 1e-5);
     EXPECT_NEAR(g.Rog[1], 1.734967, 1e-4);
     EXPECT_EQ(notchRadiusText(g), "1.735");
     EXPECT_EQ(g.Rog[2], 0);
@@ -34,6 +34,7 @@ TEST(GrindingNotch, TheWheelUsesItsOwnTeethAndThePinionRack) {
     testing::RecordingPort ui;
     ASSERT_TRUE(enterEdgeRadius(g, ui, "0.5").accepted);
     // zn2 = 40: Teta = 0.91530.
+    EXPECT_NEAR(g.Teta[2], 0.915302, 1e-5);
     EXPECT_NEAR(g.Rog[2], 1.470692, 1e-4);
     EXPECT_EQ(g.Rog[1], 0);
 }

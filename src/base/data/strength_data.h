@@ -5,7 +5,7 @@
 
 namespace gearcap {
 
-// The critical root section of each gear and the working values of the last form factor computed.
+// The critical root section of each gear with the auxiliary values of its form factor.
 struct BendingFactorResults {
     PerGear<double> sFn{0, 0};     // tooth root chord at the critical section, mm
     PerGear<double> roF{0, 0};     // root fillet radius at the critical section, mm
@@ -15,10 +15,9 @@ struct BendingFactorResults {
     PerGear<double> Alfaen{0, 0};  // virtual pressure angle at that point
     PerGear<double> Gamae{0, 0};   // its angle of the tooth half thickness
     PerGear<double> AlfaFen{0, 0}; // load direction angle at that point
-    // Working values of the gear computed last (the grinding notch window reads Teta).
-    double Teta = 0; // auxiliary angle of the critical section (ISO 6336-3, formula 29)
-    double G = 0;
-    double H = 0;
+    PerGear<double> Teta{0, 0};    // auxiliary angle of the critical section (ISO 6336-3, formula 29)
+    PerGear<double> G{0, 0};       // auxiliary quantities G and H of that formula
+    PerGear<double> H{0, 0};
 
     template <class Self, class V> static void fields(Self& s, V&& v) {
         v("sFn#", s.sFn);
@@ -29,9 +28,10 @@ struct BendingFactorResults {
         v("Alfaen#", s.Alfaen);
         v("Gamae#", s.Gamae);
         v("AlfaFen#", s.AlfaFen);
-        v("Teta", s.Teta);
-        v("G", s.G);
-        v("H", s.H);
+        // The listings show these of the wheel, the gear a run forms last, without a gear number.
+        v("Teta", s.Teta[2]);
+        v("G", s.G[2]);
+        v("H", s.H[2]);
     }
 };
 
