@@ -205,13 +205,24 @@ bool recordPdf(Plan& plan, std::string_view argument) {
     return true;
 }
 
-// PO, PD, KO or KD name the case that --courses draws; anything else is a case file.
-bool recordCase(Plan& plan, std::string_view argument) {
-    for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact}) {
-        if (argument != decisiveCaseLabel(c)) continue;
-        plan.coursesCase = argument;
-        return true;
+bool isCoursesCase(std::string_view argument) {
+    for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact})
+        if (argument == decisiveCaseLabel(c)) return true;
+    return false;
+}
+
+bool recordCoursesCase(Plan& plan, std::string_view argument) {
+    if (!isCoursesCase(argument)) {
+        std::cerr << "gearcap-cli: --courses-case takes PO, PD, KO or KD, not \"" << argument << "\"\n";
+        return false;
     }
+    plan.coursesCase = argument;
+    return true;
+}
+
+// A case file; the older form --case PO|PD|KO|KD still names the courses case.
+bool recordCase(Plan& plan, std::string_view argument) {
+    if (isCoursesCase(argument)) return recordCoursesCase(plan, argument);
     return recordCaseFile(plan, std::string(argument));
 }
 
@@ -264,10 +275,11 @@ constexpr Option kOptions[] = {
      recordSet},
     {"--case", "FILE",
      "apply the SYMBOL=VALUE lines of the case FILE in order, as --set takes them (\"#\" starts a comment, "
-     "blank lines are skipped); a refused line names FILE:LINE",
+     "blank lines are skipped); a refused line names FILE:LINE (PO, PD, KO and KD are taken as "
+     "--courses-case, as before: a case file of one of these names is given as ./PO)",
      recordCase},
     {"--spectrum", "FILE.csv",
-     "enter the load spectrum of the table FILE.csv into the spectrum dialog and press its O&k, in order "
+     "enter the load spectrum of the table FILE.csv into the spectrum dialog and press its Ok, in order "
      "with --set: a header line names the columns, \"torque [N·m]\" or \"force [N]\", \"cycles\" or "
      "\"hours\" (\"cumulative cycles\" for sums from level 1) and optionally \"speed [rev/min]\" (Miner "
      "and Haibach), separated by commas or semicolons; the levels are sorted by falling load, the level "
@@ -302,11 +314,10 @@ constexpr Option kOptions[] = {
      "file "
      "of --save or --load; no valid calculation or a failed write exits 1",
      recordPdf},
-    {"--case", "PO|PD|KO|KD",
-     "these four name the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel "
-     "contact; default: the decisive case of the run); it stays the decisive case, as the window's choice "
-     "does (a case file of one of these names is given as ./PO)",
-     recordCase},
+    {"--courses-case", "PO|PD|KO|KD",
+     "the case that --courses draws (pinion bending, pinion contact, wheel bending, wheel contact; "
+     "default: the decisive case of the run); it stays the decisive case, as the window's choice does",
+     recordCoursesCase},
     {"--form", "class|cumulative|both", "how --courses draws the levels of a spectrum (default cumulative)",
      recordForm},
     {"--answer", "resume|new", "the answer to the Resume/New entry question of the rim checks (default new)",
@@ -397,11 +408,12 @@ void printHelp(std::ostream& out) {
            "line. gearcap-cli --case pair.case [--set ...] reads them back in order. The case of a case is "
            "the\n"
            "case itself, and its run gives the same data set as the run it was printed from.\n";
-    out << "\nSpectrum tables (--spectrum duty.csv), e.g.\n"
-           "      torque [N·m], cycles, speed [rev/min]\n"
-           "      3000, 1e5, 1000\n"
-           "      2000, 9e5, 1200\n"
-           "load columns: torque [N·m] or force [N]; time: cycles or hours, \"cumulative cycles\" for sums\n"
+    out << "\nSpectrum tables (--spectrum duty.csv), for example a table of two levels:\n\n"
+           "  $ echo 'torque [N·m], cycles, speed [rev/min]' > duty.csv\n"
+           "  $ echo '3000, 1e5, 1000' >> duty.csv\n"
+           "  $ echo '2000, 9e5, 1200' >> duty.csv\n"
+           "  $ gearcap-cli --set spectrumMethod=4 --spectrum duty.csv\n\n"
+           "Load columns: torque [N·m] or force [N]; time: cycles or hours, \"cumulative cycles\" for sums\n"
            "from the first line; speed per level for Miner and Haibach (spectrumMethod=3, 4; set it "
            "first).\n";
     out << "\nMaterials: --set materialLine1=16 picks line 16 (1..35) of the ISO 6336-5 material table for "
@@ -419,7 +431,7 @@ void printHelp(std::ostream& out) {
            "spectrumX(i), spectrumY(i), levelSpeed(i), KHbeta(i), KHalfa(i), KFalfa(i), Kv(i) of level i,\n"
            "axisY=1..4 (absolute, 1/j, j/1, j/min) with Tmax/Ftmax or Tmin/Ftmin, cumulativeX=1/0, the\n"
            "commands computeFactors=1, factorsOne=1, nominalSpeeds=1, resetSpectrum=1, and spectrumOk=1\n"
-           "(O&k) or spectrumEsc=1. An approximate method prints the schematization results (equivalent\n"
+           "(Ok) or spectrumEsc=1. An approximate method prints the schematization results (equivalent\n"
            "loads and factors Ka) on stdout.\n";
     out << "\nService life: --set serviceLifeOpen=1 opens the service life dialog (the spectrum with Miner "
            "or\n"

@@ -62,7 +62,8 @@ TEST(Cli, CoursesDrawsTheCaseIntoAPngOfTheDrawingArea) {
     const std::string png = ::testing::TempDir() + "gearcap_courses_" + uniqueTestName() + ".png";
     for (const std::vector<std::string>& extra :
          {std::vector<std::string>{},
-          {"--case", "KD"},
+          {"--courses-case", "KD"},
+          {"--case", "KD"}, // the older form
           {"--set", "loadInputMethod=2", "--set", "spectrumOk=1", "--form", "both"}}) {
         std::filesystem::remove(png);
         std::vector<std::string> arguments{"--courses", png, "--dump"};

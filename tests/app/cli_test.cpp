@@ -136,6 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"AnswerOfAnotherKind", {"--answer", "maybe"}, "--answer takes resume or new"},
         UsageCase{
             "CaseFileMissing", {"--case", "XX"}, "cannot read the case \"XX\": No such file or directory"},
+        UsageCase{"CoursesCaseOfAnotherName",
+                  {"--courses-case", "KX"},
+                  "--courses-case takes PO, PD, KO or KD, not \"KX\""},
         UsageCase{"FormOfAnotherKind", {"--form", "dotted"}, "--form takes class, cumulative or both"},
         UsageCase{"CoursesWithoutFile", {"--courses"}, "--courses needs FILE.png|FILE.jpg"},
         UsageCase{"CoursesOfAnotherFormat",

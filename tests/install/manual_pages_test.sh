@@ -31,6 +31,17 @@ for program in gearcap-cli gearcap; do
     grep -qE -- "^ +$option( |$)" <<<"$options_section" || fail "the OPTIONS of man $program lack $option"
     grep -qE -- " $option( |$)" <<<"$examples" || fail "no example of man $program uses $option"
   done
+  # The help's texts as a terminal shows them: UTF-8 kept, no accelerator marks, every "$ " example
+  # line of the help a line of its own.
+  if "$build/$program" --help | grep -qF 'N·m'; then
+    grep -qF 'N·m' <<<"$shown" || fail "man $program does not show the help's N·m"
+  fi
+  grep -qF -- '??' <<<"$shown" && fail "man $program shows \"??\" for characters help2man could not take"
+  grep -qE -- '[A-Za-z]&[A-Za-z]' <<<"$shown" && fail "man $program shows an accelerator mark"
+  while IFS= read -r line; do
+    sed 's/^ *//' <<<"$shown" | grep -qxF -- "$line" ||
+      fail "man $program does not show the help's example line \"$line\" on a line of its own"
+  done < <("$build/$program" --help | sed -n 's/^  \(\$ .*\)/\1/p')
   while IFS= read -r example; do
     grep -qF -- "$example" <<<"$shown" || fail "man $program does not show the example \"$example\" as written"
     (cd "$work/examples" && timeout 60 bash -c "$example" >/dev/null 2>"$work/example.err") ||
