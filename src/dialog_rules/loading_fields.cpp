@@ -8,6 +8,7 @@
 #include "dialog_rules/field_parsing.h"
 #include "dialog_rules/loading_dialog_rules.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
+#include "geometry/gear_cycles.h"
 #include "loading/life_conversion.h"
 #include "loading/load_forms.h"
 #include "loading/spectrum_loads.h"
@@ -80,10 +81,18 @@ double power(const GearPair& g) {
     return powerOfTorque(g.Tjm, g.n1);
 }
 
+// Both gears run the same time: the other gear's life follows, in hours the same, in cycles by the
+// tooth counts (NL2 = NL1·z1/|z2|), as the cycles/hours conversion has it.
 template <int gear, bool hours> Accept acceptLife(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = readNumber(ui, text, positive);
     if (!value) return Accept::refused();
-    (hours ? g.NLh : g.NL)[gear] = *value;
+    const int other = 3 - gear;
+    if (hours) {
+        g.NLh[gear] = g.NLh[other] = *value;
+    } else {
+        g.NL[gear] = *value;
+        g.NL[other] = matingCycles(g, gear, *value);
+    }
     return refreshed(g);
 }
 

@@ -161,6 +161,52 @@ TEST_F(LoadingData, CyclesAndHoursOfOneLevel) {
     EXPECT_EQ(shown(g, "NL1"), "1.5E+8");
 }
 
+struct LifeCase {
+    const char* name;
+    int z2;
+    const char* symbol;
+    const char* typed;
+    PerGear<double> cycles; // expected NL1, NL2
+    PerGear<double> hours;  // expected NL1h, NL2h
+};
+
+// Both gears run the same time: a typed life gives the other gear's, in cycles by z1/|z2| (the
+// default 20/40 wheel turns half as often, an annulus of 60 a third), in hours the same number.
+const LifeCase kLives[] = {
+    {"PinionCyclesGiveTheWheels", 40, "NL1", "8e7", {8e7, 4e7}, {1000, 1000}},
+    {"WheelCyclesGiveThePinions", 40, "NL2", "5e6", {1e7, 5e6}, {1000, 1000}},
+    {"AnnulusCountsItsTeethWithoutTheSign", -60, "NL1", "9e6", {9e6, 3e6}, {1000, 1000}},
+    {"AnnulusCyclesGiveThePinions", -60, "NL2", "2e6", {6e6, 2e6}, {1000, 1000}},
+    {"PinionHoursAreTheWheels", 40, "NL1h", "2500", {6e7, 3e7}, {2500, 2500}},
+    {"WheelHoursAreThePinions", 40, "NL2h", "40", {6e7, 3e7}, {40, 40}},
+};
+
+class LifeOfTheOtherGear : public LoadingData, public ::testing::WithParamInterface<LifeCase> {};
+
+TEST_P(LifeOfTheOtherGear, FollowsTheTypedLife) {
+    const LifeCase& c = GetParam();
+    g.z[2] = c.z2;
+    g.NLh = {1000, 1000};
+    if (c.symbol[3] == 'h') {
+        ASSERT_TRUE(enter(g, ui, "lifeInCycles", "0").accepted);
+    }
+    g.NL = {6e7, 3e7};
+    ASSERT_TRUE(enter(g, ui, c.symbol, c.typed).accepted);
+    EXPECT_DOUBLE_EQ(g.NL[1], c.cycles[1]);
+    EXPECT_DOUBLE_EQ(g.NL[2], c.cycles[2]);
+    EXPECT_DOUBLE_EQ(g.NLh[1], c.hours[1]);
+    EXPECT_DOUBLE_EQ(g.NLh[2], c.hours[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lives, LifeOfTheOtherGear, ::testing::ValuesIn(kLives),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadingData, RefusedLifeLeavesBothGears) {
+    ASSERT_FALSE(enter(g, ui, "NL1", "-5").accepted);
+    EXPECT_EQ(g.NL[1], 6e7);
+    EXPECT_EQ(g.NL[2], 3e7);
+}
+
 TEST_F(LoadingData, MinerResultBecomesTheOneLevelLoad) {
     spectrumWith(3);
     ASSERT_TRUE(enter(g, ui, "loadAsForce", "1").accepted);
@@ -413,11 +459,11 @@ TEST_F(LoadingData, CompleteInputsCloseTheDialogWithTheNominalForces) {
 
 TEST_F(LoadingData, HoursOfPinionAndWheelThatDifferGiveANoteAndStillClose) {
     ASSERT_TRUE(enter(g, ui, "lifeInCycles", "0").accepted);
-    ASSERT_TRUE(enter(g, ui, "NL1h", "1000").accepted);
-    ASSERT_TRUE(enter(g, ui, "NL2h", "1000.0005").accepted);
+    // Typing one gives both the same hours: a data file may hold two that differ.
+    g.NLh = {1000, 1000.0005};
     EXPECT_TRUE(enter(g, ui, "loadingOk", "1").accepted);
     EXPECT_TRUE(ui.messages.empty());
-    ASSERT_TRUE(enter(g, ui, "NL2h", "1001").accepted);
+    g.NLh[2] = 1001;
     EXPECT_TRUE(enter(g, ui, "loadingOk", "1").accepted);
     EXPECT_EQ(ui.messageTexts(), just("Životnosti pastorku a kola v hodinách se většinou rovnají"));
 }

@@ -525,7 +525,7 @@ HELICAL = dict(DEFAULTS, z1=23, z2=79, mn=3, Beta=15, x1=0.3, x2=-0.1, b1=50, b2
 CASES = {
     "HelicalShifted": dict(HELICAL, Tjm=400, Kv=1.12, KHbeta=1.35, KHalfa=1.1, KFalfa=1.15),
     "LargeModuleSpur": dict(DEFAULTS, z1=19, z2=61, mn=8, Beta=0, x1=0.2, x2=-0.05, b1=85, b2=80,
-                            Tjm=2500, n1=600, NL=(2e6, 6.2e5), Kv=1.05, KHbeta=1.25, KHalfa=1.05,
+                            Tjm=2500, n1=600, NL=(2e6, 2e6 * 19 / 61), Kv=1.05, KHbeta=1.25, KHalfa=1.05,
                             KFalfa=1.08, material=(CASE_HARDENED, THROUGH_HARDENED), tg=(0.2, 0),
                             Rog=(1.6, 0)),
     "DeepToothThinRims": dict(DEFAULTS, z1=21, z2=67, mn=4, Beta=10, x1=0.35, x2=0.1, b1=50, b2=50,
@@ -537,7 +537,7 @@ CASES = {
                      Kv=1.1, KHbeta=1.3, KHalfa=1.05, KFalfa=1.1),
     "InternalSharpCutter": dict(DEFAULTS, z1=20, z2=-61, mn=3, Beta=10, x1=0.2, x2=0.1, z0=25, x0=0.3,
                                 b1=45, b2=45, **{"RofP*": (0.38, 0.0)}, sR=(35, 8), Tjm=300, n1=1800,
-                                NL=(6e7, 2e7), Kv=1.15, KHbeta=1.2, KHalfa=1.1, KFalfa=1.2, fZCa=1.07),
+                                NL=(2e7 * 61 / 20, 2e7), Kv=1.15, KHbeta=1.2, KHalfa=1.1, KFalfa=1.2, fZCa=1.07),
 }
 
 SPECTRA = {
