@@ -354,8 +354,9 @@ constexpr Option kOptions[] = {
      "masses mass1 mass2 in kg; alone it studies the case itself",
      [](Plan& p, std::string_view a) { return recordCsv(p.study, a); }},
     {"--require", "SF=1.4,SH=1.2",
-     "the minimum safety factors of the study (SF, SH for both gears, SF1 ... SH2 for one); adds the "
-     "column passes",
+     "the minimum safety factors of the study (SF, SH for both gears, SF1 ... SH2 for one); a factor "
+     "not named is required as the case's SFmin or SHmin, so that an empty value requires the case's "
+     "own; adds the column passes",
      [](Plan& p, std::string_view a) { return recordRequire(p.study, a); }},
     {"--only-passing", "", "keep only the variants that meet --require",
      [](Plan& p, std::string_view a) { return recordOnlyPassing(p.study, a); }},

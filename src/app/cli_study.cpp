@@ -135,9 +135,12 @@ int runStudyCli(const GearPair& base, const StudyRequest& study, bool resume) {
                   << "of at most " << kMaxRowsOfExecution << '\n';
         return kBadUsage;
     }
+    // What --require leaves unnamed is required as the design file requires it.
+    const Requirement requirement =
+        study.requirement.given ? withDesignMinimums(study.requirement, base) : study.requirement;
     std::optional<std::size_t> sortColumn;
     if (!study.sortColumn.empty()) {
-        sortColumn = StudyTable(study.plan, study.requirement, {}).columnIndex(study.sortColumn);
+        sortColumn = StudyTable(study.plan, requirement, {}).columnIndex(study.sortColumn);
         if (!sortColumn) {
             refuse("--sort", "names no column: \"" + study.sortColumn + "\"");
             return kBadUsage;
@@ -147,7 +150,7 @@ int runStudyCli(const GearPair& base, const StudyRequest& study, bool resume) {
     StudyThreads threads(study.jobs > 0 ? study.jobs : machineThreads());
     StudyExecution execution(base, study.plan, range, resume, threads);
     if (isatty(STDERR_FILENO)) showProgress(execution);
-    StudyTable table(study.plan, study.requirement, execution.rows());
+    StudyTable table(study.plan, requirement, execution.rows());
     printSummary(table, table.rowCount());
     if (sortColumn) table.sortBy(*sortColumn, study.sortDescending);
     if (study.onlyPassing) table.keepPassing();

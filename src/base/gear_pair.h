@@ -19,6 +19,7 @@
 #include "base/data/method_switches.h"
 #include "base/data/notch_data.h"
 #include "base/data/permissible_data.h"
+#include "base/data/required_safety_data.h"
 #include "base/data/run_state.h"
 #include "base/data/service_life_data.h"
 #include "base/data/spectrum_data.h"
@@ -46,6 +47,7 @@ struct GearPair : MethodSwitches,
                   FaceLoadInputs,
                   FactorInputs,
                   StrengthFactors,
+                  RequiredSafety,
                   NotchInputs,
                   NotchWindowState,
                   RunState,
@@ -80,6 +82,7 @@ struct GearPair : MethodSwitches,
         FaceLoadInputs::fields(s, v);
         FactorInputs::fields(s, v);
         StrengthFactors::fields(s, v);
+        RequiredSafety::fields(s, v);
         NotchInputs::fields(s, v);
         NotchWindowState::fields(s, v);
         RunState::fields(s, v);

@@ -10,6 +10,7 @@
 #include "dialog_rules/material_fields.h"
 #include "dialog_rules/method_c_fields.h"
 #include "dialog_rules/other_factors_fields.h"
+#include "dialog_rules/required_safety_fields.h"
 #include "dialog_rules/service_life_fields.h"
 #include "strength/grinding_notch.h"
 
@@ -32,6 +33,7 @@ const std::vector<DialogFields>& tables() {
         {"spectrum", "Spectrum definition - level method", spectrumFields()},
         {"serviceLife", "Service life calculation", serviceLifeFields()},
         {"mainWindow", "Main window", hypothesisFields()},
+        {"mainWindow", "Main window", requiredSafetyFields()},
     };
     return all;
 }

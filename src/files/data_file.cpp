@@ -249,6 +249,10 @@ DataFileReading parseDataFile(std::string_view bytes, GearPair& g, ReadReals rea
         const int count = line.kind == LineKind::Step ? 0 : line.kind == LineKind::Levels ? g.p : 1;
         for (int level = 1; level <= count; ++level) {
             auto text = source.next();
+            if (line.missing && (!text || text->find_first_not_of(" \t") == std::string::npos)) {
+                line.missing(g);
+                break;
+            }
             if (!text)
                 return {false, source.number() + 1,
                         "The file ends before its line " + std::to_string(source.number() + 1) + "."};

@@ -540,6 +540,37 @@ void addLastInputs(std::vector<DataLine>& layout) {
     addReals(layout, {{&G::spr, 1, "spr#"}, {&G::spr, 2, "spr#"}});
 }
 
+// A file without a required safety factor (one written before they were kept, or one holding 0,
+// the mark of a value not entered) asks for 1.0, the bound of the safety factors' red marks until then.
+void requiredBendingSafety(GearPair& g) {
+    if (g.SFmin == 0) g.SFmin = 1.0;
+}
+void requiredContactSafety(GearPair& g) {
+    if (g.SHmin == 0) g.SHmin = 1.0;
+}
+void noRequiredBendingSafety(GearPair& g) {
+    g.SFmin = 0;
+}
+void noRequiredContactSafety(GearPair& g) {
+    g.SHmin = 0;
+}
+
+// Appended after the last line of earlier files, which load as files that require none.
+void addRequiredSafety(std::vector<DataLine>& layout) {
+    using G = GearPair;
+    const struct {
+        RealField field;
+        void (*settle)(GearPair&);
+        void (*missing)(GearPair&);
+    } lines[] = {{{&G::SFmin, "SFmin"}, requiredBendingSafety, noRequiredBendingSafety},
+                 {{&G::SHmin, "SHmin"}, requiredContactSafety, noRequiredContactSafety}};
+    for (const auto& line : lines) {
+        DataLine appended = thenRun(line.settle, realLine({line.field}));
+        appended.missing = line.missing;
+        layout.push_back(std::move(appended));
+    }
+}
+
 std::vector<DataLine> buildLayout() {
     std::vector<DataLine> layout;
     layout.push_back(literalLine(kDataFileTitle));
@@ -552,6 +583,7 @@ std::vector<DataLine> buildLayout() {
     addDimensionsAndAccuracy(layout);
     addFaceLoad(layout);
     addLastInputs(layout);
+    addRequiredSafety(layout);
     return layout;
 }
 

@@ -53,6 +53,9 @@ struct DataLine {
     // Runs after the line was read, and after it was written on the writer's copy of the data set,
     // so that the conditions of later lines see the same values in both.
     void (*after)(GearPair&) = nullptr;
+    // Set on the lines appended after the last line of earlier files: an earlier file ends before
+    // the line (or holds a blank line there), and this gives its values instead.
+    void (*missing)(GearPair&) = nullptr;
     // When set and false, the line holds results that no dialog field edits, whatever its fields'
     // symbols (the equivalent loads that a spectrum gives, for one).
     bool (*edited)(const GearPair&) = nullptr;

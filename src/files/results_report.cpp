@@ -8,6 +8,7 @@
 #include "factors/applied_load_factors.h"
 #include "files/report_header.h"
 #include "files/text_bytes.h"
+#include "presentation/result_columns.h"
 #include "presentation/validity_texts.h"
 
 namespace gearcap {
@@ -132,6 +133,8 @@ void addStresses(TextLines& out, const GearPair& g, char kind, const PerGear<dou
     out.add(stressLine(label(" ", "Sigma" + k + "P", 1, ekv), permissible[1],
                        label("", "Sigma" + k + "P", 2, ekv), permissible[2]));
     out.add(factorLine(label(" ", "S" + k, 1, ekv), safety[1], label("", "S" + k, 2, ekv), safety[2]));
+    const StressKind stressKind = kind == 'F' ? StressKind::Bending : StressKind::Contact;
+    out.add(" S" + k + "min= " + fixed(requiredSafety(g, stressKind), 5, 3));
     out.add(stressLine(label(" ", "Sigma" + k + "P", 1, "ref"), reference[1],
                        label("", "Sigma" + k + "P", 2, "ref"), reference[2]));
     out.add(stressLine(label(" ", "Sigma" + k + "P", 1, "stat"), statical[1],

@@ -140,6 +140,10 @@ std::span<const ResultField> contactColumn() {
     return kContact;
 }
 
+double requiredSafety(const GearPair& g, StressKind kind) {
+    return kind == StressKind::Bending ? g.SFmin : g.SHmin;
+}
+
 bool limitExceeded(const ResultField& field, const GearPair& g) {
     switch (field.limit) {
     case ResultLimit::None:
@@ -147,7 +151,7 @@ bool limitExceeded(const ResultField& field, const GearPair& g) {
     case ResultLimit::Stress:
         return stresses(g, field.kind)[field.gear] >= permissible(g, field.kind)[field.gear];
     case ResultLimit::SafetyFactor:
-        return !(field.value(g) > 1);
+        return !(field.value(g) > requiredSafety(g, field.kind));
     case ResultLimit::MaximumStress:
         return g.staticOverload[loadCase(field.gear, field.kind)];
     }

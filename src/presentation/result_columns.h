@@ -16,7 +16,7 @@ namespace gearcap {
 enum class ResultLimit {
     None,
     Stress,        // the stress reaches its permissible stress
-    SafetyFactor,  // the safety factor is not above 1
+    SafetyFactor,  // the safety factor is not above its required value, SFmin or SHmin
     MaximumStress, // the static overload flag of its gear and stress kind is set
 };
 
@@ -31,6 +31,9 @@ struct ResultField {
 
 std::span<const ResultField> bendingColumn();
 std::span<const ResultField> contactColumn();
+
+// The required safety factor of the stress kind: SFmin for bending, SHmin for contact.
+double requiredSafety(const GearPair& g, StressKind kind);
 
 // The field is drawn red.
 bool limitExceeded(const ResultField& field, const GearPair& g);

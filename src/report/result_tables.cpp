@@ -78,6 +78,14 @@ ReportTable columnTable(const GearPair& g, std::span<const ResultField> column) 
         }
         row.resize(table.columns.size());
         table.rows.push_back(std::move(row));
+        // The required safety factor of the column stands under the safety factors it bounds.
+        if (line.front()->limit == ResultLimit::SafetyFactor) {
+            const StressKind kind = line.front()->kind;
+            ReportRow required{symbolCell("S", kind == StressKind::Bending ? "Fmin" : "Hmin"),
+                               numberCell(requiredSafety(g, kind), 3), textCell("-")};
+            required.resize(table.columns.size());
+            table.rows.push_back(std::move(required));
+        }
     }
     return table;
 }
@@ -91,7 +99,8 @@ ReportSection geometryResults(const GearPair& g) {
 std::vector<ReportSection> resultColumnSections(const GearPair& g) {
     const ReportParagraph marks{textCell(
         "Pinion values are blue, wheel values green. Red marks a limit reached: a stress at or above its "
-        "permissible stress, a safety factor not above 1, a maximum stress above its static limit. A safety "
+        "permissible stress, a safety factor not above its required value SFmin or SHmin, a maximum stress "
+        "above its static limit. A safety "
         "factor reads \"----\" where the stress of the highest load level reaches the static permissible "
         "stress.")};
     return {{"Results", 1, {marks}},

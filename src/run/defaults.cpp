@@ -56,6 +56,7 @@ void resetToDefaults(GearPair& g, UserPort& ui) {
     resetGroup<SpectrumInputs>(g);
     resetGroup<FaceLoadInputs>(g);
     resetGroup<FactorInputs>(g);
+    resetGroup<RequiredSafety>(g);
     resetGroup<NotchInputs>(g);
     resetGroup<LevelFactors>(g);
     g.levelFactorsOutdated = false;

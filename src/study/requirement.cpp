@@ -36,9 +36,18 @@ std::variant<Requirement, std::string> parseRequirement(std::string_view text) {
             return "\"" + std::string(item) + "\" is not SF=, SH=, SF1=, SF2=, SH1= or SH2= with a number";
         const auto value = parseReal(item.substr(equals + 1));
         if (!value || *value < 0) return "\"" + std::string(item) + "\" needs a number not below 0";
-        for (int factor : factors)
+        for (int factor : factors) {
             requirement.minimum[factor] = *value;
+            requirement.named[factor] = true;
+        }
     }
+    return requirement;
+}
+
+Requirement withDesignMinimums(Requirement requirement, const GearPair& design) {
+    const double designMinimum[] = {design.SFmin, design.SFmin, design.SHmin, design.SHmin};
+    for (int k = 0; k < 4; ++k)
+        if (!requirement.named[k]) requirement.minimum[k] = designMinimum[k];
     return requirement;
 }
 

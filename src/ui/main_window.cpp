@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,8 +19,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "base/number_text.h"
+#include "dialog_rules/field_registry.h"
 #include "factors/accuracy.h"
 #include "files/input_watch.h"
 #include "files/report_stamp.h"
@@ -33,6 +36,7 @@
 #include "ui/data_file_settings.h"
 #include "ui/destruction_notice.h"
 #include "ui/dimensions_dialog.h"
+#include "ui/field_binding.h"
 #include "ui/geometry_dialog.h"
 #include "ui/help_window.h"
 #include "ui/khbeta_dialog.h"
@@ -151,9 +155,16 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     keepPlaceWhenHidden(validity_);
 
     SymbolWidths widths(font());
+    requiredSafety_ = new FieldBinding(windows_.g, windows_.ui, this);
     auto* columns = new QHBoxLayout;
-    columns->addWidget(buildColumn(tr("BENDING"), bendingColumn(), widths));
-    columns->addWidget(buildColumn(tr("CONTACT"), contactColumn(), widths));
+    for (auto [title, column, index] : {std::tuple{tr("BENDING"), bendingColumn(), "Fmin"},
+                                        std::tuple{tr("CONTACT"), contactColumn(), "Hmin"}}) {
+        auto* side = new QVBoxLayout;
+        side->addWidget(buildColumn(title, column, widths));
+        side->addWidget(buildRequiredSafety(index[0] == 'F' ? "SFmin" : "SHmin", index));
+        columns->addLayout(side);
+    }
+    connect(requiredSafety_, &FieldBinding::fieldAccepted, this, &TForm1::showRequiredSafety);
 
     auto* results = new QVBoxLayout;
     // "Print report…" stands at the right of the row of "Validity restrictions", which costs the
@@ -338,6 +349,28 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
     }
     grid->setRowStretch(row, 1);
     return group;
+}
+
+QWidget* TForm1::buildRequiredSafety(const char* symbol, const char* index) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(tr("Required") + QStringLiteral("  ") + symbolText({"S", index}));
+    label->setTextFormat(Qt::RichText);
+    auto* field = new QLineEdit;
+    field->setObjectName(QString::fromLatin1(symbol));
+    field->setAlignment(Qt::AlignRight);
+    field->setFixedWidth(valueWidth(font()) + 12);
+    label->setBuddy(field);
+    requiredSafety_->bind(field, *findFieldRule(symbol));
+    layout->addStretch();
+    layout->addWidget(label);
+    layout->addWidget(field);
+    return row;
+}
+
+void TForm1::showRequiredSafety() {
+    if (view_.columns) fillResults();
 }
 
 void TForm1::buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair, SymbolWidths& widths) {
@@ -610,6 +643,7 @@ QLabel* TForm1::resultValue(const QString& symbol) const {
 }
 
 void TForm1::showInputState() {
+    requiredSafety_->refresh();
     setWindowTitle(QString::fromStdString(mainWindowTitle(windows_.dataFiles.current)));
     setWindowModified(windows_.g.inputChanged);
 }

@@ -20,6 +20,7 @@ class QGridLayout;
 
 namespace gearcap::ui {
 
+class FieldBinding;
 class GearDialog;
 class ProgramWindows;
 class SymbolWidths;
@@ -53,7 +54,8 @@ class TForm1 : public QWidget {
     void loadDataFile();
     // Load data of a recent file, without the open dialog; a file that is gone is only dropped.
     void loadRecentFile(const std::filesystem::path& dataFile);
-    // The title names the data file and carries the mark while inputs are unsaved.
+    // The title names the data file and carries the mark while inputs are unsaved; the required
+    // safety factors show the data set's.
     void showInputState();
     // Shows what a run that ended with `outcome` leaves in the data set.
     void showOutcome(RunOutcome outcome);
@@ -89,6 +91,10 @@ class TForm1 : public QWidget {
     QGroupBox* buildChoice(const QString& title, QRadioButton*& first, const QString& firstText,
                            QRadioButton*& second, const QString& secondText);
     QGroupBox* buildColumn(const QString& title, std::span<const ResultField> column, SymbolWidths& widths);
+    // The required safety factor of the column's stress kind, an input shown with or without results.
+    QWidget* buildRequiredSafety(const char* symbol, const char* index);
+    // A required safety factor was accepted: the safety factors shown take their marks again.
+    void showRequiredSafety();
     QGroupBox* buildSchematization(SymbolWidths& widths);
     void buildSchematizationPair(QGridLayout* grid, SchematizationPair& pair, SymbolWidths& widths);
     QPushButton* command(const QString& text, const char* name);
@@ -147,6 +153,7 @@ class TForm1 : public QWidget {
     QPushButton* variants_ = nullptr;
     VariantsWindow* variantsWindow_ = nullptr;
 
+    FieldBinding* requiredSafety_ = nullptr;
     std::vector<ShownResult> results_;
     QGroupBox* schematization_ = nullptr;
     SchematizationPair bendingLoads_{};

@@ -75,6 +75,7 @@ VariantsWindow::VariantsWindow(ProgramWindows& windows, QWidget* parent)
     connect(poll_, &QTimer::timeout, this, &VariantsWindow::pollStudy);
     addInputRow(QStringLiteral("z1"), {});
     addInputRow(QStringLiteral("mn"), {});
+    showDesignRequirement();
     redrawPlot();
     resize(1180, 760);
 }
@@ -111,9 +112,9 @@ QWidget* VariantsWindow::buildInputs() {
 
     auto* required = new QGroupBox(tr("Required safety factors"));
     auto* requiredLayout = new QGridLayout(required);
-    requiredSF_ = new QLineEdit(QStringLiteral("1.4"));
+    requiredSF_ = new QLineEdit;
     requiredSF_->setObjectName(QStringLiteral("requiredSF"));
-    requiredSH_ = new QLineEdit(QStringLiteral("1.2"));
+    requiredSH_ = new QLineEdit;
     requiredSH_->setObjectName(QStringLiteral("requiredSH"));
     requiredLayout->addWidget(new QLabel(tr("Bending  SF1, SF2 >=")), 0, 0);
     requiredLayout->addWidget(requiredSF_, 0, 1);
@@ -210,6 +211,20 @@ void VariantsWindow::showCurrentValue(int row) {
     const auto* symbols = static_cast<QComboBox*>(inputs_->cellWidget(row, 0));
     const FieldRule* rule = findFieldRule(symbols->currentText().toStdString());
     if (rule) inputs_->item(row, 1)->setText(qText(fieldText(*rule, windows_.g)).trimmed());
+}
+
+void VariantsWindow::showEvent(QShowEvent* event) {
+    const GearPair& g = windows_.g;
+    if (g.SFmin != shownSFmin_ || g.SHmin != shownSHmin_) showDesignRequirement();
+    QWidget::showEvent(event);
+}
+
+void VariantsWindow::showDesignRequirement() {
+    const GearPair& g = windows_.g;
+    shownSFmin_ = g.SFmin;
+    shownSHmin_ = g.SHmin;
+    setRequiredSafetyFactors(qText(fieldText(*findFieldRule("SFmin"), g)).trimmed(),
+                             qText(fieldText(*findFieldRule("SHmin"), g)).trimmed());
 }
 
 void VariantsWindow::setRequiredSafetyFactors(const QString& SF, const QString& SH) {

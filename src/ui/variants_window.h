@@ -59,6 +59,8 @@ class VariantsWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The required safety factors start as the data set requires them, and follow a change there.
+    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* buildInputs();
@@ -67,6 +69,8 @@ class VariantsWindow : public QWidget {
     void showCurrentValue(int row);
     bool readPlan(StudyPlan& plan);
     bool readRequirement(Requirement& requirement);
+    // The data set's SFmin and SHmin in the fields of the required safety factors.
+    void showDesignRequirement();
     void pollStudy();
     void finishStudy();
     void showSummary();
@@ -77,6 +81,9 @@ class VariantsWindow : public QWidget {
     QTableWidget* inputs_ = nullptr;
     QLineEdit* requiredSF_ = nullptr;
     QLineEdit* requiredSH_ = nullptr;
+    // SFmin and SHmin of the data set when they were last shown in the two fields above.
+    double shownSFmin_ = 0;
+    double shownSHmin_ = 0;
     QCheckBox* resume_ = nullptr;
     int threads_ = machineThreads();
     QPushButton* start_ = nullptr;

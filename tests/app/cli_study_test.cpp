@@ -141,6 +141,23 @@ TEST(CliStudy, RequireMarksAndOnlyPassingKeepsTheRowsThatMeetIt) {
     EXPECT_TRUE(only.errHas(", " + std::to_string(kept.size()) + " meet the requirements]"));
 }
 
+// The factors --require does not name are required as the case requires them (SFmin, SHmin).
+TEST(CliStudy, RequireTakesTheCasesRequiredSafetyFactorsForWhatItDoesNotName) {
+    const std::vector<std::vector<std::string>> studies{
+        {"--set", "SFmin=1.4", "--set", "SHmin=0.9", "--require", ""},
+        {"--set", "SHmin=0.9", "--require", "SF=1.4"},
+        {"--set", "SFmin=3", "--set", "SHmin=3", "--require", "SF=1.4,SH=0.9"},
+    };
+    for (const std::vector<std::string>& study : studies) {
+        const CliRun run = runCli(with(study, {"--vary", "mn=4,5,6,7", "--only-passing"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> kept;
+        for (const Row& row : csvRows(run.out))
+            kept.push_back(row.at("mn"));
+        EXPECT_EQ(kept, (std::vector<std::string>{"6", "7"})) << study[1] << " " << study.back();
+    }
+}
+
 TEST(CliStudy, SortOrdersByAColumnFallingWithAMinus) {
     const CliRun run = runCli({"--vary", "z1=17,23,19,21", "--sort", "-d1"});
     ASSERT_EQ(run.status, 0) << run.err;

@@ -220,6 +220,23 @@ TEST(CliJson, ResultsCarryUnitsMarksAndTheRun) {
     EXPECT_EQ(results["KA"]["value"], 1.0);
 }
 
+// The defaults give SF1 0.985, SF2 1.061, SH1 0.703, SH2 0.784.
+TEST(CliJson, SafetyFactorsAreRedBelowTheRequiredOnes) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool SF2, SH2; // red
+    } cases[] = {{{}, false, true}, {sets({"SFmin=1.1", "SHmin=0.75"}), true, false}};
+    for (const auto& c : cases) {
+        const CliRun run = runCli(with(c.arguments, {"--json"}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        const json results = json::parse(run.out)["results"];
+        EXPECT_EQ(results["SF1"]["red"], true);
+        EXPECT_EQ(results["SF2"]["red"], c.SF2);
+        EXPECT_EQ(results["SH1"]["red"], true);
+        EXPECT_EQ(results["SH2"]["red"], c.SH2);
+    }
+}
+
 TEST(CliJson, ADumpHasEveryFieldWithItsUnit) {
     const CliRun run = runCli({"--dump", "--json"});
     const json object = json::parse(run.out);

@@ -342,11 +342,15 @@ TEST_P(RefusedFile, IsRefusedAndTheDataSetStaysAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Files, RefusedFile, ::testing::ValuesIn(kRefusedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The lines of the required safety factors SFmin and SHmin, appended after the last line that
+// earlier files hold.
+constexpr std::size_t kAppendedLines = 2;
+
 class TruncatedFile : public ::testing::TestWithParam<GearPair (*)()> {};
 
 TEST_P(TruncatedFile, EveryFileThatEndsEarlyIsRefused) {
     const auto lines = fileLines(GetParam()());
-    for (std::size_t kept = 0; kept < lines.size(); ++kept) {
+    for (std::size_t kept = 0; kept < lines.size() - kAppendedLines; ++kept) {
         const std::vector<std::string> head(lines.begin(), lines.begin() + static_cast<long>(kept));
         GearPair reading = startedProgram();
         EXPECT_FALSE(readDataFileBytes(joinLines(head), reading)) << kept << " lines";
@@ -354,6 +358,69 @@ TEST_P(TruncatedFile, EveryFileThatEndsEarlyIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TruncatedFile, ::testing::Values(defaults, spectrum, methodC));
+
+// The end of a file that requires SFmin = 1.5 and SHmin = 1.3, as earlier files end or as it is changed.
+struct RequiredSafetyEnd {
+    const char* name;
+    std::vector<std::string> appended; // what stands after the earlier files' last line
+    double SFmin, SHmin;
+};
+
+const RequiredSafetyEnd kRequiredSafetyEnds[] = {
+    {"AsWritten", {" 1.50000000000000E+0000", " 1.30000000000000E+0000"}, 1.5, 1.3},
+    {"EarlierFileWithNeither", {}, 1.0, 1.0},
+    {"EndsAfterSFmin", {" 1.50000000000000E+0000"}, 1.5, 1.0},
+    {"BlankLinesInTheirPlace", {"", "  "}, 1.0, 1.0},
+    {"ZeroRequiresTheEarlierBound", {" 0.00000000000000E+0000", "0"}, 1.0, 1.0},
+};
+
+class RequiredSafetyLines : public ::testing::TestWithParam<RequiredSafetyEnd> {};
+
+TEST_P(RequiredSafetyLines, ReadAfterEveryOtherValueAsEarlierFilesHoldThem) {
+    const RequiredSafetyEnd& c = GetParam();
+    for (GearPair (*dataSet)() : {defaults, spectrum, methodC}) {
+        GearPair written = dataSet();
+        written.SFmin = 1.5;
+        written.SHmin = 1.3;
+        auto lines = fileLines(written);
+        ASSERT_EQ(lines[lines.size() - 2], " 1.50000000000000E+0000");
+        ASSERT_EQ(lines.back(), " 1.30000000000000E+0000");
+        lines.resize(lines.size() - kAppendedLines);
+        lines.insert(lines.end(), c.appended.begin(), c.appended.end());
+
+        // Values kept from before the loading would show as 2.
+        GearPair loaded = startedProgram();
+        loaded.SFmin = loaded.SHmin = 2;
+        ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded));
+        EXPECT_EQ(loaded.SFmin, c.SFmin);
+        EXPECT_EQ(loaded.SHmin, c.SHmin);
+        loaded.SFmin = written.SFmin;
+        loaded.SHmin = written.SHmin;
+        EXPECT_EQ(inputValues(loaded), inputValues(loadedAsWritten(written)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RequiredSafetyLines, ::testing::ValuesIn(kRequiredSafetyEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RequiredSafetyLines, ANumberTheRulesRefuseRefusesTheFile) {
+    const struct {
+        const char* text;
+        std::string reason;
+    } refused[] = {
+        {"1.5x", ": \"1.5x\" is no number."},
+        {"-1.4", ", SFmin: Invalid input, the required safety factor SFmin must be above 0"},
+    };
+    for (const auto& c : refused) {
+        auto lines = fileLines(defaults());
+        ASSERT_EQ(lines.size(), 109u);
+        lines[107] = c.text;
+        GearPair loaded = startedProgram();
+        const DataFileReading reading = readDataFileBytes(joinLines(lines), loaded);
+        EXPECT_FALSE(reading) << c.text;
+        EXPECT_EQ(reading.reason, "Line 108" + c.reason);
+    }
+}
 
 // Inputs entered through the dialogs' rules, as the program holds them when it saves.
 struct EnteredCase {

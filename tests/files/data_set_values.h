@@ -58,6 +58,16 @@ inline std::map<std::string, std::string> inputValues(const GearPair& g) {
     FaceLoadInputs::fields(g, collect);
     FactorInputs::fields(g, collect);
     NotchInputs::fields(g, collect);
+    RequiredSafety::fields(g, collect);
+    return values;
+}
+
+// Every field of the data set, inputs, state and results, and the mark of unsaved changes.
+inline std::map<std::string, std::string> allValues(const GearPair& g) {
+    std::map<std::string, std::string> values;
+    ValueCollector collect(values);
+    GearPair::fields(g, collect);
+    collect("inputChanged", g.inputChanged);
     return values;
 }
 

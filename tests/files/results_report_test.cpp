@@ -100,6 +100,26 @@ TEST(ResultsReport, SpectrumAndEquivalentLoadLabelTheirStressesEkv) {
     }
 }
 
+// The required safety factors follow the safety factors they bound, in both forms of the labels.
+TEST(ResultsReport, RequiredSafetyFactorsFollowTheirSafetyFactors) {
+    for (int method : {kOneLevelLoading, kSpectrumLoading}) {
+        GearPair g = oneLevelResults();
+        g.loadInputMethod = method;
+        g.SFmin = 1.4;
+        g.SHmin = 1.15;
+        const auto lines = reportLines(g);
+        const std::string ekv = method == kOneLevelLoading ? "" : "ekv";
+        const int SF = indexOf(lines, " SF1" + ekv + "= 1.334" + std::string(ekv.empty() ? 19 : 16, ' ') +
+                                          "SF2" + ekv + "= 1.520");
+        const int SH = indexOf(lines, " SH1" + ekv + "= 1.200" + std::string(ekv.empty() ? 19 : 16, ' ') +
+                                          "SH2" + ekv + "= 1.190");
+        ASSERT_GT(SF, 0) << method;
+        ASSERT_GT(SH, 0) << method;
+        EXPECT_EQ(lines[static_cast<std::size_t>(SF + 1)], " SFmin= 1.400") << method;
+        EXPECT_EQ(lines[static_cast<std::size_t>(SH + 1)], " SHmin= 1.150") << method;
+    }
+}
+
 // A spectrum whose levels do no damage has the stress 0 and an infinite safety factor.
 TEST(ResultsReport, InfiniteSafetyFactorIsWrittenInfin) {
     GearPair g = oneLevelResults();

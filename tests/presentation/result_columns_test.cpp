@@ -90,6 +90,31 @@ TEST(ResultColumns, SafetyFactorNotAboveOneIsRed) {
     EXPECT_FALSE(limitExceeded(find("SH2", contactColumn()), g));
 }
 
+// Each kind of safety factor is held to its own required value: SFmin for bending, SHmin for contact.
+TEST(ResultColumns, SafetyFactorNotAboveItsRequiredValueIsRed) {
+    const struct {
+        double SFmin, SHmin;
+        bool SF1, SF2, SH1, SH2; // red
+    } cases[] = {
+        {1.0, 1.0, false, false, false, false},
+        {1.4, 1.0, true, false, false, false}, // SF1 1.35 fails 1.4, SF2 1.45 does not
+        {1.45, 1.0, true, true, false, false}, // equal is not above
+        {1.0, 1.2, false, false, true, false}, // SH1 1.15 fails 1.2, SH2 1.25 does not
+        {1.2, 1.4, false, false, true, true},  // SHmin does not bound the bending factors
+    };
+    for (const auto& c : cases) {
+        GearPair g = testing::runnablePair();
+        g.SF = {1.35, 1.45};
+        g.SH = {1.15, 1.25};
+        g.SFmin = c.SFmin;
+        g.SHmin = c.SHmin;
+        EXPECT_EQ(limitExceeded(find("SF1", bendingColumn()), g), c.SF1) << c.SFmin << " " << c.SHmin;
+        EXPECT_EQ(limitExceeded(find("SF2", bendingColumn()), g), c.SF2) << c.SFmin << " " << c.SHmin;
+        EXPECT_EQ(limitExceeded(find("SH1", contactColumn()), g), c.SH1) << c.SFmin << " " << c.SHmin;
+        EXPECT_EQ(limitExceeded(find("SH2", contactColumn()), g), c.SH2) << c.SFmin << " " << c.SHmin;
+    }
+}
+
 // The safety factor of a spectrum whose levels do no damage.
 TEST(ResultColumns, InfiniteSafetyFactorShowsInfinInTheGearsColour) {
     GearPair g = testing::runnablePair();

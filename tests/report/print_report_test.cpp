@@ -145,6 +145,33 @@ TEST_P(PrintReportOfOneLevel, ResultColumnsCarryValuesUnitsAndMarks) {
     EXPECT_EQ((*wheel)[at + 1].ink, g.SH[2] > 1 ? Ink::Wheel : Ink::Overload);
 }
 
+// The required safety factor stands in the row under the safety factors and decides their red.
+TEST_P(PrintReportOfOneLevel, RequiredSafetyFactorsBoundTheRedMarks) {
+    g.SFmin = g.SF[1] + 0.01;
+    g.SHmin = g.SH[2] - 0.01;
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    const struct {
+        const char* section;
+        const char* safety;
+        const char* required;
+        double value;
+        Ink ink;
+    } cases[] = {{"Bending", "F1", "Fmin", g.SFmin, Ink::Overload},
+                 {"Contact", "H2", "Hmin", g.SHmin, Ink::Wheel}};
+    for (const auto& c : cases) {
+        const ReportTable& table = block<ReportTable>(section(report, c.section));
+        std::size_t at = 0;
+        const ReportRow* safety = rowOf(table, "S", c.safety, at);
+        ASSERT_NE(safety, nullptr) << c.safety;
+        EXPECT_EQ((*safety)[at + 1].ink, c.ink) << c.safety;
+        const ReportRow* required = rowOf(table, "S", c.required, at);
+        ASSERT_NE(required, nullptr) << c.required;
+        EXPECT_EQ(required - safety, 1) << "the row under " << c.safety;
+        EXPECT_EQ((*required)[at + 1].text, threeDecimals(c.value));
+        EXPECT_EQ((*required)[at + 2].text, "-");
+    }
+}
+
 TEST_P(PrintReportOfOneLevel, SafetyFactorAtTheStaticLimitReadsDashes) {
     g.SigmaFPstat[2] = g.SigmaF[2];
     const ReportDocument report = printReport(g, ui, kOrigin);

@@ -225,6 +225,42 @@ class MainWindowTest : public QObject {
         QCOMPARE(window()->resultValue("SH2")->text(), QStringLiteral("0.900"));
     }
 
+    // SFmin and SHmin, entered beside the shown results, mark the safety factors below them red
+    // without hiding the results.
+    void theRequiredSafetyFactorsDecideWhichSafetyFactorsAreRed() {
+        GearPair& g = f->g;
+        g.SF = {1.35, 2};
+        g.SH = {1.15, 1.3};
+        g.SigmaFPstat = {1e9, 1e9};
+        g.SigmaHPstat = {1e9, 1e9};
+        window()->showOutcome(RunOutcome::Results);
+        auto* SFmin = window()->findChild<QLineEdit*>("SFmin");
+        auto* SHmin = window()->findChild<QLineEdit*>("SHmin");
+        QVERIFY(SFmin && SFmin->isVisible() && SHmin && SHmin->isVisible());
+        QCOMPARE(SFmin->text(), QStringLiteral("1.000"));
+        QCOMPARE(colourOf("SF1"), ui::kPinionColour);
+        QCOMPARE(colourOf("SH1"), ui::kPinionColour);
+        QVERIFY(!window()->isWindowModified());
+
+        gearcap::testing::typeOverAndEnter(SFmin, QStringLiteral("1.4"));
+        gearcap::testing::typeOverAndEnter(SHmin, QStringLiteral("1.2"));
+        QCOMPARE(g.SFmin, 1.4);
+        QCOMPARE(g.SHmin, 1.2);
+        QCOMPARE(SFmin->text(), QStringLiteral("1.400"));
+        QCOMPARE(colourOf("SF1"), ui::kExceededColour);
+        QCOMPARE(colourOf("SF2"), ui::kWheelColour);
+        QCOMPARE(colourOf("SH1"), ui::kExceededColour);
+        QCOMPARE(colourOf("SH2"), ui::kWheelColour);
+        QCOMPARE(visibleResults(), columnFields());
+        QVERIFY(command("saveData")->isEnabled());
+        QVERIFY(window()->isWindowModified());
+
+        gearcap::testing::typeOverAndEnter(SHmin, QStringLiteral("0"));
+        QCOMPARE(gearcap::testing::lastMessage(f->ui),
+                 std::string("Invalid input, the required safety factor SHmin must be above 0"));
+        QCOMPARE(g.SHmin, 1.2);
+    }
+
     // A spectrum whose levels do no damage to the pinion's root: its stress 0, its safety factor
     // infinite, in the pinion's colour.
     void anInfiniteSafetyFactorShowsInfin() {

@@ -3,6 +3,7 @@
 // window, the CSV export, refused values and Cancel while the window stays responsive.
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -63,6 +64,25 @@ class VariantsWindowTest : public QObject {
   private slots:
     void init() { f = std::make_unique<gearcap::testing::WindowFixture>(); }
     void cleanup() { f.reset(); }
+
+    // The required safety factors start as the data set's SFmin and SHmin and follow a change of
+    // them; what the user typed stays while the data set keeps its own.
+    void theRequiredSafetyFactorsStartAsTheDataSetRequiresThem() {
+        f->g.SFmin = 1.4;
+        f->g.SHmin = 1.25;
+        auto* SF = window()->findChild<QLineEdit*>(QStringLiteral("requiredSF"));
+        auto* SH = window()->findChild<QLineEdit*>(QStringLiteral("requiredSH"));
+        QCOMPARE(SF->text(), QStringLiteral("1.400"));
+        QCOMPARE(SH->text(), QStringLiteral("1.250"));
+        window()->setRequiredSafetyFactors(QStringLiteral("1.6"), QStringLiteral("1.1"));
+        window()->show();
+        QCOMPARE(SF->text(), QStringLiteral("1.6"));
+        window()->hide();
+        f->g.SHmin = 1.3;
+        window()->show();
+        QCOMPARE(SF->text(), QStringLiteral("1.400"));
+        QCOMPARE(SH->text(), QStringLiteral("1.300"));
+    }
 
     void theVariantsCommandOpensTheWindowWithTheCurrentValues() {
         QVERIFY(findFieldRule("z1")->accept(f->g, f->ui, "23").accepted);
