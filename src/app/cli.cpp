@@ -185,6 +185,10 @@ bool recordLoad(Plan& plan, std::string_view argument) {
 }
 
 bool recordSave(Plan& plan, std::string_view argument) {
+    if (argument.empty()) {
+        std::cerr << "gearcap-cli: --save needs a base name, not an empty one\n";
+        return false;
+    }
     plan.saveBase = argument;
     return true;
 }
@@ -201,6 +205,10 @@ bool recordCourses(Plan& plan, std::string_view argument) {
 }
 
 bool recordPdf(Plan& plan, std::string_view argument) {
+    if (argument.empty()) {
+        std::cerr << "gearcap-cli: --pdf needs a file name, not an empty one\n";
+        return false;
+    }
     plan.pdfPath = argument;
     return true;
 }
@@ -294,7 +302,10 @@ constexpr Option kOptions[] = {
      recordLoad},
     {"--save", "BASE",
      "after a valid calculation write BASE.VST, BASE.PEV and BASE.VYS as Save data does (the extension "
-     "of BASE is replaced; a file named BASE itself is left alone); a failed save exits 1",
+     "of BASE is replaced; a file named BASE itself is left alone): the three replace the earlier ones "
+     "together or not at all, only regular files (also at the end of links) or new names are replaced, "
+     "saves of one BASE take turns on the lock file .BASE.PEV.lock, and a save killed halfway is "
+     "settled by the next save or --load; a failed save exits 1 naming the file and the reason",
      recordSave},
     {"--report", "",
      "print the results report instead of the result columns, as the .VYS file holds it (Windows-1252, "

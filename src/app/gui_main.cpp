@@ -1,6 +1,7 @@
 // gearcap: the desktop program.
 #include <QApplication>
 #include <QIcon>
+#include <csignal>
 #include <iostream>
 #include <span>
 
@@ -12,6 +13,8 @@
 #include "ui/qt_user_port.h"
 
 int main(int argc, char** argv) {
+    // A file beyond the size limit fails its write, which is told, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const auto status = gearcap::answerWithoutDisplay(std::span<char*>(argv + 1, argc - 1), std::cout))
         return *status;
     QApplication application(argc, argv); // takes Qt's own options out of argv

@@ -1,13 +1,16 @@
 // gearcap-paint, the painting helper: paints what a program without Qt hands it on stdin, with the
 // painter the windows use, on Qt's offscreen platform. gearcap-cli runs it for --courses.
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <csignal>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
 
 #include "base/picture_text.h"
+#include "base/replacing_file.h"
 #include "report/report_text.h"
 #include "ui/picture_painter.h"
 #include "ui/report_printer.h"
@@ -35,7 +38,13 @@ int withGuiApplication(int (*work)(std::string_view argument), std::string_view 
     return work(argument);
 }
 
-// Paints the picture text on stdin into the file `path` in `format` ("PNG", "JPEG").
+int notWritten(const gearcap::FileFailure& failure) {
+    std::cerr << "gearcap-paint: cannot write " << failure.text() << "\n";
+    return kNotWritten;
+}
+
+// Paints the picture text on stdin into the file `path` in `format` ("PNG", "JPEG"), whole or not
+// at all.
 int paintImage(std::string_view path, const char* format) {
     const std::string input{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
     const gearcap::PictureReading reading = gearcap::readPictureText(input);
@@ -44,9 +53,13 @@ int paintImage(std::string_view path, const char* format) {
         return kBadUsage;
     }
     const QImage image = gearcap::ui::paintPicture(*reading.picture);
-    if (image.save(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), format)) return kDone;
-    std::cerr << "gearcap-paint: cannot write \"" << path << "\"\n";
-    return kNotWritten;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format)) return notWritten({std::string(path), "the picture cannot be encoded"});
+    const auto failure = gearcap::replaceFile(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return failure ? notWritten(*failure) : kDone;
 }
 
 int paintPng(std::string_view path) {
@@ -64,11 +77,8 @@ int printPdf(std::string_view path) {
         std::cerr << "gearcap-paint: stdin holds no report text (line " << reading.badLine << " is wrong)\n";
         return kBadUsage;
     }
-    if (gearcap::ui::writeReportPdf(*reading.report,
-                                    QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()))))
-        return kDone;
-    std::cerr << "gearcap-paint: cannot write \"" << path << "\"\n";
-    return kNotWritten;
+    const auto failure = gearcap::ui::writeReportPdf(*reading.report, std::filesystem::path(path));
+    return failure ? notWritten(*failure) : kDone;
 }
 
 // A command of the helper: its option, the argument it takes, its help text and its work. A new
@@ -126,6 +136,8 @@ void printHelp(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file beyond the size limit fails its write, which is told, instead of ending the helper.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string_view name = argc > 1 ? argv[1] : "";
     if (name == "--help" && argc == 2) {
         printHelp(std::cout);

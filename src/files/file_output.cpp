@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <optional>
-#include <random>
-#include <string_view>
-#include <system_error>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <vector>
+
+#include "files/save_journal.h"
+#include "files/set_lock.h"
 
 namespace gearcap {
 
@@ -18,135 +20,177 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kNameTries = 100;
-constexpr int kMaxLinkHops = 40; // as many as the system itself follows
+// A file beside `place` that belongs to the save in progress; under the set's lock its name is fixed,
+// so that a leftover is known by it.
+fs::path besidePlace(const fs::path& place, std::string_view tag) {
+    return place.parent_path() / ("." + place.filename().string() + std::string(tag));
+}
 
-// The file that `path` names at the end of its symbolic links (a relative link counts from its own
-// folder); nothing for links that go round in a circle or cannot be read.
-std::optional<fs::path> finalTarget(fs::path path) {
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        std::error_code error;
-        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
-        const fs::path target = fs::read_symlink(path, error);
-        if (error) return std::nullopt;
-        path = target.is_absolute() ? target : path.parent_path() / target;
+fs::path besideSet(const fs::path& setName, std::string_view tag) {
+    return setName.parent_path() / ("." + setName.filename().string() + std::string(tag));
+}
+
+fs::path absoluteName(const fs::path& path) {
+    std::error_code error;
+    const fs::path full = fs::absolute(path, error);
+    return error ? path : full.lexically_normal();
+}
+
+// One file of the save on its way: its entry in the journal, the name it was given, its new bytes
+// and the permission bits of the file it replaces.
+struct Placement {
+    JournalEntry entry;
+    fs::path name;
+    const std::string* bytes = nullptr;
+    std::optional<mode_t> earlierMode;
+};
+
+std::optional<FileFailure> writeTemporary(const Placement& placement) {
+    const fs::path& temporary = placement.entry.temporary;
+    const int descriptor =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (descriptor < 0) return FileFailure{placement.name, std::strerror(errno)};
+    const bool written = writeAllBytes(descriptor, *placement.bytes) &&
+                         (!placement.earlierMode || ::fchmod(descriptor, *placement.earlierMode) == 0) &&
+                         ::fsync(descriptor) == 0;
+    const int error = errno;
+    if (::close(descriptor) != 0 || !written)
+        return FileFailure{placement.name, std::strerror(written ? errno : error)};
+    return std::nullopt;
+}
+
+// A copy of the earlier file, for file systems without second names (hard links).
+bool copyEarlier(const fs::path& place, const fs::path& backup) {
+    std::ifstream in(place, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const int descriptor =
+        ::open(backup.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0) return false;
+    const bool written = !in.bad() && writeAllBytes(descriptor, bytes) && ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && written;
+}
+
+// A second name for the earlier file, which keeps it until the save is done.
+std::optional<FileFailure> keepEarlier(const Placement& placement) {
+    const JournalEntry& entry = placement.entry;
+    ::unlink(entry.backup.c_str());
+    if (::link(entry.place.c_str(), entry.backup.c_str()) == 0 || copyEarlier(entry.place, entry.backup))
+        return std::nullopt;
+    return FileFailure{placement.name,
+                       std::string("its earlier file cannot be kept: ") + std::strerror(errno)};
+}
+
+// The places of the changes: a file to remove that is not there has no placement.
+std::optional<FileFailure> findPlacements(std::span<const FileChange> changes,
+                                          std::vector<Placement>& placements) {
+    for (const FileChange& change : changes) {
+        FileFailure failure;
+        const std::optional<FilePlace> place = findFilePlace(change.path, failure);
+        if (!place) return failure;
+        if (!change.bytes && !place->earlierMode) continue;
+        Placement placement{{absoluteName(place->path), {}, {}}, change.path, nullptr, place->earlierMode};
+        for (const Placement& other : placements)
+            if (other.entry.place == placement.entry.place)
+                return FileFailure{change.path, "it is the same file as " + other.name.string()};
+        if (change.bytes) {
+            placement.bytes = &*change.bytes;
+            placement.entry.temporary = besidePlace(placement.entry.place, ".gearcap-new");
+        }
+        if (place->earlierMode) placement.entry.backup = besidePlace(placement.entry.place, ".gearcap-old");
+        placements.push_back(std::move(placement));
     }
     return std::nullopt;
 }
 
-// One file on its way: its place, the permission bits of the earlier file there (none for a new
-// file), its temporary file, and a second name that keeps the earlier file until the save is done.
-struct Placement {
-    fs::path place;
-    std::optional<mode_t> earlierMode;
-    fs::path temporary;
-    fs::path keptEarlier;
-};
+// Writes the new files and keeps the earlier ones, in the stage Preparing.
+std::optional<FileFailure> prepare(const std::vector<Placement>& placements) {
+    for (const Placement& placement : placements)
+        if (placement.bytes)
+            if (auto failure = writeTemporary(placement)) return failure;
+    for (const Placement& placement : placements)
+        if (!placement.entry.backup.empty())
+            if (auto failure = keepEarlier(placement)) return failure;
+    return std::nullopt;
+}
 
-// The place of `path`; false when it cannot be found or the earlier file there is read-only.
-bool findPlace(const fs::path& path, Placement& placement) {
-    const std::optional<fs::path> place = finalTarget(path);
-    if (!place) return false;
-    placement.place = *place;
+// Puts each new file in its place, in the stage Replacing; the failure of the first that cannot go.
+std::optional<FileFailure> replace(const std::vector<Placement>& placements) {
+    for (const Placement& placement : placements) {
+        const JournalEntry& entry = placement.entry;
+        if (auto wrong = checkStillReplaceable(placement.name, entry.place)) return wrong;
+        const bool done = entry.temporary.empty()
+                              ? ::unlink(entry.place.c_str()) == 0 || errno == ENOENT
+                              : ::rename(entry.temporary.c_str(), entry.place.c_str()) == 0;
+        if (!done) return FileFailure{placement.name, std::strerror(errno)};
+    }
+    for (const Placement& placement : placements)
+        syncFolderOf(placement.entry.place);
+    return std::nullopt;
+}
+
+// Settles a journal that is there, with the set's lock held.
+Settling settleUnderLock(const fs::path& journalName) {
     struct stat status {};
-    if (::stat(place->c_str(), &status) != 0) return errno == ENOENT;
-    const bool readOnly = (status.st_mode & 0222) == 0 || ::access(place->c_str(), W_OK) != 0;
-    if (S_ISREG(status.st_mode) && readOnly) return false;
-    placement.earlierMode = status.st_mode & 07777;
-    return true;
-}
-
-// A name beside `place` that no file has, taken by `take` (which reports EEXIST when the name is
-// in use); empty when none could be taken.
-template <class Take> fs::path takeNameBeside(const fs::path& place, std::string_view extension, Take take) {
-    std::random_device seed;
-    std::mt19937 random(seed());
-    for (int attempt = 0; attempt < kNameTries; ++attempt) {
-        const fs::path name = place.parent_path() /
-                              (".gearcap-" + std::to_string(random() % 1000000000) + std::string(extension));
-        if (take(name)) return name;
-        if (errno != EEXIST) break;
+    if (::lstat(journalName.c_str(), &status) != 0) {
+        // the journal's own temporary file, of a save killed before its journal was whole
+        fs::path temporary = journalName;
+        ::unlink((temporary += ".new").c_str());
+        return {};
     }
-    return {};
-}
-
-bool writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-// The temporary file of `placement`, created anew (no file of the user is ever opened) and written
-// to the disk completely, with the permission bits of the earlier file.
-bool writeTemporary(Placement& placement, std::string_view bytes) {
-    int descriptor = -1;
-    placement.temporary = takeNameBeside(placement.place, ".tmp", [&](const fs::path& name) {
-        descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        return descriptor >= 0;
-    });
-    if (descriptor < 0) return false;
-    const bool written = writeAll(descriptor, bytes) &&
-                         (!placement.earlierMode || ::fchmod(descriptor, *placement.earlierMode) == 0) &&
-                         ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && written;
-}
-
-// A second name for the earlier regular file, so that it can return if a later file fails. Without
-// one (no earlier file, or a file system without such names) the earlier file cannot return.
-void keepEarlier(Placement& placement) {
-    if (!placement.earlierMode) return;
-    placement.keptEarlier = takeNameBeside(placement.place, ".bak", [&](const fs::path& name) {
-        return ::link(placement.place.c_str(), name.c_str()) == 0;
-    });
-}
-
-void removeIfNamed(const fs::path& name) {
-    if (!name.empty()) ::unlink(name.c_str());
-}
-
-// The files before `failed` are in place: the earlier files return, and the new ones without an
-// earlier file go; the temporary files left are removed.
-void undo(std::vector<Placement>& placements, std::size_t failed) {
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        Placement& p = placements[i];
-        if (i >= failed) {
-            removeIfNamed(p.temporary);
-        } else if (!p.keptEarlier.empty() && ::rename(p.keptEarlier.c_str(), p.place.c_str()) == 0) {
-            p.keptEarlier.clear();
-        } else if (!p.earlierMode) {
-            ::unlink(p.place.c_str());
-        }
-        removeIfNamed(p.keptEarlier);
-    }
+    FileFailure unreadable;
+    const std::optional<SaveJournal> journal = readJournal(journalName, unreadable);
+    if (!journal) return {SettledSave::Failed, unreadable};
+    if (auto failure = finishStage(*journal)) return {SettledSave::Failed, failure};
+    removeJournal(journalName);
+    return {journal->stage == JournalStage::Replacing ? SettledSave::Completed : SettledSave::Restored, {}};
 }
 
 } // namespace
 
-bool replaceFiles(std::span<const FileContent> files) {
-    std::vector<Placement> placements(files.size());
-    for (std::size_t i = 0; i < files.size(); ++i)
-        if (!findPlace(files[i].path, placements[i])) return false;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!writeTemporary(placements[i], files[i].bytes)) {
-            undo(placements, 0);
-            return false;
-        }
-    }
-    for (Placement& placement : placements)
-        keepEarlier(placement);
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        if (::rename(placements[i].temporary.c_str(), placements[i].place.c_str()) != 0) {
-            undo(placements, i);
-            return false;
-        }
-    }
+fs::path setLockName(const fs::path& setName) {
+    return besideSet(setName, ".lock");
+}
+
+fs::path setJournalName(const fs::path& setName) {
+    return besideSet(setName, ".journal");
+}
+
+std::optional<FileFailure> replaceFileSet(const fs::path& setName, std::span<const FileChange> changes) {
+    const SetLock lock(setLockName(setName));
+    if (lock.failure()) return FileFailure{setName, lock.failure()->reason};
+    const fs::path journalName = setJournalName(setName);
+    if (Settling settled = settleUnderLock(journalName); settled.failure) return settled.failure;
+
+    std::vector<Placement> placements;
+    if (auto failure = findPlacements(changes, placements)) return failure;
+    SaveJournal journal;
     for (const Placement& placement : placements)
-        removeIfNamed(placement.keptEarlier);
-    return true;
+        journal.entries.push_back(placement.entry);
+    if (auto failure = writeJournal(journalName, journal)) return failure;
+    std::optional<FileFailure> failure = prepare(placements);
+    if (!failure) {
+        journal.stage = JournalStage::Replacing;
+        failure = writeJournal(journalName, journal);
+        if (!failure) failure = replace(placements);
+        if (failure) journal.stage = JournalStage::GivingBack;
+        // The stage is written before the earlier files return, so that a kill meanwhile is settled.
+        if (failure) writeJournal(journalName, journal);
+    }
+    finishStage(journal);
+    removeJournal(journalName);
+    return failure;
+}
+
+Settling settleInterruptedSave(const fs::path& setName) {
+    const fs::path journalName = setJournalName(setName);
+    struct stat status {};
+    if (::lstat(journalName.c_str(), &status) != 0 && ::lstat(setLockName(setName).c_str(), &status) != 0)
+        return {};
+    // A save in progress is waited for; a lock file that a killed save left goes with the lock.
+    const SetLock lock(setLockName(setName));
+    if (lock.failure()) return {SettledSave::Failed, FileFailure{setName, lock.failure()->reason}};
+    return settleUnderLock(journalName);
 }
 
 } // namespace gearcap

@@ -66,20 +66,43 @@ SaveNames saveNames(const std::filesystem::path& chosen) {
 
 bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp) {
     const SaveNames names = saveNames(chosen);
-    const FileContent files[] = {
+    const FileChange files[] = {
         {names.inputReport, inputReportBytes(g, fullName(chosen), stamp)},
         {names.dataFile, dataFileBytes(g)},
         {names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp)},
     };
-    const bool saved = replaceFiles(files);
-    if (saved)
-        g.inputChanged = false;
-    else
-        ui.message(kCannotSaveMessage, Caption::SavingData);
-    return saved;
+    const std::optional<FileFailure> failure = replaceFileSet(names.dataFile, files);
+    if (failure) {
+        ui.message(cannotSaveMessage(*failure), Caption::SavingData);
+        return false;
+    }
+    g.inputChanged = false;
+    return true;
+}
+
+std::string cannotSaveMessage(const FileFailure& failure) {
+    return std::string(kCannotSaveMessage) + "\r\r" + failure.text();
+}
+
+std::string settledSaveMessage(const std::filesystem::path& dataFile, const Settling& settling) {
+    const std::string head = "A save of " + dataFile.string() + " was interrupted before it ended: ";
+    switch (settling.outcome) {
+    case SettledSave::None:
+        return {};
+    case SettledSave::Completed:
+        return head + "the files it had written are now all in place, so the set belongs together again.";
+    case SettledSave::Restored:
+        return head + "the files of the save before it are restored, so the set belongs together again.";
+    case SettledSave::Failed:
+        break;
+    }
+    return head + "its files cannot be put in order (" + (settling.failure ? settling.failure->text() : "") +
+           "). The data file is read as it is; the reports beside it may belong to another save.";
 }
 
 bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path) {
+    if (const Settling settled = settleInterruptedSave(path); settled.outcome != SettledSave::None)
+        ui.message(settledSaveMessage(path, settled), Caption::LoadingData);
     const DataFileReading reading = readIntoDataSet(path, g);
     if (!reading) {
         ui.message(std::string(kCannotLoadMessage) + reading.reason, Caption::LoadingData);

@@ -8,6 +8,7 @@
 #include "base/user_port.h"
 #include "files/data_files.h"
 #include "files/file_dialog_port.h"
+#include "files/file_output.h"
 #include "files/report_stamp.h"
 
 namespace gearcap {
@@ -24,17 +25,24 @@ struct SaveNames {
 SaveNames saveNames(const std::filesystem::path& chosen);
 
 // Writes the input report, the data file and the results report under the base of `chosen`, as one
-// set: the three replace the earlier ones only when all three were written completely, each keeping
-// the permission bits of the file it replaces, and through a symbolic link into the file it names.
-// A failure, and an earlier file that is read-only, show "The file can not be saved." (caption
-// "Saving data") and leave the earlier files as they were. True when all three were written: the
-// inputs then count as saved.
+// set (replaceFileSet): the three replace the earlier ones only when all three were written
+// completely, each keeping the permission bits of the file it replaces, and through a symbolic link
+// into the file it names. A failure, an earlier file that is read-only and a place that holds no
+// regular file show cannotSaveMessage (caption "Saving data") and leave the earlier files as they
+// were. True when all three were written: the inputs then count as saved.
 bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp);
 
-// Reads the data file at `path`. The data set takes the file's values only when the whole file was
-// read; otherwise it stays as it was and the loading message (caption "Loading data") is shown,
-// followed by the reason the reading gives. After a successful read the refresh steps run, and the
-// inputs count as unchanged.
+// "The file can not be saved." with the file and the reason after an empty line.
+std::string cannotSaveMessage(const FileFailure& failure);
+
+// What Load data says of the leftovers of an interrupted save it settled; empty when there were none.
+std::string settledSaveMessage(const std::filesystem::path& dataFile, const Settling& settling);
+
+// Reads the data file at `path`, after settling what an interrupted save of its set left (which it
+// tells in a message, caption "Loading data"). The data set takes the file's values only when the whole file
+// was read; otherwise it stays as it was and the loading message (caption "Loading data") is shown, followed
+// by the reason the reading gives. After a successful read the refresh steps run, and the inputs count as
+// unchanged.
 bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path);
 
 // What follows a successful read: the loaded service life results marked to be kept, the refresh

@@ -516,9 +516,9 @@ bool TForm1::printReportToPdf() {
     if (!chosen) return false;
     chooseInFolderOf(files, *chosen);
     writeDataFileSettings(files);
-    if (writeReportPdf(shownReport(), QFile::decodeName(QByteArray::fromStdString(chosen->string()))))
-        return true;
-    windows_.ui.message(kCannotPrintMessage, Caption::Error);
+    const std::optional<FileFailure> failure = writeReportPdf(shownReport(), *chosen);
+    if (!failure) return true;
+    windows_.ui.message(std::string(kCannotPrintMessage) + "\r\r" + failure->text(), Caption::Error);
     return false;
 }
 

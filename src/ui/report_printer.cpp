@@ -3,7 +3,7 @@
 #include "ui/report_printer.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
@@ -301,11 +301,13 @@ void printReportDocument(const ReportDocument& report, QPagedPaintDevice& device
     }
 }
 
-bool writeReportPdf(const ReportDocument& report, const QString& path) {
-    // QPdfWriter reports no failure to open its file: a file that cannot be written is found first.
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    QPdfWriter writer(&file);
+std::optional<FileFailure> writeReportPdf(const ReportDocument& report, const std::filesystem::path& path) {
+    // QPdfWriter tells no failure of its device: the pages are made in memory, and the file is
+    // written whole or not at all.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(18, 15, 18, 12), QPageLayout::Millimeter);
     writer.setResolution(300);
@@ -314,7 +316,8 @@ bool writeReportPdf(const ReportDocument& report, const QString& path) {
         QStringLiteral("gearcap ") +
         QString::fromUtf8(programVersion().data(), static_cast<qsizetype>(programVersion().size())));
     printReportDocument(report, writer);
-    return file.error() == QFileDevice::NoError;
+    buffer.close();
+    return replaceFile(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace gearcap::ui

@@ -63,7 +63,9 @@ TEST(SaveDataCommand, AFailedSaveLeavesTheInputsUnsaved) {
     DataFiles files;
     dialogs.saveName = folder / "no such folder" / "gear.txt";
     EXPECT_FALSE(saveDataCommand(g, ui, dialogs, files, kStamp));
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"The file can not be saved."});
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"The file can not be saved.\r\r" +
+                                                          (folder / "no such folder" / "gear.PEV").string() +
+                                                          ": No such file or directory"});
     EXPECT_TRUE(g.inputChanged);
     EXPECT_TRUE(files.current.empty());
     EXPECT_TRUE(files.recent.empty());

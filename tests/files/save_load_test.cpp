@@ -101,16 +101,16 @@ void expectEarlierSet(const TemporaryDirectory& folder, const std::string& excep
     }
 }
 
-void expectSavingMessage(const testing::RecordingPort& ui) {
+// The saving message naming the file that failed and the reason.
+void expectSavingMessage(const testing::RecordingPort& ui, const fs::path& file, const std::string& reason) {
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "The file can not be saved.");
+    EXPECT_EQ(ui.messages[0].text, "The file can not be saved.\r\r" + file.string() + ": " + reason);
     EXPECT_EQ(ui.messages[0].caption, Caption::SavingData);
 }
 
 class FileThatCannotTakeItsPlace : public ::testing::TestWithParam<const char*> {};
 
-// A folder in the place of one of the three: the files already in place give way to the earlier
-// ones again, and no temporary file stays.
+// A folder in the place of one of the three refuses the save before any file is written.
 TEST_P(FileThatCannotTakeItsPlace, LeavesTheEarlierSetWhole) {
     const std::string blocked = GetParam();
     TemporaryDirectory folder;
@@ -123,7 +123,7 @@ TEST_P(FileThatCannotTakeItsPlace, LeavesTheEarlierSetWhole) {
     expectEarlierSet(folder, blocked);
     EXPECT_TRUE(fs::exists(folder / ("gear" + blocked) / "inside"));
     EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST", "gear.VYS"}));
-    expectSavingMessage(ui);
+    expectSavingMessage(ui, folder / ("gear" + blocked), "it is not a regular file");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FileThatCannotTakeItsPlace, ::testing::Values(".VST", ".PEV", ".VYS"),
@@ -169,7 +169,10 @@ TEST(SaveData, AFullDiskLeavesTheEarlierSetWhole) {
     }
     expectEarlierSet(folder);
     EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST", "gear.VYS"}));
-    expectSavingMessage(ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_TRUE(ui.messages[0].text == cannotSaveMessage({folder / "gear.VST", "File too large"}) ||
+                ui.messages[0].text == cannotSaveMessage({folder / "gear.VYS", "File too large"}))
+        << ui.messages[0].text;
 }
 
 mode_t permissions(const fs::path& path) {
@@ -203,7 +206,7 @@ TEST(SaveData, AReadOnlyEarlierFileRefusesTheSave) {
     expectEarlierSet(folder);
     EXPECT_EQ(permissions(folder / "gear.PEV"), 0444u);
     EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST", "gear.VYS"}));
-    expectSavingMessage(ui);
+    expectSavingMessage(ui, folder / "gear.PEV", "it is read-only");
 }
 
 // A link in the place of a file is written through: the file it names takes the new bytes, with
@@ -234,7 +237,7 @@ TEST(SaveData, LinksInACircleRefuseTheSave) {
     testing::RecordingPort ui;
     EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp));
     EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"b.PEV", "gear.PEV"}));
-    expectSavingMessage(ui);
+    expectSavingMessage(ui, folder / "gear.PEV", "Too many levels of symbolic links");
 }
 
 TEST(SaveData, TouchesNoFileOfTheFolderButTheThree) {

@@ -75,7 +75,8 @@ class PaintHelperTest : public QObject {
             << 2 << "gearcap-paint: stdin holds no picture text (line 2 is wrong)\n";
         QTest::newRow("unwritable file")
             << QStringList{"--png", folder.filePath("no/such/folder.png")} << picture << 1
-            << "gearcap-paint: cannot write \"" + folder.filePath("no/such/folder.png") + "\"\n";
+            << "gearcap-paint: cannot write " + folder.filePath("no/such/folder.png") +
+                   ": No such file or directory\n";
         QTest::newRow("unknown command")
             << QStringList{"--gif", folder.filePath("x.gif")} << picture << 2
             << "gearcap-paint: usage: gearcap-paint COMMAND ARGUMENT < INPUT (see "

@@ -87,7 +87,9 @@ class PrintReportTest : public QObject {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         f->dialogs.pdfName = f->inFolder("missing-folder/pair.pdf");
         QVERIFY(!window()->printReportToPdf());
-        QCOMPARE(gearcap::testing::lastMessage(f->ui), std::string(kCannotPrintMessage));
+        QCOMPARE(gearcap::testing::lastMessage(f->ui), std::string(kCannotPrintMessage) + "\r\r" +
+                                                           f->inFolder("missing-folder/pair.pdf").string() +
+                                                           ": No such file or directory");
     }
 };
 

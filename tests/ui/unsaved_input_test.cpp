@@ -147,7 +147,9 @@ class UnsavedInputTest : public QObject {
         f->ui.saveAnswers = {SaveChangesAnswer::Save};
         close(Closing::End);
         QCOMPARE(f->dialogs.saveDialogs, 1);
-        QCOMPARE(gearcap::testing::lastMessage(f->ui), std::string("The file can not be saved."));
+        QCOMPARE(gearcap::testing::lastMessage(f->ui), "The file can not be saved.\r\r" +
+                                                           f->inFolder("no such folder/gear.PEV").string() +
+                                                           ": No such file or directory");
         QVERIFY(window()->isVisible());
         QVERIFY(f->g.inputChanged);
         QVERIFY(window()->isWindowModified());
