@@ -45,11 +45,15 @@ void transverseContactRatio(GearPair& g) {
 
 } // namespace
 
+double undercutLimit(const GearPair& g, int gear) {
+    const double sinAlfat = std::sin(g.Alfat);
+    return g.hFfP[gear] / g.mn - sinAlfat * sinAlfat * (g.z[gear] / 2) / std::cos(g.Beta);
+}
+
 void undercutCheck(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2}) {
         rackDedendum(g, gear);
-        const double sinAlfat = std::sin(g.Alfat);
-        g.xmin[gear] = g.hFfP[gear] / g.mn - sinAlfat * sinAlfat * (g.z[gear] / 2) / std::cos(g.Beta);
+        g.xmin[gear] = undercutLimit(g, gear);
         g.undercut[gear] = g.xmin[gear] > g.x[gear];
     }
     // An annulus cut by a pinion-type cutter has no rack undercut.

@@ -7,6 +7,10 @@
 
 namespace gearcap {
 
+// The smallest profile shift coefficient of `gear` that its basic rack cuts without undercut:
+// hFfP / mn - z sin^2 Alfat / (2 cos Beta), from the stored hFfP and Alfat.
+double undercutLimit(const GearPair& g, int gear);
+
 // hFfP1*, hFfP2*, xmin1, xmin2, the undercut flags and, for an undercut gear, du and Alfau.
 void undercutCheck(GearPair& g, UserPort& ui);
 

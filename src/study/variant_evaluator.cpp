@@ -4,22 +4,9 @@
 #include <algorithm>
 
 #include "run/calculation_run.h"
+#include "study/run_row.h"
 
 namespace gearcap {
-
-namespace {
-
-const ResultField* resultField(std::string_view symbol) {
-    for (auto column : {bendingColumn(), contactColumn()})
-        for (const ResultField& field : column)
-            if (field.symbol == symbol) return &field;
-    return nullptr;
-}
-
-constexpr std::string_view kSchematizationOnly =
-    "approximate spectrum method: only the schematization results, no stresses";
-
-} // namespace
 
 std::string_view stateText(VariantState state) {
     switch (state) {
@@ -43,14 +30,11 @@ bool applyVariant(GearPair& g, UserPort& ui, const StudyPlan& plan, std::uint64_
 }
 
 VariantEvaluator::VariantEvaluator(const GearPair& base, const StudyPlan& plan, bool resume)
-    : plan_(plan), run_{base, CapturingPort(resume)}, smallestSafetyColumn_(studyResultIndex("Smin")) {
+    : plan_(plan), run_{base, CapturingPort(resume)} {
     const std::size_t n = plan.variations.size();
     stages_.assign(std::max<std::size_t>(n, 1), Stage{base, CapturingPort(resume)});
     stagePositions_.assign(n, 0);
     positions_.assign(n, 0);
-    const char* symbols[] = {"SF1", "SF2", "SH1", "SH2"};
-    for (std::size_t k = 0; k < safetyColumns_.size(); ++k)
-        safetyColumns_[k] = {resultField(symbols[k]), studyResultIndex(symbols[k])};
 }
 
 void VariantEvaluator::applyValue(Stage& stage, std::size_t variation, std::size_t position) const {
@@ -78,36 +62,9 @@ VariantRow VariantEvaluator::evaluate(std::uint64_t index) {
     const std::size_t n = positions_.size();
     run_ = stages_[n == 0 ? 0 : n - 1];
     if (n > 0) applyValue(run_, n - 1, positions_[n - 1]);
-    if (run_.refused) return rowOf(index, run_, RunOutcome::Incomplete);
+    if (run_.refused) return runRow(index, run_.g, run_.port, true, RunOutcome::Incomplete);
     const RunOutcome outcome = runCalculation(run_.g, run_.port);
-    return rowOf(index, run_, outcome);
-}
-
-VariantRow VariantEvaluator::rowOf(std::uint64_t index, const Stage& run, RunOutcome outcome) const {
-    VariantRow row;
-    row.index = index;
-    row.message = run.port.firstText();
-    if (run.refused) {
-        row.state = VariantState::Refused;
-        return row;
-    }
-    if (outcome != RunOutcome::Results || !run.g.calculationValid) {
-        row.state = VariantState::Stopped;
-        if (outcome == RunOutcome::Schematization && row.message.empty()) row.message = kSchematizationOnly;
-        return row;
-    }
-    row.state = VariantState::Valid;
-    const auto& columns = studyResultColumns();
-    for (std::size_t k = 0; k < columns.size(); ++k)
-        row.results[k] = columns[k].value(run.g);
-    bool anyHidden = false;
-    for (const SafetyColumn& safety : safetyColumns_) {
-        const bool hidden = safetyFactorHidden(*safety.field, run.g);
-        row.hidden[safety.column] = hidden;
-        anyHidden = anyHidden || hidden;
-    }
-    row.hidden[smallestSafetyColumn_] = anyHidden;
-    return row;
+    return runRow(index, run_.g, run_.port, false, outcome);
 }
 
 } // namespace gearcap

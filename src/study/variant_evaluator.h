@@ -40,13 +40,6 @@ class VariantEvaluator {
     // Brings stages_ 1 .. n-1 in line with `positions`, rebuilding from the first that differs.
     void prepareStages(const std::vector<std::size_t>& positions);
     void applyValue(Stage& stage, std::size_t variation, std::size_t position) const;
-    VariantRow rowOf(std::uint64_t index, const Stage& run, RunOutcome outcome) const;
-
-    // A safety factor of the main window and its result column.
-    struct SafetyColumn {
-        const ResultField* field = nullptr;
-        std::size_t column = 0;
-    };
 
     const StudyPlan& plan_;
     std::vector<std::size_t> positions_; // of the variant being evaluated
@@ -54,8 +47,6 @@ class VariantEvaluator {
     std::vector<std::size_t> stagePositions_; // the values stages_ were built for
     std::size_t validStages_ = 1;             // stages_[0 .. validStages_ - 1] hold
     Stage run_;
-    std::array<SafetyColumn, 4> safetyColumns_{}; // SF1, SF2, SH1, SH2
-    std::size_t smallestSafetyColumn_;            // Smin, hidden with any of them
 };
 
 } // namespace gearcap

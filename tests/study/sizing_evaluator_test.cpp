@@ -1,0 +1,261 @@
+// Sized candidates: each one the run of its own case, a fixed centre distance kept with the shift
+// sum of the involute relation, the three splits of the shift sum worked independently, the face
+// width and the bodies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/angles.h"
+#include "dialog_rules/case_form.h"
+#include "factors/field_access.h"
+#include "run/calculation_run.h"
+#include "study/run_row.h"
+#include "study/sizing_evaluator.h"
+#include "study_support.h"
+
+namespace gearcap {
+namespace {
+
+using testing::enter;
+using testing::startPair;
+
+double inv(double alpha) {
+    return std::tan(alpha) - alpha;
+}
+
+// mn 3 and 4, z1 17 (z2 52, 53) and 19 (z2 58, 59, 60), spur and helical, two face widths.
+SizingPlan smallPlan(ShiftSplit split, std::optional<double> aw = std::nullopt, double shiftSum = 0) {
+    SizingPlan plan;
+    plan.ratio = 3.1;
+    plan.split = split;
+    plan.centreDistance = aw;
+    plan.shiftSum = shiftSum;
+    plan.ranges = {{"3", "4"}, {"17", "19"}, {"0", "12"}, {"0.6", "1"}};
+    return plan;
+}
+
+std::vector<SizingRow> evaluateAll(SizingEvaluator& evaluator, const SizingSpace& space) {
+    std::vector<SizingRow> rows;
+    for (std::uint64_t k = 0; k < space.size(); ++k)
+        rows.push_back(evaluator.evaluate(k));
+    return rows;
+}
+
+double result(const SizingRow& row, std::string_view column) {
+    return row.row.results[studyResultIndex(column)];
+}
+
+// The case of the candidate replayed on a fresh program start and run, as gearcap-cli --case does.
+VariantRow runOfCase(const std::vector<CaseLine>& lines) {
+    testing::RecordingPort ui;
+    GearPair g;
+    programStart(g, ui);
+    for (const CaseLine& line : lines)
+        EXPECT_TRUE(enter(g, ui, line.symbol, line.value).accepted) << line.symbol << "=" << line.value;
+    CapturingPort port(false);
+    const RunOutcome outcome = runCalculation(g, port);
+    return runRow(0, g, port, false, outcome);
+}
+
+struct SplitCase {
+    const char* name;
+    ShiftSplit split;
+    std::optional<double> aw;
+    double shiftSum;
+};
+
+class EverySplit : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(EverySplit, EachCandidateEqualsTheRunOfItsCaseBitForBit) {
+    const SplitCase& c = GetParam();
+    const GearPair base = startPair();
+    const SizingSpace space(smallPlan(c.split, c.aw, c.shiftSum));
+    SizingEvaluator evaluator(base, space, false);
+    int valid = 0;
+    for (std::uint64_t k = 0; k < space.size(); ++k) {
+        const SizingRow row = evaluator.evaluate(k);
+        if (row.row.state != VariantState::Valid) continue;
+        ++valid;
+        const VariantRow single = runOfCase(caseLines(evaluator.candidateInputs()));
+        ASSERT_EQ(single.state, VariantState::Valid) << k;
+        for (std::size_t column = 0; column < kStudyResultCount; ++column)
+            EXPECT_EQ(single.results[column], row.row.results[column])
+                << studyResultColumns()[column].name << " of candidate " << k;
+        EXPECT_EQ(single.hidden, row.row.hidden) << k;
+        EXPECT_EQ(single.message, row.row.message) << k;
+    }
+    EXPECT_GE(valid, 8) << "too few candidates ran through to show anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizing, EverySplit,
+                         ::testing::Values(SplitCase{"Sliding", ShiftSplit::Sliding, std::nullopt, 0.4},
+                                           SplitCase{"Bending", ShiftSplit::Bending, std::nullopt, 0},
+                                           SplitCase{"PinionOnly", ShiftSplit::PinionOnly, std::nullopt, 0.3},
+                                           SplitCase{"SlidingFixedCentres", ShiftSplit::Sliding, 120.0, 0},
+                                           SplitCase{"BendingFixedCentres", ShiftSplit::Bending, 120.0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// aw 120 mm: the mn 3 pairs (a 103.5 .. 121.2 mm) reach it with positive shift sums, the mn 4
+// pairs (a 138 mm and more) would need sums far below -0.5.
+TEST(SizingFixedCentreDistance, KeepsItAndTakesTheShiftSumOfTheInvoluteRelation) {
+    const GearPair base = startPair();
+    const double aw = 120;
+    const SizingSpace space(smallPlan(ShiftSplit::PinionOnly, aw));
+    SizingEvaluator evaluator(base, space, false);
+    const std::vector<SizingRow> rows = evaluateAll(evaluator, space);
+    const double Alfan = degToRad(20);
+    int kept = 0;
+    for (std::uint64_t k = 0; k < space.size(); ++k) {
+        const SizingCandidate c = space.at(k);
+        const TeethPair teeth = space.teethOf(c);
+        const double mn = std::stod(space.moduleText(c));
+        const double Beta = degToRad(std::stod(space.helixText(c)));
+        const double Alfat = std::atan(std::tan(Alfan) / std::cos(Beta));
+        const double zSum = teeth.z1 + teeth.z2;
+        const double a = zSum * mn / (2 * std::cos(Beta));
+        const double Alfawt = std::acos(a * std::cos(Alfat) / aw);
+        const double xs = (inv(Alfawt) - inv(Alfat)) * zSum / (2 * std::tan(Alfan));
+        // Undercut limits of the default rack: hFfP* = 1 + 0.25 - (1 - sin 20°) 0.38.
+        const double hFfP = 1.25 - (1 - std::sin(Alfan)) * 0.38;
+        const auto xmin = [&](int z) {
+            return hFfP - z * std::pow(std::sin(Alfat), 2) / (2 * std::cos(Beta));
+        };
+        const bool expectedOut = !(xs >= -0.5 && xs <= 2.0) || xs < xmin(teeth.z1) + xmin(teeth.z2);
+        const SizingRow& row = rows[k];
+        EXPECT_EQ(row.leftOut, expectedOut) << "candidate " << k << ", xs " << xs;
+        if (row.leftOut) continue;
+        ++kept;
+        EXPECT_NEAR(row.x1 + row.x2, xs, 1e-9) << k;
+        EXPECT_EQ(row.x2, 0) << k;
+        if (row.row.state == VariantState::Valid) {
+            EXPECT_NEAR(result(row, "aw"), aw, 1e-3) << k;
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, static_cast<int>(space.size()));
+}
+
+// Specific sliding at a tip, from the diameters and centre distance of the row alone: the point of
+// the tip circle on the line of action, rho from each tangent point, v = omega rho.
+struct Sliding {
+    double pinionTip;
+    double wheelTip;
+};
+Sliding slidingAtTips(const SizingRow& row, double Beta) {
+    const double Alfat = std::atan(std::tan(degToRad(20)) / std::cos(Beta));
+    const double rb1 = result(row, "d1") * std::cos(Alfat) / 2;
+    const double rb2 = result(row, "d2") * std::cos(Alfat) / 2;
+    const double aw = result(row, "aw");
+    const double Alfawt = std::acos((rb1 + rb2) / aw);
+    const double T1T2 = aw * std::sin(Alfawt);
+    const double rho1E = std::sqrt(std::pow(result(row, "da1") / 2, 2) - rb1 * rb1);
+    const double rho2A = std::sqrt(std::pow(result(row, "da2") / 2, 2) - rb2 * rb2);
+    const double u = row.u; // omega1 / omega2
+    return {1 - (T1T2 - rho1E) / (u * rho1E), 1 - u * (T1T2 - rho2A) / rho2A};
+}
+
+TEST(SizingSlidingSplit, GivesEqualSpecificSlidingAtTheTips) {
+    const GearPair base = startPair();
+    for (const SizingPlan& plan :
+         {smallPlan(ShiftSplit::Sliding, std::nullopt, 0), smallPlan(ShiftSplit::Sliding, std::nullopt, 0.8),
+          smallPlan(ShiftSplit::Sliding, 120.0)}) {
+        const SizingSpace space(plan);
+        SizingEvaluator evaluator(base, space, false);
+        int checked = 0;
+        for (std::uint64_t k = 0; k < space.size(); ++k) {
+            const SizingRow row = evaluator.evaluate(k);
+            if (row.row.state != VariantState::Valid) continue;
+            ++checked;
+            const Sliding s = slidingAtTips(row, degToRad(std::stod(space.helixText(space.at(k)))));
+            EXPECT_NEAR(s.pinionTip, s.wheelTip, 1e-9) << k;
+            if (plan.centreDistance) continue;
+            EXPECT_NEAR(row.x1 + row.x2, plan.shiftSum, 1e-15) << k;
+            // At small shift sums a ratio above 1 shifts the pinion more than the wheel.
+            EXPECT_GT(row.x1, row.x2) << k;
+        }
+        EXPECT_GE(checked, 8);
+    }
+}
+
+TEST(SizingBendingSplit, GivesEqualRootSafety) {
+    const GearPair base = startPair();
+    for (const SizingPlan& plan :
+         {smallPlan(ShiftSplit::Bending, std::nullopt, 0), smallPlan(ShiftSplit::Bending, 120.0)}) {
+        const SizingSpace space(plan);
+        SizingEvaluator evaluator(base, space, false);
+        int checked = 0;
+        for (std::uint64_t k = 0; k < space.size(); ++k) {
+            const SizingRow row = evaluator.evaluate(k);
+            if (row.row.state != VariantState::Valid) continue;
+            ++checked;
+            const double SF1 = result(row, "SF1");
+            const double SF2 = result(row, "SF2");
+            EXPECT_LE(std::abs(SF1 - SF2), 1e-6 * SF1) << k << ": " << SF1 << " " << SF2;
+        }
+        EXPECT_GE(checked, 8);
+    }
+}
+
+TEST(SizingPinionOnlySplit, PutsTheWholeShiftSumOnThePinion) {
+    const GearPair base = startPair();
+    const SizingSpace space(smallPlan(ShiftSplit::PinionOnly, std::nullopt, 0.35));
+    SizingEvaluator evaluator(base, space, false);
+    for (const SizingRow& row : evaluateAll(evaluator, space)) {
+        EXPECT_EQ(row.x1, 0.35);
+        EXPECT_EQ(row.x2, 0);
+    }
+}
+
+TEST(SizingFaceWidth, IsBdTimesD1RoundedUpToWholeMillimetres) {
+    struct Case {
+        const char* mn;
+        const char* Beta;
+        const char* bd;
+        double b; // by hand
+    };
+    // d1 = 3 * 20 = 60 mm: 0.7 d1 is 42 exactly, though 0.7 * 60 is a rounding above it.
+    // Helical 12°: d1 = 60 / cos 12° = 61.34 mm.
+    const Case cases[] = {{"3", "0", "0.7", 42},
+                          {"3", "0", "0.75", 45},
+                          {"3", "0", "0.71", 43},
+                          {"3", "12", "0.5", 31},
+                          {"3", "12", "1", 62}};
+    const GearPair base = startPair();
+    for (const Case& c : cases) {
+        SizingPlan plan;
+        plan.ratio = 2;
+        plan.split = ShiftSplit::PinionOnly;
+        plan.ranges = {{c.mn}, {"20"}, {c.Beta}, {c.bd}};
+        const SizingSpace space(plan);
+        SizingEvaluator evaluator(base, space, false);
+        EXPECT_EQ(evaluator.evaluate(0).b, c.b) << c.mn << " " << c.Beta << " " << c.bd;
+        EXPECT_EQ(evaluator.candidateInputs().faceWidth[1], c.b);
+    }
+}
+
+// The program start's wheel has a 40 mm bore under a rim reaching it (df2 150 mm): a module 1
+// wheel could not hold that body, so each candidate's bodies follow its diameters.
+TEST(SizingBodies, ASolidPinionIsItsBlankAndAHollowWheelKeepsItsProportions) {
+    const GearPair base = startPair();
+    ASSERT_TRUE(base.fullPinion);
+    ASSERT_FALSE(base.fullWheel);
+    SizingPlan plan;
+    plan.ratio = 3;
+    plan.split = ShiftSplit::PinionOnly;
+    plan.ranges = {{"1", "8"}, {"20"}, {"0"}, {"0.8"}};
+    const SizingSpace space(plan);
+    SizingEvaluator evaluator(base, space, false);
+    for (std::uint64_t k = 0; k < space.size(); ++k) {
+        const SizingRow row = evaluator.evaluate(k);
+        ASSERT_EQ(row.row.state, VariantState::Valid) << row.row.message;
+        const GearPair& g = evaluator.candidateInputs();
+        EXPECT_DOUBLE_EQ(g.dh[2] / g.df[2], 40.0 / 150);
+        EXPECT_DOUBLE_EQ(g.sR[2] / g.df[2], 55.0 / 150);
+        // The solid pinion: teeth to the mean of tip and root diameter, steel of 7830 kg/m³.
+        const double dm = (result(row, "da1") + g.df[1]) / 2;
+        EXPECT_NEAR(result(row, "mass1"), 7830 * row.b * kPi / 4 * dm * dm * 1e-9, 1e-12);
+    }
+}
+
+} // namespace
+} // namespace gearcap
