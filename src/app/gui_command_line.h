@@ -1,8 +1,9 @@
 // The command line of gearcap: --help and --version, answered before Qt starts so that they need no
-// display, and --quit-after-paint. Qt's own options (-platform NAME, -style NAME, ...) are taken by
-// QApplication before the rest is read.
+// display, --quit-after-paint and a data file to load at start. Qt's own options (-platform NAME,
+// -style NAME, ...) are taken by QApplication before the rest is read.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <span>
@@ -11,6 +12,9 @@ namespace gearcap {
 
 struct GuiCommandLine {
     bool quitAfterPaint = false;
+    // The data file named on the command line (by a file manager through the desktop entry's %f),
+    // made absolute; empty when none was named.
+    std::filesystem::path dataFile;
 };
 
 // The exit status when the arguments ask for the help or the version, which are printed on `out`;

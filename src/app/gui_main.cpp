@@ -1,6 +1,7 @@
 // gearcap: the desktop program.
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <csignal>
 #include <iostream>
 #include <span>
@@ -29,7 +30,18 @@ int main(int argc, char** argv) {
     gearcap::programStart(g, ui);
     gearcap::ui::ProgramWindows windows(g, ui);
     ui.setWindows(&windows);
-    if (commandLine->quitAfterPaint) gearcap::quitAfterFirstPaint(*windows.mainWindow);
-    windows.mainWindow->show();
+    gearcap::ui::TForm1& mainWindow = *windows.mainWindow;
+    const std::filesystem::path dataFile = commandLine->dataFile;
+    if (commandLine->quitAfterPaint && dataFile.empty()) gearcap::quitAfterFirstPaint(mainWindow);
+    mainWindow.show();
+    // The file named on the command line loads once the window is up, so that its messages and the
+    // spectrum dialog of a spectrum file have the window behind them; the quit waits for its paint.
+    if (!dataFile.empty())
+        QTimer::singleShot(0, &mainWindow, [&mainWindow, dataFile, quit = commandLine->quitAfterPaint] {
+            mainWindow.openDataFile(dataFile);
+            if (!quit) return;
+            gearcap::quitAfterFirstPaint(mainWindow);
+            mainWindow.update();
+        });
     return application.exec();
 }

@@ -540,6 +540,10 @@ void TForm1::loadRecentFile(const std::filesystem::path& dataFile) {
         writeDataFileSettings(windows_.dataFiles);
         return;
     }
+    openDataFile(dataFile);
+}
+
+void TForm1::openDataFile(const std::filesystem::path& dataFile) {
     loadWith(
         [this, dataFile] { return loadDataFrom(windows_.g, windows_.ui, windows_.dataFiles, dataFile); });
 }

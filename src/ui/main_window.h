@@ -54,6 +54,9 @@ class TForm1 : public QWidget {
     void loadDataFile();
     // Load data of a recent file, without the open dialog; a file that is gone is only dropped.
     void loadRecentFile(const std::filesystem::path& dataFile);
+    // Load data of the file named on the command line, without the open dialog: it joins the recent
+    // files; a file that cannot be used shows the loading message and leaves the data set as it was.
+    void openDataFile(const std::filesystem::path& dataFile);
     // The title names the data file and carries the mark while inputs are unsaved; the required
     // safety factors show the data set's.
     void showInputState();

@@ -5,6 +5,9 @@
 #include <QTest>
 
 #include "files/data_file.h"
+#include "files/data_set_values.h"
+#include "files/save_load.h"
+#include "ui/data_file_settings.h"
 #include "ui/main_window.h"
 #include "ui/spectrum_dialog.h"
 #include "window_fixture.h"
@@ -99,6 +102,43 @@ class DataFilesTest : public QObject {
         QVERIFY(!command("saveData")->isEnabled());
         QVERIFY(!window()->view().serviceLifeMarker);
         QVERIFY(f->ui.messages.empty());
+    }
+
+    // The data file named on the command line, as a file manager names it through the desktop entry.
+    void aFileNamedAtStartLoadsAsLoadDataAndJoinsTheRecentFiles() {
+        GearPair saved = f->g;
+        saved.Tjm = 3000;
+        saved.KA = 1.25;
+        saved.SFmin = 1.4;
+        writeFile("pair.PEV", dataFileBytes(saved));
+        GearPair expected;
+        gearcap::testing::RecordingPort quiet;
+        programStart(expected, quiet);
+        QVERIFY(loadData(expected, quiet, f->inFolder("pair.PEV")));
+
+        window()->openDataFile(f->inFolder("pair.PEV"));
+        QVERIFY2(f->ui.messages.empty(), gearcap::testing::lastMessage(f->ui).c_str());
+        QCOMPARE(f->dialogs.openDialogs, 0);
+        QCOMPARE(gearcap::testing::allValues(f->g), gearcap::testing::allValues(expected));
+        QVERIFY(window()->windowTitle().contains(QStringLiteral("pair.PEV")));
+        QVERIFY(!f->windows->dataFiles.recent.empty());
+        QCOMPARE(f->windows->dataFiles.recent.front(), f->inFolder("pair.PEV"));
+        QCOMPARE(ui::readDataFileSettings().recent.front(), f->inFolder("pair.PEV"));
+    }
+
+    // A file that cannot be used, or that is not there: the loading message, and the defaults stay.
+    void aFileNamedAtStartThatCannotBeUsedLeavesTheDefaults() {
+        writeFile("notes.PEV", "Notes on the pair\r\nWritten by hand\r\n");
+        const auto defaults = gearcap::testing::allValues(f->g);
+        for (const char* name : {"notes.PEV", "missing.PEV"}) {
+            f->ui.clear();
+            window()->openDataFile(f->inFolder(name));
+            QCOMPARE(f->ui.messages.size(), size_t{1});
+            QCOMPARE(f->ui.messages[0].caption, Caption::LoadingData);
+            QCOMPARE(gearcap::testing::allValues(f->g), defaults);
+            QVERIFY(f->windows->dataFiles.recent.empty());
+            QVERIFY(!window()->windowTitle().contains(QString::fromLatin1(name)));
+        }
     }
 };
 
