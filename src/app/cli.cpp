@@ -149,11 +149,9 @@ bool recordSpectrum(Plan& plan, std::string_view argument) {
             const FieldRule* rule = findFieldRule(line.symbol);
             const int spoken = port.messageCount();
             if (rule->accept(g, ui, line.value).accepted) continue;
-            reportRefusal({path + ":" + std::to_string(line.line) + ": " + line.symbol + "=" + line.value,
-                           rule,
-                           {},
-                           false,
-                           true},
+            // Line 0: a command on the whole table, such as its O&k.
+            const std::string where = line.line > 0 ? path + ":" + std::to_string(line.line) : path;
+            reportRefusal({where + ": " + line.symbol + "=" + line.value, rule, {}, false, true},
                           port.messageCount() != spoken);
             return false;
         }
@@ -532,7 +530,9 @@ int reportNotFinite(const std::vector<std::string>& symbols, int status) {
 // The refusal of an input: its own message went to stderr unless it said nothing; the limits of
 // its rule follow where the message does not tell them, and a line of a file is named always.
 void reportRefusal(const InputStep& input, bool spoke) {
-    const bool told = spoke && (!input.rule || input.rule->about.messageTellsLimit);
+    // A command that its dialog refused has nothing else it accepts.
+    const bool command = input.rule && input.rule->kind == FieldKind::Command;
+    const bool told = spoke && (!input.rule || input.rule->about.messageTellsLimit || command);
     if (told && !input.fromFile) return;
     std::cerr << "gearcap-cli: " << input.option << " is refused";
     if (input.rule && !told)

@@ -2,6 +2,7 @@
 #include "dialog_rules/case_form.h"
 
 #include "base/field_rule.h"
+#include "base/text_lines.h"
 #include "dialog_rules/field_registry.h"
 #include "run/defaults.h"
 
@@ -71,11 +72,8 @@ std::string caseText(const GearPair& g) {
 std::optional<std::vector<CaseLine>> parseCase(std::string_view text, std::string& error) {
     std::vector<CaseLine> lines;
     int number = 0;
-    while (!text.empty()) {
+    for (std::string_view line : textLines(text)) {
         ++number;
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         line = trimmed(line.substr(0, line.find('#')));
         if (line.empty()) continue;
         const auto equals = line.find('=');

@@ -30,7 +30,8 @@ std::vector<CaseLine> caseLines(const GearPair& g);
 std::string caseText(const GearPair& g);
 
 // The "SYMBOL=VALUE" lines of a case text; "#" starts a comment to the end of the line, blank
-// lines are skipped, blanks around symbol and value are dropped. Nothing, with the reason in
+// lines are skipped, blanks around symbol and value are dropped; a byte-order mark and any line ends
+// (textLines) are taken as an editor writes them. Nothing, with the reason in
 // `error` ("line 3: ..."), for a line that is no assignment.
 std::optional<std::vector<CaseLine>> parseCase(std::string_view text, std::string& error);
 

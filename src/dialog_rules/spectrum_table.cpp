@@ -6,6 +6,7 @@
 
 #include "base/gear_symbol.h"
 #include "base/number_text.h"
+#include "base/text_lines.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 
 namespace gearcap {
@@ -94,6 +95,18 @@ struct Header {
     int speed = -1;
 };
 
+// A second column of one kind (two load, time or speed columns) is refused naming both.
+bool takeColumn(int& position, int k, const std::vector<std::string>& names, std::string_view kind, int line,
+                std::string& error) {
+    if (position >= 0) {
+        error = lineError(line, "two " + std::string(kind) + " columns, \"" + names[position] + "\" and \"" +
+                                    names[k] + "\"; a table has one");
+        return false;
+    }
+    position = k;
+    return true;
+}
+
 std::optional<Header> readHeader(const std::vector<std::string>& names, int line, SpectrumTable& table,
                                  std::string& error) {
     Header header;
@@ -107,17 +120,17 @@ std::optional<Header> readHeader(const std::vector<std::string>& names, int line
         switch (cell.column) {
         case Column::Torque:
         case Column::Force:
-            header.load = k;
+            if (!takeColumn(header.load, k, names, "load", line, error)) return std::nullopt;
             table.asForce = cell.column == Column::Force;
             break;
         case Column::Cycles:
         case Column::Hours:
-            header.time = k;
+            if (!takeColumn(header.time, k, names, "time", line, error)) return std::nullopt;
             table.inHours = cell.column == Column::Hours;
             table.cumulative = cell.cumulative;
             break;
         case Column::Speed:
-            header.speed = k;
+            if (!takeColumn(header.speed, k, names, "speed", line, error)) return std::nullopt;
             table.withSpeeds = true;
             break;
         case Column::None:
@@ -132,6 +145,38 @@ std::optional<Header> readHeader(const std::vector<std::string>& names, int line
         return std::nullopt;
     }
     return header;
+}
+
+std::string linesError(int first, int second, const std::string& text) {
+    return "lines " + std::to_string(first) + " and " + std::to_string(second) + ": " + text;
+}
+
+// What the spectrum dialog's O&k would refuse only after all levels were entered, told with the
+// lines it comes from: two levels of one load (the levels are sorted by load), and cumulative
+// counts that do not rise from line to line. Cells that are no numbers are left to the dialog's
+// cells, which refuse them on their own lines.
+bool checkLevels(const SpectrumTable& table, std::string& error) {
+    const auto& levels = table.levels;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const auto load = parseReal(levels[i].load);
+        for (std::size_t k = i + 1; load && k < levels.size(); ++k) {
+            if (parseReal(levels[k].load) != load) continue;
+            error = linesError(levels[i].line, levels[k].line,
+                               "the same load " + levels[i].load +
+                                   " on two levels; each level needs a load of its own");
+            return false;
+        }
+        if (!table.cumulative || i == 0) continue;
+        const auto before = parseReal(levels[i - 1].time);
+        const auto sum = parseReal(levels[i].time);
+        if (before && sum && !(*sum > *before)) {
+            error = linesError(levels[i - 1].line, levels[i].line,
+                               "the cumulative cycles " + levels[i - 1].time + " and " + levels[i].time +
+                                   " do not rise; each sum must be greater than the one before it");
+            return false;
+        }
+    }
+    return true;
 }
 
 bool allNumbers(const SpectrumTable& table) {
@@ -168,11 +213,9 @@ std::optional<SpectrumTable> readSpectrumTable(std::string_view text, std::strin
     char separator = ',';
     int number = 0;
     std::size_t columns = 0;
-    while (!text.empty()) {
+    for (const std::string_view whole : textLines(text)) {
         ++number;
-        const auto end = text.find('\n');
-        const std::string_view line = trimmed(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string_view line = trimmed(whole);
         if (line.empty() || line.front() == '#') continue;
         if (!header) {
             separator = line.find(';') != std::string_view::npos ? ';' : ',';
@@ -196,6 +239,7 @@ std::optional<SpectrumTable> readSpectrumTable(std::string_view text, std::strin
         error = "no header line; " + std::string(kColumns);
         return std::nullopt;
     }
+    if (!checkLevels(table, error)) return std::nullopt;
     return table;
 }
 
@@ -230,8 +274,8 @@ std::optional<std::vector<CaseLine>> spectrumTableLines(const SpectrumTable& tab
             lines.push_back({levels[k].line, levelSymbol("levelSpeed", i), levels[k].speed});
     }
     if (perLevel && table.cumulative) lines.push_back({head, "cumulativeX", "1"});
-    if (spectrumWideLayout(spectrum)) lines.push_back({head, "computeFactors", "1"});
-    lines.push_back({head, "spectrumOk", "1"});
+    if (spectrumWideLayout(spectrum)) lines.push_back({0, "computeFactors", "1"});
+    lines.push_back({0, "spectrumOk", "1"});
     return lines;
 }
 

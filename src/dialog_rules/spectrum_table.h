@@ -30,14 +30,17 @@ struct SpectrumTable {
 };
 
 // Reads the header line (the columns in any order, separated by commas or semicolons; "#" lines
-// and blank lines skipped) and the levels. Nothing, with the reason in `error` ("line 1: ..."), for a
-// missing column, a unit other than the column's or a line with another number of cells.
+// and blank lines skipped; a byte-order mark and any line ends taken, textLines) and the levels.
+// Nothing, with the reason in `error` ("line 1: ...", "lines 2 and 5: ..."), for a missing column,
+// two columns of one kind, a unit other than the column's, a line with another number of cells, two
+// levels of one load or cumulative cycles that do not rise.
 std::optional<SpectrumTable> readSpectrumTable(std::string_view text, std::string& error);
 
 // The lines that choose the spectrum with the table's load form and life unit, open the spectrum
 // dialog, give the levels sorted by falling load (counts of each level re-summed when a cumulative
 // table must be reordered), compute the level factors where the dialog shows them, and press "O&k".
-// Each line carries the table's line it comes from. Nothing, with the reason, when the table has
+// Each line carries the table's line it comes from; the commands on the whole table (the factors'
+// computation, "O&k") carry 0. Nothing, with the reason, when the table has
 // speeds but the spectrum method has none per level.
 std::optional<std::vector<CaseLine>> spectrumTableLines(const SpectrumTable& table, const GearPair& g,
                                                         std::string& error);

@@ -316,7 +316,38 @@ INSTANTIATE_TEST_SUITE_P(
                  "Invalid input\ngearcap-cli: FILE:3: spectrumX(2)=many is refused"},
         BadTable{"MoreThanTwentyLevels", levels(21),
                  "Number of load levels choose from 2 to 20\ngearcap-cli: FILE:22: p=21 is refused\n"},
-        BadTable{"MissingFile", "", "gearcap-cli: cannot read the spectrum"}),
+        BadTable{"MissingFile", "", "gearcap-cli: cannot read the spectrum"},
+        BadTable{
+            "TwoLoadColumns", "torque [N·m], force [N], cycles\n3000,40000,1e5\n",
+            "gearcap-cli: FILE, line 1: two load columns, \"torque [N·m]\" and \"force [N]\"; a table has "
+            "one\n"}),
     [](const auto& info) { return info.param.name; });
+
+// Equal loads on two levels: one message in English that names both lines, nothing of the dialog.
+TEST(CliSpectrum, EqualLoadsAreOneMessageNamingTheirLines) {
+    const TestFolder folder;
+    const std::string file = writeFile(folder, "eq.csv", "torque [N·m], cycles\n3000, 1e5\n3000, 9e5\n");
+    const CliRun run = runCli({"--spectrum", file});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "gearcap-cli: " + file +
+                  ", lines 2 and 3: the same load 3000 on two levels; each level needs a load of its own\n");
+}
+
+// A table saved by an editor with a byte-order mark, or with a CR alone ending its lines, is read
+// as the plain one.
+TEST(CliSpectrum, ATableOfAnyEditorGivesTheSameRun) {
+    const TestFolder folder;
+    const std::string plain = "torque [N·m], cycles\n3000, 1e5\n2000, 9e5\n";
+    const CliRun expected = runCli({"--spectrum", writeFile(folder, "plain.csv", plain), "--dump"});
+    ASSERT_EQ(expected.status, 0) << expected.err;
+    std::string crOnly = plain;
+    std::replace(crOnly.begin(), crOnly.end(), '\n', '\r');
+    for (const std::string& text : {"\xEF\xBB\xBF" + plain, crOnly}) {
+        const CliRun run = runCli({"--spectrum", writeFile(folder, "other.csv", text), "--dump"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, expected.out);
+    }
+}
 
 } // namespace

@@ -86,6 +86,22 @@ TEST(CaseText, SkipsCommentsAndBlankLines) {
                           {3, "z1", "23"}, {4, "mn", "3"}, {5, "materialDesignation1", "16MnCr5 hard"}}));
 }
 
+// A byte-order mark is no part of the first symbol, and a CR alone ends a line as CR LF does.
+TEST(CaseText, ReadsTheSameWithAnyLineEndsAndAByteOrderMark) {
+    const std::vector<CaseLine> expected = {{1, "z1", "23"}, {3, "mn", "3"}};
+    for (const std::string start : {"", "\xEF\xBB\xBF"})
+        for (const std::string end : {"\n", "\r\n", "\r"}) {
+            std::string error;
+            const auto lines = parseCase(start + "z1=23" + end + "# teeth" + end + "mn=3" + end, error);
+            ASSERT_TRUE(lines) << error;
+            EXPECT_EQ(*lines, expected) << ::testing::PrintToString(start + end);
+        }
+    std::string error;
+    const auto lines = parseCase("z1=23\r\rmn=3", error);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(*lines, expected);
+}
+
 TEST(CaseText, ALineWithoutAssignmentIsNamed) {
     std::string error;
     EXPECT_FALSE(parseCase("z1=23\nmn 3\n", error));

@@ -63,8 +63,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadTableCase{"OtherUnit", "torque [kN·m],cycles\n3,1e5\n", "line 1: the unit of \"torque [kN·m]\""},
         BadTableCase{"UnknownColumn", "load,cycles\n3,1e5\n", "line 1: \"load\" is no column"},
         BadTableCase{"MissingCell", "torque,cycles\n3000\n", "line 2: 1 cells where the header names 2"},
-        BadTableCase{"NoHeader", "# nothing\n", "no header line"}),
+        BadTableCase{"NoHeader", "# nothing\n", "no header line"},
+        BadTableCase{"TwoLoadColumns", "torque [N·m], force [N], cycles\n3000,1,1e5\n",
+                     "line 1: two load columns, \"torque [N·m]\" and \"force [N]\"; a table has one"},
+        BadTableCase{"TwoTimeColumns", "hours,torque,cumulative cycles\n1,3000,1e5\n",
+                     "line 1: two time columns, \"hours\" and \"cumulative cycles\"; a table has one"},
+        BadTableCase{"TwoSpeedColumns", "torque,cycles,speed,n1\n3000,1e5,900,900\n",
+                     "line 1: two speed columns, \"speed\" and \"n1\"; a table has one"},
+        // The dialog's O&k would refuse these only after all levels, with a message on no line.
+        BadTableCase{"EqualLoads", "torque,cycles\n3000,1e5\n2000,1e5\n# same\n3e3,1e6\n",
+                     "lines 2 and 5: the same load 3000 on two levels; each level needs a load of its own"},
+        BadTableCase{"CumulativeNotRising", "force,cumulative cycles\n3000,1e5\n2000,2e5\n1000,2e5\n",
+                     "lines 3 and 4: the cumulative cycles 2e5 and 2e5 do not rise; each sum must be greater "
+                     "than the one before it"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same table as editors write it: with a byte-order mark, with CR LF, LF or CR alone.
+TEST(SpectrumTableText, ReadsTheSameWithAnyLineEndsAndAByteOrderMark) {
+    const std::string lines[] = {"# duty", "torque [N·m];cycles", "3000;1e5", "", "2000;9e5"};
+    for (const std::string start : {"", "\xEF\xBB\xBF"})
+        for (const std::string end : {"\n", "\r\n", "\r"}) {
+            std::string text = start;
+            for (const std::string& line : lines)
+                text += line + end;
+            std::string error;
+            const auto table = readSpectrumTable(text, error);
+            ASSERT_TRUE(table) << error << ::testing::PrintToString(text);
+            EXPECT_EQ(table->headerLine, 2);
+            ASSERT_EQ(table->levels.size(), 2u);
+            EXPECT_EQ(table->levels[1].line, 5);
+            EXPECT_EQ(table->levels[1].load, "2000");
+            EXPECT_EQ(table->levels[1].time, "9e5");
+        }
+}
 
 std::vector<std::string> cellsOf(const std::vector<CaseLine>& lines, const std::string& column) {
     std::vector<std::string> values;
@@ -89,9 +120,9 @@ TEST(SpectrumTableLines, SortByFallingLoadKeepingEachLevelsCountAndLine) {
     EXPECT_EQ(cellsOf(*lines, "spectrumY"), (std::vector<std::string>{"3000@4", "2000@3", "1000@2"}));
     EXPECT_EQ(cellsOf(*lines, "spectrumX"), (std::vector<std::string>{"1e+05@4", "5e+05@3", "1e6@2"}));
     EXPECT_EQ(lines->front(), (CaseLine{1, "loadInputMethod", "2"}));
-    EXPECT_EQ(lines->back(), (CaseLine{1, "spectrumOk", "1"}));
+    EXPECT_EQ(lines->back(), (CaseLine{0, "spectrumOk", "1"}));
     EXPECT_NE(std::find(lines->begin(), lines->end(), CaseLine{1, "cumulativeX", "1"}), lines->end());
-    EXPECT_NE(std::find(lines->begin(), lines->end(), CaseLine{1, "computeFactors", "1"}), lines->end())
+    EXPECT_NE(std::find(lines->begin(), lines->end(), CaseLine{0, "computeFactors", "1"}), lines->end())
         << "Haibach shows the level factors";
 }
 
