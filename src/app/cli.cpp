@@ -5,6 +5,7 @@
 #include <functional>
 #include <iostream>
 #include <span>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -349,7 +350,9 @@ constexpr Option kOptions[] = {
     {"--json", "",
      "print the result columns (with --dump every field of the data set) as one JSON object instead: each "
      "value with its unit, the text the window shows (\"----\" at the static limit) and whether it is drawn "
-     "red, the messages of the run, the raised validity restrictions, the exit status and state",
+     "red, the messages of the run, the raised validity restrictions, the exit status and state; with "
+     "--inputs or --describe-inputs those as a list of objects; a usage error (state usage) or a refused "
+     "input (state refused) is one such object too, with the message, the option and the symbol",
      recordJson},
     {"--vary", "SYMBOL=V1,V2,...|SYMBOL=FROM:TO:STEP",
      "a study: the variants take every combination of the values of every --vary (the last one changes "
@@ -469,10 +472,18 @@ void printHelp(std::ostream& out) {
            "written.\n";
 }
 
-// Reads the command line into `plan`; false for bad usage (the message is on stderr).
-bool parse(std::span<char*> arguments, Plan& plan) {
+// The option on which the command line failed, and its argument.
+struct UsageFailure {
+    std::string option;
+    std::optional<std::string> argument;
+};
+
+// Reads the command line into `plan`; false for bad usage (the message is on stderr, the option
+// that failed in `failure`).
+bool parse(std::span<char*> arguments, Plan& plan, UsageFailure& failure) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view name = arguments[i];
+        failure = {std::string(name), std::nullopt};
         const Option* option = findOption(name);
         if (!option) {
             std::cerr << "gearcap-cli: unknown option \"" << name << "\"\n";
@@ -485,10 +496,64 @@ bool parse(std::span<char*> arguments, Plan& plan) {
                 return false;
             }
             argument = arguments[++i];
+            failure.argument = argument;
         }
         if (!option->record(plan, argument)) return false;
     }
     return true;
+}
+
+// Whether --json stands among the options (not as the argument of another option), so that even a
+// command line that fails further on answers in JSON.
+bool asksForJson(std::span<char*> arguments) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view name = arguments[i];
+        if (name == "--json") return true;
+        const Option* option = findOption(name);
+        if (option && !option->argument.empty()) ++i;
+    }
+    return false;
+}
+
+// What is written to stderr while it lives, kept to be passed on or told in JSON.
+class StderrCapture {
+  public:
+    StderrCapture() : previous_(std::cerr.rdbuf(captured_.rdbuf())) {}
+    ~StderrCapture() { std::cerr.rdbuf(previous_); }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    std::string text() const { return captured_.str(); }
+
+  private:
+    std::ostringstream captured_;
+    std::streambuf* previous_;
+};
+
+// The captured lines without the program's name before them and the last line end: the message of
+// a JSON object.
+std::string messageOf(std::string text) {
+    const std::string_view prefix = "gearcap-cli: ";
+    std::string message;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto end = text.find('\n', start);
+        std::string_view line =
+            std::string_view(text).substr(start, end == std::string::npos ? end : end - start);
+        if (line.starts_with(prefix)) line.remove_prefix(prefix.size());
+        if (!message.empty()) message += "\n";
+        message += line;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return message;
+}
+
+int badUsage(bool json, const std::string& told, const UsageFailure& failure) {
+    if (json) {
+        std::cout << usageJson(messageOf(told), failure.option, failure.argument);
+    } else {
+        std::cerr << told << "Try gearcap-cli --help\n";
+    }
+    return kBadUsage;
 }
 
 void printValidityRestrictions(const GearPair& g, CliPort& ui) {
@@ -555,10 +620,18 @@ void printJson(const GearPair& g, const Plan& plan, const RunReport& run) {
 
 int runCli(int argc, char** argv) {
     Plan plan;
-    if (!parse(std::span<char*>(argv + 1, argc > 1 ? argc - 1 : 0), plan)) {
-        std::cerr << "Try gearcap-cli --help\n";
-        return kBadUsage;
+    const std::span<char*> arguments(argv + 1, argc > 1 ? argc - 1 : 0);
+    const bool json = asksForJson(arguments);
+    UsageFailure failure;
+    std::string told;
+    bool parsed = false;
+    {
+        const StderrCapture capture;
+        parsed = parse(arguments, plan, failure);
+        told = capture.text();
     }
+    if (!parsed) return badUsage(json, told, failure);
+    std::cerr << told;
     if (plan.help) {
         printHelp(std::cout);
         return kValid;
@@ -569,26 +642,41 @@ int runCli(int argc, char** argv) {
     }
     if (plan.study.active() && (plan.output != Output::ResultColumns || plan.json || !plan.saveBase.empty() ||
                                 !plan.coursesPath.empty())) {
-        std::cerr << "gearcap-cli: a study (--vary, --csv) writes its CSV table only: no --dump, --report, "
-                     "--inputs, --describe-inputs, --json, --save or --courses\n";
-        return kBadUsage;
+        return badUsage(
+            json,
+            "gearcap-cli: a study (--vary, --csv) writes its CSV table only: no --dump, --report, "
+            "--inputs, --describe-inputs, --json, --save or --courses\n",
+            {});
     }
     CliPort ui(std::cerr, plan.resume);
     GearPair g;
     programStart(g, ui);
     for (const InputStep& input : plan.inputs) {
         const int spoken = ui.messageCount();
-        if (input.apply(g, ui)) continue;
-        if (!input.reportsItself) reportRefusal(input, ui.messageCount() != spoken);
-        if (plan.json) printJson(g, plan, {kBadUsage, "refused", ui.messages()});
+        bool applied = false;
+        {
+            const StderrCapture capture;
+            applied = input.apply(g, ui);
+            if (!applied && !input.reportsItself) reportRefusal(input, ui.messageCount() != spoken);
+            told = capture.text();
+        }
+        std::cerr << told;
+        if (applied) continue;
+        if (plan.json) {
+            RunReport refused{kBadUsage, "refused", ui.messages()};
+            refused.message = messageOf(told);
+            refused.option = input.option;
+            if (input.rule) refused.symbol = input.rule->symbol;
+            printJson(g, plan, refused);
+        }
         return kBadUsage;
     }
     if (plan.output == Output::Inputs) {
-        std::cout << caseText(g);
+        std::cout << (plan.json ? inputsJson(g) : caseText(g));
         return kValid;
     }
     if (plan.output == Output::InputDescriptions) {
-        std::cout << inputDescriptions(g);
+        std::cout << (plan.json ? inputDescriptionsJson(g) : inputDescriptions(g));
         return kValid;
     }
     if (plan.study.active()) return runStudyCli(g, plan.study, plan.resume);

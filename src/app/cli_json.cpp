@@ -7,6 +7,8 @@
 #include <type_traits>
 
 #include "base/field_scalars.h"
+#include "dialog_rules/case_form.h"
+#include "dialog_rules/field_description.h"
 #include "dialog_rules/field_registry.h"
 #include "presentation/field_listing.h"
 #include "presentation/result_columns.h"
@@ -43,7 +45,14 @@ json head(const GearPair& g, const RunReport& run) {
             validity.push_back(lines(texts[k]));
     }
     object["validity"] = validity;
+    if (!run.message.empty()) object["message"] = lines(run.message);
+    if (!run.option.empty()) object["option"] = run.option;
+    if (!run.symbol.empty()) object["symbol"] = run.symbol;
     return object;
+}
+
+json textOrNull(const std::string& text) {
+    return text.empty() ? json(nullptr) : json(text);
 }
 
 json resultFields(const GearPair& g, json& notFinite) {
@@ -132,6 +141,37 @@ std::string dumpJson(const GearPair& g, const RunReport& run) {
         g, [&](std::string_view symbol, const auto& value) { collector.field(std::string(symbol), value); });
     object["fields"] = fields;
     object["notFinite"] = notFinite;
+    return object.dump(2) + "\n";
+}
+
+std::string usageJson(const std::string& message, const std::string& option,
+                      const std::optional<std::string>& argument) {
+    const json object = {{"status", 2},
+                         {"state", "usage"},
+                         {"message", message},
+                         {"option", textOrNull(option)},
+                         {"argument", argument ? json(*argument) : json(nullptr)}};
+    return object.dump(2) + "\n";
+}
+
+std::string inputsJson(const GearPair& g) {
+    json inputs = json::array();
+    for (const CaseEntry& entry : caseEntries(g))
+        inputs.push_back(
+            {{"dialog", entry.dialog}, {"symbol", entry.line.symbol}, {"value", entry.line.value}});
+    const json object = {{"status", 0}, {"state", "inputs"}, {"inputs", inputs}};
+    return object.dump(2) + "\n";
+}
+
+std::string inputDescriptionsJson(const GearPair& g) {
+    json inputs = json::array();
+    for (const InputDescription& input : describeInputs(g))
+        inputs.push_back({{"symbol", input.symbol},
+                          {"unit", input.unit},
+                          {"accepts", input.accepts},
+                          {"value", input.value},
+                          {"dialog", input.dialog}});
+    const json object = {{"status", 0}, {"state", "inputs"}, {"inputs", inputs}};
     return object.dump(2) + "\n";
 }
 

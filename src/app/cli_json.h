@@ -1,6 +1,7 @@
 // gearcap-cli --json: the outcome of a run as one JSON object for programs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct RunReport {
     std::vector<std::string> messages;
     bool results = false; // the result columns are shown
     bool schematization = false;
+    // A refused input: what was said of it, the option as the command line gave it and the symbol
+    // of its field (empty when the refusal is no single field's).
+    std::string message = {};
+    std::string option = {};
+    std::string symbol = {};
 };
 
 // {"status", "state", "messages", "validity", "results" | "schematization", "notFinite"}: each value
@@ -27,5 +33,18 @@ std::string resultsJson(const GearPair& g, const RunReport& run);
 // texts as stored, angles in radians) and its unit where the field tables or the result columns
 // know it.
 std::string dumpJson(const GearPair& g, const RunReport& run);
+
+// A command line that cannot be used: {"status": 2, "state": "usage", "message", "option",
+// "argument"} (the option and its argument null where there is none).
+std::string usageJson(const std::string& message, const std::string& option,
+                      const std::optional<std::string>& argument);
+
+// The case of --inputs: {"status": 0, "state": "inputs", "inputs": [{"dialog", "symbol", "value"}]}
+// in the order --case replays them.
+std::string inputsJson(const GearPair& g);
+
+// The listing of --describe-inputs: {"status": 0, "state": "inputs", "inputs": [{"symbol", "unit",
+// "accepts", "value", "dialog"}]}.
+std::string inputDescriptionsJson(const GearPair& g);
 
 } // namespace gearcap

@@ -58,6 +58,14 @@ std::vector<CaseLine> caseLines(const GearPair& g) {
     return lines;
 }
 
+std::vector<CaseEntry> caseEntries(const GearPair& g) {
+    std::vector<CaseEntry> entries;
+    forEachLine(g, [&](const DialogFields& dialog, CaseLine line) {
+        entries.push_back({dialog.caption, std::move(line)});
+    });
+    return entries;
+}
+
 std::string caseText(const GearPair& g) {
     std::string text;
     const DialogFields* current = nullptr;

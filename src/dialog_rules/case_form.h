@@ -26,6 +26,13 @@ struct CaseLine {
 // confirm the dialogs it needs.
 std::vector<CaseLine> caseLines(const GearPair& g);
 
+// The same lines, each with the caption of its dialog.
+struct CaseEntry {
+    std::string_view dialog;
+    CaseLine line;
+};
+std::vector<CaseEntry> caseEntries(const GearPair& g);
+
 // The case as a text: a comment with the caption before the lines of each dialog.
 std::string caseText(const GearPair& g);
 

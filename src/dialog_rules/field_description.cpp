@@ -25,16 +25,23 @@ std::string acceptedValues(const FieldRule& rule) {
     return "a number";
 }
 
-std::string inputDescriptions(const GearPair& g) {
-    std::string text = "# symbol\tunit\taccepts\tvalue\tdialog\n";
+std::vector<InputDescription> describeInputs(const GearPair& g) {
+    std::vector<InputDescription> inputs;
     for (const DialogFields& dialog : allFieldTables())
         for (const FieldRule& rule : dialog.fields) {
-            // A field that two dialogs show is named with its dialog where it is not the first.
             std::string symbol(rule.symbol);
             if (findFieldRule(symbol) != &rule) symbol = std::string(dialog.key) + "." + symbol;
-            text += symbol + "\t" + std::string(rule.about.unit) + "\t" + acceptedValues(rule) + "\t" +
-                    currentValue(rule, g) + "\t" + std::string(dialog.caption) + "\n";
+            inputs.push_back(
+                {symbol, rule.about.unit, acceptedValues(rule), currentValue(rule, g), dialog.caption});
         }
+    return inputs;
+}
+
+std::string inputDescriptions(const GearPair& g) {
+    std::string text = "# symbol\tunit\taccepts\tvalue\tdialog\n";
+    for (const InputDescription& input : describeInputs(g))
+        text += input.symbol + "\t" + std::string(input.unit) + "\t" + input.accepts + "\t" + input.value +
+                "\t" + std::string(input.dialog) + "\n";
     return text;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/field_rule.h"
 
@@ -11,6 +13,18 @@ namespace gearcap {
 // The values the rule accepts: its choices as "1 External, 2 Internal", "0 or 1" for a check box,
 // "1 presses it" for a command, else the range of its description.
 std::string acceptedValues(const FieldRule& rule);
+
+// One input of the main window or of a dialog, as gearcap-cli --describe-inputs lists it; a field
+// that two dialogs show is KEY.SYMBOL in the second.
+struct InputDescription {
+    std::string symbol;
+    std::string_view unit;
+    std::string accepts;
+    std::string value; // as --set takes it
+    std::string_view dialog;
+};
+
+std::vector<InputDescription> describeInputs(const GearPair& g);
 
 // Every input of the main window and of the dialogs, one line each, the fields separated by tabs:
 // symbol, unit, accepted values, current value (as --set takes it), dialog; a first line names
