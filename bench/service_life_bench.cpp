@@ -19,12 +19,16 @@ using gearcap::testing::FallingSpectrum;
 
 // The spectra by benchmark argument.
 const FallingSpectrum kSpectra[] = {
-    {.spectrumMethod = 4, .scale = 0.1},                           // Haibach, every life infinite
-    {.spectrumMethod = 4, .scale = 1.0},                           // Haibach, finite lives
-    {.spectrumMethod = 3, .scale = 1.0},                           // Miner, finite lives
-    {.spectrumMethod = 3, .scale = 0.3},                           // Miner, every level below the knee
-    {.spectrumMethod = 4, .scale = 1.0, .lifeForGivenSF = false},  // Haibach, safety factors
-    {.spectrumMethod = 3, .scale = 0.05, .lifeForGivenSF = false}, // Miner, a light spectrum
+    {.spectrumMethod = gearcap::SpectrumMethod::Haibach, .scale = 0.1}, // Haibach, every life infinite
+    {.spectrumMethod = gearcap::SpectrumMethod::Haibach, .scale = 1.0}, // Haibach, finite lives
+    {.spectrumMethod = gearcap::SpectrumMethod::Miner, .scale = 1.0},   // Miner, finite lives
+    {.spectrumMethod = gearcap::SpectrumMethod::Miner, .scale = 0.3},   // Miner, every level below the knee
+    {.spectrumMethod = gearcap::SpectrumMethod::Haibach,
+     .scale = 1.0,
+     .lifeForGivenSF = false}, // Haibach, safety factors
+    {.spectrumMethod = gearcap::SpectrumMethod::Miner,
+     .scale = 0.05,
+     .lifeForGivenSF = false}, // Miner, a light spectrum
 };
 
 void ServiceLife(benchmark::State& state, SearchForm form, const FallingSpectrum& spectrum) {

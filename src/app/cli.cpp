@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -58,9 +59,9 @@ struct Plan {
     bool resume = false;
     bool json = false;
     Output output = Output::ResultColumns;
-    std::string saveBase;    // empty: no Save data
-    std::string coursesPath; // empty: no courses drawing
-    std::string coursesCase; // empty: the decisive case the run left
+    std::string saveBase;                // empty: no Save data
+    std::string coursesPath;             // empty: no courses drawing
+    std::optional<LoadCase> coursesCase; // none: the decisive case the run left
     SpectrumForm coursesForm = SpectrumForm::Cumulative;
     std::string pdfPath;  // empty: no printed report
     std::string dataFile; // the data file last loaded, which the printed report names
@@ -212,24 +213,19 @@ bool recordPdf(Plan& plan, std::string_view argument) {
     return true;
 }
 
-bool isCoursesCase(std::string_view argument) {
-    for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact})
-        if (argument == decisiveCaseLabel(c)) return true;
-    return false;
-}
-
 bool recordCoursesCase(Plan& plan, std::string_view argument) {
-    if (!isCoursesCase(argument)) {
+    const auto c = switchOfCode<LoadCase>(argument);
+    if (!c) {
         std::cerr << "gearcap-cli: --courses-case takes PO, PD, KO or KD, not \"" << argument << "\"\n";
         return false;
     }
-    plan.coursesCase = argument;
+    plan.coursesCase = *c;
     return true;
 }
 
 // A case file; the older form --case PO|PD|KO|KD still names the courses case.
 bool recordCase(Plan& plan, std::string_view argument) {
-    if (isCoursesCase(argument)) return recordCoursesCase(plan, argument);
+    if (switchOfCode<LoadCase>(argument)) return recordCoursesCase(plan, argument);
     return recordCaseFile(plan, std::string(argument));
 }
 
@@ -257,7 +253,7 @@ template <Output output> bool recordOutput(Plan& plan, std::string_view) {
 }
 // The main window's "Internal" choice, which resets every input.
 bool recordInternal(Plan& plan, std::string_view) {
-    return recordInput(plan, "--internal", "gearingType", std::to_string(kInternalGearing));
+    return recordInput(plan, "--internal", "gearingType", std::to_string(switchCode(Gearing::Internal)));
 }
 bool recordHelp(Plan& plan, std::string_view) {
     return plan.help = true;
@@ -570,7 +566,7 @@ bool drawCourses(GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome
         std::cerr << "gearcap-cli: no valid calculation, no courses drawn\n";
         return false;
     }
-    if (!plan.coursesCase.empty()) g.decisiveCase = plan.coursesCase;
+    if (plan.coursesCase) g.decisiveCase = *plan.coursesCase;
     if (outcome == RunOutcome::Results) prepareDrawResults(g, ui);
     prepareCourse(g, ui);
     return writeCoursesImage(g, plan.coursesForm, plan.coursesPath, std::cerr);

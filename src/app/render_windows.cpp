@@ -131,7 +131,7 @@ bool saveLoadFactorViews(gearcap::ui::ProgramWindows& windows, const QDir& direc
         for (auto [symbol, text] : inputs)
             gearcap::findFieldRule(symbol)->accept(windows.g, windows.ui, text);
     };
-    windows.g.KHbetaMethod = "ISO_C";
+    windows.g.KHbetaMethod = gearcap::KHbetaSource::MethodC;
     enter({{"fpT1act", "15"}, {"ffalfaT2act", "12.5"}});
     windows.accuracy()->refresh();
     bool saved = save(windows.accuracy(), directory, name("TPresnost_F-method-C-measured"));
@@ -260,30 +260,31 @@ bool saveResultWindowViews(gearcap::ui::ProgramWindows& windows, const QDir& dir
     const auto name = [&](const char* view) {
         return QStringLiteral("%1-%2").arg(number++).arg(QLatin1String(view));
     };
-    const auto courses = [&](const char* decisiveCase, SpectrumForm form, const char* view) {
+    const auto courses = [&](gearcap::LoadCase decisiveCase, SpectrumForm form, const char* view) {
         windows.g.decisiveCase = decisiveCase;
         gearcap::prepareDrawResults(windows.g, windows.ui);
         windows.courses()->formButton(form)->setChecked(true);
         return save(windows.courses(), directory, name(view));
     };
     calculate(windows, {});
-    bool saved = courses("KD", SpectrumForm::Cumulative, "TPrubehy_F-one-level-wheel-contact");
+    bool saved =
+        courses(gearcap::WheelContact, SpectrumForm::Cumulative, "TPrubehy_F-one-level-wheel-contact");
     calculate(windows, {{"loadInputMethod", "2"}, {"spectrumOk", "1"}});
-    saved &= courses("PO", SpectrumForm::Both, "TPrubehy_F-spectrum-both");
-    saved &= courses("KO", SpectrumForm::Class, "TPrubehy_F-spectrum-class-wheel");
+    saved &= courses(gearcap::PinionBending, SpectrumForm::Both, "TPrubehy_F-spectrum-both");
+    saved &= courses(gearcap::WheelBending, SpectrumForm::Class, "TPrubehy_F-spectrum-class-wheel");
     saved &= save(windows.damages(), directory, name("TPrubehy_jednF-spectrum"));
     calculate(
         windows,
         {{"loadInputMethod", "2"}, {"spectrumY(1)", "15000"}, {"factorsOne", "1"}, {"spectrumOk", "1"}});
     windows.destructionNotice()->hide();
-    saved &= courses("PO", SpectrumForm::Cumulative, "TPrubehy_F-spectrum-static-limit");
+    saved &= courses(gearcap::PinionBending, SpectrumForm::Cumulative, "TPrubehy_F-spectrum-static-limit");
     saved &= save(windows.damages(), directory, name("TPrubehy_jednF-static-limit"));
     saved &= save(windows.destructionNotice(), directory, name("THavarie_-spectrum"));
     calculate(windows, {{"loadInputMethod", "2"}, {"spectrumMethod", "1"}, {"spectrumOk", "1"}});
-    saved &= courses("PD", SpectrumForm::Cumulative, "TPrubehy_F-approximate");
+    saved &= courses(gearcap::PinionContact, SpectrumForm::Cumulative, "TPrubehy_F-approximate");
     calculate(windows, {{"Beta", "35"}, {"Alfan", "27"}, {"n1", "3000"}, {"RofP1*", "0"}});
     saved &= save(windows.validity(), directory, name("TPlatnost_F-warnings"));
-    windows.g.decisiveCase = "PO";
+    windows.g.decisiveCase = gearcap::PinionBending;
     return saved;
 }
 
@@ -443,7 +444,7 @@ int main(int argc, char** argv) {
     saved &= saveMaterialViews(windows, directory, number);
     saved &= saveResultWindowViews(windows, directory, number);
 
-    g.gearingType = gearcap::kInternalGearing;
+    g.gearingType = gearcap::Gearing::Internal;
     gearcap::resetToDefaults(g, ui);
     windows.geometry()->refresh();
     saved &= save(windows.geometry(), directory, QStringLiteral("%1-TGeometrie_F-internal").arg(number++));

@@ -104,20 +104,4 @@ inline int levelCount(const GearPair& g) {
     return std::clamp(g.p, 1, kMaxLevels);
 }
 
-inline bool internalGearing(const GearPair& g) {
-    return g.gearingType == kInternalGearing;
-}
-
-// A precise spectrum method (Miner or Haibach) or a directly entered equivalent load: the stresses
-// use the equivalent forces of each gear.
-inline bool preciseSpectrum(const GearPair& g) {
-    return g.loadInputMethod > kOneLevelLoading && g.spectrumMethod > 2;
-}
-
-// A spectrum evaluated level by level by Miner or Haibach: its equivalent loads come from the level
-// damages, and one of 0 belongs to a case whose levels do no damage.
-inline bool damageSpectrum(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod > 2;
-}
-
 } // namespace gearcap

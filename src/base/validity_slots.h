@@ -40,7 +40,7 @@ constexpr bool limitOfApplicability(int slot) {
 
 // The spectrum levels carry their own load factors, so the level routines own slots 20-30, 35, 36.
 inline bool levelsOwnTheirSlots(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors;
+    return spectrumLoading(g) && !g.noLevelFactors;
 }
 
 // The slots that the level routines own: the run's check leaves them raised.

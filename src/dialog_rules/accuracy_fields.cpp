@@ -161,7 +161,7 @@ std::string allowableDeviationText(double working, bool byGrade) {
 }
 
 bool helixSlopeRowsShown(const GearPair& g) {
-    return g.KHbetaMethod == "ISO_C";
+    return KHbetaByMethodC(g);
 }
 
 } // namespace gearcap

@@ -20,8 +20,8 @@ void leaveDirectInput(GearPair& g) {
     g.KHbetaekv = 1;
 }
 
-void setGivenKHbeta(GearPair& g, std::string method) {
-    g.KHbetaMethod = std::move(method);
+void setGivenKHbeta(GearPair& g, KHbetaSource method) {
+    g.KHbetaMethod = method;
     g.KHbetaGiven = true;
     g.noLevelFactors = true;
 }
@@ -42,7 +42,7 @@ bool checkText(std::string_view text) {
 Accept acceptMethodCBox(GearPair& g, UserPort& ui, std::string_view text) {
     if (!checkText(text)) return Accept::refused();
     if (ticked(text)) return tickMethodCBox(g, ui);
-    if (g.KHbetaMethod == "ISO_C") return tickDirectInputBox(g);
+    if (KHbetaByMethodC(g)) return tickDirectInputBox(g);
     return Accept::ok();
 }
 
@@ -54,28 +54,28 @@ Accept acceptArrangementBox(GearPair& g, UserPort& ui, std::string_view text) {
 Accept acceptContactPatternBox(GearPair& g, UserPort&, std::string_view text) {
     if (!checkText(text)) return Accept::refused();
     if (ticked(text)) return tickContactPatternBox(g);
-    if (g.KHbetaMethod == "bcal") return tickDirectInputBox(g);
+    if (KHbetaFromContactPattern(g)) return tickDirectInputBox(g);
     return Accept::ok();
 }
 
 // Unticking direct input while it is current ticks it again.
 Accept acceptDirectInputBox(GearPair& g, UserPort&, std::string_view text) {
     if (!checkText(text)) return Accept::refused();
-    if (ticked(text) || g.KHbetaMethod == "primo") return tickDirectInputBox(g);
+    if (ticked(text) || KHbetaDirectInput(g)) return tickDirectInputBox(g);
     return Accept::ok();
 }
 
 double methodCTicked(const GearPair& g) {
-    return g.KHbetaMethod == "ISO_C" ? 1 : 0;
+    return KHbetaByMethodC(g) ? 1 : 0;
 }
 double arrangementTicked(const GearPair&) {
     return 0;
 }
 double contactPatternTicked(const GearPair& g) {
-    return g.KHbetaMethod == "bcal" ? 1 : 0;
+    return KHbetaFromContactPattern(g) ? 1 : 0;
 }
 double directInputTicked(const GearPair& g) {
-    return g.KHbetaMethod == "primo" ? 1 : 0;
+    return KHbetaDirectInput(g) ? 1 : 0;
 }
 
 Accept acceptBcal(GearPair& g, UserPort& ui, std::string_view text) {
@@ -87,7 +87,7 @@ Accept acceptBcal(GearPair& g, UserPort& ui, std::string_view text) {
     g.bcal = *value;
     KHbetaFromBcal(g);
     if (g.bcal != 0) {
-        setGivenKHbeta(g, "bcal");
+        setGivenKHbeta(g, KHbetaSource::ContactPattern);
         copyGivenKHbeta(g);
     } else {
         g.KHbetaGiven = false;
@@ -107,8 +107,8 @@ Accept acceptKHbeta(GearPair& g, UserPort& ui, std::string_view text) {
         ui.message(kKHbetaBelowOne);
         return Accept::refused();
     }
-    if (g.KHbetaMethod != "ISO_C") {
-        setGivenKHbeta(g, "primo");
+    if (!KHbetaByMethodC(g)) {
+        setGivenKHbeta(g, KHbetaSource::DirectInput);
         copyGivenKHbeta(g);
     }
     return Accept::ok();
@@ -121,7 +121,7 @@ double KHbetaValue(const GearPair& g) {
 // Empty for method C under a spectrum (the value differs per level) and after bcal = 0.
 std::string KHbetaText(const GearPair& g) {
     if (!nominalLoadNoteShown(g)) return {};
-    if (g.KHbetaMethod == "bcal" && !g.KHbetaGiven) return {};
+    if (KHbetaFromContactPattern(g) && !g.KHbetaGiven) return {};
     return fixed(g.KHbeta, 5, 3);
 }
 
@@ -143,14 +143,14 @@ double arrangementNumber(const GearPair& g) {
 // The case's conditions: the box of the method in force, and the inputs of that method.
 // The spectrum dialog's "Compute factors" takes method C itself.
 bool byMethodC(const GearPair& g) {
-    const bool levelFactorsComputed = g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors;
-    return g.KHbetaMethod == "ISO_C" && !levelFactorsComputed;
+    const bool levelFactorsComputed = spectrumLoading(g) && !g.noLevelFactors;
+    return KHbetaByMethodC(g) && !levelFactorsComputed;
 }
 bool byContactPattern(const GearPair& g) {
-    return g.KHbetaMethod == "bcal";
+    return KHbetaFromContactPattern(g);
 }
 bool byDirectInput(const GearPair& g) {
-    return g.KHbetaMethod == "primo";
+    return KHbetaDirectInput(g);
 }
 bool byArrangement(const GearPair& g) {
     return byDirectInput(g) && g.kinematicArrangement > 0;
@@ -212,7 +212,7 @@ constexpr FieldRule kKHbetaFields[] = {
 
 Accept tickMethodCBox(GearPair& g, UserPort& ui) {
     leaveDirectInput(g);
-    g.KHbetaMethod = "ISO_C";
+    g.KHbetaMethod = KHbetaSource::MethodC;
     g.kinematicArrangement = 0;
     ui.openDialog(DialogId::KHbetaMethodC);
     g.KHbetaGiven = false;
@@ -230,24 +230,24 @@ Accept tickArrangementBox(GearPair& g, UserPort& ui) {
 Accept tickContactPatternBox(GearPair& g) {
     leaveDirectInput(g);
     KHbetaFromBcal(g);
-    setGivenKHbeta(g, "bcal");
+    setGivenKHbeta(g, KHbetaSource::ContactPattern);
     return Accept::okFocus("bcal");
 }
 
 Accept tickDirectInputBox(GearPair& g) {
-    setGivenKHbeta(g, "primo");
+    setGivenKHbeta(g, KHbetaSource::DirectInput);
     copyGivenKHbeta(g);
     return Accept::okFocus("KHbeta");
 }
 
 bool bcalFieldShown(const GearPair& g) {
-    return g.KHbetaMethod == "bcal";
+    return KHbetaFromContactPattern(g);
 }
 bool KHbetaFieldEnabled(const GearPair& g) {
-    return g.KHbetaMethod == "primo";
+    return KHbetaDirectInput(g);
 }
 bool nominalLoadNoteShown(const GearPair& g) {
-    return g.KHbetaMethod != "ISO_C" || g.loadInputMethod == kOneLevelLoading;
+    return !KHbetaByMethodC(g) || oneLevelLoading(g);
 }
 
 std::string arrangementLabel(const GearPair& g) {

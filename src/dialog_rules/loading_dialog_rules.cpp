@@ -20,10 +20,6 @@ namespace gearcap {
 
 namespace {
 
-bool precise(int spectrumMethod) {
-    return spectrumMethod >= 3;
-}
-
 void clearEquivalentStresses(GearPair& g) {
     for (int gear : {1, 2})
         g.SigmaFekv[gear] = g.SigmaHekv[gear] = 0;
@@ -56,23 +52,23 @@ void takeOverEquivalentLoad(GearPair& g) {
 
 // Leaving the spectrum: one level of load holds p at 1, so the spectrum keeps its own count.
 void leaveSpectrum(GearPair& g) {
-    if (g.loadInputMethod == kSpectrumLoading) g.spectrumLevelCount = levelCount(g);
+    if (spectrumLoading(g)) g.spectrumLevelCount = levelCount(g);
 }
 
 void selectOneLevel(GearPair& g) {
     leaveSpectrum(g);
-    const bool fromEquivalentLoad = (g.loadInputMethod == kSpectrumLoading && precise(g.spectrumMethod)) ||
-                                    g.loadInputMethod == kEquivalentLoadInput;
+    const bool fromEquivalentLoad = damageSpectrum(g) || equivalentLoadInput(g);
     if (fromEquivalentLoad) takeOverEquivalentLoad(g);
     g.p = 1;
-    g.loadInputMethod = kOneLevelLoading;
+    g.loadInputMethod = LoadInput::OneLevel;
     g.loadingDrawEnabled = false;
-    chooseSpectrumMethod(g, g.spectrumMethod == 3 ? 3 : 4);
+    chooseSpectrumMethod(g, g.spectrumMethod == SpectrumMethod::Miner ? SpectrumMethod::Miner
+                                                                      : SpectrumMethod::Haibach);
     clearEnteredSwitches(g);
 }
 
 void selectSpectrum(GearPair& g) {
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     if (g.p == 1) g.p = std::clamp(g.spectrumLevelCount, 1, kMaxLevels);
     for (int gear : {1, 2}) {
         if (!g.FtFeEntered[gear]) g.FtFe[gear] = g.TFe[gear] = 0;
@@ -85,9 +81,9 @@ void selectSpectrum(GearPair& g) {
 // The typed equivalent loads are the full effective loads: every load factor is fixed at 1.
 void selectEquivalentLoad(GearPair& g, UserPort& ui) {
     leaveSpectrum(g);
-    g.loadInputMethod = kEquivalentLoadInput;
-    if (g.spectrumMethod == 1) g.spectrumMethod = 4;
-    if (g.spectrumMethod == 2) g.spectrumMethod = 3;
+    g.loadInputMethod = LoadInput::EquivalentLoad;
+    // The approximate methods need a spectrum: the precise method of the same hypothesis.
+    g.spectrumMethod = preciseMethodBy(hypothesis(g));
     nominalForces(g, ui);
     g.KH = g.KF = g.KA = g.Kv = g.KHbeta = g.KHalfa = g.KFbeta = g.KFalfa = 1;
     g.Kvekv = g.KHbetaekv = g.KHalfaekv = g.KFbetaekv = g.KFalfaekv = 1;
@@ -96,19 +92,18 @@ void selectEquivalentLoad(GearPair& g, UserPort& ui) {
 }
 
 // The handler of one calculation-method box when its state changes.
-void spectrumMethodBoxChanged(GearPair& g, int box, bool checked) {
-    if (!precise(box)) g.serviceLifeOn = false;
+void spectrumMethodBoxChanged(GearPair& g, SpectrumMethod box, bool checked) {
+    if (!preciseMethod(box)) g.serviceLifeOn = false;
     if (g.spectrumMethod != box) {
         clearEquivalentLoads(g);
         clearEquivalentStresses(g);
-        if (!precise(box))
+        if (!preciseMethod(box))
             for (int gear : {1, 2})
                 g.KaFekv[gear] = g.KaHekv[gear] = 0;
     }
     if (!checked) return;
     g.spectrumMethod = box;
-    g.haibach = box == 1 || box == 4;
-    if (precise(box) && g.loadInputMethod == kSpectrumLoading) g.KA = 1;
+    if (damageSpectrum(g)) g.KA = 1;
     clearEnteredSwitches(g);
     g.resultPanelInitialised = false;
     refreshResultPanel(g);
@@ -145,10 +140,10 @@ Accept checkOneLevel(const GearPair& g, UserPort& ui) {
 Accept checkSpectrum(const GearPair& g, UserPort& ui) {
     if (anyLevelNotPositive(g, g.spectrumY))
         return incomplete(ui, "Some moments (forces) are missing.", "enterSpectrum");
-    if (g.haibach && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
+    if (haibach(g) && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
         return incomplete(ui, "All the equivalent forces are not calculated - enter spectrum.",
                           "enterSpectrum");
-    if (g.haibach && !g.loadAsForce && anyNotPositive(g.TFe, g.THe))
+    if (haibach(g) && !g.loadAsForce && anyNotPositive(g.TFe, g.THe))
         return incomplete(ui, "All the equivalent torque moments are not calculated - enter spectrum.",
                           "enterSpectrum");
     if (anyLevelNotPositive(g, g.spectrumX))
@@ -166,36 +161,37 @@ Accept checkEquivalentLoads(const GearPair& g, UserPort& ui) {
 
 } // namespace
 
-void selectLoadInputMethod(GearPair& g, UserPort& ui, int method) {
-    if (method == kOneLevelLoading) selectOneLevel(g);
-    if (method == kSpectrumLoading) selectSpectrum(g);
-    if (method == kEquivalentLoadInput) selectEquivalentLoad(g, ui);
+void selectLoadInputMethod(GearPair& g, UserPort& ui, LoadInput method) {
+    if (method == LoadInput::OneLevel) selectOneLevel(g);
+    if (method == LoadInput::Spectrum) selectSpectrum(g);
+    if (method == LoadInput::EquivalentLoad) selectEquivalentLoad(g, ui);
 }
 
-void chooseSpectrumMethod(GearPair& g, int box) {
-    const int before = g.spectrumMethod;
+void chooseSpectrumMethod(GearPair& g, SpectrumMethod box) {
+    const SpectrumMethod before = g.spectrumMethod;
     if (box == before) return;
     spectrumMethodBoxChanged(g, box, true);
     spectrumMethodBoxChanged(g, before, false);
 }
 
-bool spectrumMethodBoxEnabled(const GearPair& g, int box) {
-    if (g.loadInputMethod == kEquivalentLoadInput) return false;
-    return precise(box) || g.loadInputMethod == kSpectrumLoading;
+bool spectrumMethodBoxEnabled(const GearPair& g, SpectrumMethod box) {
+    if (equivalentLoadInput(g)) return false;
+    return preciseMethod(box) || spectrumLoading(g);
 }
 
-std::string spectrumMethodLabel(const GearPair& g, int box) {
-    const bool oneLevel = g.loadInputMethod == kOneLevelLoading;
+std::string spectrumMethodLabel(const GearPair& g, SpectrumMethod box) {
+    const bool oneLevel = oneLevelLoading(g);
     switch (box) {
-    case 1:
+    case SpectrumMethod::ApproximateHaibach:
         return "Equivalent load + Ka (ISO - fig. A3)";
-    case 2:
+    case SpectrumMethod::ApproximateMiner:
         return "Equivalent load + Ka (ISO - eq. A2)";
-    case 3:
+    case SpectrumMethod::Miner:
         return oneLevel ? "Calculation by Miner" : "Equivalent load and stress - Miner";
-    default:
-        return oneLevel ? "Calculation by Haibach" : "Equivalent load and stress - Haibach";
+    case SpectrumMethod::Haibach:
+        break;
     }
+    return oneLevel ? "Calculation by Haibach" : "Equivalent load and stress - Haibach";
 }
 
 void refreshResultPanel(GearPair& g) {
@@ -223,15 +219,17 @@ void openSpectrumDialog(GearPair& g, UserPort& ui) {
 }
 
 std::string spectrumDialogCaption(const GearPair& g) {
-    if (g.serviceLifeDialogOpen && precise(g.spectrumMethod)) return serviceLifeCaption(g);
-    if (g.spectrumMethod == 3) return "Precise calculation of an equivalent load and stress by Miner";
-    if (g.spectrumMethod == 4) return "Precise calculation of an equivalent load and stress by Haibach";
+    if (g.serviceLifeDialogOpen && preciseMethod(g)) return serviceLifeCaption(g);
+    if (g.spectrumMethod == SpectrumMethod::Miner)
+        return "Precise calculation of an equivalent load and stress by Miner";
+    if (g.spectrumMethod == SpectrumMethod::Haibach)
+        return "Precise calculation of an equivalent load and stress by Haibach";
     return "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6";
 }
 
 Accept checkLoadingInputs(GearPair& g, UserPort& ui) {
-    if (g.loadInputMethod == kOneLevelLoading) return checkOneLevel(g, ui);
-    if (g.loadInputMethod == kSpectrumLoading) return checkSpectrum(g, ui);
+    if (oneLevelLoading(g)) return checkOneLevel(g, ui);
+    if (spectrumLoading(g)) return checkSpectrum(g, ui);
     return checkEquivalentLoads(g, ui);
 }
 
@@ -249,14 +247,14 @@ Accept drawLoading(GearPair& g, UserPort& ui) {
     if (!checked.accepted) return checked;
     g.calculationValid = true;
     nominalForces(g, ui);
-    if (g.spectrumMethod == 1 || g.spectrumMethod == 2) faceWidths(g);
-    const bool spectrum = g.loadInputMethod == kSpectrumLoading;
+    if (approximateMethod(g)) faceWidths(g);
+    const bool spectrum = spectrumLoading(g);
     if (!spectrum) {
         contactRatios(g, ui);
         if (g.calculationValid) contactStresses(g, ui);
         if (g.calculationValid) bendingStresses(g, ui);
     }
-    if (g.calculationValid && g.spectrumMethod == 4) {
+    if (g.calculationValid && g.spectrumMethod == SpectrumMethod::Haibach) {
         if (spectrum) {
             levelCycles(g);
             preciseEquivalentLoads(g, ui);
@@ -267,7 +265,7 @@ Accept drawLoading(GearPair& g, UserPort& ui) {
 }
 
 bool drawLoadingEnabled(const GearPair& g) {
-    return g.loadingDrawEnabled && g.loadInputMethod != kOneLevelLoading;
+    return g.loadingDrawEnabled && !oneLevelLoading(g);
 }
 
 void loadingDialogShown(GearPair& g) {
@@ -275,14 +273,23 @@ void loadingDialogShown(GearPair& g) {
 }
 
 int loadingHelpContext(const GearPair& g) {
-    if (g.loadInputMethod == kOneLevelLoading) return 42;
-    constexpr int kContexts[] = {43, 45, 46, 41};
-    return kContexts[std::clamp(g.spectrumMethod, 1, 4) - 1];
+    if (oneLevelLoading(g)) return 42;
+    switch (g.spectrumMethod) {
+    case SpectrumMethod::ApproximateHaibach:
+        return 43;
+    case SpectrumMethod::ApproximateMiner:
+        return 45;
+    case SpectrumMethod::Miner:
+        return 46;
+    case SpectrumMethod::Haibach:
+        break;
+    }
+    return 41;
 }
 
 bool strengthLimitNoticeShown(const GearPair& g) {
     // One level and the direct loads run by Miner or Haibach too: their level 1 counts as well.
-    if (!precise(g.spectrumMethod)) return false;
+    if (!preciseMethod(g)) return false;
     return std::any_of(g.destructionCount.begin(), g.destructionCount.end(), [](int n) { return n != 0; });
 }
 

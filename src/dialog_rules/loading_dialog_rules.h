@@ -12,15 +12,15 @@
 namespace gearcap {
 
 // "One level loading (static)", "Multilevel loading (spectrum)", "Direct input of equivalent load".
-void selectLoadInputMethod(GearPair& g, UserPort& ui, int method);
+void selectLoadInputMethod(GearPair& g, UserPort& ui, LoadInput method);
 
-// The calculation-method box `box` (1 fig. A3, 2 eq. A2, 3 Miner, 4 Haibach) is checked: its handler
-// runs first, then the handler of the box it unchecks, which sees the new spectrumMethod.
-void chooseSpectrumMethod(GearPair& g, int box);
+// The calculation-method box of `box` is checked: its handler runs first, then the handler of the
+// box it unchecks, which sees the new spectrumMethod.
+void chooseSpectrumMethod(GearPair& g, SpectrumMethod box);
 // The box is available: the approximate boxes only with the spectrum, none with direct input.
-bool spectrumMethodBoxEnabled(const GearPair& g, int box);
+bool spectrumMethodBoxEnabled(const GearPair& g, SpectrumMethod box);
 // The caption of a box, which depends on the method of load input.
-std::string spectrumMethodLabel(const GearPair& g, int box);
+std::string spectrumMethodLabel(const GearPair& g, SpectrumMethod box);
 
 // The result panel of the spectrum methods: zeroed once after a change of method, then counted.
 void refreshResultPanel(GearPair& g);

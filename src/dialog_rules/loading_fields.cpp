@@ -44,6 +44,9 @@ template <auto member, int gear> double perGear(const GearPair& g) {
 template <auto member> double flag(const GearPair& g) {
     return g.*member ? 1 : 0;
 }
+template <auto member> double switchNumber(const GearPair& g) {
+    return switchCode(g.*member);
+}
 
 // The inputs whose acceptance refreshes the result panel.
 Accept refreshed(GearPair& g) {
@@ -113,7 +116,7 @@ template <int gear> Accept acceptStressRatio(GearPair& g, UserPort& ui, std::str
 // KA is an input of one level loading only: the spectrum methods set it themselves (1 for Miner and
 // Haibach, the largest Ka of the approximate methods) and the direct equivalent loads hold it at 1.
 Accept acceptApplicationFactor(GearPair& g, UserPort& ui, std::string_view text) {
-    if (g.loadInputMethod != kOneLevelLoading) return Accept::refused();
+    if (!oneLevelLoading(g)) return Accept::refused();
     const auto value = readNumber(
         ui, text, [](double v) { return v >= 1; }, "Invalid input, factor KA must be >=1");
     if (!value) return Accept::refused();
@@ -130,14 +133,14 @@ Accept acceptEquivalentLoad(GearPair& g, UserPort& ui, std::string_view text) {
 }
 
 Accept acceptLoadInputMethod(GearPair& g, UserPort& ui, std::string_view text) {
-    const auto method = itemNumber(text, 1, 3);
+    const auto method = switchItem<LoadInput>(text);
     if (!method) return Accept::refused();
     if (*method != g.loadInputMethod) selectLoadInputMethod(g, ui, *method);
     return Accept::ok();
 }
 
 Accept acceptSpectrumMethod(GearPair& g, UserPort&, std::string_view text) {
-    const auto box = itemNumber(text, 1, 4);
+    const auto box = switchItem<SpectrumMethod>(text);
     if (!box || !spectrumMethodBoxEnabled(g, *box)) return Accept::refused();
     chooseSpectrumMethod(g, *box);
     return Accept::ok();
@@ -158,7 +161,7 @@ Accept acceptLifeUnit(GearPair& g, UserPort&, std::string_view text) {
 }
 
 Accept acceptEnterSpectrum(GearPair& g, UserPort& ui, std::string_view text) {
-    if (!commandGiven(text) || g.loadInputMethod != kSpectrumLoading) return Accept::refused();
+    if (!commandGiven(text) || !spectrumLoading(g)) return Accept::refused();
     enterSpectrum(g, ui);
     return Accept::ok();
 }
@@ -185,39 +188,38 @@ using MS = MethodSwitches;
 // level loading, the equivalent loads of their direct input; the spectrum is entered for a spectrum.
 // A spectrum derives the lives and, with speeds per level, the pinion speed; the approximate methods
 // take the nominal load in the spectrum dialog.
-bool approximateSpectrum(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod <= 2;
-}
 template <bool asForce> bool inLoadForm(const GearPair& g) {
     return g.loadAsForce == asForce && !approximateSpectrum(g);
 }
 template <bool inCycles> bool inLifeUnit(const GearPair& g) {
-    return g.lifeInCycles == inCycles && g.loadInputMethod != kSpectrumLoading;
+    return g.lifeInCycles == inCycles && !spectrumLoading(g);
 }
 bool speedGiven(const GearPair& g) {
     return !spectrumWideLayout(g);
 }
 bool oneLevel(const GearPair& g) {
-    return g.loadInputMethod == kOneLevelLoading;
+    return oneLevelLoading(g);
 }
 template <bool asForce> bool directEquivalentLoad(const GearPair& g) {
-    return g.loadInputMethod == kEquivalentLoadInput && g.loadAsForce == asForce;
+    return equivalentLoadInput(g) && g.loadAsForce == asForce;
 }
 // The service life dialog enters the spectrum of its own question.
-bool spectrumLoading(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading && !g.serviceLifeOn;
+bool spectrumOfTheLoading(const GearPair& g) {
+    return spectrumLoading(g) && !g.serviceLifeOn;
 }
 bool derivedValue(const GearPair&) {
     return false;
 }
 
-constexpr ChoiceItem kLoadInputMethods[] = {{1, "One level loading (static)"},
-                                            {2, "Multilevel loading (spectrum)"},
-                                            {3, "Direct input of equivalent load"}};
-constexpr ChoiceItem kSpectrumMethods[] = {{1, "Equivalent load + Ka (ISO - fig. A3)"},
-                                           {2, "Equivalent load + Ka (ISO - eq. A2)"},
-                                           {3, "Equivalent load and stress - Miner"},
-                                           {4, "Equivalent load and stress - Haibach"}};
+constexpr ChoiceItem kLoadInputMethods[] = {
+    {switchCode(LoadInput::OneLevel), "One level loading (static)"},
+    {switchCode(LoadInput::Spectrum), "Multilevel loading (spectrum)"},
+    {switchCode(LoadInput::EquivalentLoad), "Direct input of equivalent load"}};
+constexpr ChoiceItem kSpectrumMethods[] = {
+    {switchCode(SpectrumMethod::ApproximateHaibach), "Equivalent load + Ka (ISO - fig. A3)"},
+    {switchCode(SpectrumMethod::ApproximateMiner), "Equivalent load + Ka (ISO - eq. A2)"},
+    {switchCode(SpectrumMethod::Miner), "Equivalent load and stress - Miner"},
+    {switchCode(SpectrumMethod::Haibach), "Equivalent load and stress - Haibach"}};
 constexpr ChoiceItem kLoadForms[] = {{0, "Torque moment T"}, {1, "Tangent. force Ft"}};
 constexpr ChoiceItem kLifeUnits[] = {{0, "Hours"}, {1, "Cycles"}};
 constexpr FieldDescription kForce{.unit = "N", .accepts = "> 0"};
@@ -230,12 +232,12 @@ constexpr FieldRule kLoadingFields[] = {
     {.symbol = "loadInputMethod",
      .kind = FieldKind::Choice,
      .accept = acceptLoadInputMethod,
-     .value = scalar<&MS::loadInputMethod>,
+     .value = switchNumber<&MS::loadInputMethod>,
      .about = {.choices = kLoadInputMethods}},
     {.symbol = "spectrumMethod",
      .kind = FieldKind::Choice,
      .accept = acceptSpectrumMethod,
-     .value = scalar<&MS::spectrumMethod>,
+     .value = switchNumber<&MS::spectrumMethod>,
      .about = {.accepts = "1 and 2 with a spectrum only", .choices = kSpectrumMethods}},
     // Two radio buttons each: item 1 forces (cycles), item 0 torques (hours).
     {.symbol = "loadAsForce",
@@ -372,7 +374,7 @@ constexpr FieldRule kLoadingFields[] = {
     {.symbol = "enterSpectrum",
      .kind = FieldKind::Command,
      .accept = acceptEnterSpectrum,
-     .inCase = spectrumLoading},
+     .inCase = spectrumOfTheLoading},
 };
 
 } // namespace

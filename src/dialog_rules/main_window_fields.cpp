@@ -9,13 +9,16 @@ namespace gearcap {
 
 namespace {
 
-constexpr ChoiceItem kGearings[] = {{kExternalGearing, "External"}, {kInternalGearing, "Internal"}};
-constexpr ChoiceItem kKvMethods[] = {{0, "ISO  B"}, {1, "ISO  C"}};
-constexpr ChoiceItem kHypotheses[] = {{0, "Miner"}, {1, "Haibach"}};
+constexpr ChoiceItem kGearings[] = {{switchCode(Gearing::External), "External"},
+                                    {switchCode(Gearing::Internal), "Internal"}};
+constexpr ChoiceItem kKvMethods[] = {{switchCode(KvMethod::B), "ISO  B"},
+                                     {switchCode(KvMethod::C), "ISO  C"}};
+constexpr ChoiceItem kHypotheses[] = {{switchCode(Hypothesis::Miner), "Miner"},
+                                      {switchCode(Hypothesis::Haibach), "Haibach"}};
 
 // Choosing the gearing in force changes nothing, as the radio button that is already on.
 Accept acceptGearing(GearPair& g, UserPort& ui, std::string_view text) {
-    const auto gearing = itemNumber(text, kExternalGearing, kInternalGearing);
+    const auto gearing = switchItem<Gearing>(text);
     if (!gearing || g.loadingGuard) return Accept::refused();
     ResultsView view;
     if (*gearing != g.gearingType) chooseGearing(g, ui, view, *gearing);
@@ -23,29 +26,29 @@ Accept acceptGearing(GearPair& g, UserPort& ui, std::string_view text) {
 }
 
 Accept acceptKvMethod(GearPair& g, UserPort&, std::string_view text) {
-    const auto item = itemNumber(text, 0, 1);
-    if (!item) return Accept::refused();
+    const auto method = switchItem<KvMethod>(text);
+    if (!method) return Accept::refused();
     ResultsView view;
-    chooseKvMethod(g, view, *item == 1);
+    chooseKvMethod(g, view, *method);
     return Accept::ok();
 }
 
 Accept acceptHypothesis(GearPair& g, UserPort&, std::string_view text) {
-    const auto item = itemNumber(text, 0, 1);
-    if (!item) return Accept::refused();
+    const auto chosen = switchItem<Hypothesis>(text);
+    if (!chosen) return Accept::refused();
     ResultsView view;
-    chooseHypothesis(g, view, *item == 1, HypothesisOrigin::MainWindow);
+    chooseHypothesis(g, view, *chosen, HypothesisOrigin::MainWindow);
     return Accept::ok();
 }
 
 double gearing(const GearPair& g) {
-    return g.gearingType;
+    return switchCode(g.gearingType);
 }
 double kvMethod(const GearPair& g) {
-    return g.kvByIsoC ? 1 : 0;
+    return switchCode(g.kvByIsoC);
 }
-double hypothesis(const GearPair& g) {
-    return g.haibach ? 1 : 0;
+double hypothesisValue(const GearPair& g) {
+    return switchCode(hypothesis(g));
 }
 
 constexpr FieldRule kMethodFields[] = {
@@ -65,7 +68,7 @@ constexpr FieldRule kHypothesisFields[] = {
     {.symbol = "haibach",
      .kind = FieldKind::Choice,
      .accept = acceptHypothesis,
-     .value = hypothesis,
+     .value = hypothesisValue,
      .about = {.choices = kHypotheses}},
 };
 

@@ -521,7 +521,7 @@ Accept acceptMaterialDialog(GearPair& g, UserPort& ui) {
     }
     for (int gear : {1, 2})
         normalizeHardness(g, gear);
-    if (g.spectrumMethod <= 2) {
+    if (approximateMethod(g)) {
         for (int gear : {1, 2}) {
             g.FtFe[gear] = g.FtHe[gear] = g.TFe[gear] = g.THe[gear] = 0;
             g.SigmaFekv[gear] = g.SigmaHekv[gear] = g.KaFekv[gear] = g.KaHekv[gear] = 0;

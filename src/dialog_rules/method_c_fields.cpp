@@ -218,7 +218,7 @@ constexpr Format kLength{3, 1};
 // The case's conditions: the dialog's inputs count only for method C, a deformation or a size of
 // the modification only when it was entered (otherwise it is computed).
 bool byMethodC(const GearPair& g) {
-    return g.KHbetaMethod == "ISO_C";
+    return KHbetaByMethodC(g);
 }
 template <int entered> bool enteredForMethodC(const GearPair& g) {
     return byMethodC(g) && g.methodCEntered[entered];
@@ -407,7 +407,7 @@ std::string methodCResultLine(const GearPair& g) {
 }
 
 bool methodCResultShown(const GearPair& g) {
-    return g.loadInputMethod == kOneLevelLoading;
+    return oneLevelLoading(g);
 }
 
 FieldTable methodCFields() {

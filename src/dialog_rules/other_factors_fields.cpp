@@ -50,13 +50,13 @@ template <class F> std::string factorText(const GearPair& g) {
 
 // A load factor also has its values on the spectrum levels (levels(g)) and with the equivalent
 // loads (equivalent(g)). KHalfa, Kv and KHbeta fix the level factors (kFixesLevelFactors); KHbeta's
-// switch is KHbetaGiven and its method becomes "primo" (kFaceLoadFactor).
+// switch is KHbetaGiven and its method becomes direct input (kFaceLoadFactor).
 template <class F> Accept acceptLoadFactor(GearPair& g, UserPort& ui, std::string_view text) {
     if (blankText(text)) {
         F::value(g) = 1;
         F::equivalent(g) = 1;
         F::direct(g) = false;
-        if (F::kFaceLoadFactor) g.KHbetaMethod = "primo";
+        if (F::kFaceLoadFactor) g.KHbetaMethod = KHbetaSource::DirectInput;
         return Accept::ok();
     }
     const auto value = nonNegative(text);
@@ -67,7 +67,7 @@ template <class F> Accept acceptLoadFactor(GearPair& g, UserPort& ui, std::strin
     F::levels(g).fill(F::value(g));
     F::equivalent(g) = F::value(g);
     if (entered && F::kFixesLevelFactors) g.noLevelFactors = true;
-    if (entered && F::kFaceLoadFactor) g.KHbetaMethod = "primo";
+    if (entered && F::kFaceLoadFactor) g.KHbetaMethod = KHbetaSource::DirectInput;
     return Accept::ok();
 }
 

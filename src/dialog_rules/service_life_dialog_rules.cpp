@@ -6,18 +6,6 @@
 
 namespace gearcap {
 
-namespace {
-
-constexpr int kMiner = 3;
-constexpr int kHaibach = 4;
-
-void useHypothesis(GearPair& g, bool haibach) {
-    g.spectrumMethod = haibach ? kHaibach : kMiner;
-    g.haibach = haibach;
-}
-
-} // namespace
-
 void serviceLifeDialogCreated(GearPair& g) {
     g.lifeForGivenSF = true;
     g.sfForGivenLife = false;
@@ -28,8 +16,9 @@ void serviceLifeDialogCreated(GearPair& g) {
 void activateServiceLifeDialog(GearPair& g) {
     g.serviceLifeDialogOpen = true;
     if (!g.serviceLifeOn || g.dataJustLoaded) clearServiceLife(g);
-    g.loadInputMethod = kSpectrumLoading;
-    useHypothesis(g, g.spectrumMethod == 1 || g.spectrumMethod == kHaibach);
+    g.loadInputMethod = LoadInput::Spectrum;
+    // The service life goes level by level: the precise method of the hypothesis in force.
+    g.spectrumMethod = preciseMethodBy(hypothesis(g));
     g.dataJustLoaded = false;
 }
 
@@ -57,10 +46,10 @@ void chooseServiceLifeQuestion(GearPair& g, bool lifeForGivenSF) {
     invalidateServiceLife(g);
 }
 
-void chooseServiceLifeHypothesis(GearPair& g, bool haibach) {
-    if (g.spectrumMethod == (haibach ? kHaibach : kMiner)) return;
-    g.loadInputMethod = kSpectrumLoading;
-    useHypothesis(g, haibach);
+void chooseServiceLifeHypothesis(GearPair& g, Hypothesis chosen) {
+    if (g.spectrumMethod == preciseMethodBy(chosen)) return;
+    g.loadInputMethod = LoadInput::Spectrum;
+    g.spectrumMethod = preciseMethodBy(chosen);
     g.KA = 1;
     invalidateServiceLife(g);
 }
@@ -77,7 +66,8 @@ void serviceLifeBack(GearPair& g) {
 
 std::string serviceLifeCaption(const GearPair& g) {
     return std::string("Calculation of ") + (g.lifeForGivenSF ? "service life" : "safety factor") +
-           (g.spectrumMethod == kMiner ? " by Miner's hypothesis" : " by Haibach's hypothesis");
+           (g.spectrumMethod == SpectrumMethod::Miner ? " by Miner's hypothesis"
+                                                      : " by Haibach's hypothesis");
 }
 
 bool serviceLifeDrawEnabled(const GearPair& g) {

@@ -26,7 +26,7 @@ void clearServiceLife(GearPair& g);
 // service life (false).
 void chooseServiceLifeQuestion(GearPair& g, bool lifeForGivenSF);
 // Ticking the box of the other hypothesis switches to it; the box already in force changes nothing.
-void chooseServiceLifeHypothesis(GearPair& g, bool haibach);
+void chooseServiceLifeHypothesis(GearPair& g, Hypothesis chosen);
 
 // "Enter spectrum": the results marked invalid, then the spectrum dialog.
 void serviceLifeEnterSpectrum(GearPair& g, UserPort& ui);

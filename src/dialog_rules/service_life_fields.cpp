@@ -12,9 +12,6 @@ namespace gearcap {
 
 namespace {
 
-constexpr int kMiner = 3;
-constexpr int kHaibach = 4;
-
 // A positive number typed into a field entered just now; refused with "Invalid input".
 std::optional<double> enteredPositive(GearPair& g, UserPort& ui, std::string_view text) {
     serviceLifeFieldEntered(g);
@@ -48,9 +45,11 @@ Accept acceptQuestion(GearPair& g, UserPort&, std::string_view text) {
 }
 
 Accept acceptHypothesis(GearPair& g, UserPort&, std::string_view text) {
-    const auto item = itemNumber(text, kMiner, kHaibach);
-    if (!item) return Accept::refused();
-    chooseServiceLifeHypothesis(g, *item == kHaibach);
+    // The choice is numbered as the precise spectrum methods.
+    const auto method = switchItem<SpectrumMethod>(text);
+    if (!method || !preciseMethod(*method)) return Accept::refused();
+    chooseServiceLifeHypothesis(g,
+                                *method == SpectrumMethod::Haibach ? Hypothesis::Haibach : Hypothesis::Miner);
     return Accept::ok();
 }
 
@@ -75,8 +74,9 @@ double speed(const GearPair& g) {
 double question(const GearPair& g) {
     return g.lifeForGivenSF ? 1 : 0;
 }
-double hypothesis(const GearPair& g) {
-    return g.spectrumMethod == kMiner ? kMiner : kHaibach;
+double hypothesisValue(const GearPair& g) {
+    return switchCode(g.spectrumMethod == SpectrumMethod::Miner ? SpectrumMethod::Miner
+                                                                : SpectrumMethod::Haibach);
 }
 
 using SL = ServiceLifeInputs;
@@ -106,7 +106,8 @@ template <int gear> Accept acceptStressRatio(GearPair& g, UserPort& ui, std::str
 
 constexpr ChoiceItem kQuestions[] = {{0, "Calculation of safety factor for given service life"},
                                      {1, "Calculation of service life for given safety factor"}};
-constexpr ChoiceItem kHypotheses[] = {{kMiner, "Miner"}, {kHaibach, "Haibach"}};
+constexpr ChoiceItem kHypotheses[] = {{switchCode(SpectrumMethod::Miner), "Miner"},
+                                      {switchCode(SpectrumMethod::Haibach), "Haibach"}};
 constexpr FieldDescription kRequired{.accepts = "> 0"};
 
 // In the order a case replays them.
@@ -125,7 +126,7 @@ std::vector<FieldRule> serviceLifeRules() {
         {.symbol = "serviceLifeHypothesis",
          .kind = FieldKind::Choice,
          .accept = acceptHypothesis,
-         .value = hypothesis,
+         .value = hypothesisValue,
          .about = {.choices = kHypotheses},
          .inCase = lifeAsked},
         {.symbol = "SF1req",

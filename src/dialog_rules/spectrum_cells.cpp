@@ -64,7 +64,7 @@ bool factorInRange(LevelFactor factor, double value) {
 // A typed level factor is taken as it stands: the factors count as given from now on.
 void factorsTakenAsEntered(GearPair& g) {
     g.noLevelFactors = g.KHbetaGiven = g.directKHalfa = g.directKFalfa = g.directKv = true;
-    g.KHbetaMethod = "primo";
+    g.KHbetaMethod = KHbetaSource::DirectInput;
 }
 
 } // namespace

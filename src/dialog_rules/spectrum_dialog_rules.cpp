@@ -73,7 +73,7 @@ Accept checkSpectrumInputs(const GearPair& g, UserPort& ui) {
         return refusal(ui, "Neúplné zadání - některé vstupy jsou nulové", "spectrumX(1)");
     if (spectrumWideLayout(g) && factorCellsShownEmpty(g))
         return refusal(ui, "Neúplné zadání - zadej nebo vypočti součinitele", "computeFactors");
-    if ((g.spectrumMethod == 1 || g.spectrumMethod == 2) && g.Ftjm == 0 && g.Tjm == 0)
+    if (approximateMethod(g) && g.Ftjm == 0 && g.Tjm == 0)
         return refusal(ui, "Neúplné zadání - chybí jmenovitý moment (síla)", g.loadAsForce ? "Ftjm" : "Tjm");
     return checkLevelOrder(g, ui);
 }
@@ -94,7 +94,7 @@ void activateSpectrumDialog(GearPair& g, UserPort& ui) {
     g.loadCellTyped.fill(false);
     loadsToKind(g);
     g.factorCellsEmpty = false;
-    if (g.loadInputMethod != kSpectrumLoading) g.levelFactorsOutdated = true;
+    if (!spectrumLoading(g)) g.levelFactorsOutdated = true;
     if (!g.noLevelFactors) {
         levelForces(g);
         computeLevelFactors(g, ui);
@@ -102,11 +102,11 @@ void activateSpectrumDialog(GearPair& g, UserPort& ui) {
 }
 
 bool spectrumWideLayout(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod >= 3;
+    return damageSpectrum(g);
 }
 
 void spectrumFieldAccepted(GearPair& g, bool factorsNoLongerFit) {
-    if (g.loadInputMethod == kSpectrumLoading) levelForces(g);
+    if (spectrumLoading(g)) levelForces(g);
     if (factorsNoLongerFit) g.factorCellsEmpty = true;
 }
 
@@ -138,7 +138,7 @@ void chooseAxisY(GearPair& g, AxisY kind) {
     setAxisYKind(g, kind);
     if (kind != AxisY::Absolute) setReferenceLoad(g, g.spectrumY[kind == AxisY::JMin ? levelCount(g) : 1]);
     if (open) loadsToKind(g);
-    if (g.loadInputMethod == kSpectrumLoading) levelForces(g);
+    if (spectrumLoading(g)) levelForces(g);
 }
 
 void chooseCumulativeX(GearPair& g, bool cumulative) {
@@ -163,19 +163,19 @@ void factorsOne(GearPair& g) {
         g.KHbetaLevel[i] = g.KFbetaLevel[i] = g.KHalfaLevel[i] = g.KFalfaLevel[i] = g.KvLevel[i] = 1;
     g.KHbeta = g.KFbeta = g.KHalfa = g.KFalfa = g.Kv = 1;
     g.KHbetaGiven = g.directKHalfa = g.directKFalfa = g.directKv = g.noLevelFactors = true;
-    g.KHbetaMethod = "primo";
+    g.KHbetaMethod = KHbetaSource::DirectInput;
 }
 
 void computeLevelFactors(GearPair& g, UserPort& ui) {
     g.levelFactorsOutdated = false;
     g.factorCellsEmpty = false;
     g.KHbetaGiven = g.noLevelFactors = g.directKHalfa = g.directKFalfa = g.directKv = false;
-    g.KHbetaMethod = "ISO_C";
+    g.KHbetaMethod = KHbetaSource::MethodC;
     levelForces(g);
     levelFactorGround(g, ui);
     lowerLevelDynamicSlots(g);
     for (int i = 1; i <= levelCount(g); ++i) {
-        if (g.kvByIsoC)
+        if (kvByMethodC(g))
             KvOfLevelC(g, ui, i);
         else
             KvOfLevelB(g, ui, i);
@@ -209,11 +209,11 @@ Accept acceptSpectrum(GearPair& g, UserPort& ui) {
     deriveLifeInBothUnits(g);
     closeSpectrumDialog(g);
     if (!g.directKFbeta) KFbetaOfLevels(g);
-    if (g.loadInputMethod == kSpectrumLoading) levelLoadFactorProducts(g);
+    if (spectrumLoading(g)) levelLoadFactorProducts(g);
     // The evaluation is a run of its own: a run stopped before must not leave it silently undone.
     g.calculationValid = true;
     spectrumStage(g, ui);
-    if (g.loadInputMethod == kSpectrumLoading && g.p == 1) selectLoadInputMethod(g, ui, kOneLevelLoading);
+    if (spectrumLoading(g) && g.p == 1) selectLoadInputMethod(g, ui, LoadInput::OneLevel);
     countDestructiveLevels(g);
     return Accept::ok();
 }

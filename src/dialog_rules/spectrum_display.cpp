@@ -30,7 +30,7 @@ std::string spectrumLoadText(const GearPair& g, double Y) {
 }
 
 std::string levelFactorText(const GearPair& g, double factor) {
-    if (g.loadInputMethod != kSpectrumLoading || factorCellsShownEmpty(g)) return {};
+    if (!spectrumLoading(g) || factorCellsShownEmpty(g)) return {};
     return fixed(factor, 1, 3);
 }
 
@@ -74,7 +74,7 @@ Heading referenceLoadHeading(const GearPair& g) {
 }
 
 bool nominalLoadFieldShown(const GearPair& g) {
-    return g.spectrumMethod == 1 || g.spectrumMethod == 2;
+    return approximateMethod(g);
 }
 
 std::string nominalLoadCaption(const GearPair& g) {

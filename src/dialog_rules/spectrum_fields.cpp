@@ -54,7 +54,7 @@ template <int level> struct LevelCells {
 // dialogs). The loads are given absolute; the kind of axis Y follows them.
 bool factorsTyped(const GearPair& g) {
     return spectrumWideLayout(g) && g.noLevelFactors && g.KHbetaGiven && g.directKHalfa && g.directKFalfa &&
-           g.directKv && g.KHbetaMethod == "primo";
+           g.directKv && KHbetaDirectInput(g);
 }
 
 // Every factor of the levels and of the pair is 1: "Factors = 1" gives them.
@@ -68,7 +68,7 @@ bool factorsAllOne(const GearPair& g) {
 }
 
 template <int level> bool levelInCase(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading && level <= levelCount(g);
+    return spectrumLoading(g) && level <= levelCount(g);
 }
 template <int level> bool speedInCase(const GearPair& g) {
     return level <= levelCount(g) && spectrumWideLayout(g);
@@ -223,10 +223,10 @@ bool never(const GearPair&) {
     return false;
 }
 template <bool asForce> bool nominalLoadInCase(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading && g.spectrumMethod <= 2 && g.loadAsForce == asForce;
+    return approximateSpectrum(g) && g.loadAsForce == asForce;
 }
 bool spectrumEntered(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading;
+    return spectrumLoading(g);
 }
 // The service life dialog confirms the spectrum of its own question.
 bool confirmedHere(const GearPair& g) {

@@ -246,7 +246,7 @@ std::optional<SpectrumTable> readSpectrumTable(std::string_view text, std::strin
 std::optional<std::vector<CaseLine>> spectrumTableLines(const SpectrumTable& table, const GearPair& g,
                                                         std::string& error) {
     GearPair spectrum = g;
-    spectrum.loadInputMethod = kSpectrumLoading;
+    spectrum.loadInputMethod = LoadInput::Spectrum;
     if (table.withSpeeds && !spectrumWideLayout(spectrum)) {
         error = "speeds per level need the spectrum method Miner or Haibach (spectrumMethod=3 or 4)";
         return std::nullopt;
@@ -258,7 +258,7 @@ std::optional<std::vector<CaseLine>> spectrumTableLines(const SpectrumTable& tab
     const int countLine =
         levels.size() > static_cast<std::size_t>(kMaxLevels) ? table.levels[kMaxLevels].line : head;
     std::vector<CaseLine> lines = {
-        {head, "loadInputMethod", std::to_string(kSpectrumLoading)},
+        {head, "loadInputMethod", std::to_string(switchCode(LoadInput::Spectrum))},
         {head, "loadAsForce", table.asForce ? "1" : "0"},
         {head, "lifeInCycles", table.inHours ? "0" : "1"},
         {head, "enterSpectrum", "1"},

@@ -144,7 +144,7 @@ void accuracyCommand(GearPair& g, UserPort& ui) {
     faceWidths(g);
     updateDeviations(g);
     checkIso1328Range(g, ui, Iso1328Kind::PitchAndProfile);
-    if (g.KHbetaMethod == "ISO_C") checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
+    if (KHbetaByMethodC(g)) checkIso1328Range(g, ui, Iso1328Kind::HelixSlope);
     ui.openDialog(DialogId::Accuracy);
 }
 

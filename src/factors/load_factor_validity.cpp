@@ -54,7 +54,7 @@ void RackIsIso53(GearPair& g) {
 void checkPairDynamicFactor(GearPair& g) {
     g.v = pitchLineVelocity(g, g.n1);
     const double vzu = velocityTerm(g, g.n1);
-    if (g.kvByIsoC)
+    if (kvByMethodC(g))
         checkMethodC(g, vzu);
     else
         checkMethodB(g, vzu, g.n1 / g.nE1, g.Ftjm * g.KA / g.b);
@@ -68,7 +68,7 @@ void checkPairTransverseFactors(GearPair& g) {
 void CheckLevelValidity(GearPair& g, int level) {
     if (!levelsOwnTheirSlots(g)) return;
     const double vzu = velocityTerm(g, g.levelSpeed[level]);
-    if (g.kvByIsoC)
+    if (kvByMethodC(g))
         checkMethodC(g, vzu);
     else
         checkMethodB(g, vzu, g.levelSpeed[level] / g.nE1, g.FtLevel[level] / g.b);

@@ -101,7 +101,7 @@ double initialMisalignment(const GearPair& g, double Fm) {
 
 // The run computes Kv for the pair only for one level of load or an approximate spectrum method.
 bool pairKvNeeded(const GearPair& g) {
-    return (g.loadInputMethod == kOneLevelLoading || g.spectrumMethod <= 2) && !g.directKv;
+    return (oneLevelLoading(g) || approximateMethod(g)) && !g.directKv;
 }
 
 } // namespace
@@ -180,7 +180,7 @@ void KHbetaMethodC(GearPair& g, PairParts& parts) {
     methodCDeviations(g, parts);
     arrangementFactors(g, parts);
     if (pairKvNeeded(g)) {
-        if (g.kvByIsoC)
+        if (kvByMethodC(g))
             KvMethodC(g, ui);
         else
             KvMethodB(g, parts);

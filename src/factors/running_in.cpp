@@ -82,7 +82,7 @@ double runningInAllowance(RunningIn kind, std::string_view materialCode, double 
 }
 
 double pitchLineVelocity(const GearPair& g, int level) {
-    const bool levelSpeed = g.loadInputMethod == kSpectrumLoading && level >= 1 && level <= kMaxLevels;
+    const bool levelSpeed = spectrumLoading(g) && level >= 1 && level <= kMaxLevels;
     const double n = levelSpeed ? g.levelSpeed[level] : g.n1;
     return g.d[1] * kPi * n / 60000;
 }

@@ -22,7 +22,7 @@ GoverningDeviation governingDeviation(const GearPair& g) {
 
 // The pair's factors stay 1 or as entered for a spectrum or an equivalent load, and when both are given.
 bool pairFactorsComputed(const GearPair& g) {
-    if (g.loadInputMethod != kOneLevelLoading) return false;
+    if (!oneLevelLoading(g)) return false;
     return !(g.directKHalfa && g.directKFalfa);
 }
 

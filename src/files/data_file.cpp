@@ -79,7 +79,7 @@ DataFileReading regularFileBytes(const std::filesystem::path& path, std::string&
 std::string charsText(const DataLine& line, const GearPair& g) {
     std::string text;
     for (const CharEntry& entry : line.chars)
-        text += entry.digit ? static_cast<char>('0' + entry.digit->in(g)) : (entry.flag->in(g) ? '1' : '0');
+        text += entry.digit ? static_cast<char>('0' + entry.digit->get(g)) : (entry.flag->get(g) ? '1' : '0');
     return text;
 }
 
@@ -96,7 +96,7 @@ std::string realsText(const std::vector<RealField>& fields, const GearPair& g, i
 std::string integersText(const DataLine& line, const GearPair& g) {
     std::string text = line.leadingBlank ? " " : "";
     for (std::size_t i = 0; i < line.integers.size(); ++i)
-        text += (i > 0 ? " " : "") + std::to_string(line.integers[i].in(g));
+        text += (i > 0 ? " " : "") + std::to_string(line.integers[i].get(g));
     return text;
 }
 
@@ -115,7 +115,7 @@ void writeLine(const DataLine& line, const GearPair& g, TextLines& out) {
         out.add(integersText(line, g));
         break;
     case LineKind::Text:
-        out.add(line.text->in(g));
+        out.add(line.text->get(g));
         break;
     case LineKind::Levels:
         for (int level = 1; level <= g.p; ++level)
@@ -165,12 +165,12 @@ LineFault readChars(const DataLine& line, std::string_view text, GearPair& g) {
         const CharEntry& entry = line.chars[i];
         const char c = i < text.size() ? text[i] : '\0';
         if (entry.digit) {
-            if (c < '0' || c > '9' || c - '0' < entry.min || c - '0' > entry.max)
+            if (c < '0' || c > '9' || c - '0' < entry.min || c - '0' > entry.max ||
+                !entry.digit->set(g, c - '0'))
                 return "character " + std::to_string(i + 1) + " is no digit from " +
                        std::to_string(entry.min) + " to " + std::to_string(entry.max) + ".";
-            entry.digit->in(g) = c - '0';
         } else {
-            entry.flag->in(g) = c == '1';
+            entry.flag->set(g, c == '1');
         }
     }
     return std::nullopt;
@@ -204,16 +204,17 @@ LineFault readIntegers(const DataLine& line, std::string_view text, GearPair& g)
         if (!value || *value < line.min || *value > line.max)
             return inQuotes(words[i]) + " is no whole number from " + std::to_string(line.min) + " to " +
                    std::to_string(line.max) + ".";
-        line.integers[i].in(g) = *value;
+        line.integers[i].set(g, *value);
     }
     return std::nullopt;
 }
 
 LineFault readText(const DataLine& line, std::string text, GearPair& g) {
-    if (!line.allowedTexts.empty() &&
-        std::find(line.allowedTexts.begin(), line.allowedTexts.end(), text) == line.allowedTexts.end())
+    const bool allowed =
+        line.allowedTexts.empty() ||
+        std::find(line.allowedTexts.begin(), line.allowedTexts.end(), text) != line.allowedTexts.end();
+    if (!allowed || !line.text->set(g, text))
         return inQuotes(text) + " is none of the codes this line takes.";
-    line.text->in(g) = std::move(text);
     return std::nullopt;
 }
 
@@ -267,7 +268,7 @@ DataFileReading parseDataFile(std::string_view bytes, GearPair& g, ReadReals rea
 }
 
 // The program's defaults for the file's gearing with the file's switches, counts and texts.
-GearPair defaultsWithSwitchesOf(std::string_view bytes, int gearingType) {
+GearPair defaultsWithSwitchesOf(std::string_view bytes, Gearing gearingType) {
     MessageLog ui;
     GearPair g;
     programStart(g, ui);
@@ -298,7 +299,7 @@ DataFileReading readDataFileBytes(std::string_view bytes, GearPair& g) {
     std::vector<ReadInput> inputs;
     DataFileReading reading = parseDataFile(bytes, g, ReadReals::Stored, inputs);
     if (!reading) return reading;
-    const int gearingType = g.gearingType;
+    const Gearing gearingType = g.gearingType;
     return firstRefusedInput(g, inputs, [&] { return defaultsWithSwitchesOf(bytes, gearingType); });
 }
 

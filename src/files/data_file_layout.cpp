@@ -112,7 +112,6 @@ void addEitherReal(std::vector<DataLine>& layout, BoolField flag, RealField on, 
 
 constexpr std::array<std::string_view, 13> kMaterialTypes = {"St", "V",  "GGGp", "GGGb", "GTS", "GG", "GGGf",
                                                              "Eh", "IF", "NT",   "NV",   "NVc", "0"};
-constexpr std::array<std::string_view, 3> kKHbetaMethods = {"primo", "bcal", "ISO_C"};
 constexpr std::array<std::string_view, 3> kMethodCVariants = {"a", "b", "c"};
 constexpr std::array<std::string_view, 6> kContactPositions = {"a", "b", "c",
                                                                "d", "e", "f"};       // ISO 6336-1 fig. 12
@@ -152,7 +151,7 @@ void viscosityFrom40(GearPair& g) {
 // KHbeta is given for direct input, and for the contact pattern unless its length is 0 (as the
 // KHbeta dialog's bcal field decides); method C computes it.
 void KHbetaGivenByMethod(GearPair& g) {
-    g.KHbetaGiven = g.KHbetaMethod == "primo" || (g.KHbetaMethod == "bcal" && g.bcal != 0);
+    g.KHbetaGiven = KHbetaDirectInput(g) || (KHbetaFromContactPattern(g) && g.bcal != 0);
 }
 
 void singleHelixWhenUnset(GearPair& g) {
@@ -161,26 +160,15 @@ void singleHelixWhenUnset(GearPair& g) {
 
 // ---- Conditions ----
 
-bool oneLevelLoading(const GearPair& g) {
-    return g.loadInputMethod == kOneLevelLoading;
-}
-bool spectrumLoading(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading;
-}
-bool equivalentLoadInput(const GearPair& g) {
-    return g.loadInputMethod == kEquivalentLoadInput;
+// A predicate of the method switches as a condition of a line.
+template <bool (*predicate)(const MethodSwitches&)> bool on(const GearPair& g) {
+    return predicate(g);
 }
 bool notOneLevel(const GearPair& g) {
-    return g.loadInputMethod > kOneLevelLoading;
-}
-bool approximateSpectrum(const GearPair& g) {
-    return spectrumLoading(g) && g.spectrumMethod <= 2;
-}
-bool preciseSpectrumLoading(const GearPair& g) {
-    return spectrumLoading(g) && g.spectrumMethod >= 3;
+    return !oneLevelLoading(g);
 }
 bool highestLevelStresses(const GearPair& g) {
-    return preciseSpectrumLoading(g) || g.serviceLifeOn;
+    return damageSpectrum(g) || g.serviceLifeOn;
 }
 bool loadOnFirstLevel(const GearPair& g) {
     return g.ratioJMax || g.ratioMaxJ;
@@ -188,17 +176,22 @@ bool loadOnFirstLevel(const GearPair& g) {
 bool lifeForGivenSF(const GearPair& g) {
     return g.serviceLifeOn && g.lifeForGivenSF;
 }
-bool contactPattern(const GearPair& g) {
-    return g.KHbetaMethod == "bcal";
-}
-bool methodC(const GearPair& g) {
-    return g.KHbetaMethod == "ISO_C";
-}
 bool methodCDeformations(const GearPair& g) {
-    return methodC(g) && g.methodCVariant == "c";
+    return KHbetaByMethodC(g) && g.methodCVariant == "c";
 }
 bool levelFactorsAsEntered(const GearPair& g) {
     return spectrumLoading(g) && g.noLevelFactors;
+}
+
+// The flag "haibach", which the spectrum method implies: read after the method, it takes the method
+// of its hypothesis of the same kind, so that the lines of the Haibach exponents follow it.
+SwitchAccess<bool> hypothesisFlag() {
+    return {[](const GearPair& g) { return haibach(g); },
+            [](GearPair& g, bool flag) {
+                g.spectrumMethod =
+                    withHypothesis(g.spectrumMethod, flag ? Hypothesis::Haibach : Hypothesis::Miner);
+                return true;
+            }};
 }
 
 // ---- The blocks ----
@@ -206,12 +199,12 @@ bool levelFactorsAsEntered(const GearPair& g) {
 std::vector<CharEntry> switchLine() {
     using G = GearPair;
     std::vector<CharEntry> c = {
-        digitChar({&G::gearingType, "gearingType"}, kExternalGearing, kInternalGearing),
-        digitChar({&G::loadInputMethod, "loadInputMethod"}, kOneLevelLoading, kEquivalentLoadInput),
+        digitChar({switchAccess<&G::gearingType, int>(), "gearingType"}, 1, 2),
+        digitChar({switchAccess<&G::loadInputMethod, int>(), "loadInputMethod"}, 1, 3),
         flagChar({&G::awGiven, "awGiven"}),
         flagChar({&G::daGiven, 1, "da#Given"}),
         flagChar({&G::daGiven, 2, "da#Given"}),
-        digitChar({&G::spectrumMethod, "spectrumMethod"}, 1, 4),
+        digitChar({switchAccess<&G::spectrumMethod, int>(), "spectrumMethod"}, 1, 4),
         flagChar({&G::loadAsForce, "loadAsForce"}),
         flagChar({&G::lifeInCycles, "lifeInCycles"}),
         flagChar({&G::absoluteY, "absoluteY"}),
@@ -240,7 +233,7 @@ std::vector<CharEntry> switchLine() {
         flagChar({&G::directKFalfa, "directKFalfa"}),
         flagChar({&G::directKHalfa, "directKHalfa"}),
         flagChar({&G::directKv, "directKv"}),
-        flagChar({&G::haibach, "haibach"}),
+        flagChar({hypothesisFlag(), "haibach"}),
         flagChar({&G::directKFbeta, "directKFbeta"}),
         flagChar({&G::directYF, 1, "directYF#"}),
         flagChar({&G::directYF, 2, "directYF#"}),
@@ -275,7 +268,7 @@ std::vector<CharEntry> switchLine() {
         flagChar({&G::directYMref, 2, "directYM#ref"}),
         flagChar({&G::directYMstat, 1, "directYM#stat"}),
         flagChar({&G::directYMstat, 2, "directYM#stat"}),
-        flagChar({&G::kvByIsoC, "kvByIsoC"}),
+        flagChar({switchAccess<&G::kvByIsoC, bool>(), "kvByIsoC"}),
     };
     for (int input = kFshEntered; input <= kFbeEntered; ++input)
         c.push_back(flagChar({&G::methodCEntered, input}));
@@ -324,7 +317,7 @@ void addMaterials(std::vector<DataLine>& layout) {
     layout.push_back(charLine({flagChar({&G::pittingAllowed, 1, "pittingAllowed#"}),
                                flagChar({&G::pittingAllowed, 2, "pittingAllowed#"})}));
     addReals(layout, {{&G::qH_, 1, "qH_#"}, {&G::qH_, 2, "qH_#"}, {&G::qF_, 1, "qF_#"}, {&G::qF_, 2, "qF_#"}},
-             [](const GearPair& g) { return g.haibach; });
+             [](const GearPair& g) { return haibach(g); });
     layout.push_back(textLine({&G::materialType, 1}, kMaterialTypes));
     layout.push_back(textLine({&G::materialType, 2}, kMaterialTypes));
     using Texts = PerGear<std::string> G::*;
@@ -353,25 +346,25 @@ void addLoading(std::vector<DataLine>& layout) {
     const RealField stressRatio1{&G::R, 1, "R#"};
     const RealField stressRatio2{&G::R, 2, "R#"};
     const RealField applicationFactor{&G::KA, "KA"};
-    addEitherReal(layout, &G::loadAsForce, force, torque, oneLevelLoading);
-    addReals(layout, {speed}, oneLevelLoading);
-    addRequiredLife(layout, oneLevelLoading);
-    addReals(layout, {stressRatio1, stressRatio2}, oneLevelLoading);
-    layout.push_back(thenRun(oneLevel, when(oneLevelLoading, realLine({applicationFactor}))));
+    addEitherReal(layout, &G::loadAsForce, force, torque, on<oneLevelLoading>);
+    addReals(layout, {speed}, on<oneLevelLoading>);
+    addRequiredLife(layout, on<oneLevelLoading>);
+    addReals(layout, {stressRatio1, stressRatio2}, on<oneLevelLoading>);
+    layout.push_back(thenRun(oneLevel, when(on<oneLevelLoading>, realLine({applicationFactor}))));
 
-    addReals(layout, {speed}, equivalentLoadInput);
-    addRequiredLife(layout, equivalentLoadInput);
-    addReals(layout, {stressRatio1, stressRatio2}, equivalentLoadInput);
+    addReals(layout, {speed}, on<equivalentLoadInput>);
+    addRequiredLife(layout, on<equivalentLoadInput>);
+    addReals(layout, {stressRatio1, stressRatio2}, on<equivalentLoadInput>);
 
-    addEitherReal(layout, &G::loadAsForce, force, torque, approximateSpectrum);
-    addReals(layout, {speed, stressRatio1, stressRatio2, applicationFactor}, spectrumLoading);
-    DataLine count = when(spectrumLoading, integerLine({{&G::p, "p"}}, 1, kMaxLevels));
+    addEitherReal(layout, &G::loadAsForce, force, torque, on<approximateSpectrum>);
+    addReals(layout, {speed, stressRatio1, stressRatio2, applicationFactor}, on<spectrumLoading>);
+    DataLine count = when(on<spectrumLoading>, integerLine({{&G::p, "p"}}, 1, kMaxLevels));
     count.leadingBlank = true;
     layout.push_back(count);
-    layout.push_back(
-        thenRun(lifeFromSpectrum, when(spectrumLoading, levelLines({{&G::spectrumY, "spectrumY(#)"},
-                                                                    {&G::spectrumX, "spectrumX(#)"},
-                                                                    {&G::levelSpeed, "levelSpeed(#)"}}))));
+    layout.push_back(thenRun(lifeFromSpectrum,
+                             when(on<spectrumLoading>, levelLines({{&G::spectrumY, "spectrumY(#)"},
+                                                                   {&G::spectrumX, "spectrumX(#)"},
+                                                                   {&G::levelSpeed, "levelSpeed(#)"}}))));
 }
 
 // The equivalent loads are typed in for the direct equivalent load input; a spectrum gives them.
@@ -384,9 +377,9 @@ void addEquivalentValues(std::vector<DataLine>& layout) {
         addEitherReal(layout, &G::loadAsForce, {&G::FtHe, gear, "FtHe#"}, {&G::THe, gear, "THe#"},
                       notOneLevel);
     }
-    editedWhen(layout, loads, equivalentLoadInput);
+    editedWhen(layout, loads, on<equivalentLoadInput>);
     addReals(layout, {{&G::SigmaFekv, 1}, {&G::SigmaHekv, 1}, {&G::SigmaFekv, 2}, {&G::SigmaHekv, 2}},
-             preciseSpectrumLoading);
+             on<damageSpectrum>);
     for (int gear : {1, 2}) {
         layout.push_back(
             when(highestLevelStresses, realLine({RealField::highestLevel(&G::levelSigmaF, gear)})));
@@ -451,19 +444,19 @@ void addDimensionsAndAccuracy(std::vector<DataLine>& layout) {
 
 void addFaceLoad(std::vector<DataLine>& layout) {
     using G = GearPair;
-    layout.push_back(textLine(&G::KHbetaMethod, kKHbetaMethods));
-    DataLine bcal = when(contactPattern, realLine({{&G::bcal, "bcal"}}));
+    layout.push_back(textLine(switchAccess<&G::KHbetaMethod, std::string_view>()));
+    DataLine bcal = when(on<KHbetaFromContactPattern>, realLine({{&G::bcal, "bcal"}}));
     bcal.fixed41 = true;
     layout.push_back(bcal);
-    layout.push_back(when(methodC, textLine(&G::methodCVariant, kMethodCVariants)));
-    layout.push_back(when(methodC, textLine(&G::contactPosition, kContactPositions)));
-    layout.push_back(when(methodC, textLine(&G::arrangement, kArrangements)));
-    layout.push_back(when(methodC, textLine(&G::contactInfluence)));
-    addReals(layout, {{&G::s1, "s1"}, {&G::l1, "l1"}, {&G::dsh1, "dsh1"}}, methodC);
-    layout.push_back(when(
-        methodC, integerLine({{&G::helixModification, "helixModification"}}, 1, 6))); // ISO 6336-1 tab. 8
+    layout.push_back(when(on<KHbetaByMethodC>, textLine(&G::methodCVariant, kMethodCVariants)));
+    layout.push_back(when(on<KHbetaByMethodC>, textLine(&G::contactPosition, kContactPositions)));
+    layout.push_back(when(on<KHbetaByMethodC>, textLine(&G::arrangement, kArrangements)));
+    layout.push_back(when(on<KHbetaByMethodC>, textLine(&G::contactInfluence)));
+    addReals(layout, {{&G::s1, "s1"}, {&G::l1, "l1"}, {&G::dsh1, "dsh1"}}, on<KHbetaByMethodC>);
+    layout.push_back(when(on<KHbetaByMethodC>, integerLine({{&G::helixModification, "helixModification"}}, 1,
+                                                           6))); // ISO 6336-1 tab. 8
     // cI(II) and cbeta share one field, which shows the one the helix modification uses.
-    addReals(layout, {&G::cIII, &G::cbeta, {&G::bred, "bred"}}, methodC);
+    addReals(layout, {&G::cIII, &G::cbeta, {&G::bred, "bred"}}, on<KHbetaByMethodC>);
     addReals(layout,
              {{&G::fsh, "fsh"}, {&G::fma, "fma"}, {&G::fsh2, "fsh2"}, {&G::fca, "fca"}, {&G::fbe, "fbe"}},
              methodCDeformations);
@@ -596,7 +589,7 @@ const std::vector<DataLine>& dataFileLayout() {
 
 bool conditionHolds(const Condition& condition, const GearPair& g) {
     if (condition.test && !condition.test(g)) return false;
-    return !condition.flag || condition.flag->in(g) == condition.expected;
+    return !condition.flag || condition.flag->get(g) == condition.expected;
 }
 
 std::vector<std::string> editingSymbols(const DataLine& line, const GearPair& g, int level) {

@@ -101,12 +101,12 @@ void addHeader(InputLines& out, const GearPair& g, std::string_view fileName, co
     addReportStamp(out, fileName, stamp);
     out.blank();
     out.group("Calculation methods");
-    if (g.spectrumMethod > 2) out.add(S("Gearing - ") + (internalGearing(g) ? "Internal" : "External"));
-    if (g.spectrumMethod == 1) out.add(S(kApproximateHaibachTitle));
-    if (g.spectrumMethod == 2) out.add(S(kApproximateMinerTitle));
-    if (g.spectrumMethod > 2)
-        out.add(g.kvByIsoC ? "Calculation method of factor Kv - ISO 6336 - C "
-                           : "Calculation method of factor Kv - ISO 6336 - B ");
+    if (preciseMethod(g)) out.add(S("Gearing - ") + (internalGearing(g) ? "Internal" : "External"));
+    if (g.spectrumMethod == SpectrumMethod::ApproximateHaibach) out.add(S(kApproximateHaibachTitle));
+    if (g.spectrumMethod == SpectrumMethod::ApproximateMiner) out.add(S(kApproximateMinerTitle));
+    if (preciseMethod(g))
+        out.add(kvByMethodC(g) ? "Calculation method of factor Kv - ISO 6336 - C "
+                               : "Calculation method of factor Kv - ISO 6336 - B ");
     out.blank();
 }
 
@@ -175,8 +175,8 @@ void addMaterials(InputLines& out, GearPair& g) {
     out.add(" NFlim1= " + scientific(g.NFlim[1], 1) + "                NFlim2= " + scientific(g.NFlim[2], 1));
     out.add(" qH1= " + F(g.qH[1], 5, 3) + "                 qH2= " + F(g.qH[2], 5, 3));
     out.add(" qF1= " + F(g.qF[1], 5, 3) + "                  qF2= " + F(g.qF[2], 5, 3));
-    out.add(S(" Used hypothesis - ") + (g.haibach ? "Haibach" : "Miner "));
-    auto exponent = [&](double q, std::string_view missing) { return g.haibach ? F(q, 5, 3) : S(missing); };
+    out.add(S(" Used hypothesis - ") + (haibach(g) ? "Haibach" : "Miner "));
+    auto exponent = [&](double q, std::string_view missing) { return haibach(g) ? F(q, 5, 3) : S(missing); };
     out.add(" qF_1= " + exponent(g.qF_[1], "----  ") + "                qF_2= " + exponent(g.qF_[2], "----"));
     out.add(" qH_1= " + exponent(g.qH_[1], "----  ") + "                qH_2= " + exponent(g.qH_[2], "----"));
     out.blank();
@@ -237,28 +237,30 @@ void addAccuracy(InputLines& out, const GearPair& g) {
     out.blank();
 }
 
-std::string_view loadInputName(int method) {
+std::string_view loadInputName(LoadInput method) {
     switch (method) {
-    case kOneLevelLoading:
+    case LoadInput::OneLevel:
         return "One level loading (static)";
-    case kSpectrumLoading:
+    case LoadInput::Spectrum:
         return "Multilevel loading (spectrum)";
-    default:
-        return "Direct input of equivalent load";
+    case LoadInput::EquivalentLoad:
+        break;
     }
+    return "Direct input of equivalent load";
 }
 
-std::string_view spectrumMethodName(int method) {
+std::string_view spectrumMethodName(SpectrumMethod method) {
     switch (method) {
-    case 1:
+    case SpectrumMethod::ApproximateHaibach:
         return "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6 - fig. A.3";
-    case 2:
+    case SpectrumMethod::ApproximateMiner:
         return "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6 - equation A.2";
-    case 3:
+    case SpectrumMethod::Miner:
         return "Precise calculation of an equivalent load and stress by Miner";
-    default:
-        return "Precise calculation of an equivalent load and stress by Haibach";
+    case SpectrumMethod::Haibach:
+        break;
     }
+    return "Precise calculation of an equivalent load and stress by Haibach";
 }
 
 // The load of a spectrum level as the report shows it: absolute, or the ratio of its kind.
@@ -312,7 +314,7 @@ std::string requiredLife(const GearPair& g, std::string_view cyclesGap, std::str
 }
 
 void addLoadValues(InputLines& out, const GearPair& g) {
-    if (g.loadInputMethod == kEquivalentLoadInput) {
+    if (equivalentLoadInput(g)) {
         if (g.loadAsForce) {
             out.add(" FtFe1= " + F(g.FtFe[1], 1, 1) + "[N]     FtHe1= " + F(g.FtHe[1], 1, 1) + "[N]");
             out.add(" FtFe2= " + F(g.FtFe[2], 1, 1) + "[N]     FtHe2= " + F(g.FtHe[2], 1, 1) + "[N]");
@@ -322,14 +324,14 @@ void addLoadValues(InputLines& out, const GearPair& g) {
         }
     }
     switch (g.loadInputMethod) {
-    case kOneLevelLoading:
+    case LoadInput::OneLevel:
         out.add(g.loadAsForce ? " Ftjm= " + F(g.Ftjm, 6, 1) + "[N]       n1= " + F(g.n1, 4, 0) + "[rev/min]"
                               : " Tjm= " + F(g.Tjm, 6, 1) + "[N·m]       n1= " + F(g.n1, 4, 0) + "[rev/min]");
         out.add(requiredLife(g, "            ", "     "));
         out.add(" R1= " + F(g.R[1], 5, 3) + "             R2= " + F(g.R[2], 5, 3));
         out.add(" KA= " + F(g.KA, 5, 3));
         break;
-    case kSpectrumLoading:
+    case LoadInput::Spectrum:
         out.add(" KA= " + F(g.KA, 5, 3) + "             n1ekv= " + F(g.n1, 4, 0) + "[rev/min]");
         out.add(" R1= " + F(g.R[1], 5, 3) + "            R2= " + F(g.R[2], 5, 3));
         break;
@@ -344,24 +346,24 @@ void addLoadValues(InputLines& out, const GearPair& g) {
 
 // Section F; false when the report ends with it (the approximate method of fig. A.3).
 bool addLoading(InputLines& out, const GearPair& g) {
-    const bool spectrum = g.loadInputMethod == kSpectrumLoading;
+    const bool spectrum = spectrumLoading(g);
     out.heading(" Gears loading data", "--------------------");
     out.add(" Method of load input - " + S(loadInputName(g.loadInputMethod)));
     if (spectrum) {
         out.add(" Used calculation methodics - ");
         out.add("  " + S(spectrumMethodName(g.spectrumMethod)));
     }
-    if (g.spectrumMethod > 2)
+    if (preciseMethod(g))
         out.add(S(" calculation of safety factor - ") +
-                (g.haibach ? "determined by Haibach's hypothesis" : "determined by Miner's hypothesis"));
+                (haibach(g) ? "determined by Haibach's hypothesis" : "determined by Miner's hypothesis"));
     out.blank();
-    if (spectrum && g.spectrumMethod < 3) {
+    if (spectrum && approximateMethod(g)) {
         out.add(g.loadAsForce ? "Nominal force Ftjm= " + F(g.Ftjm, 6, 1) + "[N]"
                               : "Nominal torque Tjm= " + F(g.Tjm, 6, 1) + "[N·m]");
         out.blank();
     }
     if (spectrum) addSpectrum(out, g);
-    if (g.spectrumMethod == 1) return false;
+    if (g.spectrumMethod == SpectrumMethod::ApproximateHaibach) return false;
     addLoadValues(out, g);
     return true;
 }
@@ -469,16 +471,16 @@ void addMethodC(InputLines& out, const GearPair& g) {
 }
 
 void addFaceLoad(InputLines& out, const GearPair& g) {
-    const bool ownSection = g.loadInputMethod == kOneLevelLoading || !g.noLevelFactors;
+    const bool ownSection = oneLevelLoading(g) || !g.noLevelFactors;
     out.blank();
     if (ownSection) {
         out.heading(" Factor KHbeta", "---------------");
     }
-    if (g.KHbetaGiven && g.KHbetaMethod == "primo") out.add(" Direct input of KHbeta= " + F(g.KHbeta, 5, 3));
-    if (g.KHbetaMethod == "bcal")
+    if (g.KHbetaGiven && KHbetaDirectInput(g)) out.add(" Direct input of KHbeta= " + F(g.KHbeta, 5, 3));
+    if (KHbetaFromContactPattern(g))
         out.add(" Calculation from the contact pattern length bcal= " + F(g.bcal, 4, 1) + "[mm]");
-    if (g.KHbetaMethod == "ISO_C") addMethodC(out, g);
-    if (g.loadInputMethod != kSpectrumLoading || !g.noLevelFactors) out.blank();
+    if (KHbetaByMethodC(g)) addMethodC(out, g);
+    if (!spectrumLoading(g) || !g.noLevelFactors) out.blank();
 }
 
 std::string fZCaText(double fZCa) {
@@ -519,7 +521,7 @@ void addFactorPair(InputLines& out, std::string_view pinionLabel, std::string_vi
 
 void addOptionalFactors(InputLines& out, const GearPair& g) {
     out.heading(" Optional input data and factors", "---------------------------------");
-    if (!(g.loadInputMethod == kSpectrumLoading && g.noLevelFactors)) {
+    if (!(spectrumLoading(g) && g.noLevelFactors)) {
         addFactorPair(out, " KFalfa= ", g.directKFalfa, g.KFalfa, "          KFbeta= ", g.directKFbeta,
                       g.KFbeta);
         if (g.directKHalfa || g.KHbetaGiven)
@@ -544,7 +546,7 @@ void addOptionalFactors(InputLines& out, const GearPair& g) {
 
 InputLines inputReportLines(GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
     InputLines out;
-    const bool fullReport = g.spectrumMethod > 2;
+    const bool fullReport = preciseMethod(g);
     addHeader(out, g, fileName, stamp);
     if (fullReport) addGeometry(out, g);
     addMaterials(out, g);
@@ -554,7 +556,7 @@ InputLines inputReportLines(GearPair& g, std::string_view fileName, const Report
     }
     if (addLoading(out, g)) {
         if (g.serviceLifeOn) addServiceLife(out, g);
-        if (g.loadInputMethod == kSpectrumLoading) addLevelFactors(out, g);
+        if (spectrumLoading(g)) addLevelFactors(out, g);
         addFaceLoad(out, g);
         addNotchesAndObligatory(out, g);
         addOptionalFactors(out, g);

@@ -41,7 +41,8 @@ std::string stressLine(std::string_view label1, double value1, std::string_view 
 
 void addApproximateForm(TextLines& out, const GearPair& g, std::string_view fileName,
                         const ReportStamp& stamp) {
-    out.add(S(g.spectrumMethod == 1 ? kApproximateHaibachTitle : kApproximateMinerTitle));
+    out.add(S(g.spectrumMethod == SpectrumMethod::ApproximateHaibach ? kApproximateHaibachTitle
+                                                                     : kApproximateMinerTitle));
     out.add(std::string(84, '-'));
     out.blank();
     addReportStamp(out, fileName, stamp);
@@ -124,7 +125,7 @@ void addStresses(TextLines& out, const GearPair& g, char kind, const PerGear<dou
                  const PerGear<double>& permissible, const PerGear<double>& safety,
                  const PerGear<double>& reference, const PerGear<double>& statical,
                  const PerGear<double>& maximum) {
-    const std::string ekv = g.loadInputMethod == kOneLevelLoading ? "" : "ekv";
+    const std::string ekv = oneLevelLoading(g) ? "" : "ekv";
     const std::string k(1, kind);
     auto label = [&](std::string_view lead, std::string_view name, int gear, std::string_view suffix) {
         return S(lead) + S(name) + std::to_string(gear) + S(suffix) + "= ";
@@ -239,7 +240,7 @@ std::vector<std::string> validityMessageLines(std::string_view message) {
 
 std::string resultsReportBytes(const GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
     TextLines out;
-    if (g.spectrumMethod < 3)
+    if (approximateMethod(g))
         addApproximateForm(out, g, fileName, stamp);
     else
         addFullForm(out, g, fileName, stamp);

@@ -10,7 +10,7 @@
 
 namespace gearcap {
 
-// The report's bytes (Windows-1252, CR LF): the approximate form for spectrumMethod 1 and 2, else
+// The report's bytes (Windows-1252, CR LF): the approximate form for the approximate methods, else
 // the full form. `fileName` is the full path of the report file.
 std::string resultsReportBytes(const GearPair& g, std::string_view fileName, const ReportStamp& stamp);
 

@@ -129,7 +129,7 @@ void refreshAfterLoad(GearPair& g, UserPort& ui) {
     toothHeightsAndMinimumRims(g);
     faceWidths(g);
     if (g.fZCa < 0.1) g.fZCa = 1.0;
-    if (g.loadInputMethod == kOneLevelLoading) loadInOtherForm(g);
+    if (oneLevelLoading(g)) loadInOtherForm(g);
     for (int gear : {1, 2}) {
         if (int kind = materialKindOf(g.materialType[gear]); kind >= 0) g.materialKind[gear] = kind;
         if (g.pittingAllowed[gear]) pittingCourseConstants(g, gear);
@@ -163,18 +163,19 @@ LoadOutcome loadDataFrom(GearPair& g, UserPort& ui, DataFiles& files, const std:
 }
 
 std::string_view loadedSpectrumCaption(const GearPair& g) {
-    if (g.loadInputMethod != kSpectrumLoading) return {};
+    if (!spectrumLoading(g)) return {};
     switch (g.spectrumMethod) {
-    case 1:
+    case SpectrumMethod::ApproximateHaibach:
         return "Approximate calculation of the equivalent load and the factor Ka by ISO 6336/6 - fig. A.3";
-    case 2:
+    case SpectrumMethod::ApproximateMiner:
         return "Approximate calculation of the equivalent load and the factor Ka by ISO 6336/6 - equation "
                "A.2";
-    case 3:
+    case SpectrumMethod::Miner:
         return "Exact calculation of the equivalent load and the stress by Miner";
-    default:
-        return "Exact calculation of the equivalent load and the stress by Haibach";
+    case SpectrumMethod::Haibach:
+        break;
     }
+    return "Exact calculation of the equivalent load and the stress by Haibach";
 }
 
 } // namespace gearcap

@@ -58,7 +58,7 @@ EquivalentLoad equivalentLoadOfCase(const GearPair& g, const ApproximateCase& c)
     const double Nknee = c.bending ? g.NFlim[c.gear] : g.NHlim[c.gear];
     const double q = c.bending ? g.qF[c.gear] : approximateContactExponent(g, c.gear);
     // Figure A.3 needs the knee beyond the highest level's cycles.
-    const bool byA2 = g.spectrumMethod == 2 || s.p < 2 || Nknee <= s.Nr[s.p];
+    const bool byA2 = g.spectrumMethod == SpectrumMethod::ApproximateMiner || s.p < 2 || Nknee <= s.Nr[s.p];
     return byA2 ? equivalentLoadA2(s, Nknee, q) : equivalentLoadA3(s, Nknee, q);
 }
 

@@ -20,24 +20,10 @@ double onLine(double knee, double sigmaKnee, double sigma, double e) {
 // Miner counts the pitting course only while its own case is the decisive one.
 bool pittingCourseApplies(const GearPair& g, const SNCourse& course, int gear) {
     if (!course.pitting) return false;
-    return g.haibach || g.decisiveCase == decisiveCaseLabel(loadCase(gear, StressKind::Contact));
+    return haibach(g) || g.decisiveCase == loadCase(gear, StressKind::Contact);
 }
 
 } // namespace
-
-const char* decisiveCaseLabel(LoadCase c) {
-    switch (c) {
-    case PinionBending:
-        return "PO";
-    case PinionContact:
-        return "PD";
-    case WheelBending:
-        return "KO";
-    case WheelContact:
-        return "KD";
-    }
-    return "";
-}
 
 SNCourse snCourse(const GearPair& g, int gear, StressKind kind) {
     if (kind == StressKind::Bending)
@@ -46,10 +32,12 @@ SNCourse snCourse(const GearPair& g, int gear, StressKind kind) {
             g.qH_[gear],        g.pittingAllowed[gear], g.SigmaHPpit[gear], g.qHpit[gear]};
 }
 
-double cyclesToFailure(const SNCourse& course, double sigma, bool haibach) {
+double cyclesToFailure(const SNCourse& course, double sigma, Hypothesis hypothesis) {
     if (sigma <= 0) return kNoFailure;
     if (sigma < course.sigmaRef)
-        return haibach ? onLine(course.Nlim, course.sigmaRef, sigma, course.qHaibach) : kNoFailure;
+        return hypothesis == Hypothesis::Haibach
+                   ? onLine(course.Nlim, course.sigmaRef, sigma, course.qHaibach)
+                   : kNoFailure;
     if (course.pitting) {
         if (sigma >= course.sigmaPit) return onLine(kPittingKnee, course.sigmaPit, sigma, course.q);
         // Between the knees the line of qPit runs through (Nlim, sigmaRef) up to the bend.
@@ -58,15 +46,15 @@ double cyclesToFailure(const SNCourse& course, double sigma, bool haibach) {
     return onLine(course.Nlim, course.sigmaRef, sigma, course.q);
 }
 
-double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool haibach) {
-    const double N = cyclesToFailure(course, sigma, haibach);
+double damageOnCourse(const SNCourse& course, double sigma, double cycles, Hypothesis hypothesis) {
+    const double N = cyclesToFailure(course, sigma, hypothesis);
     return N == kNoFailure ? 0 : cycles / N;
 }
 
 double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles) {
     SNCourse course = snCourse(g, gear, kind);
     course.pitting = pittingCourseApplies(g, course, gear);
-    return damageOnCourse(course, sigma, cycles, g.haibach);
+    return damageOnCourse(course, sigma, cycles, hypothesis(g));
 }
 
 } // namespace gearcap

@@ -22,9 +22,6 @@ constexpr StressKind caseKind(LoadCase c) {
     return c == PinionBending || c == WheelBending ? StressKind::Bending : StressKind::Contact;
 }
 
-// The decisiveCase label of a load case: "PO", "PD", "KO", "KD".
-const char* decisiveCaseLabel(LoadCase c);
-
 // The S-N course of one gear and stress kind, MPa and load cycles.
 struct SNCourse {
     double sigmaRef;  // reference permissible stress at the knee
@@ -44,13 +41,13 @@ SNCourse snCourse(const GearPair& g, int gear, StressKind kind);
 // The load cycles to failure at `sigma` (MPa) on `course`, whose pitting bend counts when
 // course.pitting: infinite where the stress does no damage (a stress of 0, or one below the knee
 // stress under Miner's rule; only Haibach's hypothesis counts damage there).
-double cyclesToFailure(const SNCourse& course, double sigma, bool haibach);
+double cyclesToFailure(const SNCourse& course, double sigma, Hypothesis hypothesis);
 
 // The damage of `cycles` load cycles at `sigma` (MPa) on `course`: cycles over cyclesToFailure.
-double damageOnCourse(const SNCourse& course, double sigma, double cycles, bool haibach);
+double damageOnCourse(const SNCourse& course, double sigma, double cycles, Hypothesis hypothesis);
 
 // The damage of `cycles` load cycles at the stress `sigma` (MPa) for `gear` and `kind`, under Haibach's
-// hypothesis when g.haibach, else Miner's. A stress of 0 does no damage. The result is not finite
+// hypothesis when haibach(g), else Miner's. A stress of 0 does no damage. The result is not finite
 // when the course cannot carry the stress (a reference stress or a knee of 0); callers stop the run.
 double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles);
 

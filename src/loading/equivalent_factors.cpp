@@ -52,7 +52,7 @@ EquivalentFactorSet onePass(GearPair& g, PairParts& parts, const CaseForces& F) 
     EquivalentFactorSet set{0, 0, 0, 0, 0};
     for (double Ft : {F.FtF[1], F.FtF[2], F.FtH[1], F.FtH[2]}) {
         g.FtLevel[1] = Ft;
-        if (g.kvByIsoC)
+        if (kvByMethodC(g))
             KvOfLevelC(g, parts, 1);
         else
             KvOfLevelB(g, parts, 1, Deviations::Current);

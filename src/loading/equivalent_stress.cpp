@@ -11,10 +11,10 @@ namespace gearcap {
 namespace {
 
 // The level damages and their sum.
-EquivalentStress levelDamages(const SNCourse& course, const LevelLoading& levels, bool haibach) {
+EquivalentStress levelDamages(const SNCourse& course, const LevelLoading& levels, Hypothesis hypothesis) {
     EquivalentStress result;
     for (int k = 1; k <= levels.p; ++k) {
-        result.damages[k] = damageOnCourse(course, levels.sigma[k], levels.Nr[k], haibach);
+        result.damages[k] = damageOnCourse(course, levels.sigma[k], levels.Nr[k], hypothesis);
         result.D += result.damages[k];
     }
     return result;
@@ -33,7 +33,7 @@ void staticLimit(const SNCourse& course, const LevelLoading& levels, EquivalentS
 } // namespace
 
 EquivalentStress minerEquivalentStress(const SNCourse& course, const LevelLoading& levels) {
-    EquivalentStress result = levelDamages(course, levels, false);
+    EquivalentStress result = levelDamages(course, levels, Hypothesis::Miner);
     int m = 1;
     for (int k = 1; k <= levels.p; ++k)
         if (levels.sigma[k] < course.sigmaRef) ++m;
@@ -55,7 +55,7 @@ EquivalentStress minerEquivalentStress(const SNCourse& course, const LevelLoadin
 }
 
 EquivalentStress haibachEquivalentStress(const SNCourse& course, const LevelLoading& levels) {
-    EquivalentStress result = levelDamages(course, levels, true);
+    EquivalentStress result = levelDamages(course, levels, Hypothesis::Haibach);
     const double Ntot = levels.Ncum[1];
     if (result.D == 0) return result;
     const double D = result.D;

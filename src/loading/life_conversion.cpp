@@ -11,7 +11,7 @@ namespace gearcap {
 namespace {
 
 bool spectrum(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading;
+    return spectrumLoading(g);
 }
 
 // Cumulative values to the values of each level alone, and back.

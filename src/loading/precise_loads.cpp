@@ -29,12 +29,13 @@ Levels<double, RisingOrder>& stressArray(GearPair& g, const PreciseCase& c) {
 // The level damages and cycles of the case, its equivalent stress and cycles.
 bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
     const bool bending = c.kind == StressKind::Bending;
-    g.decisiveCase = decisiveCaseLabel(loadCase(c.gear, c.kind));
+    g.decisiveCase = loadCase(c.gear, c.kind);
     levelStresses(g, c.gear, c.kind);
     const LevelLoading levels{levelCount(g), stressArray(g, c), g.Nr, g.Ncum};
     const SNCourse course = snCourse(g, c.gear, c.kind);
-    const EquivalentStress eq = g.spectrumMethod == 3 ? minerEquivalentStress(course, levels)
-                                                      : haibachEquivalentStress(course, levels);
+    const EquivalentStress eq = g.spectrumMethod == SpectrumMethod::Miner
+                                    ? minerEquivalentStress(course, levels)
+                                    : haibachEquivalentStress(course, levels);
     const std::string_view pattern = bending ? "SigmaF#ekv" : "SigmaH#ekv";
     if (!std::isfinite(eq.D)) return finiteOrStop(g, ui, eq.D, "D (" + gearSymbol(pattern, c.gear) + ")");
     if (!finiteOrStop(g, ui, eq.sigmaEq, pattern, c.gear)) return false;
@@ -49,7 +50,7 @@ bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
 }
 
 bool evaluateCases(GearPair& g, UserPort& ui) {
-    const std::string decisiveCase = g.decisiveCase;
+    const LoadCase decisiveCase = g.decisiveCase;
     const bool evaluated = forEachCaseOnItsCycles(g, [&](int gear, bool bending) {
         return evaluateCase(g, ui, {gear, bending ? StressKind::Bending : StressKind::Contact});
     });

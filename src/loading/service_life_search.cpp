@@ -61,7 +61,7 @@ long long lifeScanSteps(const ScanRange& range) {
 bool balanceFallsWithMultiplier(const CaseSpectrum& spectrum) {
     const SNCourse& c = spectrum.course;
     const bool courseFalls = c.sigmaRef > 0 && c.Nlim > 0 && c.q >= 0 &&
-                             (spectrum.miner || c.qHaibach >= 0) &&
+                             (spectrum.hypothesis == Hypothesis::Miner || c.qHaibach >= 0) &&
                              (!c.pitting || (c.sigmaPit > 0 && c.qPit >= 0));
     if (!courseFalls) return false;
     for (int k = 1; k <= spectrum.p; ++k)
@@ -104,7 +104,7 @@ CaseSpectrum caseSpectrum(const GearPair& g, LoadCase c) {
     CaseSpectrum spectrum;
     spectrum.p = levelCount(g);
     spectrum.course = snCourse(g, gear, caseKind(c));
-    spectrum.miner = g.spectrumMethod == 3;
+    spectrum.hypothesis = hypothesis(g);
     for (int k = 1; k <= spectrum.p; ++k) {
         spectrum.sigma[k] = levelStress(g, gear, caseKind(c), spectrumLevel(spectrum.p, k));
         spectrum.n[k] = gear == 1 ? g.Nr[k] : wheelCycles(g, g.Nr[k]);
@@ -115,7 +115,7 @@ CaseSpectrum caseSpectrum(const GearPair& g, LoadCase c) {
 double spectrumDamage(const CaseSpectrum& spectrum, double S) {
     double D = 0;
     for (int k = 1; k <= spectrum.p; ++k)
-        D += damageOnCourse(spectrum.course, S * spectrum.sigma[k], spectrum.n[k], !spectrum.miner);
+        D += damageOnCourse(spectrum.course, S * spectrum.sigma[k], spectrum.n[k], spectrum.hypothesis);
     return D;
 }
 
@@ -146,7 +146,7 @@ void safetyFactorSearch(GearPair& g, LoadCase c, SearchForm form) {
 }
 
 void lifeSearch(GearPair& g, LoadCase c, SearchForm form) {
-    const ScanRange range = g.spectrumMethod == 3 ? kMinerLifeRange : kHaibachLifeRange;
+    const ScanRange range = haibach(g) ? kHaibachLifeRange : kMinerLifeRange;
     const double S = safetyFactorOf(g, c);
     const CaseSpectrum spectrum = caseSpectrum(g, c);
     const double D = spectrumDamage(spectrum, S);

@@ -17,10 +17,10 @@ constexpr double kInfiniteLife = 1e15;
 // The levels of one case as the damage balance reads them, in rising order.
 struct CaseSpectrum {
     int p = 1;
-    SNCourse course{};  // with its pitting bend whenever the case's gear has pitting permissible
-    bool miner = false; // Miner's rule: levels below the knee stress do no damage
-    Levels<double, RisingOrder> sigma{}; // level stress without multiplier, MPa
-    Levels<double, RisingOrder> n{};     // load cycles of the level, of the case's gear
+    SNCourse course{}; // with its pitting bend whenever the case's gear has pitting permissible
+    Hypothesis hypothesis = Hypothesis::Haibach; // by Miner's levels below the knee stress do no damage
+    Levels<double, RisingOrder> sigma{};         // level stress without multiplier, MPa
+    Levels<double, RisingOrder> n{};             // load cycles of the level, of the case's gear
 };
 
 // σ(k) of case `c` formed from the level forces and the level's KF(i) or KH(i), with its cycles.

@@ -23,14 +23,10 @@ struct CaseNames {
 };
 
 CaseNames caseNames(const GearPair& g) {
-    const LoadCase c = decisiveLoadCase(g);
+    const LoadCase c = g.decisiveCase;
     const int gear = caseGear(c);
     return {caseKind(c) == StressKind::Bending ? "F" : "H", std::to_string(gear),
             gear == 1 ? Ink::Pinion : Ink::Wheel};
-}
-
-bool precise(const GearPair& g) {
-    return g.spectrumMethod > 2;
 }
 
 void text(Picture& picture, int x, int y, std::string content, int size, Ink ink, Face face = Face::Courier) {
@@ -62,7 +58,7 @@ void addAxisTitles(const GearPair& g, SpectrumForm form, Picture& picture) {
     text(picture, 4, 0, "log", 12, Ink::Plain);
     const char* cycles = form == SpectrumForm::Class ? "n" : form == SpectrumForm::Cumulative ? "N" : "n,N";
     text(picture, 628, 376, cycles, 12, names.ink);
-    if (precise(g)) {
+    if (preciseMethod(g)) {
         text(picture, 4, 13, kSigma, 16, names.ink, Face::Symbol);
     } else if (g.loadAsForce) {
         text(picture, 0, 13, "F", 14, names.ink);
@@ -76,13 +72,13 @@ void addAxisTitles(const GearPair& g, SpectrumForm form, Picture& picture) {
 }
 
 void addLegend(const GearPair& g, Picture& picture) {
-    const LoadCase c = decisiveLoadCase(g);
+    const LoadCase c = g.decisiveCase;
     const CaseNames names = caseNames(g);
     const int gear = caseGear(c);
     const bool bending = caseKind(c) == StressKind::Bending;
     const bool forces = g.loadAsForce;
     const std::string letter = forces ? "F" : "T";
-    const bool oneLevel = g.loadInputMethod == kOneLevelLoading;
+    const bool oneLevel = oneLevelLoading(g);
 
     text(picture, 298, 9, letter, 14, names.ink);
     if (oneLevel)
@@ -91,7 +87,7 @@ void addLegend(const GearPair& g, Picture& picture) {
         text(picture, forces ? 310 : 312, 16, names.ofLoad(forces, names.equivalent()), 10, names.ink);
     text(picture, 342, 10, value(equivalentLoad(g, c), loadUnit(g)), 12, Ink::Plain);
 
-    if (precise(g)) {
+    if (preciseMethod(g)) {
         if (!oneLevel) {
             text(picture, forces ? 275 : 279, 39, letter, 14, names.ink);
             text(picture, forces ? 285 : 291, 46, names.ofLoad(forces, names.reference()), 10, names.ink);
@@ -117,17 +113,17 @@ void addLegend(const GearPair& g, Picture& picture) {
 }
 
 std::string coursesCaption(const GearPair& g) {
-    const bool miner = g.spectrumMethod == 3;
-    if (g.serviceLifeDialogOpen && precise(g))
+    const bool miner = g.spectrumMethod == SpectrumMethod::Miner;
+    if (g.serviceLifeDialogOpen && preciseMethod(g))
         return std::string("Calculation ") + (g.lifeForGivenSF ? "of service life" : "of a safety factor") +
                (miner ? " by Miner's hypothesis" : " by Haibach's hypothesis");
-    if (g.loadInputMethod == kEquivalentLoadInput) return "Direct input of an equivalent load";
-    if (g.spectrumMethod == 1)
+    if (equivalentLoadInput(g)) return "Direct input of an equivalent load";
+    if (g.spectrumMethod == SpectrumMethod::ApproximateHaibach)
         return "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6 - fig. A.3";
-    if (g.spectrumMethod == 2)
+    if (g.spectrumMethod == SpectrumMethod::ApproximateMiner)
         return "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6 - equation A.2";
     const char* hypothesis = miner ? "Miner" : "Haibach";
-    if (g.loadInputMethod == kSpectrumLoading)
+    if (spectrumLoading(g))
         return std::string("Precise calculation of an equivalent load and stress by ") + hypothesis;
     return std::string("Calculation by ") + hypothesis;
 }

@@ -34,15 +34,10 @@ int pixel(double value) {
     return static_cast<int>(std::clamp(value, -kFar, kFar));
 }
 
-bool precise(const GearPair& g) {
-    return g.spectrumMethod > 2;
-}
-
 class CourseDrawing {
   public:
     CourseDrawing(const GearPair& g, SpectrumForm form)
-        : g_(g), form_(form), case_(decisiveLoadCase(g)), gear_(caseGear(case_)),
-          scale_(courseScale(g.course)) {
+        : g_(g), form_(form), case_(g.decisiveCase), gear_(caseGear(case_)), scale_(courseScale(g.course)) {
         picture_.width = kCoursesWidth;
         picture_.height = kCoursesHeight;
         picture_.clipTopLeft = {kOriginX, kPlotTop};
@@ -57,14 +52,14 @@ class CourseDrawing {
         axes();
         horizontalTicks();
         verticalTicks();
-        if (precise(g_)) {
+        if (preciseMethod(g_)) {
             course();
         } else if (const int p = levels(); p >= 1) {
             line({kKneeX, y(g_.course.levelStress[p])}, {kKneeX, kDropY}, Ink::Plain, 1, true);
         }
         if (g_.decisiveStress > 0) workingPoint();
-        if (precise(g_)) beyondKnee();
-        if (g_.loadInputMethod == kSpectrumLoading) spectrumPoints();
+        if (preciseMethod(g_)) beyondKnee();
+        if (spectrumLoading(g_)) spectrumPoints();
         return std::move(picture_);
     }
 
@@ -193,7 +188,7 @@ class CourseDrawing {
     void beyondKnee() {
         const CourseData& c = g_.course;
         const double Nend = std::pow(10.0, (kCourseEndX - kOriginX) / scale_.sx);
-        line(knee(), {kCourseEndX, y(stressBeyondKnee(c, g_.haibach, Nend))}, Ink::BeyondKnee, 2);
+        line(knee(), {kCourseEndX, y(stressBeyondKnee(c, hypothesis(g_), Nend))}, Ink::BeyondKnee, 2);
     }
 
     double safetyFactor() const {
@@ -203,7 +198,7 @@ class CourseDrawing {
     void workingPoint() {
         const WorkingPoint point = workingPointOf(g_, case_);
         if (!(point.N > 0 && point.S > 0)) return;
-        const Ink ink = precise(g_) && !(safetyFactor() > 1) ? Ink::Overload : gearInk();
+        const Ink ink = preciseMethod(g_) && !(safetyFactor() > 1) ? Ink::Overload : gearInk();
         const PicturePoint at{x(point.N), y(point.S)};
         dataLine({kOriginX, at.y}, at, ink);
         dataCircle(at, 6, ink, 1);
@@ -215,8 +210,9 @@ class CourseDrawing {
         for (int k = 1; k <= levels(); ++k) {
             const double stress = g_.course.levelStress[k];
             const PicturePoint at{x(cycles[k]), y(stress)};
-            const Ink ink =
-                precise(g_) && levelAboveCourse(g_.course, stress, cycles[k]) ? Ink::Overload : gearInk();
+            const Ink ink = preciseMethod(g_) && levelAboveCourse(g_.course, stress, cycles[k])
+                                ? Ink::Overload
+                                : gearInk();
             if (k > 1) dataLine(previous, at, ink);
             dataCircle(at, diameter, ink, width);
             previous = at;

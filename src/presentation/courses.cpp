@@ -16,12 +16,6 @@ namespace gearcap {
 
 namespace {
 
-constexpr LoadCase kCases[] = {PinionBending, PinionContact, WheelBending, WheelContact};
-
-bool precise(const GearPair& g) {
-    return g.spectrumMethod > 2;
-}
-
 // The equivalent stress of case c (MPa).
 double& equivalentStress(GearPair& g, LoadCase c) {
     const int gear = caseGear(c);
@@ -54,12 +48,6 @@ void fillApproximateLoads(GearPair& g) {
 
 } // namespace
 
-LoadCase decisiveLoadCase(const GearPair& g) {
-    for (LoadCase c : kCases)
-        if (g.decisiveCase == decisiveCaseLabel(c)) return c;
-    return PinionBending;
-}
-
 double equivalentLoad(const GearPair& g, LoadCase c) {
     const int gear = caseGear(c);
     if (caseKind(c) == StressKind::Bending) return g.loadAsForce ? g.FtFe[gear] : g.TFe[gear];
@@ -69,13 +57,13 @@ double equivalentLoad(const GearPair& g, LoadCase c) {
 WorkingPoint workingPointOf(const GearPair& g, LoadCase c) {
     const int gear = caseGear(c);
     const bool bending = caseKind(c) == StressKind::Bending;
-    if (!precise(g)) return {bending ? g.NaFekv[gear] : g.NaHekv[gear], equivalentLoad(g, c)};
-    if (g.loadInputMethod != kSpectrumLoading) return {g.NL[gear], g.decisiveStress};
+    if (!preciseMethod(g)) return {bending ? g.NaFekv[gear] : g.NaHekv[gear], equivalentLoad(g, c)};
+    if (!spectrumLoading(g)) return {g.NL[gear], g.decisiveStress};
     return {bending ? g.NFekv[gear] : g.NHekv[gear], bending ? g.SigmaFekv[gear] : g.SigmaHekv[gear]};
 }
 
 void prepareOneLevelCourse(GearPair& g) {
-    if (g.loadInputMethod == kOneLevelLoading) {
+    if (oneLevelLoading(g)) {
         if (g.loadAsForce) {
             g.FtFe[1] = g.Ftjm;
             g.TFe[1] = g.Ftjm * g.d[1] / 2000;
@@ -86,48 +74,47 @@ void prepareOneLevelCourse(GearPair& g) {
         g.FtFe[2] = g.FtHe[1] = g.FtHe[2] = g.Ftjm;
         g.TFe[2] = g.THe[1] = g.THe[2] = g.Tjm;
     }
-    const LoadCase c = decisiveLoadCase(g);
+    const LoadCase c = g.decisiveCase;
     const int gear = caseGear(c);
     const double sigma = caseKind(c) == StressKind::Bending ? g.SigmaF[gear] : g.SigmaH[gear];
     g.decisiveStress = equivalentStress(g, c) = sigma;
 }
 
 void prepareCourse(GearPair& g, UserPort& ui) {
-    const LoadCase c = decisiveLoadCase(g);
-    if (precise(g) && g.loadInputMethod != kSpectrumLoading) {
+    const LoadCase c = g.decisiveCase;
+    if (preciseMethod(g) && !spectrumLoading(g)) {
         contactStresses(g, ui);
         bendingStresses(g, ui);
         prepareOneLevelCourse(g);
-    } else if (precise(g)) {
+    } else if (preciseMethod(g)) {
         levelCycles(g);
         if (g.serviceLifeDialogOpen) g.serviceLifeOn = serviceLife(g, ui);
         preciseEquivalentLoads(g, ui);
         g.decisiveStress = equivalentStress(g, c);
     }
     fillCourseData(g, c);
-    if (!precise(g)) {
+    if (!preciseMethod(g)) {
         fillApproximateLoads(g);
         g.decisiveStress = equivalentLoad(g, c);
     }
 }
 
 void prepareDrawResults(GearPair& g, UserPort& ui) {
-    if (g.loadInputMethod == kSpectrumLoading)
+    if (spectrumLoading(g))
         preciseEquivalentLoads(g, ui);
     else
         prepareOneLevelCourse(g);
 }
 
 bool chooseCase(GearPair& g, LoadCase c) {
-    if (g.decisiveCase == decisiveCaseLabel(c)) return false;
-    g.decisiveCase = decisiveCaseLabel(c);
+    if (g.decisiveCase == c) return false;
+    g.decisiveCase = c;
     return true;
 }
 
-HypothesisChange chooseCoursesHypothesis(GearPair& g, bool haibach) {
-    if (g.haibach == haibach) return HypothesisChange::None;
-    g.haibach = haibach;
-    g.spectrumMethod = haibach ? 4 : 3;
+HypothesisChange chooseCoursesHypothesis(GearPair& g, Hypothesis chosen) {
+    if (hypothesis(g) == chosen) return HypothesisChange::None;
+    g.spectrumMethod = preciseMethodBy(chosen);
     return g.serviceLifeDialogOpen ? HypothesisChange::KeepResults : HypothesisChange::HideResults;
 }
 

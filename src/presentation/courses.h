@@ -8,9 +8,6 @@
 
 namespace gearcap {
 
-// The load case of decisiveCase ("PO", "PD", "KO", "KD"); pinion bending for any other text.
-LoadCase decisiveLoadCase(const GearPair& g);
-
 // The working point of case c: its load cycles and its stress (MPa), with the approximate methods
 // its load (N or N·m); a precise spectrum draws the equivalent stress at the equivalent cycles.
 struct WorkingPoint {
@@ -46,7 +43,7 @@ enum class HypothesisChange {
 };
 
 // "Miner" or "Haibach" of the courses window, which shows them for the precise methods only.
-HypothesisChange chooseCoursesHypothesis(GearPair& g, bool haibach);
+HypothesisChange chooseCoursesHypothesis(GearPair& g, Hypothesis chosen);
 
 // "Back" of the courses window: the loading dialog keeps its equivalent values on its next activation.
 void coursesBack(GearPair& g);

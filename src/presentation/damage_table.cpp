@@ -27,11 +27,11 @@ CaseLevels caseLevels(const GearPair& g, LoadCase c) {
 } // namespace
 
 void activateDamageWindow(GearPair& g) {
-    if (g.loadInputMethod != kSpectrumLoading) g.p = 1;
+    if (!spectrumLoading(g)) g.p = 1;
 }
 
 DamageTable damageTable(const GearPair& g) {
-    const CaseLevels levels = caseLevels(g, decisiveLoadCase(g));
+    const CaseLevels levels = caseLevels(g, g.decisiveCase);
     const int p = levelCount(g);
     DamageTable table;
     double cumulative = 0;
@@ -52,7 +52,7 @@ DamageTable damageTable(const GearPair& g) {
     table.sum = destroyed ? "Destruction" : fixed(sum, 7, 4);
     table.sumExceeded = destroyed || sum >= 1;
     table.height = p < 6 ? 220 : 20 * p + 130;
-    table.caption = std::string("Damage on individual stress levels - ") + (g.haibach ? "Haibach" : "Miner");
+    table.caption = std::string("Damage on individual stress levels - ") + (haibach(g) ? "Haibach" : "Miner");
     return table;
 }
 

@@ -91,7 +91,7 @@ ResultsView viewAfterRun(const GearPair& g, RunOutcome outcome, const ResultsVie
 
 bool destructionNoticeDue(const GearPair& g) {
     // The counters belong to the last evaluated spectrum; another load input keeps them unchanged.
-    if (g.loadInputMethod != kSpectrumLoading) return false;
+    if (!spectrumLoading(g)) return false;
     return std::any_of(g.destructionCount.begin(), g.destructionCount.end(),
                        [](int count) { return count != 0; });
 }
@@ -102,39 +102,39 @@ std::string mainWindowTitle(const std::filesystem::path& dataFile) {
     return dataFile.filename().string() + "[*] - " + program;
 }
 
-bool chooseGearing(GearPair& g, UserPort& ui, ResultsView& view, int gearingType) {
+bool chooseGearing(GearPair& g, UserPort& ui, ResultsView& view, Gearing gearingType) {
     if (g.loadingGuard) return false;
     g.gearingType = gearingType;
-    g.loadInputMethod = kOneLevelLoading;
+    g.loadInputMethod = LoadInput::OneLevel;
     view = hiddenResults();
     resetToDefaults(g, ui);
-    g.KHbetaMethod = "primo";
+    g.KHbetaMethod = KHbetaSource::DirectInput;
     g.KHbetaGiven = true;
     g.KHbeta = kDirectKHbeta;
     return true;
 }
 
-bool chooseKvMethod(GearPair& g, ResultsView& view, bool byMethodC) {
-    if (g.kvByIsoC == byMethodC) return false;
+bool chooseKvMethod(GearPair& g, ResultsView& view, KvMethod method) {
+    if (g.kvByIsoC == method) return false;
     view = hiddenResults();
-    g.kvByIsoC = byMethodC;
-    if (byMethodC) {
-        g.loadInputMethod = kOneLevelLoading;
-        g.KHbetaMethod = "ISO_C";
+    g.kvByIsoC = method;
+    if (kvByMethodC(g)) {
+        g.loadInputMethod = LoadInput::OneLevel;
+        g.KHbetaMethod = KHbetaSource::MethodC;
         g.methodCVariant = "a";
         g.KHbetaGiven = false;
     } else {
-        g.KHbetaMethod = "primo";
+        g.KHbetaMethod = KHbetaSource::DirectInput;
         g.KHbetaGiven = true;
     }
     return true;
 }
 
-bool chooseHypothesis(GearPair& g, ResultsView& view, bool haibach, HypothesisOrigin origin) {
-    if (g.haibach == haibach) return false;
-    g.haibach = haibach;
-    if (g.spectrumMethod > 2) {
-        g.spectrumMethod = haibach ? 4 : 3;
+bool chooseHypothesis(GearPair& g, ResultsView& view, Hypothesis chosen, HypothesisOrigin origin) {
+    if (hypothesis(g) == chosen) return false;
+    // An approximate method goes to the other approximate one: fig. A.3 is Haibach's, eq. A.2 Miner's.
+    g.spectrumMethod = withHypothesis(g.spectrumMethod, chosen);
+    if (preciseMethod(g)) {
         if (origin != HypothesisOrigin::ServiceLifeDialog) view = hiddenResults();
     } else {
         view.schematization = false;
@@ -149,8 +149,8 @@ ResultSymbol resultSymbol(const GearPair& g, std::string_view symbol) {
     return resultSymbol(g.loadInputMethod, symbol);
 }
 
-ResultSymbol resultSymbol(int loadInputMethod, std::string_view symbol) {
-    const bool oneLevel = loadInputMethod == kOneLevelLoading;
+ResultSymbol resultSymbol(LoadInput loadInputMethod, std::string_view symbol) {
+    const bool oneLevel = loadInputMethod == LoadInput::OneLevel;
     for (const LoadFactorIndex& factor : kLoadFactorIndices)
         if (symbol == factor.symbol)
             return {"K", std::string(oneLevel ? factor.oneLevel : factor.equivalent)};

@@ -42,17 +42,18 @@ bool destructionNoticeDue(const GearPair& g);
 
 // The gearing choice: resets the data set for `gearingType` and puts KHbeta back to direct input
 // (1.3). Returns false and changes nothing while a data file is being loaded.
-bool chooseGearing(GearPair& g, UserPort& ui, ResultsView& view, int gearingType);
+bool chooseGearing(GearPair& g, UserPort& ui, ResultsView& view, Gearing gearingType);
 
 // The dynamic factor by ISO 6336-1 method B or C; method C also takes KHbeta by method C and one
 // level loading. Returns false when the method was already chosen.
-bool chooseKvMethod(GearPair& g, ResultsView& view, bool byMethodC);
+bool chooseKvMethod(GearPair& g, ResultsView& view, KvMethod method);
 
 // Who asks for a change of the damage hypothesis.
 enum class HypothesisOrigin { MainWindow, ServiceLifeDialog };
 
-// The damage hypothesis, Haibach or Miner. Returns false when it was already chosen.
-bool chooseHypothesis(GearPair& g, ResultsView& view, bool haibach, HypothesisOrigin origin);
+// The damage hypothesis, Haibach or Miner, and with it the spectrum method of the same kind.
+// Returns false when it was already chosen.
+bool chooseHypothesis(GearPair& g, ResultsView& view, Hypothesis chosen, HypothesisOrigin origin);
 
 // The main window's title: the name of the data file of the calculation when there is one, and
 // "[*]" where the mark of unsaved changes goes.
@@ -71,7 +72,7 @@ struct ResultSymbol {
 // the stresses and load factors carry the equivalent-load indices unless the load is one level.
 ResultSymbol resultSymbol(const GearPair& g, std::string_view symbol);
 // The same for the load input method `loadInputMethod`.
-ResultSymbol resultSymbol(int loadInputMethod, std::string_view symbol);
+ResultSymbol resultSymbol(LoadInput loadInputMethod, std::string_view symbol);
 
 // The lines of a result column as the window lays them out: pinion and wheel of one quantity side
 // by side, two quantities of the pair, or one quantity alone (fepsilon, KA, fZCa).

@@ -160,8 +160,8 @@ bool limitExceeded(const ResultField& field, const GearPair& g) {
 
 bool safetyFactorHidden(const ResultField& field, const GearPair& g) {
     if (field.limit != ResultLimit::SafetyFactor) return false;
-    const double sigma = g.loadInputMethod > kOneLevelLoading ? levelOneStress(g, field.gear, field.kind)
-                                                              : stresses(g, field.kind)[field.gear];
+    const double sigma =
+        !oneLevelLoading(g) ? levelOneStress(g, field.gear, field.kind) : stresses(g, field.kind)[field.gear];
     return sigma >= staticLimits(g, field.kind)[field.gear];
 }
 

@@ -5,8 +5,8 @@
 
 namespace gearcap {
 
-double stressBeyondKnee(const CourseData& course, bool haibach, double N) {
-    if (!haibach) return course.sigmaRef;
+double stressBeyondKnee(const CourseData& course, Hypothesis hypothesis, double N) {
+    if (hypothesis == Hypothesis::Miner) return course.sigmaRef;
     return course.sigmaRef * std::pow(course.Nlim / N, 1 / course.qHaibach);
 }
 

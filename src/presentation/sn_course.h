@@ -8,7 +8,7 @@ namespace gearcap {
 
 // The permissible stress beyond the knee at N cycles (MPa): the knee stress with Miner's hypothesis,
 // falling with the exponent qHaibach with Haibach's.
-double stressBeyondKnee(const CourseData& course, bool haibach, double N);
+double stressBeyondKnee(const CourseData& course, Hypothesis hypothesis, double N);
 
 // A level of `stress` at its own load cycles n lies above the course: above the static limit, or
 // beyond the line through the knee with the exponent q (at or above the knee stress) or qHaibach.

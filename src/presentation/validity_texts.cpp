@@ -33,7 +33,7 @@ struct LoadForm {
 };
 
 LoadForm loadForm(const GearPair& g) {
-    const bool spectrum = g.loadInputMethod == kSpectrumLoading;
+    const bool spectrum = spectrumLoading(g);
     return {spectrum, spectrum ? "(in spectrum inputs)" : "(window Other factors)",
             spectrum ? "(some one) " : "", spectrum ? "(i)" : "",
             spectrum ? " It is valid fore some levels." : ""};

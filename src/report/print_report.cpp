@@ -12,10 +12,6 @@ namespace gearcap {
 
 namespace {
 
-bool precise(const GearPair& g) {
-    return g.spectrumMethod > 2;
-}
-
 void addTitleBlock(ReportDocument& report, const ReportOrigin& origin) {
     report.title = kReportTitle;
     report.titleBlock = {
@@ -66,7 +62,7 @@ ReportDocument printReport(const GearPair& g, UserPort& ui, const ReportOrigin& 
     ReportDocument report;
     addTitleBlock(report, origin);
     addInputs(report, g);
-    if (!precise(g)) {
+    if (!preciseMethod(g)) {
         report.sections.push_back(schematizationResults(g));
         return report;
     }
@@ -74,7 +70,7 @@ ReportDocument printReport(const GearPair& g, UserPort& ui, const ReportOrigin& 
     append(report, resultColumnSections(g));
     report.sections.push_back(validitySection(g));
     report.sections.push_back(courseFigures(g, ui));
-    if (g.loadInputMethod == kSpectrumLoading) {
+    if (spectrumLoading(g)) {
         report.sections.push_back(equivalentLoads(g));
         append(report, damageSections(g));
     }

@@ -51,7 +51,7 @@ struct CaseSymbols {
 CaseSymbols caseSymbols(const GearPair& g, LoadCase c) {
     const std::string kind = caseKind(c) == StressKind::Bending ? "F" : "H";
     const std::string gear = std::to_string(caseGear(c));
-    const bool equivalent = g.loadInputMethod != kOneLevelLoading;
+    const bool equivalent = !oneLevelLoading(g);
     return {"σ" + kind + gear + (equivalent ? "ekv" : ""),
             "σ" + kind + "P" + gear,
             "N" + kind + "lim" + gear,
@@ -71,15 +71,15 @@ Levels<double, RisingOrder> gearCycles(const GearPair& g, int gear,
 }
 
 bool spectrum(const GearPair& g) {
-    return g.loadInputMethod == kSpectrumLoading;
+    return spectrumLoading(g);
 }
 
 class SnPlotDrawing {
   public:
     explicit SnPlotDrawing(const GearPair& g)
-        : g_(g), c_(g.course), case_(decisiveLoadCase(g)), gear_(caseGear(case_)),
-          symbols_(caseSymbols(g, case_)), axes_(snPlotAxes(g)), point_(workingPointOf(g, case_)),
-          classCycles_(gearCycles(g, gear_, g.Nr)), cumulativeCycles_(gearCycles(g, gear_, g.Ncum)) {
+        : g_(g), c_(g.course), case_(g.decisiveCase), gear_(caseGear(case_)), symbols_(caseSymbols(g, case_)),
+          axes_(snPlotAxes(g)), point_(workingPointOf(g, case_)), classCycles_(gearCycles(g, gear_, g.Nr)),
+          cumulativeCycles_(gearCycles(g, gear_, g.Ncum)) {
         picture_.width = kSnPlotWidth;
         picture_.height = kSnPlotHeight;
         picture_.clipTopLeft = {kLeft, kTop};
@@ -163,7 +163,7 @@ class SnPlotDrawing {
             line(staticEnd, knee(), Ink::Plain, 2);
         }
         const double end = axes_.cycles.high;
-        line(knee(), {kRight, y(stressBeyondKnee(c_, g_.haibach, end))}, Ink::BeyondKnee, 2);
+        line(knee(), {kRight, y(stressBeyondKnee(c_, hypothesis(g_), end))}, Ink::BeyondKnee, 2);
     }
 
     double safetyFactor() const {
@@ -223,10 +223,10 @@ class SnPlotDrawing {
                                                  "ref = " + stressText(c_.sigmaRef) + " at " +
                                                  symbols_.kneeCycles + " = " + cyclesText(c_.Nlim));
         legendRow({Ink::Plain, 1, true, 0}, "Static limit " + P + "stat = " + stressText(c_.sigmaStat));
-        legendRow({Ink::BeyondKnee, 2, false, 0}, g_.haibach ? "Beyond the knee by Haibach: exponent " +
-                                                                   symbols_.exponent + " = " +
-                                                                   fixed(c_.qHaibach, 1, 3)
-                                                             : "Beyond the knee by Miner: " + P + "ref kept");
+        legendRow({Ink::BeyondKnee, 2, false, 0},
+                  haibach(g_) ? "Beyond the knee by Haibach: exponent " + symbols_.exponent + " = " +
+                                    fixed(c_.qHaibach, 1, 3)
+                              : "Beyond the knee by Miner: " + P + "ref kept");
         if (pointShown()) {
             const std::string cycles = spectrum(g_) ? symbols_.equivalentCycles : symbols_.life;
             legendRow({pointOverloaded() ? Ink::Overload : gearInk(), 2, false, 9},
@@ -258,7 +258,7 @@ class SnPlotDrawing {
 
 SnPlotAxes snPlotAxes(const GearPair& g) {
     const CourseData& c = g.course;
-    const LoadCase lc = decisiveLoadCase(g);
+    const LoadCase lc = g.decisiveCase;
     const int gear = caseGear(lc);
     const WorkingPoint point = workingPointOf(g, lc);
     std::vector<double> cycles{c.Nstat / kDecadeBelowStatic, c.Nlim * kDecadesBeyondKnee, point.N};
@@ -273,7 +273,7 @@ SnPlotAxes snPlotAxes(const GearPair& g) {
         }
     }
     SnPlotAxes axes{decadeRange(cycles), {}};
-    stresses.push_back(stressBeyondKnee(c, g.haibach, axes.cycles.high));
+    stresses.push_back(stressBeyondKnee(c, hypothesis(g), axes.cycles.high));
     axes.stress = digitRange(stresses, kStressMargin);
     return axes;
 }

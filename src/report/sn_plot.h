@@ -22,7 +22,7 @@ struct SnPlotAxes {
 SnPlotAxes snPlotAxes(const GearPair& g);
 
 // The plot of decisiveCase from the course data and working point that prepareCourse left; only for
-// the precise methods (spectrumMethod 3 or 4), which have a course.
+// the precise methods (Miner, Haibach), which have a course.
 Picture snPlot(const GearPair& g);
 
 } // namespace gearcap

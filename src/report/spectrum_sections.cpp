@@ -13,7 +13,7 @@ namespace gearcap {
 namespace {
 
 std::string hypothesisName(const GearPair& g) {
-    return g.haibach ? "Haibach" : "Miner";
+    return haibach(g) ? "Haibach" : "Miner";
 }
 
 ReportTable damageRows(const GearPair& g, int gear) {
@@ -41,7 +41,7 @@ ReportSection courseFigures(const GearPair& g, UserPort& ui) {
     ReportSection section{"S-N courses", 1, {}};
     for (LoadCase c : kReportCases) {
         GearPair drawn = g;
-        drawn.decisiveCase = decisiveCaseLabel(c);
+        drawn.decisiveCase = c;
         prepareDrawResults(drawn, ui);
         prepareCourse(drawn, ui);
         section.blocks.push_back(
@@ -54,7 +54,7 @@ std::vector<ReportSection> damageSections(const GearPair& g) {
     std::vector<ReportSection> sections{{"Damage on individual stress levels - " + hypothesisName(g), 1, {}}};
     for (LoadCase c : kReportCases) {
         GearPair listed = g;
-        listed.decisiveCase = decisiveCaseLabel(c);
+        listed.decisiveCase = c;
         activateDamageWindow(listed);
         sections.push_back({caseName(c), 2, {damageRows(listed, caseGear(c))}});
     }

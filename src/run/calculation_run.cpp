@@ -40,17 +40,17 @@ int firstLevelNotPositive(const GearPair& g, const Levels<double, SpectrumOrder>
 
 // Checks 2 to 5 of the completeness check, each of which ends it.
 void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
-    if (g.loadInputMethod == kSpectrumLoading) {
-        if (g.haibach && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
+    if (spectrumLoading(g)) {
+        if (haibach(g) && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
             return incomplete(g, ui, "All the equivalent forces are not counted - enter spectrum.");
-        if (g.haibach && !g.loadAsForce && anyNotPositive(g.TFe, g.THe))
+        if (haibach(g) && !g.loadAsForce && anyNotPositive(g.TFe, g.THe))
             return incomplete(g, ui, "All the equivalent torque moments are not counted - enter spectrum.");
         if (firstLevelNotPositive(g, g.spectrumY) != 0)
             return incomplete(g, ui, "Not entered all the load inputs of the spectrum.");
         if (firstLevelNotPositive(g, g.spectrumX) != 0)
             return incomplete(g, ui, "Not entered all the cycle inputs of the spectrum.");
     }
-    if (g.loadInputMethod == kEquivalentLoadInput) {
+    if (equivalentLoadInput(g)) {
         if (g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
             return incomplete(g, ui, "Not entered all the forces.");
         if (!g.loadAsForce && anyNotPositive(g.TFe, g.THe))
@@ -69,14 +69,14 @@ void prepareSpectrum(GearPair& g, PairParts& parts) {
 
 // The load factors of the pair are computed once for the pair unless the levels carry them.
 bool factorsOfThePair(const GearPair& g) {
-    return g.loadInputMethod == kOneLevelLoading || g.spectrumMethod < 3;
+    return oneLevelLoading(g) || approximateMethod(g);
 }
 
 void levelLoadFactors(GearPair& g, PairParts& parts) {
     // The levels differ in force and speed only: the working deviations are those of the pair.
     updateDeviations(g, parts);
     for (int i = 1; i <= levelCount(g); ++i) {
-        if (g.kvByIsoC)
+        if (kvByMethodC(g))
             KvOfLevelC(g, parts, i);
         else
             KvOfLevelB(g, parts, i, Deviations::Current);
@@ -89,18 +89,17 @@ void levelLoadFactors(GearPair& g, PairParts& parts) {
 
 void checkInputs(GearPair& g, UserPort& ui) {
     g.inputsComplete = true;
-    if (g.loadInputMethod == kOneLevelLoading && g.Ftjm == 0 && g.Tjm == 0)
-        incomplete(g, ui, "Not specified load input.");
+    if (oneLevelLoading(g) && g.Ftjm == 0 && g.Tjm == 0) incomplete(g, ui, "Not specified load input.");
     checkLoadsOfMethod(g, ui);
 }
 
 RunOutcome runCalculation(GearPair& g, UserPort& ui) {
     checkInputs(g, ui);
     if (!g.inputsComplete) return RunOutcome::Incomplete;
-    if (g.spectrumMethod == 1 || g.spectrumMethod == 2) return RunOutcome::Schematization;
+    if (approximateMethod(g)) return RunOutcome::Schematization;
     // The spectrum's stresses and the driver's solve the same Teta equations.
     PairParts parts(ui);
-    if (g.loadInputMethod == kSpectrumLoading) prepareSpectrum(g, parts);
+    if (spectrumLoading(g)) prepareSpectrum(g, parts);
     calculationDriver(g, parts);
     if (!g.calculationValid) return RunOutcome::Stopped;
     maximumStresses(g);
@@ -138,13 +137,13 @@ void calculationDriver(GearPair& g, PairParts& parts) {
     meshStiffness(g, parts);
     basicContactFactors(g, ui);
     if (factorsOfThePair(g) && !g.directKv) {
-        if (g.kvByIsoC)
+        if (kvByMethodC(g))
             KvMethodC(g, ui);
         else
             KvMethodB(g, parts);
         if (!g.calculationValid) return;
     }
-    if (g.KHbetaMethod == "ISO_C") KHbetaMethodC(g, parts);
+    if (KHbetaByMethodC(g)) KHbetaMethodC(g, parts);
     if (factorsOfThePair(g)) transverseFactors(g, parts);
     if (!g.calculationValid) return;
 
@@ -155,7 +154,7 @@ void calculationDriver(GearPair& g, PairParts& parts) {
     bendingStresses(g, parts);
     if (!g.calculationValid) return;
 
-    if (g.loadInputMethod == kSpectrumLoading && !g.noLevelFactors) levelLoadFactors(g, parts);
+    if (spectrumLoading(g) && !g.noLevelFactors) levelLoadFactors(g, parts);
     CheckValidity(g);
     g.calculationRunning = false;
 }

@@ -31,7 +31,7 @@ void spectrumDialogStart(GearPair& g) {
 } // namespace
 
 void resetToDefaults(GearPair& g, UserPort& ui) {
-    const int gearingType = g.gearingType;
+    const Gearing gearingType = g.gearingType;
     resetGroup<MethodSwitches>(g);
     g.gearingType = gearingType;
 
@@ -68,7 +68,7 @@ void resetToDefaults(GearPair& g, UserPort& ui) {
 
 void programStart(GearPair& g, UserPort& ui) {
     g = GearPair{};
-    g.gearingType = kExternalGearing;
+    g.gearingType = Gearing::External;
     resetToDefaults(g, ui);
     spectrumDialogStart(g);
     materialDialogStart(g);

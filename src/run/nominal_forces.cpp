@@ -61,7 +61,7 @@ void equivalentForces(GearPair& g, UserPort& ui) {
 } // namespace
 
 void nominalForces(GearPair& g, UserPort& ui) {
-    if (g.loadInputMethod == kEquivalentLoadInput || damageSpectrum(g))
+    if (equivalentLoadInput(g) || damageSpectrum(g))
         equivalentForces(g, ui);
     else
         oneLevelForces(g, ui);

@@ -17,7 +17,7 @@ void spectrumStage(GearPair& g, UserPort& ui) {
 
 void spectrumStage(GearPair& g, PairParts& parts) {
     levelCycles(g);
-    if (g.spectrumMethod < 3) return approximateEquivalentLoads(g, parts);
+    if (approximateMethod(g)) return approximateEquivalentLoads(g, parts);
     preciseEquivalentLoads(g, parts);
     if (g.serviceLifeDialogOpen && g.calculationValid) g.serviceLifeOn = serviceLife(g, parts);
 }
@@ -28,7 +28,7 @@ void preciseEquivalentLoads(GearPair& g, UserPort& ui) {
 }
 
 void preciseEquivalentLoads(GearPair& g, PairParts& parts) {
-    if (g.loadInputMethod == kEquivalentLoadInput) return;
+    if (equivalentLoadInput(g)) return;
     contactRatios(g, static_cast<UserPort&>(parts));
     // The stresses, which begin with the face widths and nominal forces, and the passes at the
     // equivalent loads share the parts of the pair they compute.

@@ -16,7 +16,7 @@ bool levelStressesCount(const GearPair& g) {
 
 // One level of load, a direct equivalent load or an approximate spectrum method.
 bool oneLevelStressesCount(const GearPair& g) {
-    return g.loadInputMethod != kSpectrumLoading || g.spectrumMethod < 3;
+    return !spectrumLoading(g) || approximateMethod(g);
 }
 
 double levelOneStress(const GearPair& g, int gear, StressKind kind) {

@@ -110,7 +110,7 @@ void contactStresses(GearPair& g, PairParts& parts) {
     }
     permissibleContactStresses(g, ui);
     if (!g.calculationValid) return;
-    if (g.loadInputMethod != kSpectrumLoading && !oneLevelDamages(g, ui, StressKind::Contact)) return;
+    if (!spectrumLoading(g) && !oneLevelDamages(g, ui, StressKind::Contact)) return;
     staticOverloadFlags(g);
     safetyFactors(g, ui, g.SH, g.SigmaHP, g.SigmaH, "SH#");
 }
@@ -140,7 +140,7 @@ void bendingStresses(GearPair& g, PairParts& parts) {
     }
     permissibleBendingStresses(g, ui);
     if (!g.calculationValid) return;
-    if (g.loadInputMethod != kSpectrumLoading && !oneLevelDamages(g, ui, StressKind::Bending)) return;
+    if (!spectrumLoading(g) && !oneLevelDamages(g, ui, StressKind::Bending)) return;
     staticOverloadFlags(g);
     safetyFactors(g, ui, g.SF, g.SigmaFP, g.SigmaF, "SF#");
 }

@@ -78,7 +78,7 @@ void CheckValidity(GearPair& g) {
         if (!(keepLevelSlots && levelSlot(n))) slot.raised = false;
     }
     checkGeometry(g);
-    if (g.loadInputMethod != kSpectrumLoading) {
+    if (!spectrumLoading(g)) {
         if (!g.directKv) checkPairDynamicFactor(g);
         checkPairTransverseFactors(g);
     }

@@ -7,17 +7,17 @@
 namespace gearcap {
 
 void requiredCyclesFromHours(GearPair& g) {
-    if (g.loadInputMethod == kSpectrumLoading || g.lifeInCycles) return;
+    if (spectrumLoading(g) || g.lifeInCycles) return;
     g.NL[1] = g.NLh[1] * 60 * g.n1;
     g.NL[2] = wheelCycles(g, g.NL[1]);
 }
 
 double bendingCycles(const GearPair& g, int gear) {
-    return g.loadInputMethod == kSpectrumLoading ? g.NFekv[gear] : g.NL[gear];
+    return spectrumLoading(g) ? g.NFekv[gear] : g.NL[gear];
 }
 
 double contactCycles(const GearPair& g, int gear) {
-    return g.loadInputMethod == kSpectrumLoading ? g.NHekv[gear] : g.NL[gear];
+    return spectrumLoading(g) ? g.NHekv[gear] : g.NL[gear];
 }
 
 double factorAtLife(double Ys, double Yr, double N, double Nst, double Nlim) {

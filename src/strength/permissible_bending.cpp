@@ -81,7 +81,7 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
     } else if (N < g.NFlim[gear]) {
         g.YN[gear] = std::pow(g.NFlim[gear] / N, 1 / g.qF[gear]);
         g.SigmaFP[gear] = g.YN[gear] * ref;
-    } else if (g.spectrumMethod != 4) {
+    } else if (g.spectrumMethod != SpectrumMethod::Haibach) {
         g.SigmaFP[gear] = ref;
         g.YN[gear] = 1;
     } else {
@@ -90,7 +90,7 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
         g.SigmaFP[gear] = g.YN[gear] * ref;
     }
     // A spectrum whose highest level reaches the static limit is held at it.
-    if (g.loadInputMethod == kSpectrumLoading && g.levelSigmaF[gear][g.p] >= stat) g.SigmaFP[gear] = stat;
+    if (spectrumLoading(g) && g.levelSigmaF[gear][g.p] >= stat) g.SigmaFP[gear] = stat;
     return finiteOrStop(g, ui, g.YN[gear], "YN#", gear) &&
            finiteOrStop(g, ui, g.SigmaFP[gear], "SigmaFP#", gear) &&
            positiveResultOrStop(g, ui, g.SigmaFP[gear], "SigmaFP#", gear);

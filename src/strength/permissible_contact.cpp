@@ -95,7 +95,7 @@ double permissibleAt(GearPair& g, int gear, double N) {
         const double k = std::log(Nlim / Nst) / std::log(ref / stat);
         return ref * std::pow(N / Nlim, 1 / k);
     }
-    if (g.spectrumMethod != 4) return ref;
+    if (g.spectrumMethod != SpectrumMethod::Haibach) return ref;
     g.qH_[gear] = haibachExponent(Nlim);
     return ref * std::pow(Nlim / N, 1 / g.qH_[gear]);
 }
@@ -112,7 +112,7 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
     g.SigmaHP[gear] = permissibleAt(g, gear, contactCycles(g, gear));
     g.ZN[gear] = g.SigmaHP[gear] / ref;
     // A spectrum whose highest level reaches the static limit is held at it.
-    if (g.loadInputMethod == kSpectrumLoading && g.levelSigmaH[gear][g.p] >= stat) g.SigmaHP[gear] = stat;
+    if (spectrumLoading(g) && g.levelSigmaH[gear][g.p] >= stat) g.SigmaHP[gear] = stat;
     return finiteOrStop(g, ui, g.ZN[gear], "ZN#", gear) &&
            finiteOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear) &&
            positiveResultOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear);

@@ -102,10 +102,10 @@ QGroupBox* TPrubehy_F::buildHypothesis() {
     haibach_ = radio(group, layout, tr("Haibach"));
     haibach_->setChecked(true); // before the buttons are connected
     connect(miner_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) chooseHypothesis(false);
+        if (on) chooseHypothesis(Hypothesis::Miner);
     });
     connect(haibach_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) chooseHypothesis(true);
+        if (on) chooseHypothesis(Hypothesis::Haibach);
     });
     return group;
 }
@@ -118,16 +118,16 @@ SpectrumForm TPrubehy_F::spectrumForm() const {
 
 void TPrubehy_F::showEvent(QShowEvent* event) {
     GearPair& data = g();
-    formGroup_->setVisible(data.loadInputMethod == kSpectrumLoading);
-    hypothesisGroup_->setVisible(data.spectrumMethod > 2);
+    formGroup_->setVisible(spectrumLoading(data));
+    hypothesisGroup_->setVisible(preciseMethod(data));
     {
         const QSignalBlocker minerBlocker(miner_);
         const QSignalBlocker haibachBlocker(haibach_);
-        (data.spectrumMethod == 3 ? miner_ : haibach_)->setChecked(true);
+        (data.spectrumMethod == SpectrumMethod::Miner ? miner_ : haibach_)->setChecked(true);
     }
     prepareCourse(data, ui());
     {
-        QRadioButton* chosen = cases_[decisiveLoadCase(data)];
+        QRadioButton* chosen = cases_[data.decisiveCase];
         const QSignalBlocker blocker(chosen);
         chosen->setChecked(true);
     }
@@ -142,9 +142,9 @@ void TPrubehy_F::chooseCase(LoadCase c) {
         damages->refresh();
 }
 
-void TPrubehy_F::chooseHypothesis(bool haibach) {
+void TPrubehy_F::chooseHypothesis(Hypothesis chosen) {
     HypothesisChange change = HypothesisChange::None;
-    runInputCommand([&] { change = chooseCoursesHypothesis(g(), haibach); });
+    runInputCommand([&] { change = chooseCoursesHypothesis(g(), chosen); });
     if (change == HypothesisChange::None) return;
     if (change == HypothesisChange::HideResults) windows().mainWindow->hideResults();
     prepareAndPaint();
@@ -161,7 +161,7 @@ void TPrubehy_F::paintDrawing() {
     area_->setPixmap(QPixmap::fromImage(drawing_));
     const std::string caption = coursesCaption(g());
     setWindowTitle(QString::fromStdString(caption));
-    const QColor caseColour = gearColour(caseGear(decisiveLoadCase(g())));
+    const QColor caseColour = gearColour(caseGear(g().decisiveCase));
     for (std::size_t k = 0; k < marks_.size(); ++k) {
         setTextColour(marks_[k], caseColour);
         const QRect button = forms_[k]->geometry();

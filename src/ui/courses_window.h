@@ -39,7 +39,7 @@ class TPrubehy_F : public GearDialog {
     QGroupBox* buildForms();
     QGroupBox* buildHypothesis();
     void chooseCase(LoadCase c);
-    void chooseHypothesis(bool haibach);
+    void chooseHypothesis(Hypothesis chosen);
     // prepareCourse, then the painting.
     void prepareAndPaint();
     void paintDrawing();

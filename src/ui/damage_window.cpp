@@ -108,7 +108,7 @@ void TPrubehy_jednF::buildCases() {
 
 void TPrubehy_jednF::showEvent(QShowEvent* event) {
     activateDamageWindow(g());
-    QRadioButton* chosen = cases_[decisiveLoadCase(g())];
+    QRadioButton* chosen = cases_[g().decisiveCase];
     {
         const QSignalBlocker blocker(chosen);
         chosen->setChecked(true);

@@ -87,7 +87,7 @@ TRozmery_F::TRozmery_F(ProgramWindows& windows, QWidget* parent)
 
     // At creation the reduced mass comes from the ISO method: no direct J.
     control("directJ")->setEnabled(false);
-    shownKvByIsoC_ = windows.g.kvByIsoC;
+    shownKvByIsoC_ = kvByMethodC(windows.g);
     // Help opens its page without first running the rule of the field being edited.
     binding_->leaveWithoutAccept(help_);
 
@@ -240,8 +240,8 @@ void TRozmery_F::refresh() {
 }
 
 void TRozmery_F::followKvMethod() {
-    if (g().kvByIsoC == shownKvByIsoC_) return;
-    shownKvByIsoC_ = g().kvByIsoC;
+    if (kvByMethodC(g()) == shownKvByIsoC_) return;
+    shownKvByIsoC_ = kvByMethodC(g());
     control("b1")->setEnabled(shownKvByIsoC_ || !g().fullPinion);
     control("b2")->setEnabled(shownKvByIsoC_ || !g().fullWheel);
 }

@@ -148,7 +148,8 @@ QWidget* TZatizeni_F::buildMethods() {
     boxes->addWidget(calculatingCaption_);
     // Four check boxes that act as one choice.
     auto* boxGroup = new QButtonGroup(methodBoxes_);
-    for (int box = 1; box <= 4; ++box) {
+    for (SpectrumMethod method : switchValues(SpectrumMethod{})) {
+        const int box = switchCode(method); // the item the field rule takes
         auto* check = new QCheckBox;
         check->setObjectName(QStringLiteral("spectrumMethod_%1").arg(box));
         boxGroup->addButton(check, box);
@@ -321,28 +322,28 @@ QWidget* TZatizeni_F::buildButtons() {
 
 void TZatizeni_F::showState() {
     const GearPair& g = this->g();
-    const int method = g.loadInputMethod;
+    const LoadInput method = g.loadInputMethod;
     const bool asForce = g.loadAsForce;
     const bool cycles = g.lifeInCycles;
     setHelpContext(loadingHelpContext(g));
 
-    methodBoxes_->setVisible(method != kEquivalentLoadInput);
-    calculatingCaption_->setVisible(method == kSpectrumLoading);
-    for (int box = 1; box <= 4; ++box) {
-        QAbstractButton* check = choice("spectrumMethod", box);
+    methodBoxes_->setVisible(method != LoadInput::EquivalentLoad);
+    calculatingCaption_->setVisible(method == LoadInput::Spectrum);
+    for (SpectrumMethod box : switchValues(SpectrumMethod{})) {
+        QAbstractButton* check = choice("spectrumMethod", switchCode(box));
         check->setText(qText(spectrumMethodLabel(g, box)));
         check->setEnabled(spectrumMethodBoxEnabled(g, box));
     }
 
-    showAll(oneLevelRow_, method == kOneLevelLoading);
+    showAll(oneLevelRow_, method == LoadInput::OneLevel);
     nominalSymbol_->setText(asForce ? QStringLiteral("F<sub>tjm</sub>") : QStringLiteral("T<sub>jm</sub>"));
     nominalUnit_->setText(asForce ? QStringLiteral("[N]") : QStringLiteral("[N·m]"));
     edit("Ftjm")->setVisible(asForce);
     edit("Tjm")->setVisible(!asForce);
-    edit("n1")->setEnabled(!(method == kSpectrumLoading && g.spectrumMethod >= 3));
+    edit("n1")->setEnabled(!damageSpectrum(g));
 
-    showAll(lifeRows_, method != kSpectrumLoading);
-    lifeUnitChoice_->setVisible(method != kSpectrumLoading);
+    showAll(lifeRows_, method != LoadInput::Spectrum);
+    lifeUnitChoice_->setVisible(method != LoadInput::Spectrum);
     for (int gear : {1, 2}) {
         lifeUnits_[gear - 1]->setText(cycles ? QStringLiteral("[cycles]") : QStringLiteral("[hours]"));
         edit(gear == 1 ? "NL1" : "NL2")->setVisible(cycles);
@@ -350,21 +351,21 @@ void TZatizeni_F::showState() {
     }
 
     // KA: typed for one level, shown as the spectrum computes it, 1 for the direct loads.
-    showAll(factorRow_, method != kEquivalentLoadInput);
-    edit("KA")->setVisible(method == kOneLevelLoading);
-    factorRow_[2]->setVisible(method == kOneLevelLoading);
-    factorValue_->setVisible(method == kSpectrumLoading);
+    showAll(factorRow_, method != LoadInput::EquivalentLoad);
+    edit("KA")->setVisible(method == LoadInput::OneLevel);
+    factorRow_[2]->setVisible(method == LoadInput::OneLevel);
+    factorValue_->setVisible(method == LoadInput::Spectrum);
     factorValue_->setText(qText(fixed(g.KA, 1, 3)));
-    factorCaption_->setText(method == kSpectrumLoading ? QStringLiteral("K<sub>A</sub> =")
-                                                       : QStringLiteral("K<sub>A</sub>"));
+    factorCaption_->setText(method == LoadInput::Spectrum ? QStringLiteral("K<sub>A</sub> =")
+                                                          : QStringLiteral("K<sub>A</sub>"));
 
-    const bool spectrum = method == kSpectrumLoading;
-    forceButton_->setText(spectrum                         ? QStringLiteral("Tangential forces Ft ")
-                          : method == kEquivalentLoadInput ? QStringLiteral("Tangent. force  Ft")
-                                                           : QStringLiteral("Tangent. force Ft"));
+    const bool spectrum = method == LoadInput::Spectrum;
+    forceButton_->setText(spectrum                              ? QStringLiteral("Tangential forces Ft ")
+                          : method == LoadInput::EquivalentLoad ? QStringLiteral("Tangent. force  Ft")
+                                                                : QStringLiteral("Tangent. force Ft"));
     torqueButton_->setText(spectrum ? QStringLiteral("Torque moments T") : QStringLiteral("Torque moment T"));
 
-    equivalentLoads_->setVisible(method == kEquivalentLoadInput);
+    equivalentLoads_->setVisible(method == LoadInput::EquivalentLoad);
     for (int row = 0; row < static_cast<int>(kCases.size()); ++row) {
         equivalentSymbols_[row]->setText(loadSymbol(kCases[row], asForce));
         edit(kCases[row].torque)->setVisible(!asForce);
@@ -383,7 +384,7 @@ void TZatizeni_F::showState() {
 void TZatizeni_F::showResults() {
     const GearPair& g = this->g();
     const bool asForce = g.loadAsForce;
-    const bool stresses = g.spectrumMethod >= 3;
+    const bool stresses = preciseMethod(g);
     resultPanel_->setTitle(asForce ? QStringLiteral("Equivalent loads  [N]")
                                    : QStringLiteral("Equivalent loads  [N·m]"));
     const LoadCase cases[] = {PinionBending, PinionContact, WheelBending, WheelContact};
@@ -436,7 +437,7 @@ void TZatizeni_F::focusField(std::string_view symbol) {
         return;
     }
     fields_->focus(g().loadAsForce ? "Ftjm" : "Tjm");
-    if (g().loadInputMethod != kOneLevelLoading) fields_->focus("n1");
+    if (!oneLevelLoading(g())) fields_->focus("n1");
 }
 
 QWidget* TZatizeni_F::control(std::string_view symbol) const {

@@ -335,8 +335,8 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
             const QString symbolName = qText(field.symbol);
             // Room for the symbol of one level and of a spectrum, so that the window keeps its size.
             QLabel* symbol =
-                symbolLabel(std::max(widths.width(resultSymbol(kOneLevelLoading, field.symbol)),
-                                     widths.width(resultSymbol(kSpectrumLoading, field.symbol))));
+                symbolLabel(std::max(widths.width(resultSymbol(LoadInput::OneLevel, field.symbol)),
+                                     widths.width(resultSymbol(LoadInput::Spectrum, field.symbol))));
             symbol->setObjectName(symbolName + QStringLiteral("Symbol"));
             QLabel* value = valueLabel(valueRoom);
             value->setObjectName(symbolName);
@@ -413,24 +413,25 @@ QGroupBox* TForm1::buildSchematization(SymbolWidths& widths) {
 
 void TForm1::connectChoices() {
     for (auto [button, gearing] :
-         {std::pair{external_, kExternalGearing}, std::pair{internal_, kInternalGearing}}) {
+         {std::pair{external_, Gearing::External}, std::pair{internal_, Gearing::Internal}}) {
         connect(button, &QRadioButton::toggled, this, [this, gearing](bool on) {
             if (on) applyChoice([&] { return chooseGearing(windows_.g, windows_.ui, view_, gearing); });
             syncChoices();
         });
     }
-    for (auto [button, byMethodC] : {std::pair{isoB_, false}, std::pair{isoC_, true}}) {
-        connect(button, &QRadioButton::toggled, this, [this, byMethodC](bool on) {
-            if (on) applyChoice([&] { return chooseKvMethod(windows_.g, view_, byMethodC); });
+    for (auto [button, method] : {std::pair{isoB_, KvMethod::B}, std::pair{isoC_, KvMethod::C}}) {
+        connect(button, &QRadioButton::toggled, this, [this, method](bool on) {
+            if (on) applyChoice([&] { return chooseKvMethod(windows_.g, view_, method); });
             if (TRozmery_F* dimensions = windows_.createdDimensions()) dimensions->refresh();
             syncChoices();
         });
     }
-    for (auto [button, haibach] : {std::pair{miner_, false}, std::pair{haibach_, true}}) {
-        connect(button, &QRadioButton::toggled, this, [this, haibach](bool on) {
+    for (auto [button, chosen] :
+         {std::pair{miner_, Hypothesis::Miner}, std::pair{haibach_, Hypothesis::Haibach}}) {
+        connect(button, &QRadioButton::toggled, this, [this, chosen](bool on) {
             if (on)
                 applyChoice([&] {
-                    return chooseHypothesis(windows_.g, view_, haibach, HypothesisOrigin::MainWindow);
+                    return chooseHypothesis(windows_.g, view_, chosen, HypothesisOrigin::MainWindow);
                 });
         });
     }
@@ -685,12 +686,9 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
 
 void TForm1::syncChoices() {
     const GearPair& g = windows_.g;
-    const std::vector<std::pair<QRadioButton*, bool>> choices{{external_, !internalGearing(g)},
-                                                              {internal_, internalGearing(g)},
-                                                              {isoB_, !g.kvByIsoC},
-                                                              {isoC_, g.kvByIsoC},
-                                                              {miner_, !g.haibach},
-                                                              {haibach_, g.haibach}};
+    const std::vector<std::pair<QRadioButton*, bool>> choices{
+        {external_, !internalGearing(g)}, {internal_, internalGearing(g)}, {isoB_, !kvByMethodC(g)},
+        {isoC_, kvByMethodC(g)},          {miner_, !haibach(g)},           {haibach_, haibach(g)}};
     for (auto [button, chosen] : choices) {
         QSignalBlocker blocker(button);
         button->setChecked(chosen);

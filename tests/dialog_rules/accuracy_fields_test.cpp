@@ -101,7 +101,7 @@ TEST(AccuracyFields, AllowableValueIsHiddenWhenMeasured) {
     EXPECT_EQ(allowableDeviationText(7.3, false), "");
     GearPair g = defaultPair();
     EXPECT_FALSE(helixSlopeRowsShown(g));
-    g.KHbetaMethod = "ISO_C";
+    g.KHbetaMethod = KHbetaSource::MethodC;
     EXPECT_TRUE(helixSlopeRowsShown(g));
 }
 

@@ -71,7 +71,7 @@ TEST(CaseLines, ReplayTheInputs) {
     EXPECT_EQ(replay.Beta, g.Beta);
     EXPECT_EQ(replay.z[1], g.z[1]);
     EXPECT_EQ(replay.doubleHelical, 0.5);
-    EXPECT_EQ(replay.KHbetaMethod, "ISO_C");
+    EXPECT_EQ(replay.KHbetaMethod, KHbetaSource::MethodC);
     EXPECT_EQ(replay.Tjm, 800);
     EXPECT_EQ(replay.materialType[2], g.materialType[2]);
     EXPECT_EQ(replay.SigmaHlim[2], g.SigmaHlim[2]);

@@ -16,7 +16,7 @@ namespace {
 
 class CentreDistanceField : public ::testing::Test {
   protected:
-    void start(int gearingType) {
+    void start(Gearing gearingType) {
         g.gearingType = gearingType;
         resetToDefaults(g, ui);
     }
@@ -37,7 +37,7 @@ class CentreDistanceField : public ::testing::Test {
 // aw = 113 on the default pair: Alfawt = arccos(120 cos 20 deg / 113) = 0.0647621 rad,
 // xs = (inv Alfawt - inv 20 deg) / (2 tan 20 deg / 60) = -1.2210085, split equally.
 TEST_F(CentreDistanceField, GivenCentreDistanceSplitsTheShiftSumEqually) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.daGiven[1] = true;
     const Accept result = enter("113");
     EXPECT_TRUE(result.accepted);
@@ -61,7 +61,7 @@ TEST_F(CentreDistanceField, GivenCentreDistanceSplitsTheShiftSumEqually) {
 
 // awmin = a cos Alfat = 120 cos 20 deg = 112.763114 (Alfawt = 0 at the critical shift sum).
 TEST_F(CentreDistanceField, JustAboveTheSmallestCentreDistanceIsAccepted) {
-    start(kExternalGearing);
+    start(Gearing::External);
     ASSERT_TRUE(enter("112.7632").accepted);
     EXPECT_NEAR(g.x[1], g.x[2], 1e-15);
     EXPECT_LT(g.xs, -1.2284837437917193 + 0.01);
@@ -69,7 +69,7 @@ TEST_F(CentreDistanceField, JustAboveTheSmallestCentreDistanceIsAccepted) {
 }
 
 TEST_F(CentreDistanceField, BelowTheSmallestCentreDistanceIsRefusedAndChangesNothing) {
-    start(kExternalGearing);
+    start(Gearing::External);
     const GearPair before = g;
     const Accept result = enter("112.76");
     EXPECT_FALSE(result.accepted);
@@ -86,7 +86,7 @@ TEST_F(CentreDistanceField, BelowTheSmallestCentreDistanceIsRefusedAndChangesNot
 
 // A centre distance given a second time is checked against the same awmin, not against a.
 TEST_F(CentreDistanceField, SecondGivenCentreDistanceMayLieBelowTheReference) {
-    start(kExternalGearing);
+    start(Gearing::External);
     ASSERT_TRUE(enter("125").accepted);
     ASSERT_TRUE(enter("115").accepted);
     EXPECT_TRUE(ui.messages.empty());
@@ -95,7 +95,7 @@ TEST_F(CentreDistanceField, SecondGivenCentreDistanceMayLieBelowTheReference) {
 }
 
 TEST_F(CentreDistanceField, ZeroReturnsToTheReferenceCentreDistanceWithNoShifts) {
-    start(kExternalGearing);
+    start(Gearing::External);
     ASSERT_TRUE(enter("125").accepted);
     const Accept result = enter("0");
     EXPECT_TRUE(result.accepted);
@@ -112,7 +112,7 @@ TEST_F(CentreDistanceField, ZeroReturnsToTheReferenceCentreDistanceWithNoShifts)
 }
 
 TEST_F(CentreDistanceField, NearlyTheSameCentreDistanceChangesNothing) {
-    start(kExternalGearing);
+    start(Gearing::External);
     const GearPair before = g;
     EXPECT_TRUE(enter("120.0008").accepted);
     EXPECT_EQ(g.aw, before.aw);
@@ -122,7 +122,7 @@ TEST_F(CentreDistanceField, NearlyTheSameCentreDistanceChangesNothing) {
 
 struct RefusedCase {
     const char* name;
-    int gearingType;
+    Gearing gearingType;
     const char* text;
 };
 
@@ -139,15 +139,15 @@ TEST_P(RefusedCentreDistance, ShowsTheInvalidInputMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedCentreDistance,
-                         ::testing::Values(RefusedCase{"NotANumber", kExternalGearing, "12o"},
-                                           RefusedCase{"Empty", kExternalGearing, ""},
-                                           RefusedCase{"NegativeExternal", kExternalGearing, "-125"},
-                                           RefusedCase{"PositiveInternal", kInternalGearing, "45"}),
+                         ::testing::Values(RefusedCase{"NotANumber", Gearing::External, "12o"},
+                                           RefusedCase{"Empty", Gearing::External, ""},
+                                           RefusedCase{"NegativeExternal", Gearing::External, "-125"},
+                                           RefusedCase{"PositiveInternal", Gearing::Internal, "45"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Internal: a = -40, awmin = -40 cos 20 deg = -37.587705; the annulus centre distances are negative.
 TEST_F(CentreDistanceField, InternalCentreDistanceIsNegativeAndBoundedByAwmin) {
-    start(kInternalGearing);
+    start(Gearing::Internal);
     EXPECT_FALSE(enter("-37.58").accepted);
     EXPECT_NEAR(awminOfMessage(), -37.58770483143634, 1.5e-5);
     ui.clear();
@@ -165,7 +165,7 @@ TEST_F(CentreDistanceField, InternalCentreDistanceIsNegativeAndBoundedByAwmin) {
 
 // With a given aw a shift moves the mate by the opposite amount and the centre distance stays.
 TEST_F(CentreDistanceField, ShiftWithAGivenCentreDistanceKeepsTheShiftSum) {
-    start(kExternalGearing);
+    start(Gearing::External);
     ASSERT_TRUE(enter("113").accepted);
     const double xs = g.xs;
     const FieldRule& x1 = *findFieldRule("x1");

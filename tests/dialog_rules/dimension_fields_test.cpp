@@ -12,7 +12,7 @@ namespace gearcap {
 namespace {
 
 // The default pair as the dialog sees it after activation.
-GearPair activatedPair(int gearingType = kExternalGearing) {
+GearPair activatedPair(Gearing gearingType = Gearing::External) {
     GearPair g = testing::defaultPair(gearingType);
     testing::RecordingPort ui;
     activateDimensionsDialog(g, ui);
@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DimensionHints, AnAnnulusNeverShowsTheWheelBodyHint) {
-    GearPair g = activatedPair(kInternalGearing);
+    GearPair g = activatedPair(Gearing::Internal);
     g.sd[2] = 500;
     EXPECT_FALSE(dimensionHints(g).impossibleWheel);
 }

@@ -12,7 +12,7 @@ namespace {
 
 class GeometryDialog : public ::testing::Test {
   protected:
-    void start(int gearingType) {
+    void start(Gearing gearingType) {
         g.gearingType = gearingType;
         resetToDefaults(g, ui);
     }
@@ -25,7 +25,7 @@ class GeometryDialog : public ::testing::Test {
 // Wk = mn cos 20 deg ((k + 0.5) pi + |z| inv 20 deg) - 2 x mn sin 20 deg.
 struct SpanCase {
     const char* name;
-    int gearingType;
+    Gearing gearingType;
     int gear;
     double Wk;
     int zW;
@@ -45,18 +45,18 @@ TEST_P(SpanMeasurement, GivesTheGeneratingShift) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpanMeasurement,
-    ::testing::Values(SpanCase{"Pinion", kExternalGearing, 1, 31.462605847916826, 3, 0.3},
-                      SpanCase{"ExternalWheel", kExternalGearing, 2,
+    ::testing::Values(SpanCase{"Pinion", Gearing::External, 1, 31.462605847916826, 3, 0.3},
+                      SpanCase{"ExternalWheel", Gearing::External, 2,
                                31.462605847916826 + 20 * 4 * 0.9396926207859084 * 0.014904383867336446, 3,
                                0.3},
-                      SpanCase{"Annulus", kInternalGearing, 2, 66.64054564673646, 5, 0.2},
-                      SpanCase{"SpanOfPointOneIsNotGiven", kExternalGearing, 1, 0.1, 3, -0.111},
-                      SpanCase{"OneMeasuredToothIsNotUsed", kExternalGearing, 2, 31.46, 1, -0.111},
-                      SpanCase{"NoSpan", kInternalGearing, 2, 0, 0, -0.111}),
+                      SpanCase{"Annulus", Gearing::Internal, 2, 66.64054564673646, 5, 0.2},
+                      SpanCase{"SpanOfPointOneIsNotGiven", Gearing::External, 1, 0.1, 3, -0.111},
+                      SpanCase{"OneMeasuredToothIsNotUsed", Gearing::External, 2, 31.46, 1, -0.111},
+                      SpanCase{"NoSpan", Gearing::Internal, 2, 0, 0, -0.111}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GeometryDialog, OkSetsGeneratingShiftsToothHeightsAndMinimumRims) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.Wk[1] = 31.462605847916826;
     g.zW[1] = 3;
     geometryDialogOk(g, ui);
@@ -72,7 +72,7 @@ TEST_F(GeometryDialog, OkSetsGeneratingShiftsToothHeightsAndMinimumRims) {
 
 // The annulus: ht2 = (-152 - (-170)) / 2 = 9; its rim must be 1.75 mn = 7.
 TEST_F(GeometryDialog, OkGivesTheAnnulusItsOwnMinimumRim) {
-    start(kInternalGearing);
+    start(Gearing::Internal);
     geometryDialogOk(g, ui);
     EXPECT_NEAR(g.ht[2], 9, 1e-8);
     EXPECT_NEAR(g.sRmin[1], 4.5, 1e-8);
@@ -80,7 +80,7 @@ TEST_F(GeometryDialog, OkGivesTheAnnulusItsOwnMinimumRim) {
 }
 
 TEST_F(GeometryDialog, ShowingItSwitchesTheServiceLifeOff) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.serviceLifeOn = true;
     geometryDialogShown(g);
     EXPECT_FALSE(g.serviceLifeOn);

@@ -23,7 +23,7 @@ const FieldRule& rule(std::string_view symbol) {
 
 class GeometryFields : public ::testing::Test {
   protected:
-    void start(int gearingType) {
+    void start(Gearing gearingType) {
         g.gearingType = gearingType;
         resetToDefaults(g, ui);
     }
@@ -36,7 +36,7 @@ class GeometryFields : public ::testing::Test {
 // One field entry on the default pair. `stored` reads what the data set holds afterwards.
 struct FieldCase {
     const char* name;
-    int gearingType;
+    Gearing gearingType;
     const char* symbol;
     const char* text;
     bool accepted;
@@ -64,8 +64,8 @@ TEST_P(FieldEntry, AcceptsOrRefusesWithItsMessage) {
     EXPECT_NEAR(c.stored(g), c.expected, 1e-12);
 }
 
-constexpr int kExt = kExternalGearing;
-constexpr int kInt = kInternalGearing;
+constexpr Gearing kExt = Gearing::External;
+constexpr Gearing kInt = Gearing::Internal;
 constexpr Caption kNone = Caption::None;
 constexpr Caption kError = Caption::Error;
 constexpr const char* kNoMessage = "";
@@ -335,7 +335,7 @@ TEST(GeometryFieldTable, HoldsEveryFieldOfTheDialogOnceAndIsRegistered) {
 }
 
 TEST_F(GeometryFields, ShowTheDefaultsInTheirFormats) {
-    start(kExternalGearing);
+    start(Gearing::External);
     const std::pair<const char*, const char*> kShown[] = {
         {"z1", "20.0"},    {"mn", "4.000"},    {"Beta", "0.0000"},  {"Alfan", "20.000"},   {"x1", "0.0000"},
         {"aw", "120.000"}, {"haP2*", "1.000"}, {"RofP1*", "0.380"}, {"da2", "168.000"},    {"z0", "25"},
@@ -348,7 +348,7 @@ TEST_F(GeometryFields, ShowTheDefaultsInTheirFormats) {
 
 // z1 = 25: d1 = 100, a = aw = (25 + 40) 4 / 2 = 130, da2 = 2 (130 - 1) - (100 - 10) = 168, u = 1.6.
 TEST_F(GeometryFields, PinionTeethRecomputeThePair) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.daGiven[2] = true;
     ASSERT_TRUE(enter("z1", "25").accepted);
     EXPECT_NEAR(g.d[1], 100, 1e-12);
@@ -360,7 +360,7 @@ TEST_F(GeometryFields, PinionTeethRecomputeThePair) {
 }
 
 TEST_F(GeometryFields, UnchangedPinionTeethKeepAGivenTipDiameter) {
-    start(kExternalGearing);
+    start(Gearing::External);
     ASSERT_TRUE(enter("da1", "87.5").accepted);
     ASSERT_TRUE(enter("z1", "20").accepted);
     EXPECT_TRUE(g.daGiven[1]);
@@ -374,7 +374,7 @@ TEST_F(GeometryFields, UnchangedPinionTeethKeepAGivenTipDiameter) {
 // The annulus z2 = -50: d2 = -200, a = -60, the cutter root: da0 = 110, a0 = (25 - 50) 2 = -50,
 // df2 = -210; u = -2.5, zn2 = -50.
 TEST_F(GeometryFields, AnnulusTeethRecomputeThePairWithItsCutter) {
-    start(kInternalGearing);
+    start(Gearing::Internal);
     ASSERT_TRUE(enter("z2", "-50").accepted);
     EXPECT_NEAR(g.d[2], -200, 1e-12);
     EXPECT_NEAR(g.aw, -60, 1e-8);
@@ -386,7 +386,7 @@ TEST_F(GeometryFields, AnnulusTeethRecomputeThePairWithItsCutter) {
 
 // The version text puts the module back to 4 and the pair follows it.
 TEST_F(GeometryFields, VersionTextRestoresTheModuleOfFour) {
-    start(kExternalGearing);
+    start(Gearing::External);
     ASSERT_TRUE(enter("mn", "5").accepted);
     EXPECT_NEAR(g.d[1], 100, 1e-12);
     ASSERT_TRUE(enter("mn", "lll").accepted);
@@ -397,7 +397,7 @@ TEST_F(GeometryFields, VersionTextRestoresTheModuleOfFour) {
 
 // Beta = 15 deg: zn1 = 20 / (cos^2 Betab cos Beta) = 22.007282 with the new Betab = 14.076095 deg.
 TEST_F(GeometryFields, HelixAngleGivesTheVirtualTeethOfTheNewBaseHelix) {
-    start(kExternalGearing);
+    start(Gearing::External);
     ASSERT_TRUE(enter("Beta", "15").accepted);
     EXPECT_NEAR(g.zn[1], 22.007282371133982, 1e-11);
     EXPECT_NEAR(g.zn[2], 44.014564742267964, 1e-11);
@@ -405,7 +405,7 @@ TEST_F(GeometryFields, HelixAngleGivesTheVirtualTeethOfTheNewBaseHelix) {
 }
 
 TEST_F(GeometryFields, NegativeHelixAngleIsRecomputedAfterItsMessage) {
-    start(kExternalGearing);
+    start(Gearing::External);
     EXPECT_FALSE(enter("Beta", "-15").accepted);
     EXPECT_NEAR(g.a, 124.23314164920997, 1e-11);
     EXPECT_NEAR(g.Betab, -0.24567421093290998, 1e-14);
@@ -413,7 +413,7 @@ TEST_F(GeometryFields, NegativeHelixAngleIsRecomputedAfterItsMessage) {
 
 // x1 = 0.5 with x2 = 0: inv(Alfawt) = tan 20 deg / 60 + inv 20 deg gives aw = 122.
 TEST_F(GeometryFields, PinionShiftMovesTheCentreDistance) {
-    start(kExternalGearing);
+    start(Gearing::External);
     ASSERT_TRUE(enter("x1", "0.5").accepted);
     EXPECT_NEAR(g.xs, 0.5, 1e-15);
     EXPECT_GT(g.aw, 121.8);
@@ -423,7 +423,7 @@ TEST_F(GeometryFields, PinionShiftMovesTheCentreDistance) {
 
 // A refused shift stays in the data set but the pair keeps its geometry.
 TEST_F(GeometryFields, RefusedShiftKeepsTheGeometry) {
-    start(kExternalGearing);
+    start(Gearing::External);
     EXPECT_FALSE(enter("x1", "-1.3").accepted);
     EXPECT_EQ(g.xs, 0);
     EXPECT_NEAR(g.aw, 120, 1e-8);
@@ -431,7 +431,7 @@ TEST_F(GeometryFields, RefusedShiftKeepsTheGeometry) {
 }
 
 TEST_F(GeometryFields, RackCoefficientsRecomputeTheDiametersAtTheSameCentreDistance) {
-    start(kExternalGearing);
+    start(Gearing::External);
     ASSERT_TRUE(enter("haP2*", "1.2").accepted);
     // hf1 = mn (1.2 + 0.25), df1 = 80 - 11.6, da2 = 2 (120 - 1) - df1.
     EXPECT_NEAR(g.df[1], 68.4, 1e-12);
@@ -440,7 +440,7 @@ TEST_F(GeometryFields, RackCoefficientsRecomputeTheDiametersAtTheSameCentreDista
 }
 
 TEST_F(GeometryFields, TipDiameterIsNotRecomputed) {
-    start(kExternalGearing);
+    start(Gearing::External);
     const double san = g.san[1];
     ASSERT_TRUE(enter("da1", "87.5").accepted);
     EXPECT_EQ(g.san[1], san);
@@ -450,7 +450,7 @@ TEST_F(GeometryFields, TipDiameterIsNotRecomputed) {
 // number (impossible steps are reported by the guarded functions instead).
 struct ExtremeCase {
     const char* name;
-    int gearingType;
+    Gearing gearingType;
     const char* symbol;
     const char* text;
 };

@@ -35,10 +35,10 @@ TEST(KHbetaFields, EverySymbolReachesItsOwnRule) {
 
 TEST(KHbetaFields, DirectInputOfAtLeastOneIsGivenToEveryLevel) {
     GearPair g = khbetaPair();
-    g.KHbetaMethod = "bcal";
+    g.KHbetaMethod = KHbetaSource::ContactPattern;
     RecordingPort ui;
     EXPECT_TRUE(enter(g, ui, "KHbeta", "1.4").accepted);
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_TRUE(g.KHbetaGiven);
     EXPECT_TRUE(g.noLevelFactors);
     EXPECT_EQ(g.KHbetaLevel[20], 1.4);
@@ -61,11 +61,7 @@ TEST(KHbetaFields, ContactPatternLength) {
         const char* text;
         double KHbeta;
         bool given;
-        const char* method;
-    } cases[] = {{"40", 3.0, true, "bcal"},
-                 {"80", 1.6, true, "bcal"},
-                 {"0", 1.0, false, "bcal"},
-                 {"", 1.0, false, "bcal"}};
+    } cases[] = {{"40", 3.0, true}, {"80", 1.6, true}, {"0", 1.0, false}, {"", 1.0, false}};
     for (const auto& c : cases) {
         GearPair g = khbetaPair();
         g.faceWidth = {60, 60}; // the common face width b = 60 follows from them
@@ -76,7 +72,7 @@ TEST(KHbetaFields, ContactPatternLength) {
         EXPECT_TRUE(enter(g, ui, "bcal", c.text).accepted) << c.text;
         EXPECT_DOUBLE_EQ(g.KHbeta, c.KHbeta) << c.text;
         EXPECT_EQ(g.KHbetaGiven, c.given) << c.text;
-        EXPECT_EQ(g.KHbetaMethod, c.method) << c.text;
+        EXPECT_EQ(g.KHbetaMethod, KHbetaSource::ContactPattern) << c.text;
         EXPECT_DOUBLE_EQ(g.KHbetaLevel[7], c.KHbeta) << c.text;
         EXPECT_DOUBLE_EQ(g.KHbetaekv, c.KHbeta) << c.text;
         EXPECT_EQ(shown(g, "KHbeta").empty(), !c.given) << c.text;
@@ -102,16 +98,16 @@ TEST(KHbetaFields, MethodCBoxOpensItsDialogAndLeavesKHbetaToTheCalculation) {
     EXPECT_TRUE(enter(g, ui, "methodCBox", "1").accepted);
     ASSERT_EQ(ui.dialogs.size(), 1u);
     EXPECT_EQ(ui.dialogs[0].dialog, DialogId::KHbetaMethodC);
-    EXPECT_EQ(g.KHbetaMethod, "ISO_C");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::MethodC);
     EXPECT_FALSE(g.KHbetaGiven);
     EXPECT_EQ(g.KHbetaekv, 1.0);
     EXPECT_EQ(arrangementLabel(g), "");
     EXPECT_FALSE(KHbetaFieldEnabled(g));
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     EXPECT_EQ(shown(g, "KHbeta"), ""); // differs per level
     EXPECT_FALSE(nominalLoadNoteShown(g));
     EXPECT_EQ(enter(g, ui, "methodCBox", "0").focus, "KHbeta"); // back to direct input
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_TRUE(g.KHbetaGiven);
 }
 
@@ -124,7 +120,7 @@ TEST(KHbetaFields, ArrangementPickedInTheWindowBecomesADirectInput) {
     };
     EXPECT_EQ(enter(g, ui, "arrangementBox", "1").focus, "KHbeta");
     EXPECT_NEAR(g.KHbeta, 0.998744, 1e-9);
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_EQ(arrangementLabel(g), "  7");
     EXPECT_NEAR(g.KHbetaLevel[4], 0.998744, 1e-9);
     // A value below 1 from the arrangement is refused by "&Ok".
@@ -143,7 +139,7 @@ TEST(KHbetaFields, ArrangementWindowClosedWithoutAPickRestoresKHbeta) {
     enter(g, ui, "arrangementBox", "1");
     EXPECT_EQ(g.KHbeta, 1.2);
     EXPECT_EQ(arrangementLabel(g), "");
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_TRUE(enter(g, ui, "arrangementBox", "0").accepted);
     EXPECT_TRUE(KHbetaDialogOk(g, ui).accepted);
 }
@@ -155,7 +151,7 @@ TEST(KHbetaFields, ArrangementByItsNumber) {
     RecordingPort ui;
     EXPECT_TRUE(enter(g, ui, "kinematicArrangement", "1").accepted);
     EXPECT_DOUBLE_EQ(g.KHbeta, 1 + 0.95 * 0.5 + 0.25 * 0.25);
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_TRUE(g.noLevelFactors);
     EXPECT_FALSE(enter(g, ui, "kinematicArrangement", "8").accepted);
 }
@@ -164,12 +160,12 @@ TEST(KHbetaFields, UntickingTheCurrentDirectInputTicksItAgain) {
     GearPair g = khbetaPair();
     RecordingPort ui;
     EXPECT_EQ(enter(g, ui, "directInputBox", "0").focus, "KHbeta");
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     enter(g, ui, "contactPatternBox", "1");
     EXPECT_TRUE(bcalFieldShown(g));
     enter(g, ui, "contactPatternBox", "0");
     EXPECT_FALSE(bcalFieldShown(g));
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
 }
 
 TEST(KinematicScheme, RegionsWithTheirBoundsIncluded) {

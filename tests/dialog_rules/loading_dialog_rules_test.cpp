@@ -215,16 +215,16 @@ TEST_F(LoadingData, MinerResultBecomesTheOneLevelLoad) {
     g.FtHe = {55000, 52000};
     g.KHbetaekv = 1.2, g.KHalfaekv = 1.1, g.Kvekv = 1.05, g.KFbetaekv = 1.15, g.KFalfaekv = 1.02;
     ASSERT_TRUE(enter(g, ui, "loadInputMethod", "1").accepted);
-    EXPECT_EQ(g.loadInputMethod, kOneLevelLoading);
+    EXPECT_EQ(g.loadInputMethod, LoadInput::OneLevel);
     EXPECT_DOUBLE_EQ(g.Ftjm, 55000);
     EXPECT_EQ(g.p, 1);
-    EXPECT_EQ(g.spectrumMethod, 3); // the Miner box stays checked
+    EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Miner); // the Miner box stays checked
     EXPECT_EQ(g.FtFeq[1], 40000);
     EXPECT_EQ(g.FtHeq[2], 52000);
     EXPECT_DOUBLE_EQ(g.KH, 1.2 * 1.1 * 1.05);
     EXPECT_DOUBLE_EQ(g.KF, 1.15 * 1.02 * 1.05);
-    EXPECT_FALSE(spectrumMethodBoxEnabled(g, 1));
-    EXPECT_EQ(spectrumMethodLabel(g, 3), "Calculation by Miner");
+    EXPECT_FALSE(spectrumMethodBoxEnabled(g, SpectrumMethod::ApproximateHaibach));
+    EXPECT_EQ(spectrumMethodLabel(g, SpectrumMethod::Miner), "Calculation by Miner");
 }
 
 TEST_F(LoadingData, SpectrumKeepsItsLevelsThroughOtherMethodsAndTheirRuns) {
@@ -254,16 +254,16 @@ TEST_F(LoadingData, ApproximateSpectrumToOneLevelKeepsTheNominalLoad) {
     g.TFe = {9000, 9000};
     ASSERT_TRUE(enter(g, ui, "loadInputMethod", "1").accepted);
     EXPECT_EQ(g.Tjm, 3000);
-    EXPECT_EQ(g.spectrumMethod, 4); // the Haibach box for anything but Miner
-    EXPECT_TRUE(g.haibach);
+    EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Haibach); // the Haibach box for anything but Miner
+    EXPECT_TRUE(haibach(g));
 }
 
 TEST_F(LoadingData, ApproximateBoxesNeedTheSpectrum) {
     EXPECT_FALSE(enter(g, ui, "spectrumMethod", "1").accepted);
     EXPECT_FALSE(enter(g, ui, "spectrumMethod", "2").accepted);
-    EXPECT_EQ(g.spectrumMethod, 4);
+    EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Haibach);
     EXPECT_TRUE(enter(g, ui, "spectrumMethod", "3").accepted);
-    EXPECT_FALSE(g.haibach);
+    EXPECT_FALSE(haibach(g));
 }
 
 struct MethodBoxCase {
@@ -296,8 +296,8 @@ TEST_P(MethodBox, ActsAsOneChoiceAndClearsTheResultsOfTheOtherMethod) {
     g.KaFekv = g.KaHekv = {1.3, 1.5};
     g.FtFeEntered = {true, true};
     ASSERT_TRUE(enter(g, ui, "spectrumMethod", std::to_string(c.to)).accepted);
-    EXPECT_EQ(g.spectrumMethod, c.to);
-    EXPECT_EQ(g.haibach, c.haibach);
+    EXPECT_EQ(switchCode(g.spectrumMethod), c.to);
+    EXPECT_EQ(haibach(g), c.haibach);
     EXPECT_EQ(g.FtFe[1], 0);
     EXPECT_EQ(g.THe[2], 0);
     EXPECT_EQ(g.SigmaHekv[1], 0);
@@ -340,9 +340,9 @@ TEST_F(LoadingData, SpectrumKeepsTheEnteredEquivalentLoadsForTheServiceLifeDialo
 }
 
 TEST_F(LoadingData, ApplicationFactorIsAnInputOfOneLevelLoadingOnly) {
-    for (int method : {2, 3}) {
+    for (LoadInput method : {LoadInput::Spectrum, LoadInput::EquivalentLoad}) {
         g.loadInputMethod = method;
-        EXPECT_FALSE(enter(g, ui, "KA", "1.5").accepted) << method;
+        EXPECT_FALSE(enter(g, ui, "KA", "1.5").accepted) << switchCode(method);
     }
     EXPECT_EQ(g.KA, 1);
 }
@@ -351,17 +351,17 @@ TEST_F(LoadingData, DirectEquivalentLoadFixesEveryLoadFactorAtOne) {
     spectrumWith(2);
     g.KA = 1.5, g.Kv = 1.2, g.KHbeta = 1.3, g.KFalfa = 1.1, g.KHbetaekv = 1.4, g.KFekv = 1.6;
     ASSERT_TRUE(enter(g, ui, "loadInputMethod", "3").accepted);
-    EXPECT_EQ(g.spectrumMethod, 3); // eq. A2 becomes Miner
+    EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Miner); // eq. A2 becomes Miner
     for (double factor : {g.KA, g.Kv, g.KHbeta, g.KFalfa, g.KH, g.KF, g.KHbetaekv, g.KFekv, g.KHekv})
         EXPECT_EQ(factor, 1.0);
     EXPECT_TRUE(g.KHbetaGiven && g.directKHalfa && g.directKFalfa && g.directKFbeta && g.directKv);
-    for (int box = 1; box <= 4; ++box)
-        EXPECT_FALSE(spectrumMethodBoxEnabled(g, box)) << box;
+    for (SpectrumMethod box : switchValues(SpectrumMethod{}))
+        EXPECT_FALSE(spectrumMethodBoxEnabled(g, box)) << switchCode(box);
 
     ASSERT_TRUE(enter(g, ui, "loadInputMethod", "2").accepted);
     ASSERT_TRUE(enter(g, ui, "spectrumMethod", "1").accepted);
     ASSERT_TRUE(enter(g, ui, "loadInputMethod", "3").accepted);
-    EXPECT_EQ(g.spectrumMethod, 4); // fig. A3 becomes Haibach
+    EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Haibach); // fig. A3 becomes Haibach
 }
 
 TEST_F(LoadingData, TypedEquivalentLoadIsMarkedEntered) {
@@ -374,7 +374,7 @@ TEST_F(LoadingData, TypedEquivalentLoadIsMarkedEntered) {
 
 struct IncompleteCase {
     const char* name;
-    int method;
+    LoadInput method;
     void (*spoil)(GearPair& g);
     const char* message;
     const char* focus;
@@ -402,8 +402,7 @@ void noEquivalentTorque(GearPair& g) {
     g.THe[1] = -1;
 }
 void noLevelCycles(GearPair& g) {
-    g.haibach = false;
-    g.spectrumMethod = 3;
+    g.spectrumMethod = SpectrumMethod::Miner;
     g.TFe[1] = 0; // Miner needs no equivalent loads before the Calculation
     g.spectrumX[5] = 0;
 }
@@ -416,19 +415,23 @@ void oneDirectForceMissing(GearPair& g) {
 }
 
 const IncompleteCase kIncomplete[] = {
-    {"NominalLoad", 1, noNominalLoad, "Incomplet input - nominal torque moment (force) is  missing.", "Tjm"},
-    {"PinionCycles", 1, noPinionCycles, "Incomplet input - pinion cycles (hours) are missing.", "NL1"},
-    {"WheelHours", 1, noWheelHours, "Incomplet input - wheel cycles (hours) are missing.", "NL2h"},
-    {"LevelLoad", 2, noLevelLoad, "Some moments (forces) are missing.", "enterSpectrum"},
-    {"EquivalentForces", 2, noEquivalentForce,
+    {"NominalLoad", LoadInput::OneLevel, noNominalLoad,
+     "Incomplet input - nominal torque moment (force) is  missing.", "Tjm"},
+    {"PinionCycles", LoadInput::OneLevel, noPinionCycles,
+     "Incomplet input - pinion cycles (hours) are missing.", "NL1"},
+    {"WheelHours", LoadInput::OneLevel, noWheelHours, "Incomplet input - wheel cycles (hours) are missing.",
+     "NL2h"},
+    {"LevelLoad", LoadInput::Spectrum, noLevelLoad, "Some moments (forces) are missing.", "enterSpectrum"},
+    {"EquivalentForces", LoadInput::Spectrum, noEquivalentForce,
      "All the equivalent forces are not calculated - enter spectrum.", "enterSpectrum"},
-    {"EquivalentTorques", 2, noEquivalentTorque,
+    {"EquivalentTorques", LoadInput::Spectrum, noEquivalentTorque,
      "All the equivalent torque moments are not calculated - enter spectrum.", "enterSpectrum"},
-    {"LevelCycles", 2, noLevelCycles, "All cycles of the spectrum are not yet entered.", "enterSpectrum"},
-    {"DirectEquivalentLoad", 3, oneDirectLoadMissing, "All forces of the spectrum are not yet entered.",
-     "TFe1"},
-    {"DirectEquivalentForce", 3, oneDirectForceMissing, "All forces of the spectrum are not yet entered.",
-     "FtFe1"},
+    {"LevelCycles", LoadInput::Spectrum, noLevelCycles, "All cycles of the spectrum are not yet entered.",
+     "enterSpectrum"},
+    {"DirectEquivalentLoad", LoadInput::EquivalentLoad, oneDirectLoadMissing,
+     "All forces of the spectrum are not yet entered.", "TFe1"},
+    {"DirectEquivalentForce", LoadInput::EquivalentLoad, oneDirectForceMissing,
+     "All forces of the spectrum are not yet entered.", "FtFe1"},
 };
 
 class IncompleteLoading : public LoadingData, public ::testing::WithParamInterface<IncompleteCase> {};
@@ -478,8 +481,8 @@ TEST_F(LoadingData, HelpContextFollowsTheMethod) {
     const HelpCase cases[] = {{1, 3, 42}, {1, 4, 42}, {2, 1, 43}, {2, 2, 45},
                               {2, 3, 46}, {2, 4, 41}, {3, 3, 46}};
     for (const HelpCase& c : cases) {
-        g.loadInputMethod = c.method;
-        g.spectrumMethod = c.spectrumMethod;
+        g.loadInputMethod = *switchOfCode<LoadInput>(c.method);
+        g.spectrumMethod = *switchOfCode<SpectrumMethod>(c.spectrumMethod);
         EXPECT_EQ(loadingHelpContext(g), c.context) << c.method << " " << c.spectrumMethod;
     }
 }
@@ -489,12 +492,12 @@ TEST_F(LoadingData, StrengthLimitNoticeForAPreciseSpectrumWithALevelAboveTheStat
     EXPECT_FALSE(strengthLimitNoticeShown(g));
     g.destructionCount[WheelContact] = 1;
     EXPECT_TRUE(strengthLimitNoticeShown(g));
-    g.spectrumMethod = 1;
+    g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     EXPECT_FALSE(strengthLimitNoticeShown(g));
     // One level loading is evaluated by Miner or Haibach as well: its stress above the static limit
     // shows the notice too.
-    g.spectrumMethod = 3;
-    g.loadInputMethod = kOneLevelLoading;
+    g.spectrumMethod = SpectrumMethod::Miner;
+    g.loadInputMethod = LoadInput::OneLevel;
     EXPECT_TRUE(strengthLimitNoticeShown(g));
     g.destructionCount[WheelContact] = 0;
     EXPECT_FALSE(strengthLimitNoticeShown(g));

@@ -307,10 +307,10 @@ TEST_F(MaterialDialog, OkWithAnApproximateMethodClearsTheEquivalentLoads) {
     g.THe[2] = 50;
     g.KaHekv[1] = 1.2;
     g.SigmaFekv[2] = 300;
-    g.spectrumMethod = 3;
+    g.spectrumMethod = SpectrumMethod::Miner;
     EXPECT_TRUE(acceptMaterialDialog(g, ui).accepted);
     EXPECT_EQ(g.FtFe[1], 1000);
-    g.spectrumMethod = 2;
+    g.spectrumMethod = SpectrumMethod::ApproximateMiner;
     EXPECT_TRUE(acceptMaterialDialog(g, ui).accepted);
     EXPECT_EQ(g.FtFe[1], 0);
     EXPECT_EQ(g.THe[2], 0);

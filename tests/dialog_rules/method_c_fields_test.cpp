@@ -20,7 +20,7 @@ GearPair methodCPair() {
     RecordingPort ui;
     GearPair g;
     programStart(g, ui);
-    g.KHbetaMethod = "ISO_C";
+    g.KHbetaMethod = KHbetaSource::MethodC;
     g.KHbetaGiven = false;
     return g;
 }

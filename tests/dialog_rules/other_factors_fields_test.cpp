@@ -71,7 +71,7 @@ TEST(OtherFactorsFields, LoadFactorGoesToEveryLevelAndTheEquivalentLoad) {
     EXPECT_EQ(g.Kvekv, 1.3);
     enter(g, ui, "otherKHbeta", "1.6");
     EXPECT_TRUE(g.KHbetaGiven);
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_EQ(g.KHbetaLevel[5], 1.6);
     EXPECT_EQ(g.KHbetaekv, 1.6);
 }
@@ -90,15 +90,15 @@ TEST(OtherFactorsFields, ZeroLoadFactorReturnsToTheComputedValueWithLevelsAtOne)
 
 TEST(OtherFactorsFields, EmptyLoadFactorKeepsTheLevels) {
     GearPair g = defaultPair();
-    g.KHbetaMethod = "bcal";
+    g.KHbetaMethod = KHbetaSource::ContactPattern;
     RecordingPort ui;
     enter(g, ui, "otherKHbeta", "1.6");
-    g.KHbetaMethod = "bcal";
+    g.KHbetaMethod = KHbetaSource::ContactPattern;
     EXPECT_TRUE(enter(g, ui, "otherKHbeta", "").accepted);
     EXPECT_EQ(g.KHbeta, 1.0);
     EXPECT_EQ(g.KHbetaekv, 1.0);
     EXPECT_FALSE(g.KHbetaGiven);
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_EQ(g.KHbetaLevel[2], 1.6);
 }
 

@@ -33,7 +33,7 @@ Accept accept(GearPair& g, UserPort& ui, std::string_view symbol, std::string_vi
 // A Haibach spectrum with valid finite lives, the dialog open.
 GearPair withLives() {
     RecordingPort ui;
-    return testing::evaluatedSpectrum({.spectrumMethod = 4, .p = 6}, ui);
+    return testing::evaluatedSpectrum({.spectrumMethod = SpectrumMethod::Haibach, .p = 6}, ui);
 }
 
 void expectCleared(const GearPair& g) {
@@ -50,20 +50,20 @@ void expectCleared(const GearPair& g) {
 
 TEST(ServiceLifeDialog, ActivationTakesTheSpectrumWithMinerOrHaibach) {
     struct Case {
-        int before;
-        int after;
+        SpectrumMethod before;
+        SpectrumMethod after;
     };
-    for (Case c : {Case{1, 4}, Case{2, 3}, Case{3, 3}, Case{4, 4}}) {
+    using enum SpectrumMethod;
+    for (Case c : {Case{ApproximateHaibach, Haibach}, Case{ApproximateMiner, Miner}, Case{Miner, Miner},
+                   Case{Haibach, Haibach}}) {
         RecordingPort ui;
         GearPair g;
         programStart(g, ui);
         g.spectrumMethod = c.before;
-        g.haibach = c.before == 1;
         g.dataJustLoaded = true;
         activateServiceLifeDialog(g);
-        EXPECT_EQ(g.spectrumMethod, c.after) << c.before;
-        EXPECT_EQ(g.haibach, c.after == 4) << c.before;
-        EXPECT_EQ(g.loadInputMethod, kSpectrumLoading);
+        EXPECT_EQ(g.spectrumMethod, c.after) << switchCode(c.before);
+        EXPECT_EQ(g.loadInputMethod, LoadInput::Spectrum);
         EXPECT_TRUE(g.serviceLifeDialogOpen);
         EXPECT_FALSE(g.dataJustLoaded);
     }
@@ -108,8 +108,8 @@ TEST(ServiceLifeDialog, OtherHypothesisBoxSwitchesAndClears) {
     EXPECT_EQ(g.KA, 1.5);
 
     ASSERT_TRUE(accept(g, ui, "serviceLifeHypothesis", "3").accepted);
-    EXPECT_EQ(g.spectrumMethod, 3);
-    EXPECT_FALSE(g.haibach);
+    EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Miner);
+    EXPECT_FALSE(haibach(g));
     EXPECT_EQ(g.KA, 1);
     EXPECT_FALSE(g.serviceLifeOn);
     expectCleared(g);

@@ -99,7 +99,7 @@ TEST_F(SpectrumDialog, OneLevelOnOkSwitchesTheLoadingToOneLevel) {
     type({100000}, {3000});
     ASSERT_TRUE(enter(g, ui, "factorsOne", "1").accepted);
     ASSERT_TRUE(enter(g, ui, "spectrumOk", "1").accepted) << ::testing::PrintToString(ui.messageTexts());
-    EXPECT_EQ(g.loadInputMethod, kOneLevelLoading);
+    EXPECT_EQ(g.loadInputMethod, LoadInput::OneLevel);
     EXPECT_EQ(g.p, 1);
     EXPECT_GT(g.Tjm, 0);
 }
@@ -345,7 +345,7 @@ TEST_F(SpectrumDialog, LevelFactorCellRules) {
     EXPECT_EQ(g.KHalfaLevel[1], 0.95);
     EXPECT_TRUE(g.noLevelFactors); // a typed factor is used as it stands
     EXPECT_TRUE(g.KHbetaGiven && g.directKHalfa && g.directKFalfa && g.directKv);
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_TRUE(enter(g, ui, "KFalfa(2)", "0.95").accepted);
     for (const char* symbol : {"KHbeta(1)", "Kv(2)"}) {
         ui.clear();
@@ -383,7 +383,7 @@ TEST_F(SpectrumDialog, ComputeFactorsGivesEveryLevelItsFactors) {
     ASSERT_TRUE(computeFactorsEnabled(g));
     ASSERT_TRUE(enter(g, ui, "computeFactors", "1").accepted);
     EXPECT_FALSE(g.noLevelFactors || g.KHbetaGiven || g.directKHalfa || g.directKFalfa || g.directKv);
-    EXPECT_EQ(g.KHbetaMethod, "ISO_C");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::MethodC);
     for (int level = 1; level <= 2; ++level) {
         EXPECT_GT(g.KvLevel[level], 1) << level;
         EXPECT_GE(g.KHbetaLevel[level], 1) << level;

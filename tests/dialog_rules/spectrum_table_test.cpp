@@ -133,7 +133,7 @@ TEST(SpectrumTableLines, SpeedsNeedAMethodWithSpeedsPerLevel) {
     testing::RecordingPort ui;
     GearPair g;
     programStart(g, ui);
-    g.spectrumMethod = 1;
+    g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     EXPECT_FALSE(spectrumTableLines(*table, g, error));
     EXPECT_EQ(error, "speeds per level need the spectrum method Miner or Haibach (spectrumMethod=3 or 4)");
 }

@@ -162,7 +162,7 @@ TEST(AccuracyCommand, ChecksTheHelixSlopeOnlyForMethodC) {
     ASSERT_EQ(ui.dialogs.size(), 2u);
     EXPECT_EQ(ui.dialogs.back().focusField, "");
     ui.clear();
-    g.KHbetaMethod = "ISO_C";
+    g.KHbetaMethod = KHbetaSource::MethodC;
     accuracyCommand(g, ui);
     EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.dialogs.size(), 3u);

@@ -41,7 +41,7 @@ TEST(DefaultPairRun, KvByMethodBIsSubcritical) {
 
 TEST(DefaultPairRun, KHbetaByMethodCAndKFbetaFromIt) {
     GearPair g = startedPair();
-    g.KHbetaMethod = "ISO_C";
+    g.KHbetaMethod = KHbetaSource::MethodC;
     g.KHbetaGiven = false;
     RecordingPort ui;
     runCalculation(g, ui);

@@ -145,9 +145,8 @@ TEST(KHbetaOfLevel, GivenKHbetaOnlyFormsKFbetaOfTheLevels) {
 // The start spectrum evaluated by Miner, its level factors given or computed.
 GearPair minerSpectrum(bool factorsGiven) {
     GearPair g = startPair();
-    g.loadInputMethod = kSpectrumLoading;
-    g.spectrumMethod = 3;
-    g.haibach = false;
+    g.loadInputMethod = LoadInput::Spectrum;
+    g.spectrumMethod = SpectrumMethod::Miner;
     g.noLevelFactors = factorsGiven;
     return g;
 }

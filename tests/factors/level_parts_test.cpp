@@ -48,7 +48,7 @@ GearPair spectrumPair(const LevelCase& c) {
     GearPair g;
     programStart(g, ui);
     if (c.internal) {
-        g.gearingType = kInternalGearing;
+        g.gearingType = Gearing::Internal;
         resetToDefaults(g, ui);
     }
     std::vector<std::pair<std::string, std::string>> inputs = c.inputs;
@@ -64,7 +64,7 @@ GearPair spectrumPair(const LevelCase& c) {
     inputs.emplace_back("spectrumOk", "1");
     for (const auto& [symbol, text] : inputs)
         EXPECT_TRUE(enter(g, ui, symbol, text).accepted) << c.name << ' ' << symbol;
-    g.kvByIsoC = c.kvByIsoC;
+    g.kvByIsoC = c.kvByIsoC ? KvMethod::C : KvMethod::B;
     if (c.adjust) c.adjust(g);
     return g;
 }
@@ -82,7 +82,7 @@ Outcome runRoutines(const LevelCase& c, bool shared) {
     if (c.inDialog) ui.inDialog = [&](DialogId dialog) { c.inDialog(g, dialog); };
     PairParts parts(ui);
     const auto Kv = [&](int i, Deviations deviations) {
-        if (g.kvByIsoC)
+        if (kvByMethodC(g))
             KvOfLevelC(g, ui, i);
         else if (shared)
             KvOfLevelB(g, parts, i, deviations);

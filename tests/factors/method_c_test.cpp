@@ -15,7 +15,7 @@ using testing::RecordingPort;
 
 GearPair methodCPair() {
     GearPair g = defaultPair();
-    g.KHbetaMethod = "ISO_C";
+    g.KHbetaMethod = KHbetaSource::MethodC;
     g.materialType = {"0", "0"}; // no running-in unless a test sets one
     return g;
 }
@@ -227,9 +227,9 @@ TEST(MethodCDeviations, FHbeta5IsThePinionsGradeFiveTolerance) {
 // A precise spectrum applies the dynamic factor of the equivalent load; the pair's Kv stays.
 TEST(KHbetaMethodC, PreciseSpectrumTakesKvOfTheEquivalentLoad) {
     GearPair g = methodCPair();
-    g.kvByIsoC = true;
-    g.loadInputMethod = kSpectrumLoading;
-    g.spectrumMethod = 4;
+    g.kvByIsoC = KvMethod::C;
+    g.loadInputMethod = LoadInput::Spectrum;
+    g.spectrumMethod = SpectrumMethod::Haibach;
     g.Ftjm = 62500;
     g.Kv = 1.4;
     g.Kvekv = 1.15;

@@ -45,7 +45,7 @@ TEST(PitchLineVelocity, SpectrumLevelsUseTheirOwnSpeed) {
     g.n1 = 1000;
     g.levelSpeed[3] = 3000;
     EXPECT_NEAR(pitchLineVelocity(g, 3), 4.18879, 1e-5);
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     EXPECT_NEAR(pitchLineVelocity(g, 3), 12.56637, 1e-5);
     EXPECT_NEAR(pitchLineVelocity(g, kPinionSpeedLevel), 4.18879, 1e-5);
 }

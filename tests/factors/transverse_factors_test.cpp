@@ -78,7 +78,7 @@ TEST(TransverseFactorsOfForce, EqualPitchAndProfileSelectsThePitch) {
 }
 
 TEST(TransverseFactors, SpectrumAndEquivalentLoadLeaveThePairAtOne) {
-    for (int method : {kSpectrumLoading, kEquivalentLoadInput}) {
+    for (LoadInput method : {LoadInput::Spectrum, LoadInput::EquivalentLoad}) {
         GearPair g = transversePair(100);
         g.loadInputMethod = method;
         g.Ftjm = 6000;
@@ -86,8 +86,8 @@ TEST(TransverseFactors, SpectrumAndEquivalentLoadLeaveThePairAtOne) {
         g.directKFalfa = true;
         RecordingPort ui;
         transverseFactors(g, ui);
-        EXPECT_EQ(g.KHalfa, 1.0) << method;
-        EXPECT_EQ(g.KFalfa, 1.3) << method; // entered directly
+        EXPECT_EQ(g.KHalfa, 1.0) << switchCode(method);
+        EXPECT_EQ(g.KFalfa, 1.3) << switchCode(method); // entered directly
     }
 }
 

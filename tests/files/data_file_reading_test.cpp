@@ -33,7 +33,7 @@ GearPair loadedAsWritten(const GearPair& written) {
 
 GearPair spectrumDataSet(int levels) {
     GearPair g = startedProgram();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.p = levels;
     for (int level = 1; level <= levels; ++level) {
         g.spectrumY[level] = 5000 - 100 * level;
@@ -121,7 +121,7 @@ TEST(DataFileReading, AnUnsetHelixShareBecomesSingleHelical) {
 
 TEST(DataFileReading, ContactPatternFileKeepsEveryLaterValueInItsPlace) {
     GearPair written = startedProgram();
-    written.KHbetaMethod = "bcal";
+    written.KHbetaMethod = KHbetaSource::ContactPattern;
     written.bcal = 40;
     written.KHbeta = 3.0; // 2 b / bcal with b = 60 (ISO 6336-1, contact pattern)
     written.tg = {0.15, 0.25};
@@ -132,7 +132,7 @@ TEST(DataFileReading, ContactPatternFileKeepsEveryLaterValueInItsPlace) {
     EXPECT_EQ(lines[static_cast<std::size_t>(method + 1)], "40.0");
     GearPair loaded = startedProgram();
     ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded));
-    EXPECT_EQ(loaded.KHbetaMethod, "bcal");
+    EXPECT_EQ(loaded.KHbetaMethod, KHbetaSource::ContactPattern);
     EXPECT_EQ(loaded.bcal, 40);
     EXPECT_EQ(loaded.KHbeta, 3.0);
     EXPECT_TRUE(loaded.KHbetaGiven);
@@ -143,7 +143,7 @@ TEST(DataFileReading, ContactPatternFileKeepsEveryLaterValueInItsPlace) {
 
 struct GivenKHbetaCase {
     const char* name;
-    const char* method;
+    KHbetaSource method;
     double bcal;
     bool givenWhenWritten;
     bool givenWhenLoaded;
@@ -152,12 +152,12 @@ struct GivenKHbetaCase {
 // The KHbeta line exists by the switch line; after reading, the method decides whether KHbeta is
 // given: direct input always, the contact pattern unless its length is 0, method C never.
 const GivenKHbetaCase kGivenKHbetaCases[] = {
-    {"DirectInputCleared", "primo", 0, false, true},
-    {"DirectInput", "primo", 0, true, true},
-    {"ContactPattern", "bcal", 40, true, true},
-    {"ContactPatternOfLengthZero", "bcal", 0, false, false},
-    {"MethodCWithAGivenKHbeta", "ISO_C", 0, true, false},
-    {"MethodC", "ISO_C", 0, false, false},
+    {"DirectInputCleared", KHbetaSource::DirectInput, 0, false, true},
+    {"DirectInput", KHbetaSource::DirectInput, 0, true, true},
+    {"ContactPattern", KHbetaSource::ContactPattern, 40, true, true},
+    {"ContactPatternOfLengthZero", KHbetaSource::ContactPattern, 0, false, false},
+    {"MethodCWithAGivenKHbeta", KHbetaSource::MethodC, 0, true, false},
+    {"MethodC", KHbetaSource::MethodC, 0, false, false},
 };
 
 class GivenKHbeta : public ::testing::TestWithParam<GivenKHbetaCase> {};
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Methods, GivenKHbeta, ::testing::ValuesIn(kGivenKHbetaC
 
 TEST(DataFileReading, AReloadedContactPatternFileIsSavedAgainWithItsKHbeta) {
     GearPair written = startedProgram();
-    written.KHbetaMethod = "bcal";
+    written.KHbetaMethod = KHbetaSource::ContactPattern;
     written.bcal = 40;
     written.KHbeta = 3.0;
     const std::string first = dataFileBytes(written);
@@ -207,7 +207,8 @@ TEST(DataFileReading, LineFeedOnlyFileReadsAsTheCarriageReturnFile) {
 TEST(DataFileReading, AShortSwitchLineReadsItsMissingSwitchesAsOff) {
     GearPair written = startedProgram();
     written.cumulativeX = written.fullPinion = written.isoMred = written.KHbetaGiven = false;
-    written.haibach = written.noLevelFactors = false;
+    written.noLevelFactors = false;
+    written.spectrumMethod = SpectrumMethod::Miner;
     written.fpTByGrade = written.fHbetaTByGrade = written.ffalfaTByGrade = {false, false};
     auto lines = fileLines(written);
     ASSERT_EQ(lines[1].find_last_of('1'), 8u);
@@ -215,6 +216,26 @@ TEST(DataFileReading, AShortSwitchLineReadsItsMissingSwitchesAsOff) {
     GearPair loaded = startedProgram();
     ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded));
     EXPECT_EQ(inputValues(loaded), inputValues(loadedAsWritten(written)));
+}
+
+// The hypothesis flag follows from the spectrum method; a file whose method digit disagrees with its
+// flag (one edited by hand) loads with the method of the flag's hypothesis of the same kind, and the
+// lines of the Haibach exponents, which the flag decides, are read as written.
+TEST(DataFileReading, TheHypothesisFlagChoosesTheMethodOfItsKind) {
+    using enum SpectrumMethod;
+    for (auto [digit, method] : {std::pair{Haibach, Miner},
+                                 {Miner, Haibach},
+                                 {ApproximateHaibach, ApproximateMiner},
+                                 {ApproximateMiner, ApproximateHaibach}}) {
+        GearPair written = startedProgram();
+        written.spectrumMethod = method;
+        auto lines = fileLines(written);
+        lines[1][5] = static_cast<char>('0' + switchCode(digit)); // the method digit of the switch line
+        GearPair loaded = startedProgram();
+        ASSERT_TRUE(readDataFileBytes(joinLines(lines), loaded)) << switchCode(digit);
+        EXPECT_EQ(loaded.spectrumMethod, method) << switchCode(digit);
+        EXPECT_EQ(inputValues(loaded), inputValues(loadedAsWritten(written))) << switchCode(digit);
+    }
 }
 
 // A file, the change that makes it unusable and the reason the loading message gives.
@@ -235,7 +256,7 @@ GearPair spectrum() {
 }
 GearPair methodC() {
     GearPair g = startedProgram();
-    g.KHbetaMethod = "ISO_C";
+    g.KHbetaMethod = KHbetaSource::MethodC;
     g.KHbetaGiven = false;
     g.helixModification = 4;
     g.contactPosition = "b";
@@ -327,7 +348,7 @@ TEST_P(RefusedFile, IsRefusedAndTheDataSetStaysAsItWas) {
 
     GearPair g = startedProgram();
     g.mn = 7;
-    g.loadInputMethod = kEquivalentLoadInput;
+    g.loadInputMethod = LoadInput::EquivalentLoad;
     const auto before = inputValues(g);
     testing::RecordingPort ui;
     EXPECT_FALSE(loadData(g, ui, folder / "bad.PEV"));
@@ -550,7 +571,7 @@ TEST(DataFileReading, ResultsBesideTheInputsAreNotTheRulesConcern) {
     // The safety factors that the service life found, and the equivalent loads of a spectrum, stand
     // where the required factors and the typed loads stand otherwise.
     GearPair written = spectrumDataSet(3);
-    written.spectrumMethod = 3;
+    written.spectrumMethod = SpectrumMethod::Miner;
     written.serviceLifeOn = written.sfForGivenLife = true;
     written.lifeForGivenSF = false;
     written.SFreq = {-1, 30};

@@ -203,7 +203,7 @@ struct RoundTripCase {
 };
 
 void spectrumOf(GearPair& g, int levels) {
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.p = levels;
     for (int level = 1; level <= levels; ++level) {
         g.spectrumY[level] = 5000 - 200 * level;
@@ -236,8 +236,7 @@ const RoundTripCase kRoundTripCases[] = {
          g.Ftjm = 40000;
          g.lifeInCycles = false;
          g.NLh = {1200, 1300};
-         g.haibach = false;
-         g.spectrumMethod = 3;
+         g.spectrumMethod = SpectrumMethod::Miner;
          g.materialType = {"0", "0"};
          g.qualityGrade = {"", ""};
      }},
@@ -252,8 +251,7 @@ const RoundTripCase kRoundTripCases[] = {
     {"SpectrumMinerComputedFactorsTorquesMaxJ",
      [](GearPair& g) {
          spectrumOf(g, 20);
-         g.spectrumMethod = 3;
-         g.haibach = false;
+         g.spectrumMethod = SpectrumMethod::Miner;
          g.noLevelFactors = false;
          g.absoluteY = false;
          g.ratioMaxJ = true;
@@ -262,7 +260,7 @@ const RoundTripCase kRoundTripCases[] = {
     {"SpectrumApproximateClassHoursJMin",
      [](GearPair& g) {
          spectrumOf(g, 3);
-         g.spectrumMethod = 1;
+         g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
          g.Tjm = 2700;
          g.cumulativeX = false;
          g.lifeInCycles = false;
@@ -273,13 +271,13 @@ const RoundTripCase kRoundTripCases[] = {
     {"SpectrumApproximateEquationForces",
      [](GearPair& g) {
          spectrumOf(g, 2);
-         g.spectrumMethod = 2;
+         g.spectrumMethod = SpectrumMethod::ApproximateMiner;
          g.loadAsForce = true;
          g.Ftjm = 41000;
      }},
     {"DirectEquivalentLoadHours",
      [](GearPair& g) {
-         g.loadInputMethod = kEquivalentLoadInput;
+         g.loadInputMethod = LoadInput::EquivalentLoad;
          g.TFe = {2100, 2200};
          g.THe = {2300, 2400};
          g.FtFeEntered = {true, true};
@@ -312,13 +310,13 @@ const RoundTripCase kRoundTripCases[] = {
      }},
     {"ContactPatternLength",
      [](GearPair& g) {
-         g.KHbetaMethod = "bcal";
+         g.KHbetaMethod = KHbetaSource::ContactPattern;
          g.bcal = 48.5;
          g.KHbeta = 2 * 60 / 48.5;
      }},
     {"MethodCVariantA",
      [](GearPair& g) {
-         g.KHbetaMethod = "ISO_C";
+         g.KHbetaMethod = KHbetaSource::MethodC;
          g.KHbetaGiven = false;
          g.contactPosition = "d";
          g.arrangement = "c";
@@ -334,7 +332,7 @@ const RoundTripCase kRoundTripCases[] = {
      }},
     {"MethodCVariantCWithDeformations",
      [](GearPair& g) {
-         g.KHbetaMethod = "ISO_C";
+         g.KHbetaMethod = KHbetaSource::MethodC;
          g.KHbetaGiven = false;
          g.methodCVariant = "c";
          g.fsh = 11;
@@ -365,7 +363,7 @@ const RoundTripCase kRoundTripCases[] = {
     {"InternalGearingMeasuredDeviations",
      [](GearPair& g) {
          // As the main window's gearing choice leaves it: z2 -40, da2 -152.
-         g.gearingType = kInternalGearing;
+         g.gearingType = Gearing::Internal;
          testing::RecordingPort ui;
          resetToDefaults(g, ui);
          g.RofPStar[2] = 0;

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "base/gear_pair.h"
 
@@ -21,7 +22,10 @@ class ValueCollector {
         std::ostringstream text;
         // The data file keeps 15 significant digits (d.dddddddddddddd): compare at that precision.
         text.precision(15);
-        text << value;
+        if constexpr (std::is_enum_v<T>)
+            text << switchCode(value);
+        else
+            text << value;
         values_[symbol] = text.str();
     }
     template <class T> void put(const std::string& symbol, const PerGear<T>& value) {

@@ -190,20 +190,22 @@ TEST(LoadDataFrom, ReadsARecentFileWithoutTheOpenDialog) {
 }
 
 struct CaptionCase {
-    int loadInputMethod;
-    int spectrumMethod;
+    LoadInput loadInputMethod;
+    SpectrumMethod spectrumMethod;
     const char* caption;
 };
 
 const CaptionCase kCaptionCases[] = {
-    {kOneLevelLoading, 4, ""},
-    {kEquivalentLoadInput, 3, ""},
-    {kSpectrumLoading, 1,
+    {LoadInput::OneLevel, SpectrumMethod::Haibach, ""},
+    {LoadInput::EquivalentLoad, SpectrumMethod::Miner, ""},
+    {LoadInput::Spectrum, SpectrumMethod::ApproximateHaibach,
      "Approximate calculation of the equivalent load and the factor Ka by ISO 6336/6 - fig. A.3"},
-    {kSpectrumLoading, 2,
+    {LoadInput::Spectrum, SpectrumMethod::ApproximateMiner,
      "Approximate calculation of the equivalent load and the factor Ka by ISO 6336/6 - equation A.2"},
-    {kSpectrumLoading, 3, "Exact calculation of the equivalent load and the stress by Miner"},
-    {kSpectrumLoading, 4, "Exact calculation of the equivalent load and the stress by Haibach"},
+    {LoadInput::Spectrum, SpectrumMethod::Miner,
+     "Exact calculation of the equivalent load and the stress by Miner"},
+    {LoadInput::Spectrum, SpectrumMethod::Haibach,
+     "Exact calculation of the equivalent load and the stress by Haibach"},
 };
 
 class LoadedSpectrumCaption : public ::testing::TestWithParam<CaptionCase> {};

@@ -30,7 +30,7 @@ std::string lineStarting(const std::vector<std::string>& lines, const std::strin
 
 GearPair spectrumOf(int levels) {
     GearPair g = startedProgram();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.p = levels;
     for (int level = 1; level <= levels; ++level) {
         g.spectrumY[level] = 5000 - 100 * level;
@@ -111,7 +111,7 @@ TEST(InputReport, LabelsAreWindows1252AndLinesEndWithCrLf) {
 
 TEST(InputReport, InternalGearingPrintsThePinionAloneForWebHubAndBore) {
     GearPair g = startedProgram();
-    g.gearingType = kInternalGearing;
+    g.gearingType = Gearing::Internal;
     const auto lines = reportLines(g);
     EXPECT_EQ(lineStarting(lines, " bs1= "), " bs1= 60.0");
     EXPECT_EQ(lineStarting(lines, " sd1= "), " sd1=  0.0");
@@ -128,7 +128,7 @@ TEST(InputReport, ZeroYieldStrengthsPrintDashes) {
 
 TEST(InputReport, MinerHasNoExponentsBeyondTheKnee) {
     GearPair g = startedProgram();
-    g.haibach = false;
+    g.spectrumMethod = SpectrumMethod::Miner;
     const auto lines = reportLines(g);
     EXPECT_TRUE(hasLine(lines, " Used hypothesis - Miner "));
     EXPECT_TRUE(hasLine(lines, " qF_1= ----                  qF_2= ----"));
@@ -170,7 +170,7 @@ TEST(InputReport, RelativeSpectrumPrintsRatiosAndItsReference) {
 
 TEST(InputReport, FirstApproximateMethodEndsAfterTheLoadingData) {
     GearPair g = spectrumOf(3);
-    g.spectrumMethod = 1;
+    g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     const auto lines = reportLines(g);
     EXPECT_TRUE(hasLine(
         lines, "Approximate determination of Tekv, Ftekv and factor Ka (Haibach) - ISO 6336(part 6)"));
@@ -180,7 +180,7 @@ TEST(InputReport, FirstApproximateMethodEndsAfterTheLoadingData) {
     EXPECT_EQ(lines[lines.size() - 2], "     3         4700.0         3E+3         1000.0");
     EXPECT_EQ(lineStarting(lines, " KA= "), "");
 
-    g.loadInputMethod = kOneLevelLoading;
+    g.loadInputMethod = LoadInput::OneLevel;
     const auto oneLevel = reportLines(g);
     EXPECT_EQ(oneLevel.back(), "");
     EXPECT_EQ(oneLevel[oneLevel.size() - 2], " Method of load input - One level loading (static)");
@@ -188,7 +188,7 @@ TEST(InputReport, FirstApproximateMethodEndsAfterTheLoadingData) {
 
 TEST(InputReport, SecondApproximateMethodLeavesOutGeometryDimensionsAndAccuracy) {
     GearPair g = spectrumOf(3);
-    g.spectrumMethod = 2;
+    g.spectrumMethod = SpectrumMethod::ApproximateMiner;
     const auto bytes = inputReportBytes(g, "x", kStamp);
     const auto lines = splitLines(bytes);
     EXPECT_NE(
@@ -243,7 +243,7 @@ TEST(InputReport, ServiceLifeInHoursAtThePinionSpeed) {
 
 TEST(InputReport, MethodCVariantsAndModifications) {
     GearPair g = startedProgram();
-    g.KHbetaMethod = "ISO_C";
+    g.KHbetaMethod = KHbetaSource::MethodC;
     g.KHbetaGiven = false;
     g.helixModification = 6;
     g.cIII = 12.5;

@@ -87,21 +87,21 @@ struct ChoiceCase {
 const ChoiceCase kChoiceCases[] = {
     {"internalGearing",
      [](GearPair& g, UserPort& ui, ResultsView& view) {
-         return chooseGearing(g, ui, view, kInternalGearing);
+         return chooseGearing(g, ui, view, Gearing::Internal);
      },
      true},
-    {"kvByMethodC", [](GearPair& g, UserPort&, ResultsView& view) { return chooseKvMethod(g, view, true); },
-     true},
+    {"kvByMethodC",
+     [](GearPair& g, UserPort&, ResultsView& view) { return chooseKvMethod(g, view, KvMethod::C); }, true},
     {"kvByMethodBAgain",
-     [](GearPair& g, UserPort&, ResultsView& view) { return chooseKvMethod(g, view, false); }, false},
+     [](GearPair& g, UserPort&, ResultsView& view) { return chooseKvMethod(g, view, KvMethod::B); }, false},
     {"miner",
      [](GearPair& g, UserPort&, ResultsView& view) {
-         return chooseHypothesis(g, view, false, HypothesisOrigin::MainWindow);
+         return chooseHypothesis(g, view, Hypothesis::Miner, HypothesisOrigin::MainWindow);
      },
      true},
     {"haibachAgain",
      [](GearPair& g, UserPort&, ResultsView& view) {
-         return chooseHypothesis(g, view, true, HypothesisOrigin::MainWindow);
+         return chooseHypothesis(g, view, Hypothesis::Haibach, HypothesisOrigin::MainWindow);
      },
      false},
 };

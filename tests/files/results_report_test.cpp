@@ -87,43 +87,45 @@ TEST(ResultsReport, FullFormHeadAndSectionsForOneLevel) {
 }
 
 TEST(ResultsReport, SpectrumAndEquivalentLoadLabelTheirStressesEkv) {
-    for (int method : {kSpectrumLoading, kEquivalentLoadInput}) {
+    for (LoadInput method : {LoadInput::Spectrum, LoadInput::EquivalentLoad}) {
         GearPair g = oneLevelResults();
         g.loadInputMethod = method;
         const auto lines = reportLines(g);
-        EXPECT_TRUE(hasLine(lines, " SigmaF1ekv=  312.5           SigmaF2ekv=  298.0")) << method;
-        EXPECT_TRUE(hasLine(lines, " SigmaFP1ekv=  650.0          SigmaFP2ekv=  640.5")) << method;
-        EXPECT_TRUE(hasLine(lines, " SF1ekv= 1.334                SF2ekv= 1.520")) << method;
-        EXPECT_TRUE(hasLine(lines, " SigmaH1ekv= 1250.5           SigmaH2ekv= 1250.5")) << method;
-        EXPECT_TRUE(hasLine(lines, " SH1ekv= 1.200                SH2ekv= 1.190")) << method;
-        EXPECT_TRUE(hasLine(lines, " SigmaFP1ref=    0.0          SigmaFP2ref=    0.0")) << method;
+        EXPECT_TRUE(hasLine(lines, " SigmaF1ekv=  312.5           SigmaF2ekv=  298.0")) << switchCode(method);
+        EXPECT_TRUE(hasLine(lines, " SigmaFP1ekv=  650.0          SigmaFP2ekv=  640.5"))
+            << switchCode(method);
+        EXPECT_TRUE(hasLine(lines, " SF1ekv= 1.334                SF2ekv= 1.520")) << switchCode(method);
+        EXPECT_TRUE(hasLine(lines, " SigmaH1ekv= 1250.5           SigmaH2ekv= 1250.5")) << switchCode(method);
+        EXPECT_TRUE(hasLine(lines, " SH1ekv= 1.200                SH2ekv= 1.190")) << switchCode(method);
+        EXPECT_TRUE(hasLine(lines, " SigmaFP1ref=    0.0          SigmaFP2ref=    0.0"))
+            << switchCode(method);
     }
 }
 
 // The required safety factors follow the safety factors they bound, in both forms of the labels.
 TEST(ResultsReport, RequiredSafetyFactorsFollowTheirSafetyFactors) {
-    for (int method : {kOneLevelLoading, kSpectrumLoading}) {
+    for (LoadInput method : {LoadInput::OneLevel, LoadInput::Spectrum}) {
         GearPair g = oneLevelResults();
         g.loadInputMethod = method;
         g.SFmin = 1.4;
         g.SHmin = 1.15;
         const auto lines = reportLines(g);
-        const std::string ekv = method == kOneLevelLoading ? "" : "ekv";
+        const std::string ekv = method == LoadInput::OneLevel ? "" : "ekv";
         const int SF = indexOf(lines, " SF1" + ekv + "= 1.334" + std::string(ekv.empty() ? 19 : 16, ' ') +
                                           "SF2" + ekv + "= 1.520");
         const int SH = indexOf(lines, " SH1" + ekv + "= 1.200" + std::string(ekv.empty() ? 19 : 16, ' ') +
                                           "SH2" + ekv + "= 1.190");
-        ASSERT_GT(SF, 0) << method;
-        ASSERT_GT(SH, 0) << method;
-        EXPECT_EQ(lines[static_cast<std::size_t>(SF + 1)], " SFmin= 1.400") << method;
-        EXPECT_EQ(lines[static_cast<std::size_t>(SH + 1)], " SHmin= 1.150") << method;
+        ASSERT_GT(SF, 0) << switchCode(method);
+        ASSERT_GT(SH, 0) << switchCode(method);
+        EXPECT_EQ(lines[static_cast<std::size_t>(SF + 1)], " SFmin= 1.400") << switchCode(method);
+        EXPECT_EQ(lines[static_cast<std::size_t>(SH + 1)], " SHmin= 1.150") << switchCode(method);
     }
 }
 
 // A spectrum whose levels do no damage has the stress 0 and an infinite safety factor.
 TEST(ResultsReport, InfiniteSafetyFactorIsWrittenInfin) {
     GearPair g = oneLevelResults();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.SigmaF = {0, 0};
     g.SF = {HUGE_VAL, HUGE_VAL};
     g.SH[2] = HUGE_VAL;
@@ -135,8 +137,8 @@ TEST(ResultsReport, InfiniteSafetyFactorIsWrittenInfin) {
 
 TEST(ResultsReport, ApproximateFormWithForcesHasLoadsAndFactorsOnly) {
     GearPair g = startedProgram();
-    g.loadInputMethod = kSpectrumLoading;
-    g.spectrumMethod = 2;
+    g.loadInputMethod = LoadInput::Spectrum;
+    g.spectrumMethod = SpectrumMethod::ApproximateMiner;
     g.loadAsForce = true;
     g.Ftjm = 40000;
     g.FtFe = {41234.56, 40000};
@@ -178,8 +180,8 @@ TEST(ResultsReport, ApproximateFormWithForcesHasLoadsAndFactorsOnly) {
 
 TEST(ResultsReport, ApproximateFormWithTorques) {
     GearPair g = startedProgram();
-    g.loadInputMethod = kSpectrumLoading;
-    g.spectrumMethod = 1;
+    g.loadInputMethod = LoadInput::Spectrum;
+    g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     g.TFe = {2100, 2200};
     g.THe = {2300, 2400};
     const std::string bytes = resultsReportBytes(g, "x", kStamp);
@@ -206,7 +208,7 @@ class ServiceLifeCycles : public ::testing::TestWithParam<LifeCase> {};
 
 TEST_P(ServiceLifeCycles, PrintByTheCyclesFormat) {
     GearPair g = oneLevelResults();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.serviceLifeOn = true;
     g.LF[1] = GetParam().cycles;
     const auto lines = reportLines(g);
@@ -218,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Lives, ServiceLifeCycles, ::testing::ValuesIn(kLifeCase
 
 TEST(ResultsReport, ServiceLifeBlockForGivenSafetyFactorsInHours) {
     GearPair g = oneLevelResults();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.serviceLifeOn = true;
     g.lifeInCycles = false;
     g.SFreq = {1.4, 1.5};
@@ -249,7 +251,7 @@ TEST(ResultsReport, ServiceLifeBlockForGivenSafetyFactorsInHours) {
 
 TEST(ResultsReport, ServiceLifeBlockForGivenLifeInCycles) {
     GearPair g = oneLevelResults();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.serviceLifeOn = true;
     g.lifeForGivenSF = false;
     g.sfForGivenLife = true;

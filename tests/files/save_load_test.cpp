@@ -350,7 +350,7 @@ TEST(LoadData, AnUnsetTipReliefFactorBecomesOne) {
 
 TEST(LoadData, ASpectrumWithServiceLifeKeepsItsResults) {
     GearPair written = startedProgram();
-    written.loadInputMethod = kSpectrumLoading;
+    written.loadInputMethod = LoadInput::Spectrum;
     written.serviceLifeOn = true;
     written.LF = {1e15, 2e7};
     testing::RecordingPort ui;

@@ -62,7 +62,7 @@ TEST(ContactRatios, DoubleHelicalHalvesTheOverlapRatio) {
 }
 
 TEST(ContactRatios, InternalGearingSubtractsTheAnnulusRollLength) {
-    GearPair g = testing::defaultPair(kInternalGearing);
+    GearPair g = testing::defaultPair(Gearing::Internal);
     // The annulus's xmin would report undercut; a pinion-type cutter cannot undercut it.
     g.x[2] = -5;
     testing::RecordingPort ui;
@@ -74,7 +74,7 @@ TEST(ContactRatios, InternalGearingSubtractsTheAnnulusRollLength) {
 }
 
 TEST(ContactRatios, AnUndercutPinionMakesTheAnnulusTipLarger) {
-    GearPair g = testing::defaultPair(kInternalGearing);
+    GearPair g = testing::defaultPair(Gearing::Internal);
     testing::setZeroShiftGeometry(g, 10, -40);
     testing::RecordingPort ui;
     contactRatios(g, ui);

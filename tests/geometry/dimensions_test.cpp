@@ -55,7 +55,7 @@ TEST(Inertia, SolidPinionAndWebbedWheelOfTheDefaultPair) {
 }
 
 TEST(Inertia, AnnulusCountsOnlyItsTeethRingAndRim) {
-    GearPair g = testing::defaultPair(kInternalGearing);
+    GearPair g = testing::defaultPair(Gearing::Internal);
     inertia(g);
     // Diameters -152 (tip), -170 (root), -280 (rim) and 60 mm wide.
     EXPECT_NEAR(g.J[2], 252505.126, 1e-2);
@@ -81,7 +81,8 @@ class BodyMassTest : public ::testing::TestWithParam<BodyMassCase> {};
 
 TEST_P(BodyMassTest, RingsOfTheBodyTimesItsDensity) {
     const BodyMassCase& c = GetParam();
-    GearPair g = testing::defaultPair(c.name == std::string("annulus") ? kInternalGearing : kExternalGearing);
+    GearPair g =
+        testing::defaultPair(c.name == std::string("annulus") ? Gearing::Internal : Gearing::External);
     c.shape(g);
     EXPECT_NEAR(bodyMass(g, c.gear), c.kilograms, 1e-5);
 }
@@ -128,7 +129,7 @@ TEST(ToothHeights, RimMinimumsAreHalfATooth_AnnulusNeeds175Modules) {
     EXPECT_FALSE(g.sRTooSmall[1]);
     EXPECT_TRUE(g.sRTooSmall[2]);
 
-    GearPair annulus = testing::defaultPair(kInternalGearing);
+    GearPair annulus = testing::defaultPair(Gearing::Internal);
     contactRatios(annulus, ui);
     toothHeightsAndRimMinimums(annulus);
     EXPECT_EQ(annulus.ht[2], 9);
@@ -179,7 +180,7 @@ TEST(MeshStiffness, BlankFactorOfAThinWebAndRim_ASolidGearCountsAsFull) {
 }
 
 TEST(MeshStiffness, AnnulusCountsAsARackInTheSingleStiffness) {
-    GearPair g = testing::defaultPair(kInternalGearing);
+    GearPair g = testing::defaultPair(Gearing::Internal);
     testing::RecordingPort ui;
     meshStiffness(g, ui);
     // q' = 0.04723 + 0.15551 / 20.

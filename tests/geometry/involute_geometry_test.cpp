@@ -12,10 +12,10 @@ namespace {
 
 class PairGeometry : public ::testing::Test {
   protected:
-    void start(int gearingType) {
+    void start(Gearing gearingType) {
         programStart(g, ui);
-        if (gearingType == kInternalGearing) {
-            g.gearingType = kInternalGearing;
+        if (gearingType == Gearing::Internal) {
+            g.gearingType = Gearing::Internal;
             resetToDefaults(g, ui);
         }
     }
@@ -31,7 +31,7 @@ class PairGeometry : public ::testing::Test {
 // z 20/40, mn 4, 20 deg, no shift: a = 3 * 40, d = mn z, db = d cos 20 deg, df = d - 2.5 mn,
 // da = 2 (aw - 0.25 mn) - df of the mate.
 TEST_F(PairGeometry, DefaultExternalPair) {
-    start(kExternalGearing);
+    start(Gearing::External);
     EXPECT_NEAR(g.a, 120, 1e-12);
     EXPECT_NEAR(g.aw, 120, 1e-8);
     EXPECT_NEAR(g.Alfawt, g.Alfat, 1e-9);
@@ -55,15 +55,15 @@ TEST_F(PairGeometry, DefaultExternalPair) {
 
 // The reset brings the shift sum back with the shifts, so that the default pair follows.
 TEST_F(PairGeometry, ResetAfterAShiftedPairGivesTheDefaultPair) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.x[1] = 0.5;
     recompute();
-    g.gearingType = kInternalGearing;
+    g.gearingType = Gearing::Internal;
     resetToDefaults(g, ui);
     EXPECT_EQ(g.xs, 0);
     EXPECT_NEAR(g.aw, -40, 1e-8);
     EXPECT_EQ(g.u, -2);
-    g.gearingType = kExternalGearing;
+    g.gearingType = Gearing::External;
     resetToDefaults(g, ui);
     EXPECT_NEAR(g.aw, 120, 1e-8);
     EXPECT_NEAR(g.da[1], 88, 1e-8);
@@ -73,7 +73,7 @@ TEST_F(PairGeometry, ResetAfterAShiftedPairGivesTheDefaultPair) {
 // The annulus z2 = -40 is cut by the cutter z0 = 25: hFfP2* = 1.25, da0 = (12.5 + 1.25) 2 mn = 110,
 // Alfaw0 = Alfat, a0 = (25 - 40) mn / 2 = -30, df2 = 2 a0 - da0 = -170.
 TEST_F(PairGeometry, DefaultInternalPairTakesTheRootOfTheAnnulusFromTheCutter) {
-    start(kInternalGearing);
+    start(Gearing::Internal);
     EXPECT_EQ(g.z[2], -40);
     EXPECT_EQ(g.z0, 25);
     EXPECT_NEAR(g.a, -40, 1e-12);
@@ -98,7 +98,7 @@ TEST_F(PairGeometry, DefaultInternalPairTakesTheRootOfTheAnnulusFromTheCutter) {
 // x1 = 0.5, x2 = 0.2: inv(Alfawt) = tan 20 deg 1.4 / 60 + inv 20 deg gives Alfawt = 23.110052 deg,
 // aw = 120 cos 20 deg / cos Alfawt; df1 = 80 - 8 (1.25 - 0.5), df2 = 160 - 8 (1.25 - 0.2).
 TEST_F(PairGeometry, ShiftedPairMovesTheCentreDistanceAndTheDiameters) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.x[1] = 0.5;
     g.x[2] = 0.2;
     recompute();
@@ -116,7 +116,7 @@ TEST_F(PairGeometry, ShiftedPairMovesTheCentreDistanceAndTheDiameters) {
 // Beta = 15 deg: Alfat = arctan(tan 20 deg / cos 15 deg) = 20.646896 deg, Betab = 14.076095 deg,
 // zn1 = 20 / (cos^2 Betab cos Beta) = 22.007282, a = 240 / (2 cos 15 deg).
 TEST_F(PairGeometry, HelicalPair) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.Beta = degToRad(15);
     recompute();
     virtualNumbersOfTeeth(g);
@@ -130,7 +130,7 @@ TEST_F(PairGeometry, HelicalPair) {
 }
 
 TEST_F(PairGeometry, GivenTipDiametersAreKept) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.da[1] = 87.5;
     g.daGiven[1] = true;
     g.x[2] = 0.3;
@@ -142,7 +142,7 @@ TEST_F(PairGeometry, GivenTipDiametersAreKept) {
 // With x1 + x2 on the wrong side of xlim the working angle is not solved: the message with xlim
 // (7:5 cut to 10 characters), Alfawt kept, aw from the kept angle.
 TEST_F(PairGeometry, ShiftSumBelowTheCriticalSumHasNoWorkingAngle) {
-    start(kExternalGearing);
+    start(Gearing::External);
     const double Alfawt = g.Alfawt;
     g.x[1] = -0.7;
     g.x[2] = -0.6;
@@ -158,7 +158,7 @@ TEST_F(PairGeometry, ShiftSumBelowTheCriticalSumHasNoWorkingAngle) {
 }
 
 TEST_F(PairGeometry, CriticalSumOfAHugePairIsCutToTenCharacters) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.z[1] = 60000;
     g.z[2] = 40000;
     g.x[1] = -3000;
@@ -173,7 +173,7 @@ TEST_F(PairGeometry, CriticalSumOfAHugePairIsCutToTenCharacters) {
 }
 
 TEST_F(PairGeometry, InternalShiftSumAboveTheCriticalSumHasNoWorkingAngle) {
-    start(kInternalGearing);
+    start(Gearing::Internal);
     g.x[1] = 0.5;
     g.xs = 0.5;
     workingAngle(g, ui);
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CutterTeeth,
 
 // rho_max = (pi/4 - tan 20 deg 1.25) cos 20 deg / (1 - sin 20 deg) = 0.471911.
 TEST_F(PairGeometry, RootRadiusAboveTheLargestIsWarnedAndClamped) {
-    start(kExternalGearing);
+    start(Gearing::External);
     EXPECT_NEAR(largestRootRadius(g, ui, 1), 0.47191061582906163, 1e-14);
     g.RofPStar[1] = 0.5;
     limitRootRadius(g, ui, 1);
@@ -225,7 +225,7 @@ TEST_F(PairGeometry, RootRadiusAboveTheLargestIsWarnedAndClamped) {
 }
 
 TEST_F(PairGeometry, RootRadiusWithinTheMarginIsClampedSilently) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.RofPStar[2] = 0.4725;
     limitRootRadius(g, ui, 2);
     EXPECT_TRUE(ui.messages.empty());
@@ -236,7 +236,7 @@ TEST_F(PairGeometry, RootRadiusWithinTheMarginIsClampedSilently) {
 }
 
 TEST_F(PairGeometry, WheelRootRadiusLimitUsesThePinionRack) {
-    start(kExternalGearing);
+    start(Gearing::External);
     g.haPStar[1] = 1.2; // (pi/4 - tan 20 deg 1.45) cos 20 deg / (1 - sin 20 deg) = 0.367950
     g.RofPStar[2] = 0.45;
     limitRootRadius(g, ui, 2);

@@ -89,8 +89,8 @@ class ApproximateSpectrum : public ::testing::Test {
   protected:
     void SetUp() override {
         programStart(g, ui);
-        g.loadInputMethod = kSpectrumLoading;
-        g.spectrumMethod = 2;
+        g.loadInputMethod = LoadInput::Spectrum;
+        g.spectrumMethod = SpectrumMethod::ApproximateMiner;
         g.Tjm = 1000;
         g.NFlim = g.NHlim = {3e6, 3e6};
         g.qF = {6, 6};
@@ -142,14 +142,14 @@ TEST_F(ApproximateSpectrum, FactorsOfForcesAreThoseOfTorques) {
 }
 
 TEST_F(ApproximateSpectrum, FigureA3TakesTheCrossingOfTheKnee) {
-    g.spectrumMethod = 1;
+    g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     spectrumStage(g, ui);
     EXPECT_NEAR(g.TFe[1], 1669.7533, 1e-4);
     EXPECT_NEAR(g.KA, 1.6698, 1e-4);
 }
 
 TEST_F(ApproximateSpectrum, FigureA3FallsBackToEquationA2WhenTheHighestLevelReachesTheKnee) {
-    g.spectrumMethod = 1;
+    g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     levels({2000, 1000}, {4e6, 5e6});
     spectrumStage(g, ui);
     EXPECT_DOUBLE_EQ(g.TFe[1], 2000);

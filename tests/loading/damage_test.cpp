@@ -39,10 +39,10 @@ TEST(Damage, MinerAndHaibachOnEveryCourse) {
     for (int gear : {1, 2}) {
         for (StressKind kind : {StressKind::Bending, StressKind::Contact}) {
             for (const LevelCase& c : kLevels) {
-                g.haibach = false;
+                g.spectrumMethod = SpectrumMethod::Miner;
                 EXPECT_NEAR(damage(g, gear, kind, c.sigma, c.cycles), c.miner, 5e-5)
                     << gear << " " << c.sigma;
-                g.haibach = true;
+                g.spectrumMethod = SpectrumMethod::Haibach;
                 EXPECT_NEAR(damage(g, gear, kind, c.sigma, c.cycles), c.haibach, 5e-5)
                     << gear << " " << c.sigma;
             }
@@ -52,8 +52,8 @@ TEST(Damage, MinerAndHaibachOnEveryCourse) {
 
 TEST(Damage, NoStressDoesNoDamage) {
     GearPair g = courseOfTheWorkedSpectrum();
-    for (bool haibach : {false, true}) {
-        g.haibach = haibach;
+    for (SpectrumMethod method : {SpectrumMethod::Miner, SpectrumMethod::Haibach}) {
+        g.spectrumMethod = method;
         EXPECT_EQ(damage(g, 1, StressKind::Bending, 0, 1e6), 0);
         g.SigmaHPref[2] = 0; // even on a course without strength
         EXPECT_EQ(damage(g, 2, StressKind::Contact, 0, 1e6), 0);
@@ -99,11 +99,11 @@ TEST(Damage, PittingCourseHasThreeRanges) {
     for (int gear : {1, 2}) {
         GearPair g = pittingCourse(gear);
         for (const PittingCase& c : kPittingCases) {
-            g.haibach = true;
-            g.decisiveCase = "PO";
+            g.spectrumMethod = SpectrumMethod::Haibach;
+            g.decisiveCase = PinionBending;
             EXPECT_NEAR(damage(g, gear, StressKind::Contact, c.sigma, 6e7) / c.haibach, 1, 1e-5) << c.range;
-            g.haibach = false;
-            g.decisiveCase = gear == 1 ? "PD" : "KD";
+            g.spectrumMethod = SpectrumMethod::Miner;
+            g.decisiveCase = gear == 1 ? PinionContact : WheelContact;
             EXPECT_NEAR(damage(g, gear, StressKind::Contact, c.sigma, 6e7), c.miner, 1e-5 * c.miner)
                 << c.range;
         }
@@ -120,11 +120,11 @@ TEST(Damage, PittingLinesMeetAtTheSecondKnee) {
 
 TEST(Damage, MinerTakesThePittingCourseOnlyWhileItsCaseIsDecisive) {
     GearPair g = pittingCourse(1);
-    g.haibach = false;
-    g.decisiveCase = "KD";
+    g.spectrumMethod = SpectrumMethod::Miner;
+    g.decisiveCase = WheelContact;
     // The plain course: N / (Nlim (sigma_ref / sigma)^q) with the pitting knee 1e9.
     EXPECT_NEAR(damage(g, 1, StressKind::Contact, 1700, 6e7), 0.313974, 1e-6);
-    g.decisiveCase = "PD";
+    g.decisiveCase = PinionContact;
     EXPECT_NEAR(damage(g, 1, StressKind::Contact, 1700, 6e7), 0.539844, 1e-6);
 }
 

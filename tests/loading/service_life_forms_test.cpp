@@ -24,7 +24,7 @@ constexpr double kLoadScales[] = {0.05, 0.3, 0.7, 1.0, 1.6, 2.5};
 
 std::vector<FallingSpectrum> spectra() {
     std::vector<FallingSpectrum> table;
-    for (int method : {3, 4})
+    for (SpectrumMethod method : {SpectrumMethod::Miner, SpectrumMethod::Haibach})
         for (bool lifeForGivenSF : {true, false})
             for (bool pitting : {false, true})
                 for (int p : kLevelCounts)
@@ -36,7 +36,7 @@ std::vector<FallingSpectrum> spectra() {
 std::string name(const ::testing::TestParamInfo<FallingSpectrum>& info) {
     const FallingSpectrum& s = info.param;
     std::string scale = std::to_string(static_cast<int>(s.scale * 100));
-    return std::string(s.spectrumMethod == 3 ? "Miner" : "Haibach") +
+    return std::string(s.spectrumMethod == SpectrumMethod::Miner ? "Miner" : "Haibach") +
            (s.lifeForGivenSF ? "Lives" : "SafetyFactors") + (s.pitting ? "Pitting" : "") + "_p" +
            std::to_string(s.p) + "_scale" + scale;
 }

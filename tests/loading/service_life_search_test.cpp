@@ -19,13 +19,12 @@ struct Level {
 
 // sigma_ref 300 MPa, static limit 600 MPa, knee 3·10⁶, q 6.2, q_ 11.2 on both bending courses;
 // z1/z2 = 20/40; `levels` highest first, as the spectrum is entered.
-GearPair workedPair(int spectrumMethod, const std::vector<Level>& levels) {
+GearPair workedPair(SpectrumMethod spectrumMethod, const std::vector<Level>& levels) {
     testing::RecordingPort ui;
     GearPair g;
     programStart(g, ui);
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.spectrumMethod = spectrumMethod;
-    g.haibach = spectrumMethod == 4;
     g.loadAsForce = true;
     g.mn = 1;
     g.bwF = {10, 10};
@@ -52,8 +51,8 @@ GearPair workedPair(int spectrumMethod, const std::vector<Level>& levels) {
     return g;
 }
 
-constexpr int kMiner = 3;
-constexpr int kHaibach = 4;
+constexpr SpectrumMethod kMiner = SpectrumMethod::Miner;
+constexpr SpectrumMethod kHaibach = SpectrumMethod::Haibach;
 
 TEST(DamageBalance, FallsWithTheMultipliersAndCountsOnlyTheDamagingLevels) {
     // Miner: the level at sigma_ref does 1/3 per 10⁶ cycles, the one at half of it nothing.

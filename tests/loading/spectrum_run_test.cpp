@@ -119,7 +119,7 @@ TEST_F(SpectrumRun, MinerWithFactorsOne) {
             g.FtFPref[gear] / (g.bwF[gear] * g.mn) * g.YF[gear] * g.YSg[gear] * g.Ybeta * g.YB[gear] * g.YDT;
         EXPECT_NEAR(sigmaFref, g.SigmaFPref[gear], 1e-9 * sigmaFref) << gear;
     }
-    EXPECT_EQ(g.decisiveCase, "PO");
+    EXPECT_EQ(g.decisiveCase, PinionBending);
     for (int count : g.destructionCount)
         EXPECT_EQ(count, 0);
 }

@@ -17,7 +17,7 @@ GearPair threeLevels(bool cumulative, bool cycles) {
     RecordingPort ui;
     GearPair g;
     programStart(g, ui);
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.p = 3;
     g.cumulativeX = cumulative;
     g.lifeInCycles = cycles;

@@ -65,11 +65,13 @@ TEST_F(Courses, OneLevelCourseTakesTheNominalLoadAndTheCaseStress) {
     ASSERT_TRUE(g.calculationValid);
     g.Tjm = 2500;
     g.Ftjm = 62500;
-    for (auto [label, stress] :
-         {std::pair{"PO", g.SigmaF[1]}, {"PD", g.SigmaH[1]}, {"KO", g.SigmaF[2]}, {"KD", g.SigmaH[2]}}) {
+    for (auto [label, stress] : {std::pair{PinionBending, g.SigmaF[1]},
+                                 {PinionContact, g.SigmaH[1]},
+                                 {WheelBending, g.SigmaF[2]},
+                                 {WheelContact, g.SigmaH[2]}}) {
         g.decisiveCase = label;
         prepareOneLevelCourse(g);
-        EXPECT_EQ(g.decisiveStress, stress) << label;
+        EXPECT_EQ(g.decisiveStress, stress) << switchCode(label);
     }
     EXPECT_EQ(g.SigmaFekv[1], g.SigmaF[1]);
     EXPECT_EQ(g.SigmaHekv[2], g.SigmaH[2]);
@@ -87,7 +89,7 @@ TEST_F(Courses, OneLevelCourseTakesTheNominalLoadAndTheCaseStress) {
 
 TEST_F(Courses, CourseDataFollowsTheCase) {
     g.SigmaHPpit = {1900, 1800};
-    g.decisiveCase = "KD";
+    g.decisiveCase = WheelContact;
     prepareCourse(g, ui);
     EXPECT_EQ(g.course.Nlim, g.NHlim[2]);
     EXPECT_EQ(g.course.sigmaRef, g.SigmaHPref[2]);
@@ -98,7 +100,7 @@ TEST_F(Courses, CourseDataFollowsTheCase) {
     EXPECT_EQ(g.course.levelStress[1], g.SigmaH[2]);
     const double pit = g.course.sigmaPit;
 
-    g.decisiveCase = "PO";
+    g.decisiveCase = PinionBending;
     prepareCourse(g, ui);
     EXPECT_EQ(g.course.Nlim, g.NFlim[1]);
     EXPECT_EQ(g.course.sigmaStat, g.SigmaFPstat[1]);
@@ -109,8 +111,8 @@ TEST_F(Courses, CourseDataFollowsTheCase) {
 }
 
 TEST_F(Courses, ApproximateMethodsDrawTheEnteredLoads) {
-    g.spectrumMethod = 2;
-    g.loadInputMethod = kSpectrumLoading;
+    g.spectrumMethod = SpectrumMethod::ApproximateMiner;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.p = 3;
     g.spectrumY[1] = 7000;
     g.spectrumY[2] = 5000;
@@ -166,9 +168,8 @@ TEST_F(Courses, TheVerticalAxisHasTheDecadesUpToTheReferenceStress) {
 }
 
 TEST_F(Courses, OneLevelPinionBendingDrawsTheCourseAndTheWorkingPoint) {
-    g.decisiveCase = "PO";
-    g.haibach = false;
-    g.spectrumMethod = 3;
+    g.decisiveCase = PinionBending;
+    g.spectrumMethod = SpectrumMethod::Miner;
     prepareCourse(g, ui);
     const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
     const CourseScale scale = courseScale(g.course);
@@ -196,7 +197,7 @@ TEST_F(Courses, OneLevelPinionBendingDrawsTheCourseAndTheWorkingPoint) {
 }
 
 TEST_F(Courses, TheWorkingPointIsRedWhenTheSafetyFactorIsNotAbove1) {
-    g.decisiveCase = "PO";
+    g.decisiveCase = PinionBending;
     prepareCourse(g, ui);
     ASSERT_LE(g.SF[1], 1); // Haibach: 0.985
     const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
@@ -208,7 +209,7 @@ TEST_F(Courses, TheWorkingPointIsRedWhenTheSafetyFactorIsNotAbove1) {
 }
 
 TEST_F(Courses, TheWorkingPointIsInTheGearsColourWhileTheSafetyFactorIsAbove1) {
-    g.decisiveCase = "KO";
+    g.decisiveCase = WheelBending;
     prepareCourse(g, ui);
     ASSERT_GT(g.SF[2], 1);
     const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
@@ -220,9 +221,9 @@ TEST_F(Courses, TheWorkingPointIsInTheGearsColourWhileTheSafetyFactorIsAbove1) {
 }
 
 TEST_F(Courses, HaibachFallsBeyondTheKneeWithItsOwnExponent) {
-    g.decisiveCase = "PO";
+    g.decisiveCase = PinionBending;
     prepareCourse(g, ui);
-    ASSERT_TRUE(g.haibach);
+    ASSERT_TRUE(haibach(g));
     const Picture picture = coursePicture(g, SpectrumForm::Cumulative);
     const CourseScale scale = courseScale(g.course);
     const double Nend = std::pow(10.0, 570 / scale.sx);
@@ -231,7 +232,7 @@ TEST_F(Courses, HaibachFallsBeyondTheKneeWithItsOwnExponent) {
 }
 
 TEST_F(Courses, PittingPermissibleBendsTheContactCourseAt10To7Cycles) {
-    g.decisiveCase = "PD";
+    g.decisiveCase = PinionContact;
     g.pittingAllowed[1] = true;
     prepareCourse(g, ui);
     g.course.sigmaPit = 1700;
@@ -270,8 +271,8 @@ TEST_F(Courses, OneLevelLoadingDrawsNoSpectrumPoints) {
 // A precise spectrum of three levels as the spectrum evaluation leaves it, in rising order: the
 // highest level above the static limit.
 void threeLevels(GearPair& g) {
-    g.loadInputMethod = kSpectrumLoading;
-    g.spectrumMethod = 4;
+    g.loadInputMethod = LoadInput::Spectrum;
+    g.spectrumMethod = SpectrumMethod::Haibach;
     g.p = 3;
     g.course = {};
     g.course.Nlim = 3e6;
@@ -289,7 +290,7 @@ void threeLevels(GearPair& g) {
     g.Ncum[3] = 1e3;
     g.Ncum[2] = g.Ncum[3] + g.Nr[2];
     g.Ncum[1] = g.Ncum[2] + g.Nr[1];
-    g.decisiveCase = "PO";
+    g.decisiveCase = PinionBending;
     g.decisiveStress = 0;
 }
 
@@ -398,7 +399,7 @@ TEST_F(Courses, ALevelAboveTheFiniteLifeLineAtItsCyclesIsRed) {
 
 TEST_F(Courses, TheWheelsLevelsLieAtTheWheelsCycles) {
     threeLevels(g);
-    g.decisiveCase = "KO";
+    g.decisiveCase = WheelBending;
     g.z = {20, -50};
     const CourseScale scale = courseScale(g.course);
     const Picture picture = coursePicture(g, SpectrumForm::Class);
@@ -408,20 +409,19 @@ TEST_F(Courses, TheWheelsLevelsLieAtTheWheelsCycles) {
 
 TEST_F(Courses, ChoosingACaseChangesTheSharedDecisiveCase) {
     EXPECT_TRUE(chooseCase(g, WheelContact));
-    EXPECT_EQ(g.decisiveCase, "KD");
+    EXPECT_EQ(g.decisiveCase, WheelContact);
     EXPECT_FALSE(chooseCase(g, WheelContact));
-    EXPECT_EQ(decisiveLoadCase(g), WheelContact);
+    EXPECT_EQ(g.decisiveCase, WheelContact);
 }
 
 TEST_F(Courses, TheHypothesisOfTheWindowHidesTheResultsUnlessTheServiceLifeDialogIsOpen) {
-    g.spectrumMethod = 4;
-    g.haibach = true;
-    EXPECT_EQ(chooseCoursesHypothesis(g, true), HypothesisChange::None);
-    EXPECT_EQ(chooseCoursesHypothesis(g, false), HypothesisChange::HideResults);
-    EXPECT_EQ(g.spectrumMethod, 3);
+    g.spectrumMethod = SpectrumMethod::Haibach;
+    EXPECT_EQ(chooseCoursesHypothesis(g, Hypothesis::Haibach), HypothesisChange::None);
+    EXPECT_EQ(chooseCoursesHypothesis(g, Hypothesis::Miner), HypothesisChange::HideResults);
+    EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Miner);
     g.serviceLifeDialogOpen = true;
-    EXPECT_EQ(chooseCoursesHypothesis(g, true), HypothesisChange::KeepResults);
-    EXPECT_EQ(g.spectrumMethod, 4);
+    EXPECT_EQ(chooseCoursesHypothesis(g, Hypothesis::Haibach), HypothesisChange::KeepResults);
+    EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Haibach);
 }
 
 TEST_F(Courses, BackKeepsTheLoadingDialogsEquivalentValues) {
@@ -431,8 +431,8 @@ TEST_F(Courses, BackKeepsTheLoadingDialogsEquivalentValues) {
 }
 
 TEST_F(Courses, ApproximateMethodsShowLoadsWithoutCourse) {
-    g.loadInputMethod = kSpectrumLoading;
-    g.spectrumMethod = 1;
+    g.loadInputMethod = LoadInput::Spectrum;
+    g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     g.loadAsForce = true;
     g.p = 2;
     g.spectrumY[1] = 9000;
@@ -454,8 +454,8 @@ TEST_F(Courses, ApproximateMethodsShowLoadsWithoutCourse) {
 }
 
 struct CaptionCase {
-    int loadInputMethod;
-    int spectrumMethod;
+    LoadInput loadInputMethod;
+    SpectrumMethod spectrumMethod;
     bool serviceLifeDialogOpen;
     bool lifeForGivenSF;
     const char* caption;
@@ -463,15 +463,20 @@ struct CaptionCase {
 
 TEST(CoursesCaption, FollowsTheMethodAndTheServiceLifeQuestion) {
     const CaptionCase cases[] = {
-        {kOneLevelLoading, 3, false, true, "Calculation by Miner"},
-        {kOneLevelLoading, 4, false, true, "Calculation by Haibach"},
-        {kSpectrumLoading, 3, false, true, "Precise calculation of an equivalent load and stress by Miner"},
-        {kSpectrumLoading, 4, false, true, "Precise calculation of an equivalent load and stress by Haibach"},
-        {kSpectrumLoading, 2, false, true,
+        {LoadInput::OneLevel, SpectrumMethod::Miner, false, true, "Calculation by Miner"},
+        {LoadInput::OneLevel, SpectrumMethod::Haibach, false, true, "Calculation by Haibach"},
+        {LoadInput::Spectrum, SpectrumMethod::Miner, false, true,
+         "Precise calculation of an equivalent load and stress by Miner"},
+        {LoadInput::Spectrum, SpectrumMethod::Haibach, false, true,
+         "Precise calculation of an equivalent load and stress by Haibach"},
+        {LoadInput::Spectrum, SpectrumMethod::ApproximateMiner, false, true,
          "Approximate calculation of an equivalent load and a factor Ka by ISO 6336/6 - equation A.2"},
-        {kEquivalentLoadInput, 4, false, true, "Direct input of an equivalent load"},
-        {kSpectrumLoading, 3, true, true, "Calculation of service life by Miner's hypothesis"},
-        {kSpectrumLoading, 4, true, false, "Calculation of a safety factor by Haibach's hypothesis"},
+        {LoadInput::EquivalentLoad, SpectrumMethod::Haibach, false, true,
+         "Direct input of an equivalent load"},
+        {LoadInput::Spectrum, SpectrumMethod::Miner, true, true,
+         "Calculation of service life by Miner's hypothesis"},
+        {LoadInput::Spectrum, SpectrumMethod::Haibach, true, false,
+         "Calculation of a safety factor by Haibach's hypothesis"},
     };
     for (const CaptionCase& c : cases) {
         GearPair g;

@@ -16,10 +16,10 @@ namespace {
 // Four levels of wheel bending in rising order: cycles, stresses (static limit 1000 MPa), damages.
 GearPair fourLevels() {
     GearPair g;
-    g.loadInputMethod = kSpectrumLoading;
-    g.haibach = false;
+    g.loadInputMethod = LoadInput::Spectrum;
+    g.spectrumMethod = SpectrumMethod::Miner;
     g.p = 4;
-    g.decisiveCase = "KO";
+    g.decisiveCase = WheelBending;
     g.SigmaFPstat[2] = 1000;
     const double cycles[] = {5e6, 40000, 3000, 5};
     const double stress[] = {300, 450.04, 700, 900};
@@ -57,7 +57,7 @@ TEST(DamageTable, RowsRunFromTheHighestLoadWithTheCyclesAtOrAboveIt) {
 TEST(DamageTable, ALevelAboveTheStaticLimitShowsDestructionInRed) {
     GearPair g = fourLevels();
     g.levelSigmaF[2][3] = 1000.1;
-    g.haibach = true;
+    g.spectrumMethod = SpectrumMethod::Haibach;
     const DamageTable table = damageTable(g);
     EXPECT_EQ(table.rows[1].damage, ">> 1");
     EXPECT_TRUE(table.rows[1].destroyed);
@@ -107,11 +107,12 @@ TEST(DamageTable, OneLevelLoadingShowsTheRequiredLifeAndTheDamageOfTheRun) {
     activateDamageWindow(g);
     EXPECT_EQ(g.p, 1);
     // NL1 = 6·10^7 and NL2 = 3·10^7 cycles.
-    for (auto [label, cycles, stress, damage] : {std::tuple{"PO", "6E+7", g.SigmaF[1], g.DF[1]},
-                                                 {"PD", "6E+7", g.SigmaH[1], g.DH[1]},
-                                                 {"KO", "3E+7", g.SigmaF[2], g.DF[2]},
-                                                 {"KD", "3E+7", g.SigmaH[2], g.DH[2]}}) {
-        g.decisiveCase = label;
+    for (auto [c, cycles, stress, damage] : {std::tuple{PinionBending, "6E+7", g.SigmaF[1], g.DF[1]},
+                                             {PinionContact, "6E+7", g.SigmaH[1], g.DH[1]},
+                                             {WheelBending, "3E+7", g.SigmaF[2], g.DF[2]},
+                                             {WheelContact, "3E+7", g.SigmaH[2], g.DH[2]}}) {
+        g.decisiveCase = c;
+        const std::string_view label = switchCode(c);
         const DamageTable table = damageTable(g);
         ASSERT_EQ(table.rows.size(), 1u) << label;
         EXPECT_EQ(table.rows[0].n, cycles) << label;
@@ -131,10 +132,10 @@ TEST(DamageTable, ASpectrumKeepsItsLevelsOnActivation) {
 
 TEST(DamageTable, WheelBendingChosenHoldsForTheCoursesWindowToo) {
     GearPair g = fourLevels();
-    g.decisiveCase = "PO";
+    g.decisiveCase = PinionBending;
     EXPECT_TRUE(chooseCase(g, WheelBending));
-    EXPECT_EQ(g.decisiveCase, "KO");
-    EXPECT_EQ(decisiveLoadCase(g), WheelBending);
+    EXPECT_EQ(g.decisiveCase, WheelBending);
+    EXPECT_EQ(g.decisiveCase, WheelBending);
 }
 
 TEST(DestructionNotice, ShowsTheLinesOfTheCountersThatAreSet) {

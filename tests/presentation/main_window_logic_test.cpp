@@ -54,36 +54,36 @@ TEST_F(MainWindowLogic, AnApproximateSpectrumShowsOnlyTheSchematizationGroup) {
 }
 
 TEST_F(MainWindowLogic, TheDestructionNoticeIsDueWhenAnyCounterOfTheSpectrumIsSet) {
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     EXPECT_FALSE(destructionNoticeDue(g));
     g.destructionCount[WheelContact] = 1;
     EXPECT_TRUE(destructionNoticeDue(g));
     // The counters of an earlier spectrum say nothing about a run of one level.
-    g.loadInputMethod = kOneLevelLoading;
+    g.loadInputMethod = LoadInput::OneLevel;
     EXPECT_FALSE(destructionNoticeDue(g));
 }
 
 TEST_F(MainWindowLogic, InternalAndBackToExternalResetsTheInputsAndLeavesKHbetaDirect) {
     ResultsView view = everythingShown();
     g.mn = 7;
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.KHbetaGiven = false;
-    g.KHbetaMethod = "bcal";
+    g.KHbetaMethod = KHbetaSource::ContactPattern;
 
-    ASSERT_TRUE(chooseGearing(g, ui, view, kInternalGearing));
-    EXPECT_EQ(g.gearingType, kInternalGearing);
+    ASSERT_TRUE(chooseGearing(g, ui, view, Gearing::Internal));
+    EXPECT_EQ(g.gearingType, Gearing::Internal);
     EXPECT_EQ(g.z[2], -40);
     EXPECT_EQ(view, hiddenResults());
 
     g.mn = 7;
-    ASSERT_TRUE(chooseGearing(g, ui, view, kExternalGearing));
-    EXPECT_EQ(g.gearingType, kExternalGearing);
+    ASSERT_TRUE(chooseGearing(g, ui, view, Gearing::External));
+    EXPECT_EQ(g.gearingType, Gearing::External);
     EXPECT_EQ(g.mn, 4);
     EXPECT_EQ(g.z[2], 40);
-    EXPECT_EQ(g.loadInputMethod, kOneLevelLoading);
+    EXPECT_EQ(g.loadInputMethod, LoadInput::OneLevel);
     EXPECT_EQ(g.KHbeta, 1.3);
     EXPECT_TRUE(g.KHbetaGiven);
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     // The working centre distance of the default pair, (20 + 40) * 4 / 2.
     EXPECT_NEAR(g.aw, 120, 1e-9);
 }
@@ -92,42 +92,42 @@ TEST_F(MainWindowLogic, TheGearingChoiceIsIgnoredWhileADataFileIsLoaded) {
     ResultsView view = everythingShown();
     g.loadingGuard = true;
     g.mn = 7;
-    EXPECT_FALSE(chooseGearing(g, ui, view, kInternalGearing));
-    EXPECT_EQ(g.gearingType, kExternalGearing);
+    EXPECT_FALSE(chooseGearing(g, ui, view, Gearing::Internal));
+    EXPECT_EQ(g.gearingType, Gearing::External);
     EXPECT_EQ(g.mn, 7);
     EXPECT_EQ(view, everythingShown());
 }
 
 TEST_F(MainWindowLogic, MethodCForcesOneLevelLoadingAndKHbetaByMethodC) {
     ResultsView view = everythingShown();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.methodCVariant = "c";
 
-    ASSERT_TRUE(chooseKvMethod(g, view, true));
-    EXPECT_TRUE(g.kvByIsoC);
-    EXPECT_EQ(g.loadInputMethod, kOneLevelLoading);
-    EXPECT_EQ(g.KHbetaMethod, "ISO_C");
+    ASSERT_TRUE(chooseKvMethod(g, view, KvMethod::C));
+    EXPECT_TRUE(kvByMethodC(g));
+    EXPECT_EQ(g.loadInputMethod, LoadInput::OneLevel);
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::MethodC);
     EXPECT_EQ(g.methodCVariant, "a");
     EXPECT_FALSE(g.KHbetaGiven);
     EXPECT_EQ(view, hiddenResults());
 
     view = everythingShown();
-    EXPECT_FALSE(chooseKvMethod(g, view, true));
+    EXPECT_FALSE(chooseKvMethod(g, view, KvMethod::C));
     EXPECT_EQ(view, everythingShown());
 
-    ASSERT_TRUE(chooseKvMethod(g, view, false));
-    EXPECT_FALSE(g.kvByIsoC);
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    ASSERT_TRUE(chooseKvMethod(g, view, KvMethod::B));
+    EXPECT_FALSE(kvByMethodC(g));
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_TRUE(g.KHbetaGiven);
     EXPECT_EQ(view, hiddenResults());
 }
 
 struct HypothesisCase {
     const char* name;
-    int spectrumMethod;
-    bool haibach; // the choice
+    SpectrumMethod spectrumMethod;
+    Hypothesis chosen;
     HypothesisOrigin origin;
-    int expectedSpectrumMethod;
+    SpectrumMethod expectedSpectrumMethod;
     bool columnsStayShown;
 };
 
@@ -136,44 +136,52 @@ class HypothesisChoice : public MainWindowLogic, public ::testing::WithParamInte
 TEST_P(HypothesisChoice, SetsTheMethodAndHidesWhatNoLongerHolds) {
     const HypothesisCase& c = GetParam();
     g.spectrumMethod = c.spectrumMethod;
-    g.haibach = !c.haibach;
     g.KaFekv[1] = 1.2;
     g.FtHe[2] = 5000;
     ResultsView view = everythingShown();
 
-    ASSERT_TRUE(chooseHypothesis(g, view, c.haibach, c.origin));
-    EXPECT_EQ(g.haibach, c.haibach);
+    ASSERT_TRUE(chooseHypothesis(g, view, c.chosen, c.origin));
+    EXPECT_EQ(hypothesis(g), c.chosen);
     EXPECT_EQ(g.spectrumMethod, c.expectedSpectrumMethod);
     EXPECT_EQ(view.columns, c.columnsStayShown);
-    EXPECT_FALSE(view.schematization && c.spectrumMethod <= 2);
-    const bool approximate = c.spectrumMethod <= 2;
+    const bool approximate = !preciseMethod(c.spectrumMethod);
+    EXPECT_FALSE(view.schematization && approximate);
     EXPECT_EQ(g.KaFekv[1], approximate ? 0 : 1.2);
     EXPECT_EQ(g.FtHe[2], approximate ? 0 : 5000);
 }
 
+constexpr auto kMiner = Hypothesis::Miner;
+constexpr auto kHaibach = Hypothesis::Haibach;
+
+// An approximate method goes to the approximate method of the hypothesis: fig. A.3 is Haibach's,
+// eq. A.2 Miner's.
 INSTANTIATE_TEST_SUITE_P(
     MainWindowLogic, HypothesisChoice,
-    ::testing::Values(
-        HypothesisCase{"MinerHidesResults", 4, false, HypothesisOrigin::MainWindow, 3, false},
-        HypothesisCase{"HaibachHidesResults", 3, true, HypothesisOrigin::MainWindow, 4, false},
-        HypothesisCase{"FromServiceLifeKeepsResults", 4, false, HypothesisOrigin::ServiceLifeDialog, 3, true},
-        HypothesisCase{"ApproximateKeepsItsMethod", 1, false, HypothesisOrigin::MainWindow, 1, true},
-        HypothesisCase{"ApproximateEquationA2", 2, true, HypothesisOrigin::MainWindow, 2, true}),
+    ::testing::Values(HypothesisCase{"MinerHidesResults", SpectrumMethod::Haibach, kMiner,
+                                     HypothesisOrigin::MainWindow, SpectrumMethod::Miner, false},
+                      HypothesisCase{"HaibachHidesResults", SpectrumMethod::Miner, kHaibach,
+                                     HypothesisOrigin::MainWindow, SpectrumMethod::Haibach, false},
+                      HypothesisCase{"FromServiceLifeKeepsResults", SpectrumMethod::Haibach, kMiner,
+                                     HypothesisOrigin::ServiceLifeDialog, SpectrumMethod::Miner, true},
+                      HypothesisCase{"MinerTakesEquationA2", SpectrumMethod::ApproximateHaibach, kMiner,
+                                     HypothesisOrigin::MainWindow, SpectrumMethod::ApproximateMiner, true},
+                      HypothesisCase{"HaibachTakesFigureA3", SpectrumMethod::ApproximateMiner, kHaibach,
+                                     HypothesisOrigin::MainWindow, SpectrumMethod::ApproximateHaibach, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // After an approximate spectrum only the schematization group and Save data are shown; the choice
 // clears the approximate results, so nothing is left to save.
 TEST_F(MainWindowLogic, AHypothesisAfterTheSchematizationLeavesNothingToSave) {
-    g.spectrumMethod = 1;
+    g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     ResultsView view = viewAfterRun(g, RunOutcome::Schematization, hiddenResults());
     ASSERT_TRUE(view.saveData && view.schematization);
-    ASSERT_TRUE(chooseHypothesis(g, view, !g.haibach, HypothesisOrigin::MainWindow));
+    ASSERT_TRUE(chooseHypothesis(g, view, Hypothesis::Miner, HypothesisOrigin::MainWindow));
     EXPECT_EQ(view, hiddenResults());
 }
 
 TEST_F(MainWindowLogic, TheSameHypothesisAgainChangesNothing) {
     ResultsView view = everythingShown();
-    EXPECT_FALSE(chooseHypothesis(g, view, g.haibach, HypothesisOrigin::MainWindow));
+    EXPECT_FALSE(chooseHypothesis(g, view, hypothesis(g), HypothesisOrigin::MainWindow));
     EXPECT_EQ(view, everythingShown());
 }
 
@@ -187,11 +195,11 @@ class ResultSymbols : public MainWindowLogic, public ::testing::WithParamInterfa
 
 TEST_P(ResultSymbols, DrawTheLetterAndTheIndexOfTheLoadInput) {
     const SymbolCase& c = GetParam();
-    g.loadInputMethod = kOneLevelLoading;
+    g.loadInputMethod = LoadInput::OneLevel;
     EXPECT_EQ(resultSymbol(g, c.symbol), c.oneLevel);
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     EXPECT_EQ(resultSymbol(g, c.symbol), c.spectrum);
-    g.loadInputMethod = kEquivalentLoadInput;
+    g.loadInputMethod = LoadInput::EquivalentLoad;
     EXPECT_EQ(resultSymbol(g, c.symbol), c.spectrum);
 }
 

@@ -118,7 +118,7 @@ TEST(ResultColumns, SafetyFactorNotAboveItsRequiredValueIsRed) {
 // The safety factor of a spectrum whose levels do no damage.
 TEST(ResultColumns, InfiniteSafetyFactorShowsInfinInTheGearsColour) {
     GearPair g = testing::runnablePair();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.SigmaF = {0, 0};
     g.SF = {HUGE_VAL, 1.2};
     const ResultField& SF1 = find("SF1", bendingColumn());
@@ -152,7 +152,7 @@ TEST(ResultColumns, SafetyFactorAtTheStaticLimitShowsDashes) {
 
 TEST(ResultColumns, SpectrumComparesTheHighestLevelForTheDashes) {
     GearPair g = testing::runnablePair();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.p = 3;
     g.SigmaF = {1200, 1200}; // the equivalent stresses do not count
     g.levelSigmaF[1][3] = 1100;

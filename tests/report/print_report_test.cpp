@@ -58,7 +58,7 @@ const ReportRow* rowOf(const ReportTable& table, const std::string& letter, cons
 
 struct PairCase {
     const char* name;
-    int gearingType;
+    Gearing gearingType;
     const char* wheelReferenceDiameter; // d2 = z2 · mn of the spur pair, negative for the annulus
 };
 
@@ -66,8 +66,8 @@ class PrintReportOfOneLevel : public ::testing::TestWithParam<PairCase> {
   protected:
     void SetUp() override {
         programStart(g, ui);
-        if (GetParam().gearingType == kInternalGearing) {
-            g.gearingType = kInternalGearing;
+        if (GetParam().gearingType == Gearing::Internal) {
+            g.gearingType = Gearing::Internal;
             resetToDefaults(g, ui);
             g.KHbetaGiven = true;
             g.KHbeta = 1.3;
@@ -187,7 +187,7 @@ TEST_P(PrintReportOfOneLevel, InputsAreTheInputReportLinesOfEachGroup) {
     const ReportSection& geometry = section(report, "Geometry");
     EXPECT_EQ(geometry.level, 2);
     const ReportListing& lines = block<ReportListing>(geometry);
-    EXPECT_EQ(lines.lines.front(), GetParam().gearingType == kInternalGearing
+    EXPECT_EQ(lines.lines.front(), GetParam().gearingType == Gearing::Internal
                                        ? " z1= 20.0             z2= -40.0"
                                        : " z1= 20.0             z2= 40.0");
 }
@@ -206,7 +206,7 @@ TEST_P(PrintReportOfOneLevel, ValidityMessagesWithoutTheirRule) {
 
 TEST_P(PrintReportOfOneLevel, FourPlotsAndTheDataSetLeftAsItIs) {
     const ReportDocument report = printReport(g, ui, kOrigin);
-    const std::string decisive = g.decisiveCase;
+    const LoadCase decisive = g.decisiveCase;
     const CourseData course = g.course;
     const ReportSection& plots = section(report, "S-N courses");
     ASSERT_EQ(plots.blocks.size(), 4u);
@@ -218,8 +218,8 @@ TEST_P(PrintReportOfOneLevel, FourPlotsAndTheDataSetLeftAsItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Gearing, PrintReportOfOneLevel,
-                         ::testing::Values(PairCase{"External", kExternalGearing, "160.000"},
-                                           PairCase{"Internal", kInternalGearing, "-160.000"}),
+                         ::testing::Values(PairCase{"External", Gearing::External, "160.000"},
+                                           PairCase{"Internal", Gearing::Internal, "-160.000"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintReportName, DataFileNameWithThePdfExtension) {

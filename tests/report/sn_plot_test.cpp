@@ -16,10 +16,9 @@ namespace {
 class SnPlotOfOneLevel : public ::testing::Test {
   protected:
     SnPlotOfOneLevel() {
-        g.decisiveCase = "PO";
-        g.spectrumMethod = 4;
-        g.haibach = true;
-        g.loadInputMethod = kOneLevelLoading;
+        g.decisiveCase = PinionBending;
+        g.spectrumMethod = SpectrumMethod::Haibach;
+        g.loadInputMethod = LoadInput::OneLevel;
         g.course.q = 6;
         g.course.qHaibach = 10;
         g.course.Nlim = 3e6;
@@ -63,7 +62,7 @@ TEST_F(SnPlotOfOneLevel, RangesFitTheCourseAndThePoint) {
 
 // With Miner the course stays at 400 MPa beyond the knee: the point at 300 MPa is the lowest value.
 TEST_F(SnPlotOfOneLevel, MinerKeepsTheKneeStressAndTheRangeFollowsThePoint) {
-    g.haibach = false;
+    g.spectrumMethod = SpectrumMethod::Miner;
     g.decisiveStress = 250; // 250 / 1.1 = 227 rounds to 200
     EXPECT_NEAR(snPlotAxes(g).stress.low, 200, 1e-9);
     g.decisiveStress = 380; // 380 / 1.1 = 345 rounds to 300
@@ -99,8 +98,8 @@ TEST_F(SnPlotOfOneLevel, AWorkingPointWithoutSafetyIsRedAndTheLegendSaysSo) {
 }
 
 TEST_F(SnPlotOfOneLevel, WheelContactNamesItsOwnSymbols) {
-    g.decisiveCase = "KD";
-    g.haibach = false;
+    g.decisiveCase = WheelContact;
+    g.spectrumMethod = SpectrumMethod::Miner;
     const Picture plot = snPlot(g);
     EXPECT_TRUE(hasText(plot, "Static limit σHP2stat = 900.0 MPa"));
     EXPECT_TRUE(hasText(plot, "Beyond the knee by Miner: σHP2ref kept"));
@@ -111,7 +110,7 @@ TEST_F(SnPlotOfOneLevel, WheelContactNamesItsOwnSymbols) {
 // Two levels of a spectrum: 500 MPa at 10^4 cycles (above the course's 10^4-cycle stress) and
 // 250 MPa at 10^10 cumulative cycles, which widen both ranges.
 TEST_F(SnPlotOfOneLevel, SpectrumLevelsWidenTheRangesAndHaveTheirLegend) {
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.p = 2;
     g.course.levelStress[1] = 250;
     g.course.levelStress[2] = 950;

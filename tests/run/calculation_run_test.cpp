@@ -18,7 +18,7 @@ struct InputCase {
 };
 
 void spectrumWithEquivalentLoads(GearPair& g) {
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.FtFe = g.FtHe = {30000, 30000};
     g.TFe = g.THe = {1200, 1200};
 }
@@ -43,8 +43,8 @@ const InputCase kInputCases[] = {
      {"All the equivalent torque moments are not counted - enter spectrum."}},
     {"MinerNeedsNoEquivalentLoads",
      [](GearPair& g) {
-         g.loadInputMethod = kSpectrumLoading;
-         g.haibach = false;
+         g.loadInputMethod = LoadInput::Spectrum;
+         g.spectrumMethod = SpectrumMethod::Miner;
      },
      {}},
     {"LevelLoadMissingStopsBeforeCycles",
@@ -69,7 +69,7 @@ const InputCase kInputCases[] = {
      {}},
     {"DirectForcesMissingOne",
      [](GearPair& g) {
-         g.loadInputMethod = kEquivalentLoadInput;
+         g.loadInputMethod = LoadInput::EquivalentLoad;
          g.loadAsForce = true;
          g.FtFe = g.FtHe = {30000, 30000};
          g.FtFe[2] = 0;
@@ -77,14 +77,14 @@ const InputCase kInputCases[] = {
      {"Not entered all the forces."}},
     {"DirectTorquesMissingOne",
      [](GearPair& g) {
-         g.loadInputMethod = kEquivalentLoadInput;
+         g.loadInputMethod = LoadInput::EquivalentLoad;
          g.TFe = g.THe = {1200, 1200};
          g.THe[1] = 0;
      },
      {"Not entered all the torque moments."}},
     {"DirectTorquesComplete",
      [](GearPair& g) {
-         g.loadInputMethod = kEquivalentLoadInput;
+         g.loadInputMethod = LoadInput::EquivalentLoad;
          g.TFe = g.THe = {1200, 1200};
      },
      {}},
@@ -135,11 +135,11 @@ TEST(RunCalculation, IncompleteInputsChangeNothingElse) {
 }
 
 TEST(RunCalculation, ApproximateSpectrumMethodsComputeNoStresses) {
-    for (int method : {1, 2}) {
+    for (SpectrumMethod method : {SpectrumMethod::ApproximateHaibach, SpectrumMethod::ApproximateMiner}) {
         GearPair g = runnablePair();
         g.spectrumMethod = method; // looked at alone, even with one level of load
         RecordingPort ui;
-        EXPECT_EQ(runCalculation(g, ui), RunOutcome::Schematization) << method;
+        EXPECT_EQ(runCalculation(g, ui), RunOutcome::Schematization) << switchCode(method);
         EXPECT_EQ(g.FtF, 0);
         EXPECT_EQ(g.SigmaF[1], 0);
         EXPECT_TRUE(ui.messages.empty());

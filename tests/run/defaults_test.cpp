@@ -13,12 +13,12 @@ TEST(Defaults, ProgramStartHoldsTheDefaultsOfExternalGearing) {
     testing::RecordingPort ui;
     GearPair g;
     programStart(g, ui);
-    EXPECT_EQ(g.gearingType, kExternalGearing);
+    EXPECT_EQ(g.gearingType, Gearing::External);
     EXPECT_EQ(g.z[1], 20);
     EXPECT_EQ(g.z[2], 40);
     EXPECT_DOUBLE_EQ(g.Alfan, 0.3490658503988659);
     EXPECT_EQ(g.RofPStar[2], 0.38);
-    EXPECT_EQ(g.KHbetaMethod, "primo");
+    EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_TRUE(g.KHbetaGiven);
     EXPECT_TRUE(g.noLevelFactors);
     EXPECT_TRUE(g.calculationValid);
@@ -40,9 +40,9 @@ TEST(Defaults, InternalGearingResetsEveryInputButKeepsDialogStartValues) {
     g.SFreq[1] = 1.4;
     g.lifeForGivenSF = false;
     g.KvLevel[3] = 1.7;
-    g.gearingType = kInternalGearing;
+    g.gearingType = Gearing::Internal;
     resetToDefaults(g, ui);
-    EXPECT_EQ(g.gearingType, kInternalGearing);
+    EXPECT_EQ(g.gearingType, Gearing::Internal);
     EXPECT_EQ(g.z[2], -40);
     EXPECT_EQ(g.RofPStar[2], 0);
     EXPECT_EQ(g.RofPStar[1], 0.38);
@@ -61,7 +61,7 @@ TEST(Defaults, InternalGearingResetsEveryInputButKeepsDialogStartValues) {
 TEST(Defaults, EveryFieldHasADistinctSymbol) {
     GearPair g;
     std::vector<std::string> names;
-    GearPair::fields(g, [&](std::string_view name, auto& value) {
+    GearPair::fields(g, [&](std::string_view name, const auto& value) {
         using Value = std::decay_t<decltype(value)>;
         std::string symbol(name);
         if constexpr (requires { value[2]; } && !std::is_same_v<Value, std::string>) {

@@ -124,7 +124,7 @@ TEST(DimensionChecks, ThinRimsAreMarkedForTheDimensionsDialog) {
 
 TEST(DimensionChecks, InternalWheelChecksRimAgainstModuleAndSkipsItsBore) {
     GearPair g = runnablePair();
-    g.gearingType = kInternalGearing;
+    g.gearingType = Gearing::Internal;
     g.z[2] = -40;
     g.d[2] = -160;
     g.df[2] = -170;
@@ -143,7 +143,7 @@ TEST(DimensionChecks, InternalWheelChecksRimAgainstModuleAndSkipsItsBore) {
 
 TEST(DimensionChecks, InternalWheelRimAboveTheLimitAsksNothing) {
     GearPair g = runnablePair();
-    g.gearingType = kInternalGearing;
+    g.gearingType = Gearing::Internal;
     g.df[2] = -170;
     g.sR[2] = 7.01;
     RecordingPort ui;

@@ -38,7 +38,7 @@ struct Pin {
 
 struct EndToEndCase {
     const char* name;
-    int gearingType;
+    Gearing gearingType;
     std::vector<std::string> inputs; // SYMBOL=TEXT, entered in this order
     std::vector<Pin> expected;
 };
@@ -78,7 +78,7 @@ const EndToEndCase kCases[] = {
     // Zepsilon, fepsilon and Ybeta with an overlap ratio above 1, ZB = ZD = sqrt(fZCa) (1.2), KFbeta
     // from KHbeta, and the life factors beyond the knee under Haibach (NL1 6e7, NL2 3e7).
     {"HelicalShifted",
-     kExternalGearing,
+     Gearing::External,
      {"z1=23", "z2=79", "mn=3", "Beta=15", "x1=0.3", "x2=-0.1", "b1=50", "b2=50", "n1=1500", "fZCa=1",
       "Tjm=400", "Kv=1.12", "otherKHbeta=1.35", "KHalfa=1.1", "KFalfa=1.15"},
      {{"ZH", 2.3895208932595375},
@@ -123,7 +123,7 @@ const EndToEndCase kCases[] = {
     // pair factors ZB = M1 > 1 and ZD = 1, the pinion's grinding notch (YSg1), bending face widths
     // 85 and 80, and the finite-life lines of both S-N courses (NL1 2e6, NL2 following by z1/z2).
     {"LargeModuleSpur",
-     kExternalGearing,
+     Gearing::External,
      {"z1=19", "z2=61", "mn=8", "x1=0.2", "x2=-0.05", "b1=85", "b2=80", "Tjm=2500", "n1=600", "NL1=2e6",
       "materialLine2=15", "Re2=550", "tg1=0.2", "Rog1=1.6", "Kv=1.05", "otherKHbeta=1.25",
       "KHalfa=1.05", "KFalfa=1.08"},
@@ -168,7 +168,7 @@ const EndToEndCase kCases[] = {
     // Epsilonalfan 2.18, fepsilon for Epsilonalfan >= 2 with an overlap ratio below 1, ZB and ZD
     // between M and sqrt(fZCa) (1.07), and Miner's life factors 1 and damage 0 beyond the knee.
     {"DeepToothThinRims",
-     kExternalGearing,
+     Gearing::External,
      {"z1=21",   "z2=67",           "mn=4",         "Beta=10",          "x1=0.35",
       "x2=0.1",  "haP1*=1.4",       "haP2*=1.4",    "RofP1*=0.25",      "RofP2*=0.25",
       "b1=50",   "b2=50",           "fullPinion=0", "sR1=10",           "sR2=8",
@@ -215,7 +215,7 @@ const EndToEndCase kCases[] = {
     // cutter's equivalent rack (30 degree tangent, root radius), YB2 = 1.15 ln(8.324 mn / sR2), ZD = 1;
     // contact at the static end of the S-N courses (NL below 1e5), bending on the finite-life line.
     {"Internal",
-     kInternalGearing,
+     Gearing::Internal,
      {"z1=24", "z2=-73", "mn=2.5", "x1=0.25", "x2=0.25", "RofP2*=0.2", "b1=40", "b2=40", "sR2=6", "Tjm=400",
       "n1=1450", "NL1=73000", "NL2=24000", "Kv=1.1", "otherKHbeta=1.3", "KHalfa=1.05", "KFalfa=1.1"},
      {{"ZH", 2.8115347765555585},
@@ -260,7 +260,7 @@ const EndToEndCase kCases[] = {
     // tangent to the trochoid; helical internal gearing with ZB = 1 + Epsilonbeta (sqrt(fZCa) - 1);
     // NL2 typed, NL1 following by |z2|/z1.
     {"InternalSharpCutter",
-     kInternalGearing,
+     Gearing::Internal,
      {"z1=20", "z2=-61", "mn=3", "Beta=10", "x1=0.2", "x2=0.1", "x0=0.3", "b1=45", "b2=45", "sR2=8",
       "Tjm=300", "n1=1800", "NL2=2e7", "Kv=1.15", "otherKHbeta=1.2", "KHalfa=1.1", "KFalfa=1.2", "fZCa=2"},
      {{"ZH", 2.6497363130935412},
@@ -305,7 +305,7 @@ const EndToEndCase kCases[] = {
     // their cycles, which are the cycles of the permissible stresses (finite life), and the wheel's
     // cycles z1 / |z2| of the pinion's.
     {"MinerSpectrum",
-     kExternalGearing,
+     Gearing::External,
      {"z1=23",
       "z2=79",
       "mn=3",
@@ -344,7 +344,7 @@ const EndToEndCase kCases[] = {
     // the levels below the knee stress do damage with q_, the equivalent stress over all cycles with
     // q or q_, and the life factors of the permissible stresses beyond the knee at the total cycles.
     {"HaibachSpectrum",
-     kExternalGearing,
+     Gearing::External,
      {"z1=17",
       "z2=52",
       "mn=4",
@@ -389,8 +389,8 @@ TEST_P(EndToEnd, ResultsAreThoseOfIso6336) {
     GearPair g;
     programStart(g, ui);
     ResultsView view;
-    if (c.gearingType == kInternalGearing) {
-        ASSERT_TRUE(chooseGearing(g, ui, view, kInternalGearing));
+    if (c.gearingType == Gearing::Internal) {
+        ASSERT_TRUE(chooseGearing(g, ui, view, Gearing::Internal));
     }
     for (const std::string& input : c.inputs) {
         const auto equals = input.find('=');

@@ -33,8 +33,8 @@ const ForceCase kForces[] = {
      {0, 0}},
     {"ApproximateSpectrumUsesTheNominalLoad",
      [](GearPair& g) {
-         g.loadInputMethod = kSpectrumLoading;
-         g.spectrumMethod = 2;
+         g.loadInputMethod = LoadInput::Spectrum;
+         g.spectrumMethod = SpectrumMethod::ApproximateMiner;
          g.Tjm = 1000;
      },
      25000,
@@ -44,7 +44,7 @@ const ForceCase kForces[] = {
      {0, 0}},
     {"EquivalentTorquesZeroTakesTheDefaultForce",
      [](GearPair& g) {
-         g.loadInputMethod = kEquivalentLoadInput;
+         g.loadInputMethod = LoadInput::EquivalentLoad;
          g.TFe = {1000, 2000};
          g.THe = {1500, 0};
      },
@@ -56,8 +56,8 @@ const ForceCase kForces[] = {
     // A direct equivalent load is an equivalent load whatever approximate method the spectrum kept.
     {"EquivalentLoadBesideAnApproximateSpectrumMethod",
      [](GearPair& g) {
-         g.loadInputMethod = kEquivalentLoadInput;
-         g.spectrumMethod = 1;
+         g.loadInputMethod = LoadInput::EquivalentLoad;
+         g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
          g.loadAsForce = true;
          g.FtFe = {30000, 20000};
          g.FtHe = {45000, 50000};
@@ -71,7 +71,7 @@ const ForceCase kForces[] = {
     // The pair's forces, which the load factors read, take the default force.
     {"PreciseSpectrumWithoutDamageKeepsItsForcesZero",
      [](GearPair& g) {
-         g.loadInputMethod = kSpectrumLoading;
+         g.loadInputMethod = LoadInput::Spectrum;
          g.loadAsForce = true;
          g.FtFe = {0, 0};
          g.FtHe = {0, 0};
@@ -83,7 +83,7 @@ const ForceCase kForces[] = {
      {0, 0}},
     {"PreciseSpectrumOneForceZero",
      [](GearPair& g) {
-         g.loadInputMethod = kSpectrumLoading;
+         g.loadInputMethod = LoadInput::Spectrum;
          g.loadAsForce = true;
          g.FtFe = {40000, 0};
          g.FtHe = {70000, 65000};

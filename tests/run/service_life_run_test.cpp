@@ -95,7 +95,7 @@ TEST_F(ServiceLifeRun, MinerSafetyFactorCountsEveryLevelAtItsScaledStress) {
         const int gear = caseGear(c);
         const bool bending = caseKind(c) == StressKind::Bending;
         const double factor = (bending ? g.SFreq : g.SHreq)[gear];
-        EXPECT_NEAR(minerDamageAt(factor, gear, caseKind(c)), 1, 1e-5) << decisiveCaseLabel(c);
+        EXPECT_NEAR(minerDamageAt(factor, gear, caseKind(c)), 1, 1e-5) << switchCode(c);
     }
 }
 

@@ -57,7 +57,7 @@ TEST(ContactStresses, OneLevelHandCalculation) {
 
 TEST(ContactStresses, InternalGearingTakesTheRatioWithItsSign) {
     GearPair g = pairWithEnteredFactors();
-    g.gearingType = kInternalGearing;
+    g.gearingType = Gearing::Internal;
     g.u = -2;
     RecordingPort ui;
     contactStresses(g, ui);
@@ -81,7 +81,7 @@ TEST(BendingStresses, OneLevelHandCalculation) {
 
 TEST(Stresses, EquivalentLoadsAndTheirFactorsGoIntoEachGearsStress) {
     GearPair g = pairWithEnteredFactors();
-    g.loadInputMethod = kEquivalentLoadInput;
+    g.loadInputMethod = LoadInput::EquivalentLoad;
     g.loadAsForce = true;
     g.FtFe = {40000, 50000};
     g.FtHe = {30000, 45000};
@@ -131,7 +131,7 @@ TEST(Stresses, OneLevelFillsTheFirstLevelWithStressCyclesAndDamage) {
 
 TEST(Stresses, PreciseSpectrumLeavesTheLevelsToTheSpectrum) {
     GearPair g = pairWithEnteredFactors();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.KA = 1; // as choosing Miner or Haibach for a spectrum sets it
     g.TFe = g.THe = {2000, 2000};
     g.DF = {0.25, 0.5};
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, NonPositiveResult, ::testing::ValuesIn(kNonPosit
 
 struct OverloadCase {
     const char* name;
-    int loadInputMethod;
+    LoadInput loadInputMethod;
     bool serviceLifeOn;
     // Flags in the order F1, H1, F2, H2.
     std::array<bool, kLoadCases> flags;
@@ -211,10 +211,10 @@ struct OverloadCase {
 // One-level stresses F1 1200, H1 2400, F2 900, H2 2500; level 1 of a three-level spectrum
 // F1 1000, H1 2401, F2 1101, H2 100; static limits 1100 and 2400.
 const OverloadCase kOverloads[] = {
-    {"OneLevelComparesItsStresses", kOneLevelLoading, false, {true, false, false, true}},
-    {"ServiceLifeAddsTheHighestLevel", kOneLevelLoading, true, {true, true, true, true}},
-    {"PreciseSpectrumComparesTheHighestLevel", kSpectrumLoading, false, {false, true, true, false}},
-    {"DirectEquivalentLoadComparesBoth", kEquivalentLoadInput, false, {true, true, true, true}},
+    {"OneLevelComparesItsStresses", LoadInput::OneLevel, false, {true, false, false, true}},
+    {"ServiceLifeAddsTheHighestLevel", LoadInput::OneLevel, true, {true, true, true, true}},
+    {"PreciseSpectrumComparesTheHighestLevel", LoadInput::Spectrum, false, {false, true, true, false}},
+    {"DirectEquivalentLoadComparesBoth", LoadInput::EquivalentLoad, false, {true, true, true, true}},
 };
 
 class StaticOverload : public ::testing::TestWithParam<OverloadCase> {};
@@ -253,7 +253,7 @@ TEST(MaximumStresses, AreTheOneLevelStressesOrThoseOfTheHighestLevel) {
     maximumStresses(g);
     EXPECT_EQ(g.SigmaFmax, (PerGear<double>{300, 310}));
     EXPECT_EQ(g.SigmaHmax, (PerGear<double>{1300, 1310}));
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     maximumStresses(g);
     EXPECT_EQ(g.SigmaFmax, (PerGear<double>{400, 410}));
     EXPECT_EQ(g.SigmaHmax, (PerGear<double>{1400, 1410}));

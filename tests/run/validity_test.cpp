@@ -56,7 +56,7 @@ GearPair pairWithinEveryRange() {
     g.KA = 1;
     g.b = 60;
     g.KHalfa = g.KFalfa = 1.2;
-    g.loadInputMethod = kOneLevelLoading;
+    g.loadInputMethod = LoadInput::OneLevel;
     return g;
 }
 
@@ -127,13 +127,13 @@ const CheckCase kPairChecks[] = {
     {"pinionTip0_02mn", [](GearPair& g) { g.san[1] = 0.08; }, {}},
     {"pinionTipPointed", [](GearPair& g) { g.san[1] = 0.079; }, {5}},
     {"wheelTipPointed", [](GearPair& g) { g.san[2] = 0.079; }, {6}},
-    {"annulusTipPointed", [](GearPair& g) { g.gearingType = kInternalGearing, g.san[2] = 0.079; }, {6}},
+    {"annulusTipPointed", [](GearPair& g) { g.gearingType = Gearing::Internal, g.san[2] = 0.079; }, {6}},
     {"pinionRimHalfToothHeight", [](GearPair& g) { g.sR[1] = 4.5; }, {7}},
     {"pinionRimAboveHalfToothHeight", [](GearPair& g) { g.sR[1] = 4.501; }, {}},
     {"wheelRimHalfToothHeight", [](GearPair& g) { g.sR[2] = 4.5; }, {8}},
-    {"annulusRim1_75mn", [](GearPair& g) { g.gearingType = kInternalGearing, g.sR[2] = 7; }, {8}},
+    {"annulusRim1_75mn", [](GearPair& g) { g.gearingType = Gearing::Internal, g.sR[2] = 7; }, {8}},
     {"annulusRimAbove1_75mn",
-     [](GearPair& g) { g.gearingType = kInternalGearing, g.sR[2] = 7.01, g.ht[2] = 100; },
+     [](GearPair& g) { g.gearingType = Gearing::Internal, g.sR[2] = 7.01, g.ht[2] = 100; },
      {}},
     {"pinionRootRadius0", [](GearPair& g) { g.RofPStar[1] = 0; }, {9}},
     {"pinionRootRadius0FormFactorEntered", [](GearPair& g) { g.RofPStar[1] = 0, g.directYF[1] = true; }, {}},
@@ -152,7 +152,7 @@ const CheckCase kPairChecks[] = {
     {"wheelNotchQuotientAbove4", [](GearPair& g) { g.tg[2] = 3, g.Rog[2] = 0.5; }, {14}},
     {"annulusNeverChecksItsFormFactors",
      [](GearPair& g) {
-         g.gearingType = kInternalGearing;
+         g.gearingType = Gearing::Internal;
          g.RofPStar[2] = 0, g.qs[2] = 8, g.tg[2] = 3, g.Rog[2] = 0.5;
      },
      {}},
@@ -197,19 +197,19 @@ const CheckCase kPairChecks[] = {
     {"smallLoadTimesKA", [](GearPair& g) { g.Ftjm = 2994, g.KA = 1.01; }, {}},
     {"KvEntered", [](GearPair& g) { g.n1 = 100, g.nE1 = 200, g.Ftjm = 10, g.directKv = true; }, {}},
     {"spectrumHasNoPairDynamicChecks",
-     [](GearPair& g) { g.loadInputMethod = kSpectrumLoading, g.n1 = 100, g.nE1 = 200, g.Ftjm = 10; },
+     [](GearPair& g) { g.loadInputMethod = LoadInput::Spectrum, g.n1 = 100, g.nE1 = 200, g.Ftjm = 10; },
      {}},
-    {"methodCWithinRange", [](GearPair& g) { g.kvByIsoC = true; }, {}},
-    {"methodCBigVelocity", [](GearPair& g) { g.kvByIsoC = true, g.n1 = 6000; }, {27}},
-    {"methodCRackNotIso53", [](GearPair& g) { g.kvByIsoC = true, g.haPStar[2] = 1.25; }, {28}},
-    {"methodCHelixAbove30", [](GearPair& g) { helix(31)(g), g.kvByIsoC = true; }, {4, 17, 29}},
-    {"methodC49Teeth", [](GearPair& g) { g.kvByIsoC = true, g.z[1] = 49, g.n1 = 1000; }, {}},
-    {"methodC50Teeth", [](GearPair& g) { g.kvByIsoC = true, g.z[1] = 50, g.n1 = 1000; }, {30}},
+    {"methodCWithinRange", [](GearPair& g) { g.kvByIsoC = KvMethod::C; }, {}},
+    {"methodCBigVelocity", [](GearPair& g) { g.kvByIsoC = KvMethod::C, g.n1 = 6000; }, {27}},
+    {"methodCRackNotIso53", [](GearPair& g) { g.kvByIsoC = KvMethod::C, g.haPStar[2] = 1.25; }, {28}},
+    {"methodCHelixAbove30", [](GearPair& g) { helix(31)(g), g.kvByIsoC = KvMethod::C; }, {4, 17, 29}},
+    {"methodC49Teeth", [](GearPair& g) { g.kvByIsoC = KvMethod::C, g.z[1] = 49, g.n1 = 1000; }, {}},
+    {"methodC50Teeth", [](GearPair& g) { g.kvByIsoC = KvMethod::C, g.z[1] = 50, g.n1 = 1000; }, {30}},
     {"KHalfaAboveEpsilonalfa", [](GearPair& g) { g.KHalfa = 1.51; }, {35}},
     {"KHalfaEntered", [](GearPair& g) { g.KHalfa = 1.51, g.directKHalfa = true; }, {}},
     {"KFalfaAboveEpsilonalfa", [](GearPair& g) { g.KFalfa = 1.51; }, {36}},
     {"spectrumHasNoPairTransverseChecks",
-     [](GearPair& g) { g.loadInputMethod = kSpectrumLoading, g.KHalfa = 2; },
+     [](GearPair& g) { g.loadInputMethod = LoadInput::Spectrum, g.KHalfa = 2; },
      {}},
 };
 
@@ -242,7 +242,7 @@ TEST(ValidityCheck, Iso53RackNeedsEveryCoefficientInItsRange) {
 // A spectrum whose levels carry computed factors: the level routines own slots 20 to 30, 35, 36.
 GearPair spectrumWithLevelFactors() {
     GearPair g = pairWithinEveryRange();
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.noLevelFactors = false;
     g.p = 2;
     g.levelSpeed[1] = g.levelSpeed[2] = 5000;
@@ -282,7 +282,7 @@ TEST(ValidityCheck, ALevelRaisesTheResonanceAndSmallLoadSlotsWithoutKA) {
 
 TEST(ValidityCheck, ALevelUnderMethodCChecksItsOwnSpeed) {
     GearPair g = spectrumWithLevelFactors();
-    g.kvByIsoC = true;
+    g.kvByIsoC = KvMethod::C;
     g.levelSpeed[2] = 6000;
     CheckLevelValidity(g, 1);
     EXPECT_EQ(raisedSlots(g), std::set<int>{});
@@ -319,8 +319,8 @@ TEST(ValidityCheck, ALevelWithoutLoadRaisesTheSmallLoadSlotOutsideARunToo) {
 }
 
 TEST(ValidityTexts, EveryTextEndsWithTheRuleWithinSixLines) {
-    for (int method : {kOneLevelLoading, kSpectrumLoading}) {
-        for (int gearing : {kExternalGearing, kInternalGearing}) {
+    for (LoadInput method : {LoadInput::OneLevel, LoadInput::Spectrum}) {
+        for (Gearing gearing : {Gearing::External, Gearing::Internal}) {
             GearPair g = pairWithinEveryRange();
             g.loadInputMethod = method;
             g.gearingType = gearing;
@@ -363,7 +363,7 @@ TEST(ValidityTexts, InsertValuesWithThreeDecimalsAndAnglesInDegrees) {
 
 TEST(ValidityTexts, TheAnnulusRimCitesPart1Page3) {
     GearPair g = pairWithinEveryRange();
-    g.gearingType = kInternalGearing;
+    g.gearingType = Gearing::Internal;
     g.sR[2] = 6;
     EXPECT_EQ(slotText(g, 8), "Insufficient wheel rim thickness - formulae in ISO 6336 are not applicable."
                               "\rsR2 <= 1.75 * mn (6.000 < 7.000)\rSee  ISO 6336/1 page 3.\r" +
@@ -382,7 +382,7 @@ TEST(ValidityTexts, TheNotchQuotientIsLeftOutWithoutARadius) {
 
 struct FormText {
     const char* name;
-    int loadInputMethod;
+    LoadInput loadInputMethod;
     int slot;
     const char* text; // without the closing rule
 };
@@ -402,41 +402,41 @@ TEST_P(LoadFormText, FollowsTheLoadInputMethod) {
 }
 
 const FormText kFormTexts[] = {
-    {"smallVelocityOneLevel", kOneLevelLoading, 20,
+    {"smallVelocityOneLevel", LoadInput::OneLevel, 20,
      "Pitch line velocity for calculation of Kv is small - calculation of Kv by ISO-B is invalid.\r"
      "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = 1.873 is smaller than 3.\r"
      "Enter factor Kv directly (window Other factors), or use method ISO-C.\rSee  ISO 6336/1 page 27.\r"},
-    {"smallVelocitySpectrum", kSpectrumLoading, 20,
+    {"smallVelocitySpectrum", LoadInput::Spectrum, 20,
      "Pitch line velocity for calculation of Kv(i) on some levels is small - \r"
      "calculation of Kv by ISO-B is invalid.\r"
      "Enter factor Kv directly (in spectrum inputs), or use method ISO-C.\rSee  ISO 6336/1 page 27.\r"},
-    {"halfResonanceOneLevel", kOneLevelLoading, 21,
+    {"halfResonanceOneLevel", LoadInput::OneLevel, 21,
      "Pinion speed is one half of the resonance speed -\r"
      "factor Kv can be greater than calculated one. See ISO 6336/1 page 27-38.\r"},
-    {"halfResonanceSpectrum", kSpectrumLoading, 21,
+    {"halfResonanceSpectrum", LoadInput::Spectrum, 21,
      "Pinion speed (some one) is one half of the resonance speed -\r"
      "factor Kv(i) can be greater than calculated one. See ISO 6336/1 page 27-38.\r"},
-    {"integerMultipleSpectrum", kSpectrumLoading, 25,
+    {"integerMultipleSpectrum", LoadInput::Spectrum, 25,
      "Pinion sped (some one) is an integer multiple of the resonance speed -\r"
      "Kv may be bigger one. See ISO 6336/1 page 27-38\r"},
-    {"smallLoadOneLevel", kOneLevelLoading, 26,
+    {"smallLoadOneLevel", LoadInput::OneLevel, 26,
      "Additional vibrations or eventually separation of working tooth flanks\r"
      "can occur for this small load.\rSee ISO 6336/1 page 26.\r"},
-    {"smallLoadSpectrum", kSpectrumLoading, 26,
+    {"smallLoadSpectrum", LoadInput::Spectrum, 26,
      "Additional vibrations or eventually separation of working tooth flanks\r"
      "can occur for this small load. It is valid fore some levels.\rSee ISO 6336/1 page 26.\r"},
-    {"bigVelocityOneLevel", kOneLevelLoading, 27,
+    {"bigVelocityOneLevel", LoadInput::OneLevel, 27,
      "Pitch line velocity for calculation of Kv is big - calculation of Kv by ISO-C is invalid.\r"
      "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = 1.873 is greater than 10.\r"
      "Enter factor Kv directly (window Other factors), or use method ISO-B.\rSee ISO 6336/1 page 38.\r"},
-    {"helixMethodCSpectrum", kSpectrumLoading, 29,
+    {"helixMethodCSpectrum", LoadInput::Spectrum, 29,
      "Helix angle at ref. cylinder Beta > 30° - calculation of Kv by ISO-C is invalid.\r"
      "Enter factor Kv directly (in spectrum inputs), or use method ISO-B\rSee ISO 6336/1 page 38.\r"},
-    {"KHalfaSpectrum", kSpectrumLoading, 35,
+    {"KHalfaSpectrum", LoadInput::Spectrum, 35,
      "Factor KHalfa(i) on all levels \rshould not be greater than Epsilonalfa = 1.500\r"
      "It is good to choose more accurate gears (smaller deviations of fp),\r"
      "or enter factor KHalfa directly (in spectrum inputs).\rSee ISO 6336/1 page 65-68.\r"},
-    {"KFalfaOneLevel", kOneLevelLoading, 36,
+    {"KFalfaOneLevel", LoadInput::OneLevel, 36,
      "Factor KFalfa should not be greater than Epsilonalfa\rKFalfa = 1.200 > Epsilonalfa = 1.500\r"
      "It is good to choose more accurate gears (smaller deviations of fp),\r"
      "or enter factor KFalfa directly (window Other factors).\rSee ISO 6336/1 page 65-68.\r"},

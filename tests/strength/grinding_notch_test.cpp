@@ -40,7 +40,7 @@ TEST(GrindingNotch, TheWheelUsesItsOwnTeethAndThePinionRack) {
 }
 
 TEST(GrindingNotch, TheAnnulusNotchIsHalfTheEdgeRadius) {
-    GearPair g = testing::defaultPair(kInternalGearing);
+    GearPair g = testing::defaultPair(Gearing::Internal);
     startNotchWindow(g, 2);
     testing::RecordingPort ui;
     ASSERT_TRUE(enterEdgeRadius(g, ui, "0.8").accepted);

@@ -55,7 +55,7 @@ TEST_F(PermissibleBending, DirectlyEnteredStaticNotchFactorIsKept) {
 struct LifeCase {
     const char* name;
     double N;
-    int spectrumMethod;
+    SpectrumMethod spectrumMethod;
     double qF;
     double expectedYN; // by hand; NaN: SigmaFPstat / SigmaFPref
 };
@@ -76,11 +76,14 @@ TEST_P(BendingLifeFactor, FollowsTheCourse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, BendingLifeFactor,
-    ::testing::Values(
-        LifeCase{"BelowTheStaticPoint", 500, 4, 10, NAN}, LifeCase{"AtTheStaticPoint", 1e3, 4, 10, NAN},
-        LifeCase{"FiniteLife", 1e5, 4, 10, std::pow(30.0, 0.1)}, // (3e6/1e5)^(1/10)
-        LifeCase{"AtTheKneeMiner", 3e6, 3, 10, 1}, LifeCase{"BeyondTheKneeMiner", 1e9, 3, 10, 1},
-        LifeCase{"AtTheKneeHaibach", 3e6, 4, 10, 1}, LifeCase{"HaibachAt1e10", 1e10, 4, 10, 0.85}),
+    ::testing::Values(LifeCase{"BelowTheStaticPoint", 500, SpectrumMethod::Haibach, 10, NAN},
+                      LifeCase{"AtTheStaticPoint", 1e3, SpectrumMethod::Haibach, 10, NAN},
+                      LifeCase{"FiniteLife", 1e5, SpectrumMethod::Haibach, 10,
+                               std::pow(30.0, 0.1)}, // (3e6/1e5)^(1/10)
+                      LifeCase{"AtTheKneeMiner", 3e6, SpectrumMethod::Miner, 10, 1},
+                      LifeCase{"BeyondTheKneeMiner", 1e9, SpectrumMethod::Miner, 10, 1},
+                      LifeCase{"AtTheKneeHaibach", 3e6, SpectrumMethod::Haibach, 10, 1},
+                      LifeCase{"HaibachAt1e10", 1e10, SpectrumMethod::Haibach, 10, 0.85}),
     [](const ::testing::TestParamInfo<LifeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PermissibleBending, HaibachStoresItsExponent) {
@@ -91,7 +94,7 @@ TEST_F(PermissibleBending, HaibachStoresItsExponent) {
 }
 
 TEST_F(PermissibleBending, SpectrumReachingTheStaticLimitIsHeldThere) {
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.p = 3;
     g.NFekv[1] = 1e8;
     g.NFekv[2] = 5e7;
@@ -145,7 +148,7 @@ TEST_F(PermissibleBending, RequiredLifeInHoursGivesTheCyclesOfBothGears) {
     requiredCyclesFromHours(g);
     EXPECT_EQ(g.NL[1], 9e7);
     EXPECT_EQ(g.NL[2], 3e7);
-    g.loadInputMethod = kSpectrumLoading; // a spectrum brings its own cycles
+    g.loadInputMethod = LoadInput::Spectrum; // a spectrum brings its own cycles
     g.NLh[1] = 10;
     requiredCyclesFromHours(g);
     EXPECT_EQ(g.NL[1], 9e7);

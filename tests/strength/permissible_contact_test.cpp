@@ -198,7 +198,7 @@ TEST_F(PermissibleContact, FiftyDegreeViscosityIsTurnedInto40ForTheEquivalentRou
 struct ContactLifeCase {
     const char* name;
     double N;
-    int spectrumMethod;
+    SpectrumMethod spectrumMethod;
     bool pitting;
     double expectedZN; // NaN: the static limit
 };
@@ -221,20 +221,21 @@ TEST_P(ContactLifeFactor, FollowsTheCourse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, ContactLifeFactor,
-    ::testing::Values(ContactLifeCase{"AtTheStaticPoint", 1e5, 4, false, NAN},
-                      ContactLifeCase{"AtTheKneeMiner", 5e7, 3, false, 1},
-                      ContactLifeCase{"BeyondTheKneeMiner", 1e9, 3, false, 1},
-                      ContactLifeCase{"HaibachAt1e10", 1e10, 4, false, 0.85},
-                      // The default pair's static limit is 1.70 ref: the line of qH through the
-                      // bend reaches it at 2.87e5 cycles, not at the switch's 6e5.
-                      ContactLifeCase{"PittingBelowItsStaticEnd", 2e5, 4, true, NAN},
-                      // ZN of ISO 6336-2 for limited pitting permissible: 1.3 (1e7/N)^(1/qH), with
-                      // qH = ln 500/ln 1.6 = 13.222469 as the data set holds it
-                      ContactLifeCase{"PittingOnTheLineOfQH", 6e5, 4, true, 1.6082381371518475},
-                      ContactLifeCase{"PittingAtTheBend", 1e7, 3, true, 1.3},
-                      ContactLifeCase{"PittingAtTheKneeMiner", 1e9, 3, true, 1},
-                      // ref·(1e9/1e8)^(ln 1.3/ln 100) = ref·√1.3
-                      ContactLifeCase{"PittingBetweenTheBends", 1e8, 4, true, std::sqrt(1.3)}),
+    ::testing::Values(
+        ContactLifeCase{"AtTheStaticPoint", 1e5, SpectrumMethod::Haibach, false, NAN},
+        ContactLifeCase{"AtTheKneeMiner", 5e7, SpectrumMethod::Miner, false, 1},
+        ContactLifeCase{"BeyondTheKneeMiner", 1e9, SpectrumMethod::Miner, false, 1},
+        ContactLifeCase{"HaibachAt1e10", 1e10, SpectrumMethod::Haibach, false, 0.85},
+        // The default pair's static limit is 1.70 ref: the line of qH through the
+        // bend reaches it at 2.87e5 cycles, not at the switch's 6e5.
+        ContactLifeCase{"PittingBelowItsStaticEnd", 2e5, SpectrumMethod::Haibach, true, NAN},
+        // ZN of ISO 6336-2 for limited pitting permissible: 1.3 (1e7/N)^(1/qH), with
+        // qH = ln 500/ln 1.6 = 13.222469 as the data set holds it
+        ContactLifeCase{"PittingOnTheLineOfQH", 6e5, SpectrumMethod::Haibach, true, 1.6082381371518475},
+        ContactLifeCase{"PittingAtTheBend", 1e7, SpectrumMethod::Miner, true, 1.3},
+        ContactLifeCase{"PittingAtTheKneeMiner", 1e9, SpectrumMethod::Miner, true, 1},
+        // ref·(1e9/1e8)^(ln 1.3/ln 100) = ref·√1.3
+        ContactLifeCase{"PittingBetweenTheBends", 1e8, SpectrumMethod::Haibach, true, std::sqrt(1.3)}),
     [](const ::testing::TestParamInfo<ContactLifeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PermissibleContact, FiniteLifeLineJoinsTheStaticPointAndTheKnee) {
@@ -288,7 +289,7 @@ TEST_F(PermissibleContact, HaibachStoresItsExponent) {
 }
 
 TEST_F(PermissibleContact, SpectrumReachingTheStaticLimitIsHeldThere) {
-    g.loadInputMethod = kSpectrumLoading;
+    g.loadInputMethod = LoadInput::Spectrum;
     g.p = 2;
     g.NHekv[1] = g.NHekv[2] = 1e8;
     g.levelSigmaH[2][2] = 2400;

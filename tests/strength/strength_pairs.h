@@ -53,7 +53,7 @@ inline GearPair internalPair(double Epsilonalfa, double z0 = 25, double x0 = 0) 
     RecordingPort ui;
     GearPair g;
     programStart(g, ui);
-    g.gearingType = kInternalGearing;
+    g.gearingType = Gearing::Internal;
     resetToDefaults(g, ui);
     g.z0 = z0;
     g.x0 = x0;

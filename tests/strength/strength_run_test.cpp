@@ -10,12 +10,12 @@ namespace {
 
 using testing::RecordingPort;
 
-GearPair startedPair(int gearingType) {
+GearPair startedPair(Gearing gearingType) {
     RecordingPort ui;
     GearPair g;
     programStart(g, ui);
-    if (gearingType == kInternalGearing) {
-        g.gearingType = kInternalGearing;
+    if (gearingType == Gearing::Internal) {
+        g.gearingType = Gearing::Internal;
         resetToDefaults(g, ui);
     }
     return g;
@@ -24,7 +24,7 @@ GearPair startedPair(int gearingType) {
 // Expected values: the hand calculations of the form factor and contact factor tests, with the
 // tolerance of the Teta search.
 TEST(StrengthRun, ExternalDefaultPairGetsItsComputedFactors) {
-    GearPair g = startedPair(kExternalGearing);
+    GearPair g = startedPair(Gearing::External);
     RecordingPort ui;
     ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results);
     EXPECT_NEAR(g.YF[1], 1.593351, 2e-4);
@@ -37,7 +37,7 @@ TEST(StrengthRun, ExternalDefaultPairGetsItsComputedFactors) {
 }
 
 TEST(StrengthRun, InternalDefaultPairGetsItsComputedFactors) {
-    GearPair g = startedPair(kInternalGearing);
+    GearPair g = startedPair(Gearing::Internal);
     RecordingPort ui;
     ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results);
     EXPECT_EQ(g.fepsilon, 0.7);

@@ -12,7 +12,7 @@
 namespace gearcap::testing {
 
 struct FallingSpectrum {
-    int spectrumMethod = 4; // 3 Miner, 4 Haibach
+    SpectrumMethod spectrumMethod = SpectrumMethod::Haibach;
     int p = 20;
     double scale = 1;
     bool pitting = false;

@@ -33,12 +33,12 @@ inline void setZeroShiftGeometry(GearPair& g, double z1, double z2, double betaD
 }
 
 // The default pair (z1 = 20, z2 = 40, mn = 4, 20°, spur) with its geometry.
-inline GearPair defaultPair(int gearingType = kExternalGearing) {
+inline GearPair defaultPair(Gearing gearingType = Gearing::External) {
     RecordingPort ui;
     GearPair g;
     programStart(g, ui);
-    if (gearingType == kInternalGearing) {
-        g.gearingType = kInternalGearing;
+    if (gearingType == Gearing::Internal) {
+        g.gearingType = Gearing::Internal;
         resetToDefaults(g, ui);
     }
     setZeroShiftGeometry(g, g.z[1], g.z[2]);

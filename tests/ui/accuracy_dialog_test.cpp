@@ -106,7 +106,7 @@ class AccuracyDialogTest : public QObject {
     void theHelixSlopeRowsBelongToMethodC() {
         QVERIFY(!edit("fHbetaT1act")->isVisible());
         QVERIFY(!dialog()->allowable(Row::HelixSlope, 1)->isVisible());
-        f->g.KHbetaMethod = "ISO_C";
+        f->g.KHbetaMethod = KHbetaSource::MethodC;
         dialog()->refresh();
         QVERIFY(edit("fHbetaT1act")->isVisible());
         QVERIFY(dialog()->allowable(Row::HelixSlope, 2)->isVisible());

@@ -94,7 +94,7 @@ class CoursesWindowTest : public QObject {
         const int yPoint = scale().y(g().SigmaF[1]);
         QCOMPARE(image().pixelColor(100, yPoint), kRed);
         QTest::mouseClick(window()->hypothesisButton(false), Qt::LeftButton);
-        QCOMPARE(g().spectrumMethod, 3);
+        QCOMPARE(g().spectrumMethod, gearcap::SpectrumMethod::Miner);
         QVERIFY(g().SF[1] > 1);
         QCOMPARE(image().pixelColor(100, scale().y(g().SigmaF[1])), kBlue);
         const int yKnee = scale().y(g().SigmaFPref[1]);
@@ -126,7 +126,7 @@ class CoursesWindowTest : public QObject {
 
     void pittingPermissibleBendsTheContactCourseAt10To7() {
         run({{"Tjm", "1200"}});
-        g().decisiveCase = "PD";
+        g().decisiveCase = PinionContact;
         setPittingAllowed(g(), 1, true);
         QVERIFY(open());
         const QPoint bend(scale().x(1e7), scale().y(g().course.sigmaPit));
@@ -142,7 +142,7 @@ class CoursesWindowTest : public QObject {
         run();
         QVERIFY(open());
         QTest::mouseClick(window()->caseButton(WheelBending), Qt::LeftButton);
-        QCOMPARE(g().decisiveCase, std::string("KO"));
+        QCOMPARE(g().decisiveCase, gearcap::WheelBending);
         QVERIFY(g().SF[2] > 1);
         QCOMPARE(image().pixelColor(100, scale().y(g().SigmaF[2])), kGreen);
     }
@@ -150,7 +150,7 @@ class CoursesWindowTest : public QObject {
     // The highest level (8000 N·m) lies above the static bending limit of the pinion.
     void aLevelAboveTheStaticLimitIsRedInBothForms() {
         run({{"loadInputMethod", "2"}, {"spectrumY(1)", "8000"}, {"factorsOne", "1"}, {"spectrumOk", "1"}});
-        g().decisiveCase = "PO";
+        g().decisiveCase = PinionBending;
         QVERIFY(open());
         QVERIFY(window()->spectrumFormGroup()->isVisible());
         const int p = g().p;
@@ -179,7 +179,7 @@ class CoursesWindowTest : public QObject {
     void aWorkingPointBeyondTheStaticLimitKeepsOffTheLegend() {
         QFETCH(QString, Tjm);
         run({{"Tjm", qPrintable(Tjm)}});
-        g().decisiveCase = "PO";
+        g().decisiveCase = PinionBending;
         QVERIFY(open());
         QVERIFY(g().SigmaF[1] > g().SigmaFPstat[1]);
         const int x = scale().x(g().NL[1]);

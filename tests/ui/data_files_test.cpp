@@ -52,12 +52,11 @@ class DataFilesTest : public QObject {
 
     void loadingAnInternalSpectrumSelectsItsChoicesAndOpensTheSpectrumDialog() {
         GearPair saved = f->g;
-        saved.gearingType = kInternalGearing;
+        saved.gearingType = Gearing::Internal;
         gearcap::testing::RecordingPort quiet;
         resetToDefaults(saved, quiet);
-        saved.haibach = false;
-        saved.spectrumMethod = 3;
-        saved.loadInputMethod = kSpectrumLoading;
+        saved.spectrumMethod = SpectrumMethod::Miner;
+        saved.loadInputMethod = LoadInput::Spectrum;
         saved.serviceLifeOn = true;
         saved.KA = 1.35;
         writeFile("spectrum.PEV", dataFileBytes(saved));

@@ -140,9 +140,9 @@ void DimensionsDialogTest::theKvMethodLocksTheFaceWidthOfAFullGear() {
     };
     QVERIFY(dialog()->control("b1")->isEnabled());
     choose("ISO  C");
-    QVERIFY(g_.kvByIsoC);
+    QVERIFY(kvByMethodC(g_));
     choose("ISO  B");
-    QVERIFY(!g_.kvByIsoC);
+    QVERIFY(!kvByMethodC(g_));
     QVERIFY(!dialog()->control("b1")->isEnabled());
     QVERIFY(dialog()->control("b2")->isEnabled());
     choose("ISO  C");
@@ -225,7 +225,7 @@ void DimensionsDialogTest::theIsoBoxGatesTheDirectInertia() {
 }
 
 void DimensionsDialogTest::internalGearingHidesTheWheelBody() {
-    g_.gearingType = gearcap::kInternalGearing;
+    g_.gearingType = gearcap::Gearing::Internal;
     gearcap::resetToDefaults(g_, ui_);
     dialog()->refresh();
     for (const char* symbol : {"bs2", "sd2", "dh2", "fullWheel"})
@@ -374,8 +374,8 @@ void DimensionsDialogTest::notchWindowComputesTheRadius() {
     QFETCH(QString, symbol);
     QFETCH(QColor, colour);
     dialog()->hide();
-    if (gearing != g_.gearingType) {
-        g_.gearingType = gearing;
+    if (gearing != gearcap::switchCode(g_.gearingType)) {
+        g_.gearingType = *gearcap::switchOfCode<gearcap::Gearing>(gearing);
         gearcap::resetToDefaults(g_, ui_);
     }
     TRog_F* notch = windows_->grindingNotch();

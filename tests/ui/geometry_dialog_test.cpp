@@ -134,7 +134,7 @@ class GeometryDialogTest : public QObject {
     void theCutterFieldsShowOnlyForInternalGearing() {
         auto* cutter = edit("z0")->parentWidget();
         QVERIFY(!cutter->isVisible());
-        f->g.gearingType = kInternalGearing;
+        f->g.gearingType = Gearing::Internal;
         resetToDefaults(f->g, f->ui);
         dialog()->refresh();
         QVERIFY(cutter->isVisible());

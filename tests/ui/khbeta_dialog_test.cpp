@@ -69,7 +69,7 @@ class KHbetaDialogTest : public QObject {
         QCOMPARE(tickedBoxes(), 1);
         d.enter(edit("bcal"), bcal);
         QCOMPARE(edit("KHbeta")->text(), KHbeta);
-        QCOMPARE(f->g.KHbetaMethod, std::string("bcal"));
+        QCOMPARE(f->g.KHbetaMethod, KHbetaSource::ContactPattern);
         QVERIFY(f->g.noLevelFactors);
         QCOMPARE(f->g.KHbetaLevel[20], f->g.KHbeta);
     }
@@ -91,7 +91,7 @@ class KHbetaDialogTest : public QObject {
         QVERIFY(box("directInputBox")->isChecked());
         QVERIFY(!box("contactPatternBox")->isChecked());
         QVERIFY(!edit("bcal")->isVisible());
-        QCOMPARE(f->g.KHbetaMethod, std::string("primo"));
+        QCOMPARE(f->g.KHbetaMethod, KHbetaSource::DirectInput);
     }
 
     void aDirectValueBelowOneIsRefused() {
@@ -144,8 +144,8 @@ class KHbetaDialogTest : public QObject {
     }
 
     void underASpectrumMethodCShowsNoValue() {
-        f->g.KHbetaMethod = "ISO_C";
-        f->g.loadInputMethod = kSpectrumLoading;
+        f->g.KHbetaMethod = KHbetaSource::MethodC;
+        f->g.loadInputMethod = LoadInput::Spectrum;
         dialog()->refresh();
         QCOMPARE(edit("KHbeta")->text(), QString());
         QVERIFY(!dialog()->nominalLoadNote()->isVisible());
@@ -153,7 +153,7 @@ class KHbetaDialogTest : public QObject {
 
     void methodCIsForExternalGearingOnly() {
         QVERIFY(box("methodCBox")->isEnabled());
-        f->g.gearingType = kInternalGearing;
+        f->g.gearingType = Gearing::Internal;
         dialog()->refresh();
         QVERIFY(!box("methodCBox")->isEnabled());
     }

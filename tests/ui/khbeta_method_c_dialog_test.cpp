@@ -36,7 +36,7 @@ class MethodCDialogTest : public QObject {
   private slots:
     void init() {
         f = std::make_unique<gearcap::testing::WindowFixture>();
-        f->g.KHbetaMethod = "ISO_C";
+        f->g.KHbetaMethod = KHbetaSource::MethodC;
         f->g.KHbetaGiven = false;
         d.dialog = dialog();
         QVERIFY(d.open());
@@ -205,7 +205,7 @@ class MethodCDialogTest : public QObject {
     }
 
     void underASpectrumTheResultLineIsHidden() {
-        f->g.loadInputMethod = kSpectrumLoading;
+        f->g.loadInputMethod = LoadInput::Spectrum;
         dialog()->refresh();
         QVERIFY(!dialog()->resultLine()->isVisible());
     }

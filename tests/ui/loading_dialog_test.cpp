@@ -96,8 +96,8 @@ class LoadingDialogTest : public QObject {
         click("spectrumMethod", 2);
         QVERIFY(dialog()->choice("spectrumMethod", 2)->isChecked());
         QVERIFY(!dialog()->choice("spectrumMethod", 4)->isChecked());
-        QCOMPARE(f->g.spectrumMethod, 2);
-        QVERIFY(!f->g.haibach);
+        QCOMPARE(f->g.spectrumMethod, gearcap::SpectrumMethod::ApproximateMiner);
+        QVERIFY(!haibach(f->g));
         QVERIFY(edit("n1")->isEnabled());
         QCOMPARE(dialog()->helpContext(), 45);
         // A click on the checked box leaves it checked.

@@ -112,11 +112,11 @@ class MainWindowTest : public QObject {
         f->g.mn = 7;
         f->g.KHbeta = 1.8;
         QTest::mouseClick(choice("Internal"), Qt::LeftButton);
-        QCOMPARE(f->g.gearingType, kInternalGearing);
+        QCOMPARE(f->g.gearingType, Gearing::Internal);
         QCOMPARE(f->g.z[2], -40.0);
         f->g.mn = 7;
         QTest::mouseClick(choice("External"), Qt::LeftButton);
-        QCOMPARE(f->g.gearingType, kExternalGearing);
+        QCOMPARE(f->g.gearingType, Gearing::External);
         QCOMPARE(f->g.mn, 4.0);
         QCOMPARE(f->g.z[2], 40.0);
         QCOMPARE(f->g.KHbeta, 1.3);
@@ -125,11 +125,11 @@ class MainWindowTest : public QObject {
     }
 
     void methodCForcesOneLevelLoadingAndKHbetaByMethodC() {
-        f->g.loadInputMethod = kSpectrumLoading;
+        f->g.loadInputMethod = LoadInput::Spectrum;
         QTest::mouseClick(choice("ISO  C"), Qt::LeftButton);
-        QVERIFY(f->g.kvByIsoC);
-        QCOMPARE(f->g.loadInputMethod, kOneLevelLoading);
-        QCOMPARE(f->g.KHbetaMethod, std::string("ISO_C"));
+        QVERIFY(kvByMethodC(f->g));
+        QCOMPARE(f->g.loadInputMethod, LoadInput::OneLevel);
+        QCOMPARE(f->g.KHbetaMethod, KHbetaSource::MethodC);
         QCOMPARE(f->g.methodCVariant, std::string("a"));
         QVERIFY(!f->g.KHbetaGiven);
         QVERIFY(choice("ISO  C")->isChecked());
@@ -197,7 +197,7 @@ class MainWindowTest : public QObject {
     // set), SigmaF2 stays below its static limit; SH2 = 0.9 is not above 1.
     void theColoursAndDashesFollowTheirLimits() {
         GearPair& g = f->g;
-        g.loadInputMethod = kOneLevelLoading;
+        g.loadInputMethod = LoadInput::OneLevel;
         g.SigmaF[1] = 480;
         g.SigmaFP[1] = 500;
         g.SigmaFPstat[1] = 450;
@@ -265,8 +265,8 @@ class MainWindowTest : public QObject {
     // infinite, in the pinion's colour.
     void anInfiniteSafetyFactorShowsInfin() {
         GearPair& g = f->g;
-        g.loadInputMethod = kSpectrumLoading;
-        g.spectrumMethod = 3;
+        g.loadInputMethod = LoadInput::Spectrum;
+        g.spectrumMethod = SpectrumMethod::Miner;
         g.p = 1;
         g.levelSigmaF[1][1] = 500; // below the knee stress, far below the static limit
         g.SigmaFPstat[1] = 2000;
@@ -280,18 +280,18 @@ class MainWindowTest : public QObject {
     }
 
     void theSymbolsTakeTheEquivalentIndicesForASpectrum() {
-        f->g.loadInputMethod = kSpectrumLoading;
+        f->g.loadInputMethod = LoadInput::Spectrum;
         window()->showOutcome(RunOutcome::Results);
         QCOMPARE(window()->findChild<QLabel*>("SigmaF1Symbol")->text(),
                  QStringLiteral("σ<sub>F1ekv</sub> ="));
         QCOMPARE(window()->findChild<QLabel*>("KvSymbol")->text(), QStringLiteral("K<sub>V ekv</sub> ="));
-        f->g.loadInputMethod = kOneLevelLoading;
+        f->g.loadInputMethod = LoadInput::OneLevel;
         window()->showOutcome(RunOutcome::Results);
         QCOMPARE(window()->findChild<QLabel*>("SigmaF1Symbol")->text(), QStringLiteral("σ<sub>F1</sub> ="));
     }
 
     void anApproximateSpectrumShowsTheSchematizationGroupOnly() {
-        f->g.spectrumMethod = 1;
+        f->g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
         f->g.loadAsForce = true;
         f->g.FtFe[1] = 12345.67;
         f->g.KaFekv[2] = 1.2346;
@@ -348,8 +348,8 @@ class MainWindowTest : public QObject {
     }
 
     void paintingShowsTheMethodsTheDataSetHolds() {
-        f->g.haibach = false;
-        f->g.kvByIsoC = true;
+        f->g.spectrumMethod = SpectrumMethod::Miner;
+        f->g.kvByIsoC = KvMethod::C;
         window()->repaint();
         QVERIFY(choice("Miner")->isChecked());
         QVERIFY(choice("ISO  C")->isChecked());

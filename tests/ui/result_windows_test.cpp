@@ -74,7 +74,7 @@ class ResultWindowsTest : public QObject {
 
     void aLevelAboveTheStaticLimitShowsDestruction() {
         run({{"loadInputMethod", "2"}, {"spectrumY(1)", "8000"}, {"factorsOne", "1"}, {"spectrumOk", "1"}});
-        g().decisiveCase = "PO";
+        g().decisiveCase = PinionBending;
         QVERIFY(open(damages()));
         QCOMPARE(visibleRows(), 5);
         QCOMPARE(damages()->cell(1, 4)->text(), QStringLiteral(">> 1"));
@@ -84,9 +84,9 @@ class ResultWindowsTest : public QObject {
     }
 
     void aSumOfExactly1IsRedAndBelowItBlack() {
-        g().loadInputMethod = kSpectrumLoading;
+        g().loadInputMethod = LoadInput::Spectrum;
         g().p = 2;
-        g().decisiveCase = "PD";
+        g().decisiveCase = PinionContact;
         g().SigmaHPstat[1] = 2000;
         g().levelSigmaH[1][1] = g().levelSigmaH[1][2] = 1000;
         g().levelDH[1][1] = 0.25;
@@ -109,7 +109,7 @@ class ResultWindowsTest : public QObject {
     void theHeightFollowsTheLevels() {
         QFETCH(int, levels);
         QFETCH(int, height);
-        g().loadInputMethod = kSpectrumLoading;
+        g().loadInputMethod = LoadInput::Spectrum;
         g().p = levels;
         QVERIFY(open(damages()));
         QCOMPARE(damages()->height(), height);
@@ -120,7 +120,7 @@ class ResultWindowsTest : public QObject {
         run();
         QVERIFY(open(damages()));
         QTest::mouseClick(damages()->caseButton(WheelBending), Qt::LeftButton);
-        QCOMPARE(g().decisiveCase, std::string("KO"));
+        QCOMPARE(g().decisiveCase, gearcap::WheelBending);
         QCOMPARE(damages()->cell(1, 2)->text(), QStringLiteral("3E+7"));
         QVERIFY(open(f->windows->courses()));
         QVERIFY(f->windows->courses()->caseButton(WheelBending)->isChecked());

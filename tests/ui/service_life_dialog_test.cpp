@@ -71,12 +71,12 @@ class ServiceLifeDialogTest : public QObject {
     }
 
     void theCommandOpensTheDialogActivatedAndBackClosesIt() {
-        f->g.spectrumMethod = 2;
+        f->g.spectrumMethod = SpectrumMethod::ApproximateMiner;
         bool inspected = false;
         closeNextModal([&](QWidget* modal) {
             QCOMPARE(modal, static_cast<QWidget*>(dialog()));
             QVERIFY(f->g.serviceLifeDialogOpen);
-            QCOMPARE(f->g.loadInputMethod, kSpectrumLoading);
+            QCOMPARE(f->g.loadInputMethod, LoadInput::Spectrum);
             QCOMPARE(dialog()->windowTitle(),
                      QStringLiteral("Calculation of service life by Miner's hypothesis"));
             QVERIFY(control<QCheckBox>("serviceLifeHypothesis")->isChecked());
@@ -130,15 +130,15 @@ class ServiceLifeDialogTest : public QObject {
         open();
         enterSpectrum();
         auto* miner = control<QCheckBox>("serviceLifeHypothesis");
-        auto* haibach = static_cast<QCheckBox*>(secondOf("serviceLifeHypothesis"));
-        QTest::mouseClick(haibach, Qt::LeftButton);
-        QVERIFY(haibach->isChecked());
+        auto* haibachBox = static_cast<QCheckBox*>(secondOf("serviceLifeHypothesis"));
+        QTest::mouseClick(haibachBox, Qt::LeftButton);
+        QVERIFY(haibachBox->isChecked());
         QVERIFY2(f->g.serviceLifeOn, "the box in force changes nothing");
         QTest::mouseClick(miner, Qt::LeftButton);
         QVERIFY(miner->isChecked());
-        QVERIFY(!haibach->isChecked());
-        QCOMPARE(f->g.spectrumMethod, 3);
-        QVERIFY(!f->g.haibach);
+        QVERIFY(!haibachBox->isChecked());
+        QCOMPARE(f->g.spectrumMethod, gearcap::SpectrumMethod::Miner);
+        QVERIFY(!haibach(f->g));
         QVERIFY(!f->g.serviceLifeOn);
         QCOMPARE(text(dialog()->lifeLabel(PinionBending)), QStringLiteral("0"));
         QCOMPARE(dialog()->windowTitle(),

@@ -17,7 +17,7 @@ class SymbolWidthsTest : public QObject {
         std::vector<ResultSymbol> all{{"F", "tHe1"}, {"T", "He2"}, {"K", "AH1"}, {"Y", "RrelT1"}};
         for (auto column : {bendingColumn(), contactColumn()})
             for (const ResultField& field : column)
-                for (int method : {kOneLevelLoading, kSpectrumLoading})
+                for (LoadInput method : {LoadInput::OneLevel, LoadInput::Spectrum})
                     all.push_back(resultSymbol(method, field.symbol));
         return all;
     }

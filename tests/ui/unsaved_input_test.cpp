@@ -198,9 +198,8 @@ class UnsavedInputTest : public QObject {
     // The spectrum dialog that Load data opens belongs to the loading: its Ok is no change.
     void aLoadedSpectrumClosedUnchangedAsksNothing() {
         GearPair saved = f->g;
-        saved.loadInputMethod = kSpectrumLoading;
-        saved.spectrumMethod = 3;
-        saved.haibach = false;
+        saved.loadInputMethod = LoadInput::Spectrum;
+        saved.spectrumMethod = SpectrumMethod::Miner;
         saved.p = saved.spectrumLevelCount;
         writeDataFile("spectrum.PEV", saved);
         f->dialogs.dataFile = f->inFolder("spectrum.PEV");

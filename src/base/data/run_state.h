@@ -4,11 +4,9 @@
 #include <array>
 #include <string>
 
-namespace gearcap {
+#include "base/data/method_switches.h"
 
-// The four cases of one gear pair, in the order of the static overload flags.
-enum LoadCase { PinionBending = 0, PinionContact = 1, WheelBending = 2, WheelContact = 3 };
-constexpr int kLoadCases = 4;
+namespace gearcap {
 
 struct RunState {
     bool calculationValid = true;
@@ -18,8 +16,7 @@ struct RunState {
     std::array<int, kLoadCases> destructionCount{};
     // SigmaF1 > SigmaFP1stat, SigmaH1 > SigmaHP1stat, SigmaF2 > SigmaFP2stat, SigmaH2 > SigmaHP2stat.
     std::array<bool, kLoadCases> staticOverload{};
-    // "PO" pinion bending, "PD" pinion contact, "KO" wheel bending, "KD" wheel contact.
-    std::string decisiveCase = "PO";
+    LoadCase decisiveCase = PinionBending;
     bool loadingGuard = false;
     // A data file was just loaded: its service life results survive the next activation of the
     // service life dialog.
