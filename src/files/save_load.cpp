@@ -54,6 +54,17 @@ DataFileReading readIntoDataSet(const std::filesystem::path& path, GearPair& g) 
     }
 }
 
+// Why the data file `bytes` of `g` would not load back: the value its field's rule refuses, without
+// the line number, which means nothing before the file exists; nothing when it loads.
+std::optional<std::string> refusedOnLoading(const GearPair& g, const std::string& bytes) {
+    GearPair loaded = g;
+    const DataFileReading reading = readDataFileBytes(bytes, loaded);
+    if (reading) return std::nullopt;
+    const std::string& reason = reading.reason;
+    const std::size_t comma = reason.find(", ");
+    return reason.starts_with("Line ") && comma != std::string::npos ? reason.substr(comma + 2) : reason;
+}
+
 } // namespace
 
 SaveNames saveNames(const std::filesystem::path& chosen) {
@@ -64,12 +75,21 @@ SaveNames saveNames(const std::filesystem::path& chosen) {
     return {withExtension(".VST"), withExtension(".PEV"), withExtension(".VYS")};
 }
 
-bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp) {
+bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp,
+              SavedResults results) {
     const SaveNames names = saveNames(chosen);
+    std::string dataFile = dataFileBytes(g);
+    if (const std::optional<std::string> refused = refusedOnLoading(g, dataFile)) {
+        ui.message(std::string(kCannotSaveMessage) + "\r\r" + *refused, Caption::SavingData);
+        return false;
+    }
+    std::optional<std::string> resultsReport;
+    if (results == SavedResults::Shown)
+        resultsReport = resultsReportBytes(g, fullName(names.resultsReport), stamp);
     const FileChange files[] = {
         {names.inputReport, inputReportBytes(g, fullName(chosen), stamp)},
-        {names.dataFile, dataFileBytes(g)},
-        {names.resultsReport, resultsReportBytes(g, fullName(names.resultsReport), stamp)},
+        {names.dataFile, std::move(dataFile)},
+        {names.resultsReport, std::move(resultsReport)},
     };
     const std::optional<FileFailure> failure = replaceFileSet(names.dataFile, files);
     if (failure) {
@@ -137,12 +157,20 @@ void refreshAfterLoad(GearPair& g, UserPort& ui) {
 }
 
 bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files,
-                     const ReportStamp& stamp) {
+                     const ReportStamp& stamp, SavedResults results) {
     const std::optional<std::filesystem::path> chosen = dialogs.chooseSaveName(files.folder);
     if (!chosen) return false;
     chooseInFolderOf(files, *chosen);
-    if (!saveData(g, ui, *chosen, stamp)) return false;
+    if (!saveData(g, ui, *chosen, stamp, results)) return false;
     useDataFile(files, saveNames(*chosen).dataFile);
+    return true;
+}
+
+bool saveToCurrentFile(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files,
+                       const ReportStamp& stamp, SavedResults results) {
+    if (files.current.empty()) return saveDataCommand(g, ui, dialogs, files, stamp, results);
+    if (!saveData(g, ui, files.current, stamp, results)) return false;
+    useDataFile(files, files.current);
     return true;
 }
 

@@ -24,13 +24,21 @@ struct SaveNames {
 // is never created, emptied or removed.
 SaveNames saveNames(const std::filesystem::path& chosen);
 
+// What a save writes of the results: the shown results of a valid calculation (the results report),
+// or none, when no valid results belong to the inputs (an earlier results report of the same name
+// is then removed with the set, so that the files never disagree).
+enum class SavedResults { Shown, None };
+
 // Writes the input report, the data file and the results report under the base of `chosen`, as one
-// set (replaceFileSet): the three replace the earlier ones only when all three were written
-// completely, each keeping the permission bits of the file it replaces, and through a symbolic link
-// into the file it names. A failure, an earlier file that is read-only and a place that holds no
-// regular file show cannotSaveMessage (caption "Saving data") and leave the earlier files as they
-// were. True when all three were written: the inputs then count as saved.
-bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp);
+// set (replaceFileSet; without `results` the results report is removed instead): the three replace
+// the earlier ones only when all three were written completely, each keeping the permission bits of
+// the file it replaces, and through a symbolic link into the file it names. A failure, an earlier
+// file that is read-only and a place that holds no regular file show cannotSaveMessage (caption
+// "Saving data") and leave the earlier files as they were; so does a data set whose data file would
+// not load back (a value its field's rule refuses), with the rule's message. True when the set was
+// written: the inputs then count as saved.
+bool saveData(GearPair& g, UserPort& ui, const std::filesystem::path& chosen, const ReportStamp& stamp,
+              SavedResults results = SavedResults::Shown);
 
 // "The file can not be saved." with the file and the reason after an empty line.
 std::string cannotSaveMessage(const FileFailure& failure);
@@ -58,7 +66,12 @@ void refreshAfterLoad(GearPair& g, UserPort& ui);
 // chosen name. True when the three files were written (the data file is then the current and the
 // newest recent one); false when the user cancelled or the save failed.
 bool saveDataCommand(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files,
-                     const ReportStamp& stamp);
+                     const ReportStamp& stamp, SavedResults results);
+
+// The Save of the question before inputs are dropped: saveData to the current data file without
+// asking, or saveDataCommand when the data set was never saved or loaded. True when written.
+bool saveToCurrentFile(GearPair& g, UserPort& ui, FileDialogPort& dialogs, DataFiles& files,
+                       const ReportStamp& stamp, SavedResults results);
 
 enum class LoadOutcome {
     Loaded,    // the file was read and the refresh steps ran

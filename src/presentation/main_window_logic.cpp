@@ -73,16 +73,16 @@ ResultsView viewAfterRun(const GearPair& g, RunOutcome outcome, const ResultsVie
     case RunOutcome::Incomplete:
         break;
     case RunOutcome::Schematization:
-        view.saveData = true;
+        view.resultsToSave = true;
         view.schematization = true;
         break;
     case RunOutcome::Results:
-        view.columns = view.saveData = view.drawResults = view.damages = true;
+        view.columns = view.resultsToSave = view.drawResults = view.damages = true;
         view.schematization = false;
         view.validityRestrictions = g.validityWarnings > 0;
         break;
     case RunOutcome::Stopped:
-        view.columns = view.saveData = view.drawResults = view.damages = false;
+        view.columns = view.resultsToSave = view.drawResults = view.damages = false;
         view.schematization = view.validityRestrictions = false;
         break;
     }
@@ -138,8 +138,8 @@ bool chooseHypothesis(GearPair& g, ResultsView& view, Hypothesis chosen, Hypothe
         if (origin != HypothesisOrigin::ServiceLifeDialog) view = hiddenResults();
     } else {
         view.schematization = false;
-        // Save data is enabled only while results are shown: the cleared ones are not.
-        view.saveData = view.columns;
+        // Only shown results are saved: the cleared ones are not.
+        view.resultsToSave = view.columns;
         clearApproximateResults(g);
     }
     return true;

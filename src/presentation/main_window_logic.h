@@ -21,14 +21,16 @@ struct ResultsView {
     bool drawResults = false;          // the "Draw results" command
     bool damages = false;              // the "Damages" command
     bool validityRestrictions = false; // the red "Validity restrictions" command (and its window)
-    bool saveData = false;             // "Save data" enabled
-    bool schematization = false;       // the "Schematization results" group
-    bool serviceLifeMarker = false;    // the marker that the service life calculation is on
+    // The shown results (columns or schematization) belong to the inputs: Save data writes them and
+    // "Print report" prints them.
+    bool resultsToSave = false;
+    bool schematization = false;    // the "Schematization results" group
+    bool serviceLifeMarker = false; // the marker that the service life calculation is on
 
     friend bool operator==(const ResultsView&, const ResultsView&) = default;
 };
 
-// Hide results: nothing of the results is shown and "Save data" is disabled.
+// Hide results: nothing of the results is shown, and Save data writes the inputs alone.
 constexpr ResultsView hiddenResults() {
     return {};
 }

@@ -500,8 +500,8 @@ void TForm1::calculation() {
 }
 
 bool TForm1::saveDataFiles() {
-    const bool saved =
-        saveDataCommand(windows_.g, windows_.ui, *windows_.fileDialogs, windows_.dataFiles, currentStamp());
+    const bool saved = saveDataCommand(windows_.g, windows_.ui, *windows_.fileDialogs, windows_.dataFiles,
+                                       currentStamp(), savedResults());
     writeDataFileSettings(windows_.dataFiles);
     showInputState();
     return saved;
@@ -564,9 +564,16 @@ bool TForm1::mayDropInputs() {
     return gearcap::mayDropInputs(windows_.g, windows_.ui, [this] { return saveBeforeDropping(); });
 }
 
+SavedResults TForm1::savedResults() const {
+    return view_.resultsToSave ? SavedResults::Shown : SavedResults::None;
+}
+
 bool TForm1::saveBeforeDropping() {
-    if (!view_.saveData) calculation();
-    return view_.saveData && saveDataFiles();
+    const bool saved = saveToCurrentFile(windows_.g, windows_.ui, *windows_.fileDialogs, windows_.dataFiles,
+                                         currentStamp(), savedResults());
+    writeDataFileSettings(windows_.dataFiles);
+    showInputState();
+    return saved;
 }
 
 void TForm1::loadWith(const std::function<LoadOutcome()>& load) {
@@ -705,9 +712,8 @@ void TForm1::apply(const ResultsView& view) {
     damages_->setVisible(view.damages);
     validity_->setVisible(view.validityRestrictions);
     if (!view.validityRestrictions && windows_.createdValidity()) windows_.createdValidity()->close();
-    saveData_->setEnabled(view.saveData);
     // The report prints the shown results, as Save data writes them.
-    printReport_->setEnabled(view.saveData);
+    printReport_->setEnabled(view.resultsToSave);
     schematization_->setVisible(view.schematization);
     serviceLifeMarker_->setVisible(view.serviceLifeMarker);
 }

@@ -43,7 +43,8 @@ class TForm1 : public QWidget {
     void openInputDialog(GearDialog* dialog);
     void calculation();
     void drawResults();
-    // Save data: the three files under the name chosen in the save dialog; true when written.
+    // Save data: under the name chosen in the save dialog, the input report and the data file, and
+    // the results report of the shown results (none without them); true when written.
     bool saveDataFiles();
     // "Print report…" into a PDF file chosen in the file dialog; true when it was written.
     bool printReportToPdf();
@@ -111,9 +112,10 @@ class TForm1 : public QWidget {
     void applyChoice(const std::function<bool()>& choose);
     // Asks before changed inputs are dropped; true when the command may go on.
     bool mayDropInputs();
-    // Save of the question: Save data writes the results too, so they are calculated first when
-    // none are shown.
+    // Save of the question: to the current data file without asking (the save dialog only for a
+    // data set never saved or loaded), with the results as Save data writes them; no Calculation runs.
     bool saveBeforeDropping();
+    SavedResults savedResults() const;
     void loadWith(const std::function<LoadOutcome()>& load);
     void offerRecentFiles();
     void connectCommands();

@@ -28,7 +28,7 @@ TEST(SaveDataCommand, CancelledWritesNothing) {
     testing::RecordingPort ui;
     testing::ScriptedFileDialogs dialogs;
     DataFiles files;
-    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, files, kStamp));
+    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, files, kStamp, SavedResults::Shown));
     EXPECT_EQ(dialogs.saveDialogs, 1);
     EXPECT_TRUE(fs::is_empty(folder.path()));
     EXPECT_TRUE(ui.messages.empty());
@@ -46,7 +46,7 @@ TEST(SaveDataCommand, StartsInTheFolderUsedLastAndMakesTheDataFileCurrent) {
     files.folder = "/gears/last";
     files.recent = {"/gears/last/older.PEV"};
     dialogs.saveName = folder / "gear.txt";
-    EXPECT_TRUE(saveDataCommand(g, ui, dialogs, files, kStamp));
+    EXPECT_TRUE(saveDataCommand(g, ui, dialogs, files, kStamp, SavedResults::Shown));
     EXPECT_EQ(dialogs.startFolder, "/gears/last");
     EXPECT_FALSE(g.inputChanged);
     EXPECT_EQ(files.current, folder / "gear.PEV");
@@ -62,7 +62,7 @@ TEST(SaveDataCommand, AFailedSaveLeavesTheInputsUnsaved) {
     testing::ScriptedFileDialogs dialogs;
     DataFiles files;
     dialogs.saveName = folder / "no such folder" / "gear.txt";
-    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, files, kStamp));
+    EXPECT_FALSE(saveDataCommand(g, ui, dialogs, files, kStamp, SavedResults::Shown));
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"The file can not be saved.\r\r" +
                                                           (folder / "no such folder" / "gear.PEV").string() +
                                                           ": No such file or directory"});
@@ -80,7 +80,7 @@ TEST(SaveDataCommand, TheChosenTextFileGivesTheThreeFilesAndStaysAsItWas) {
         testing::ScriptedFileDialogs dialogs;
         DataFiles files;
         dialogs.saveName = folder / "gear.txt";
-        EXPECT_TRUE(saveDataCommand(g, ui, dialogs, files, kStamp));
+        EXPECT_TRUE(saveDataCommand(g, ui, dialogs, files, kStamp, SavedResults::Shown));
         EXPECT_EQ(fs::exists(folder / "gear.txt"), existing);
         if (existing) {
             EXPECT_EQ(readBytes(folder / "gear.txt"), "notes on the pair\r\n");
@@ -102,6 +102,28 @@ GearPair withStaleDerivedValues() {
     g.aw = 150; // (z1 + z2) mn / 2
     g.fZCa = 0.05;
     return g;
+}
+
+// The Save of the question before inputs are dropped: into the current data file without the save
+// dialog; the save dialog only for a data set that has none.
+TEST(SaveToCurrentFile, WritesTheCurrentFileWithoutTheDialog) {
+    testing::TemporaryDirectory folder;
+    for (bool current : {true, false}) {
+        GearPair g = startedProgram();
+        g.z[1] = 23;
+        testing::RecordingPort ui;
+        testing::ScriptedFileDialogs dialogs;
+        dialogs.saveName = folder / "chosen.txt";
+        DataFiles files;
+        if (current) files.current = folder / "pair1.PEV";
+        EXPECT_TRUE(saveToCurrentFile(g, ui, dialogs, files, kStamp, SavedResults::None));
+        const fs::path written = folder / (current ? "pair1.PEV" : "chosen.PEV");
+        EXPECT_EQ(dialogs.saveDialogs, current ? 0 : 1);
+        EXPECT_EQ(testing::readBytes(written), dataFileBytes(g));
+        EXPECT_EQ(files.current, written);
+        ASSERT_FALSE(files.recent.empty());
+        EXPECT_EQ(files.recent.front(), written);
+    }
 }
 
 TEST(LoadDataCommand, CancelledRunsTheRefreshOnTheDataSetAsItIs) {

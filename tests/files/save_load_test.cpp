@@ -129,6 +129,54 @@ TEST_P(FileThatCannotTakeItsPlace, LeavesTheEarlierSetWhole) {
 INSTANTIATE_TEST_SUITE_P(Files, FileThatCannotTakeItsPlace, ::testing::Values(".VST", ".PEV", ".VYS"),
                          [](const auto& info) { return std::string(info.param + 1); });
 
+// Without results that belong to the inputs a save writes the input report and the data file, and
+// the results report of an earlier save goes with it, so that no report of other inputs stays beside
+// the data file.
+TEST(SaveData, WithoutResultsRemovesTheEarlierResultsReport) {
+    for (bool earlier : {false, true}) {
+        TemporaryDirectory folder;
+        if (earlier) writeEarlierSet(folder);
+        GearPair g = startedProgram();
+        g.z[1] = 23;
+        testing::RecordingPort ui;
+        EXPECT_TRUE(saveData(g, ui, folder / "gear", kStamp, SavedResults::None));
+        EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"gear.PEV", "gear.VST"})) << earlier;
+        EXPECT_EQ(readBytes(folder / "gear.PEV"), dataFileBytes(g));
+        EXPECT_NE(readBytes(folder / "gear.VST"), "earlier .VST");
+        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_FALSE(g.inputChanged);
+    }
+}
+
+// The removal belongs to the set: a save that fails keeps the earlier results report too.
+TEST(SaveData, WithoutResultsAFailedSaveKeepsTheEarlierResultsReport) {
+    TemporaryDirectory folder;
+    writeEarlierSet(folder);
+    fs::remove(folder / "gear.VST");
+    fs::create_directories(folder / "gear.VST" / "inside");
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp, SavedResults::None));
+    expectEarlierSet(folder, ".VST");
+    expectSavingMessage(ui, folder / "gear.VST", "it is not a regular file");
+}
+
+// A data set that its own file would not load back into is not saved: the message names the value.
+TEST(SaveData, InputsThatTheRulesRefuseAreNotSaved) {
+    TemporaryDirectory folder;
+    writeEarlierSet(folder);
+    GearPair g = startedProgram();
+    g.mn = -4;
+    g.inputChanged = true;
+    testing::RecordingPort ui;
+    EXPECT_FALSE(saveData(g, ui, folder / "gear", kStamp, SavedResults::None));
+    expectEarlierSet(folder);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "The file can not be saved.\r\rmn: Normal module must be greater than 0");
+    EXPECT_EQ(ui.messages[0].caption, Caption::SavingData);
+    EXPECT_TRUE(g.inputChanged);
+}
+
 TEST(SaveData, AFailedFirstSaveLeavesNoFile) {
     TemporaryDirectory folder;
     fs::create_directories(folder / "gear.VYS" / "inside");

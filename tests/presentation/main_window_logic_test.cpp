@@ -23,7 +23,7 @@ TEST_F(MainWindowLogic, AValidRunShowsTheColumnsAndTheirCommands) {
     g.validityWarnings = 0;
     ResultsView view = viewAfterRun(g, RunOutcome::Results, hiddenResults());
     EXPECT_TRUE(view.columns);
-    EXPECT_TRUE(view.saveData);
+    EXPECT_TRUE(view.resultsToSave);
     EXPECT_TRUE(view.drawResults);
     EXPECT_TRUE(view.damages);
     EXPECT_FALSE(view.validityRestrictions);
@@ -49,7 +49,7 @@ TEST_F(MainWindowLogic, AnIncompleteInputChangesNothing) {
 TEST_F(MainWindowLogic, AnApproximateSpectrumShowsOnlyTheSchematizationGroup) {
     ResultsView view = viewAfterRun(g, RunOutcome::Schematization, hiddenResults());
     ResultsView expected = hiddenResults();
-    expected.schematization = expected.saveData = true;
+    expected.schematization = expected.resultsToSave = true;
     EXPECT_EQ(view, expected);
 }
 
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MainWindowLogic, AHypothesisAfterTheSchematizationLeavesNothingToSave) {
     g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     ResultsView view = viewAfterRun(g, RunOutcome::Schematization, hiddenResults());
-    ASSERT_TRUE(view.saveData && view.schematization);
+    ASSERT_TRUE(view.resultsToSave && view.schematization);
     ASSERT_TRUE(chooseHypothesis(g, view, Hypothesis::Miner, HypothesisOrigin::MainWindow));
     EXPECT_EQ(view, hiddenResults());
 }

@@ -4,7 +4,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "dialog_rules/field_registry.h"
 #include "files/data_file.h"
+#include "files/data_file_support.h"
 #include "files/data_set_values.h"
 #include "files/save_load.h"
 #include "ui/data_file_settings.h"
@@ -39,7 +41,7 @@ class DataFilesTest : public QObject {
 
     void saveDataWritesTheThreeFilesUnderTheChosenBase() {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
-        QVERIFY(command("saveData")->isEnabled());
+        QVERIFY(window()->view().resultsToSave);
         f->dialogs.saveName = f->inFolder("gear.txt");
         QTest::mouseClick(command("saveData"), Qt::LeftButton);
         QCOMPARE(f->dialogs.saveDialogs, 1);
@@ -47,7 +49,7 @@ class DataFilesTest : public QObject {
             QVERIFY2(std::filesystem::is_regular_file(f->inFolder(name)), name);
         QVERIFY(!std::filesystem::exists(f->inFolder("gear.txt")));
         QVERIFY(f->ui.messages.empty());
-        QVERIFY(command("saveData")->isEnabled()); // the results stay shown
+        QVERIFY(window()->view().resultsToSave); // the results stay shown
     }
 
     void loadingAnInternalSpectrumSelectsItsChoicesAndOpensTheSpectrumDialog() {
@@ -70,7 +72,7 @@ class DataFilesTest : public QObject {
         QTest::mouseClick(command("loadData"), Qt::LeftButton);
         QCOMPARE(caption, QStringLiteral("Exact calculation of the equivalent load and the stress by Miner"));
         QCOMPARE(f->ui.messageTexts(), std::vector<std::string>{});
-        QVERIFY(!command("saveData")->isEnabled());
+        QVERIFY(!window()->view().resultsToSave);
         QVERIFY(choice("Internal")->isChecked());
         QVERIFY(choice("Miner")->isChecked());
         QCOMPARE(f->g.KA, 1.35); // the gearing choice did not reset the loaded data
@@ -88,7 +90,7 @@ class DataFilesTest : public QObject {
         QCOMPARE(f->ui.messages.size(), size_t{1});
         QCOMPARE(f->ui.messages[0].caption, Caption::LoadingData);
         QCOMPARE(f->g.mn, mn);
-        QVERIFY(!command("saveData")->isEnabled());
+        QVERIFY(!window()->view().resultsToSave);
         QVERIFY(!f->windows->spectrum()->isVisible());
     }
 
@@ -98,9 +100,42 @@ class DataFilesTest : public QObject {
         QTest::mouseClick(command("loadData"), Qt::LeftButton);
         QCOMPARE(f->dialogs.openDialogs, 1);
         QCOMPARE(f->g.fZCa, 1.0); // the refresh steps ran
-        QVERIFY(!command("saveData")->isEnabled());
+        QVERIFY(!window()->view().resultsToSave);
         QVERIFY(!window()->view().serviceLifeMarker);
         QVERIFY(f->ui.messages.empty());
+    }
+
+    // Save data with no results shown (after an input dialog, after a run that stopped) writes the
+    // inputs; the results report of the earlier save of that name goes with them.
+    void saveDataWithoutResultsWritesTheInputsAndRemovesTheEarlierResults() {
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        f->dialogs.saveName = f->inFolder("gear.txt");
+        QTest::mouseClick(command("saveData"), Qt::LeftButton);
+        QVERIFY(std::filesystem::exists(f->inFolder("gear.VYS")));
+
+        closeNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+        QTest::mouseClick(command("geometry"), Qt::LeftButton);
+        QVERIFY(!window()->view().resultsToSave);
+        QVERIFY(command("saveData")->isEnabled());
+        // Tip diameters typed in the dialog that leave a contact ratio below 1.
+        for (auto [symbol, text] : {std::pair{"da2", "164"}, std::pair{"da1", "84"}})
+            QVERIFY(findFieldRule(symbol)->accept(f->g, f->ui, text).accepted);
+        QTest::mouseClick(command("saveData"), Qt::LeftButton);
+        QCOMPARE(f->dialogs.saveDialogs, 2);
+        QVERIFY(f->ui.messages.empty());
+        QCOMPARE(gearcap::testing::readBytes(f->inFolder("gear.PEV")), dataFileBytes(f->g));
+        QVERIFY(std::filesystem::exists(f->inFolder("gear.VST")));
+        QVERIFY(!std::filesystem::exists(f->inFolder("gear.VYS")));
+
+        // The run stops at the contact ratio and shows no results either.
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        f->ui.clear();
+        QVERIFY(!window()->view().columns);
+        f->dialogs.saveName = f->inFolder("stopped.txt");
+        QTest::mouseClick(command("saveData"), Qt::LeftButton);
+        QVERIFY(f->ui.messages.empty());
+        QVERIFY(std::filesystem::exists(f->inFolder("stopped.PEV")));
+        QVERIFY(!std::filesystem::exists(f->inFolder("stopped.VYS")));
     }
 
     // The data file named on the command line, as a file manager names it through the desktop entry.

@@ -81,9 +81,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(created, expected);
     }
 
-    void afterStartNoResultIsVisibleAndSaveDataIsDisabled() {
+    void afterStartNoResultIsVisibleAndSaveDataSavesTheInputs() {
         QCOMPARE(visibleResults(), 0);
-        QVERIFY(!command("saveData")->isEnabled());
+        QVERIFY(command("saveData")->isEnabled());
+        QVERIFY(!window()->view().resultsToSave);
         QVERIFY(!command("drawResults")->isVisible());
         QVERIFY(!command("damages")->isVisible());
         QVERIFY(!command("validityRestrictions")->isVisible());
@@ -94,7 +95,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         QVERIFY2(f->ui.messages.empty(), f->ui.messages.empty() ? "" : f->ui.messages.front().text.c_str());
         QCOMPARE(visibleResults(), columnFields());
-        QVERIFY(command("saveData")->isEnabled());
+        QVERIFY(window()->view().resultsToSave);
         QVERIFY(command("drawResults")->isVisible());
         QVERIFY(command("damages")->isVisible());
         // The default pair: Ft = 2000 * 2500 / 80 = 62500 N, one level.
@@ -105,7 +106,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(command("geometry"), Qt::LeftButton);
         QVERIFY(geometryOpened);
         QCOMPARE(visibleResults(), 0);
-        QVERIFY(!command("saveData")->isEnabled());
+        QVERIFY(!window()->view().resultsToSave);
     }
 
     void internalAndBackToExternalResetsTheInputsAndLeavesKHbetaDirect() {
@@ -168,7 +169,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(this->command(qPrintable(command)), Qt::LeftButton);
         QCOMPARE(opened, dialog);
         QCOMPARE(shownResults, 0);
-        QVERIFY(!this->command("saveData")->isEnabled());
+        QVERIFY(!window()->view().resultsToSave);
     }
 
     // The range checks of ISO 1328-1 go through the port, which opens the accuracy dialog.
@@ -252,7 +253,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(colourOf("SH1"), ui::kExceededColour);
         QCOMPARE(colourOf("SH2"), ui::kWheelColour);
         QCOMPARE(visibleResults(), columnFields());
-        QVERIFY(command("saveData")->isEnabled());
+        QVERIFY(window()->view().resultsToSave);
         QVERIFY(window()->isWindowModified());
 
         gearcap::testing::typeOverAndEnter(SHmin, QStringLiteral("0"));
@@ -299,7 +300,7 @@ class MainWindowTest : public QObject {
         QWidget* group = window()->findChild<QWidget*>("schematization");
         QVERIFY(group->isVisible());
         QCOMPARE(visibleResults(), 0);
-        QVERIFY(command("saveData")->isEnabled());
+        QVERIFY(window()->view().resultsToSave);
         QStringList texts;
         for (QLabel* label : group->findChildren<QLabel*>())
             texts << label->text();
@@ -312,7 +313,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(choice("Miner"), Qt::LeftButton);
         QVERIFY(!group->isVisible());
         QCOMPARE(f->g.FtFe[1], 0.0);
-        QVERIFY(!command("saveData")->isEnabled());
+        QVERIFY(!window()->view().resultsToSave);
     }
 
     void validityRestrictionsAppearOnlyAfterARunWithWarnings() {

@@ -50,7 +50,7 @@ class PrintReportTest : public QObject {
             QTest::mouseClick(command("geometry"), Qt::LeftButton);
         }
         QCOMPARE(command("printReport")->isEnabled(), enabled);
-        QCOMPARE(command("printReport")->isEnabled(), command("saveData")->isEnabled());
+        QCOMPARE(command("printReport")->isEnabled(), window()->view().resultsToSave);
     }
 
     void writesThePdfOfTheShownResults() {

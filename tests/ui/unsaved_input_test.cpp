@@ -125,20 +125,50 @@ class UnsavedInputTest : public QObject {
         QVERIFY(f->ui.messages.empty());
     }
 
-    // Save data writes the results with the inputs: the question's Save calculates them first.
-    void saveOfTheQuestionWritesTheResultsOfTheChangedInputs() {
+    // The question's Save runs no Calculation: a data set never saved goes through the save dialog
+    // with its inputs alone, and no results report.
+    void saveOfTheQuestionWritesTheInputsWithoutACalculation() {
         typeTeeth();
+        const double stress = f->g.SigmaF[1];
         f->dialogs.saveName = f->inFolder("gear.PEV");
         f->ui.saveAnswers = {SaveChangesAnswer::Save};
         close(Closing::End);
         QVERIFY(!window()->isVisible());
-        QVERIFY(window()->view().columns);
+        QCOMPARE(f->dialogs.saveDialogs, 1);
+        QVERIFY(!window()->view().columns);
+        QCOMPARE(f->g.SigmaF[1], stress);
         GearPair read;
         QVERIFY(readDataFile(f->inFolder("gear.PEV"), read));
         QCOMPARE(read.z[1], 23.0);
-        QFile results(QString::fromStdString(f->inFolder("gear.VYS").string()));
-        QVERIFY(results.open(QIODevice::ReadOnly));
-        QVERIFY(results.size() > 0);
+        QVERIFY(std::filesystem::exists(f->inFolder("gear.VST")));
+        QVERIFY(!std::filesystem::exists(f->inFolder("gear.VYS")));
+    }
+
+    // A data set saved (or loaded) before goes back into its file without a question; its results
+    // report, which belonged to the earlier inputs, goes with the save.
+    void saveOfTheQuestionWritesToTheCurrentFileWithoutAsking() {
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        f->dialogs.saveName = f->inFolder("pair1.txt");
+        QTest::mouseClick(command("saveData"), Qt::LeftButton);
+        QVERIFY(std::filesystem::exists(f->inFolder("pair1.VYS")));
+        gearcap::testing::closeNextModal([](QWidget* geometry) {
+            gearcap::testing::typeOverAndEnter(geometry->findChild<QLineEdit*>(QStringLiteral("z1")),
+                                               QStringLiteral("23"));
+            static_cast<QDialog*>(geometry)->accept();
+        });
+        QTest::mouseClick(command("geometry"), Qt::LeftButton);
+        QCOMPARE(f->g.z[1], 23.0);
+        f->ui.saveAnswers = {SaveChangesAnswer::Save};
+        close(Closing::TitleBar);
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(f->dialogs.saveDialogs, 1);
+        QVERIFY(!window()->view().columns);
+        GearPair read;
+        QVERIFY(readDataFile(f->inFolder("pair1.PEV"), read));
+        QCOMPARE(read.z[1], 23.0);
+        QVERIFY(!std::filesystem::exists(f->inFolder("pair1.VYS")));
+        QVERIFY(!f->g.inputChanged);
+        QVERIFY(f->ui.messages.empty());
     }
 
     void aFailedSaveKeepsTheProgramOpen() {
