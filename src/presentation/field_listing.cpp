@@ -2,8 +2,6 @@
 #include "presentation/field_listing.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <type_traits>
@@ -14,14 +12,6 @@
 namespace gearcap {
 
 namespace {
-
-// A real with 17 significant digits appended to `text`.
-void appendFullPrecision(std::string& text, double value) {
-    std::array<char, 64> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 17);
-    text.append(buffer.data(), result.ptr);
-}
 
 // Collects "SYMBOL VALUE" lines and writes them at once when done, remembering the symbols of values
 // that are not finite: gearcap-cli lists its results and the data set this way, and a stream
@@ -77,12 +67,6 @@ class LineWriter {
 };
 
 } // namespace
-
-std::string fullPrecision(double value) {
-    std::string text;
-    appendFullPrecision(text, value);
-    return text;
-}
 
 std::vector<const ResultField*> resultFieldsOnce() {
     // The columns are constant: the search for fields listed already is done once.

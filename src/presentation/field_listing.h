@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/full_precision.h"
 #include "base/gear_pair.h"
 #include "presentation/result_columns.h"
 
 namespace gearcap {
-
-// A real with 17 significant digits, "." as the decimal separator.
-std::string fullPrecision(double value);
 
 // The fields of the main window's BENDING and CONTACT columns in their order, a field that both
 // columns show (Kv) once.
