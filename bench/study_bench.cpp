@@ -1,6 +1,6 @@
-// Speed of a study of 10,000 variants of the defaults, all of them valid, on one thread and on more;
-// compare its variants per second with CalculationOfTheStudyVariants (the same variants without the
-// study) and with CalculationOnDefaults.
+// Speed of a study of 10,000 variants of the defaults, all of them valid, writing its CSV table to a
+// file, on one thread and on more; compare its variants per second with CalculationOfTheStudyVariants
+// (the same variants without the study) and with CalculationOnDefaults.
 #include <benchmark/benchmark.h>
 
 #include "study/study_execution.h"
@@ -17,12 +17,11 @@ void StudyOfTenThousandVariants(benchmark::State& state) {
     gearcap::StudyThreads threads(static_cast<int>(state.range(0)));
     std::size_t valid = 0;
     for (auto _ : state) {
-        gearcap::StudyExecution execution(base, plan, {0, total}, false, threads);
-        const std::vector<gearcap::VariantRow> rows = execution.rows();
-        valid = 0;
-        for (const gearcap::VariantRow& row : rows)
-            valid += row.state == gearcap::VariantState::Valid;
-        benchmark::DoNotOptimize(valid);
+        gearcap::bench::CsvToFile csv(plan);
+        gearcap::StudyExecution execution(base, plan, {0, total}, false, threads, csv.sink);
+        execution.deliverAll();
+        csv.sink.finish();
+        valid = csv.sink.summary().byState[0];
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(total));
     state.counters["valid"] = static_cast<double>(valid);

@@ -28,11 +28,15 @@ template <class Work> double secondsOf(Work&& work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// A study writing its CSV table to a temporary file, as gearcap-cli --csv FILE does.
 double studySeconds(const gearcap::GearPair& base, const gearcap::StudyPlan& plan,
                     gearcap::StudyThreads& threads) {
+    gearcap::bench::CsvToFile csv(plan);
     return secondsOf([&] {
-        gearcap::StudyExecution execution(base, plan, {0, *gearcap::variantCount(plan)}, false, threads);
-        benchmark::DoNotOptimize(execution.rows());
+        gearcap::StudyExecution execution(base, plan, {0, *gearcap::variantCount(plan)}, false, threads,
+                                          csv.sink);
+        execution.deliverAll();
+        csv.sink.finish();
     });
 }
 

@@ -4,16 +4,33 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "calculation_cases.h"
 #include "run/calculation_run.h"
 #include "silent_port.h"
+#include "study/study_csv.h"
 #include "study/study_plan.h"
 #include "study/study_support.h"
 #include "study/variant_evaluator.h"
 
 namespace gearcap::bench {
+
+// A study's CSV table written to a temporary file of its own, removed at the end.
+struct CsvToFile {
+    explicit CsvToFile(const StudyPlan& plan)
+        : layout(plan, {}), file(std::tmpfile()), sink(layout, {}, [this](std::string_view bytes) {
+              return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+          }) {}
+    ~CsvToFile() { std::fclose(file); }
+    CsvToFile(const CsvToFile&) = delete;
+    CsvToFile& operator=(const CsvToFile&) = delete;
+
+    StudyLayout layout;
+    std::FILE* file;
+    CsvStudySink sink;
+};
 
 inline StudyPlan tenThousandVariants() {
     return testing::planOf({"z1=18:27:1", "mn=4:8.5:0.5", "x1=0:0.45:0.05", "Beta=0:18:2"});

@@ -369,9 +369,12 @@ constexpr Option kOptions[] = {
     {"--only-passing", "", "keep only the variants that meet --require",
      [](Plan& p, std::string_view a) { return recordOnlyPassing(p.study, a); }},
     {"--sort", "COLUMN|-COLUMN",
-     "order the study's rows by the column, rising (falling with -), empty cells last; within one "
-     "--slice",
+     "order the study's rows by the column, rising (falling with -), empty cells last, equal cells by "
+     "variant; within one --slice. The rows beyond what memory holds are sorted through temporary files "
+     "beside the CSV file (in TMPDIR for stdout), which need about the room of the table",
      [](Plan& p, std::string_view a) { return recordSort(p.study, a); }},
+    {"--top", "K", "with --sort, only the first K rows of that order, kept in memory while the study runs",
+     [](Plan& p, std::string_view a) { return recordTop(p.study, a); }},
     {"--slice", "K/N",
      "evaluate only the K-th of N equal parts of the study, for batch schedulers; only part 1 writes the "
      "header, so the parts concatenated in order give the whole table",
@@ -380,6 +383,10 @@ constexpr Option kOptions[] = {
      "the threads of the study (default: every thread of the machine); the rows come in the same order "
      "whatever N, and a terminal shows a progress bar on stderr",
      [](Plan& p, std::string_view a) { return recordJobs(p.study, a); }},
+    {"--keep-partial", "",
+     "when SIGINT or SIGTERM stops a study, put the rows done in the CSV file (without it the earlier "
+     "file stays as it was)",
+     [](Plan& p, std::string_view a) { return recordKeepPartial(p.study, a); }},
     {"--version", "", "print the program's name and version", recordVersion},
     {"--help", "", "print this text", recordHelp},
 };
@@ -463,9 +470,12 @@ void printHelp(std::ostream& out) {
            "inf.\n\n"
            "Exit status: 0 when the run ended with calculationValid true, 1 when it stopped (or a printed\n"
            "value other than such a safety factor is not a finite number, named on stderr),\n"
-           "2 for bad usage or a refused value. A study (--vary, --csv) exits 0 once its table is written,\n"
-           "whatever the states of its variants (its counts follow on stderr), 1 when the file cannot be\n"
-           "written.\n";
+           "2 for bad usage or a refused value. A study (--vary, --csv) writes its rows as they come into a\n"
+           "temporary file beside the CSV file, which takes the place of the earlier file once complete;\n"
+           "it exits 0 once its table is written, whatever the states of its variants (its counts follow\n"
+           "on stderr), 1 when the file cannot be written (the earlier file left as it was), and 130 or\n"
+           "143 when SIGINT or SIGTERM stopped it (see --keep-partial). A study has at most 2^64 - 1\n"
+           "variants, the range of its variant numbers; its memory does not grow with them.\n";
 }
 
 // The option on which the command line failed, and its argument.

@@ -1,7 +1,10 @@
 // gearcap-cli's variant studies: the options --vary, --csv, --require, --only-passing, --sort,
-// --slice and --jobs, and the study they ask for, run on the base case the other options built.
+// --top, --slice, --jobs and --keep-partial, and the study they ask for, run on the base case the
+// other options built.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +23,11 @@ struct StudyRequest {
     bool onlyPassing = false;
     std::string sortColumn; // empty: variant order
     bool sortDescending = false;
+    std::optional<std::uint64_t> top; // with --sort: only the first so many rows
     bool sliced = false;
     Slice slice;
-    int jobs = 0; // 0: every thread of the machine
+    int jobs = 0;             // 0: every thread of the machine
+    bool keepPartial = false; // an interrupted study leaves the rows done in the CSV file
 
     // A study was asked for (--vary or --csv).
     bool active() const { return !plan.variations.empty() || csvGiven; }
@@ -36,9 +41,12 @@ bool recordOnlyPassing(StudyRequest& study, std::string_view argument);
 bool recordSort(StudyRequest& study, std::string_view argument);
 bool recordSlice(StudyRequest& study, std::string_view argument);
 bool recordJobs(StudyRequest& study, std::string_view argument);
+bool recordTop(StudyRequest& study, std::string_view argument);
+bool recordKeepPartial(StudyRequest& study, std::string_view argument);
 
-// Runs the study on copies of `base` and writes its CSV; the exit status (0 written, 1 a failed
-// write, 2 bad usage). `resume` answers the Resume/New entry question of every variant.
+// Runs the study on copies of `base` and writes its CSV as the rows come; the exit status (0
+// written, 1 a failed write, 2 bad usage, 130 and 143 stopped by SIGINT and SIGTERM). `resume`
+// answers the Resume/New entry question of every variant.
 int runStudyCli(const GearPair& base, const StudyRequest& study, bool resume);
 
 } // namespace gearcap

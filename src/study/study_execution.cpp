@@ -1,4 +1,4 @@
-// The thread pool of a study.
+// The threads of a study and the window of blocks between them and the sink.
 #include "study/study_execution.h"
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 namespace gearcap {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // Blocks of consecutive variants keep a thread on shared outer values; small enough that the
 // threads end close together and Cancel answers quickly.
@@ -20,19 +22,22 @@ std::size_t threadsUsed(VariantRange range, const StudyThreads& threads) {
     return static_cast<std::size_t>(std::clamp<std::uint64_t>(range.size(), 1, threads.count()));
 }
 
-// The blocks of `block` variants that cover `total`, the last one short.
-std::uint64_t blockCount(std::uint64_t total, std::uint64_t block) {
-    return (total + block - 1) / block;
+// Eight blocks a thread let every thread run on while one block is slower than the others.
+std::size_t windowBlocks(std::size_t windowRows, std::uint64_t block, std::size_t threads,
+                         std::uint64_t blocks) {
+    const std::uint64_t wanted = std::max<std::uint64_t>(8 * threads, (windowRows + block - 1) / block);
+    return static_cast<std::size_t>(std::clamp<std::uint64_t>(wanted, 1, std::max<std::uint64_t>(blocks, 1)));
 }
 
 } // namespace
 
 StudyExecution::StudyExecution(const GearPair& base, const StudyPlan& plan, VariantRange range, bool resume,
-                               StudyThreads& threads)
-    : base_(base), plan_(plan), range_(range), block_(blockSize(range.size(), threads.count())),
-      rows_(static_cast<std::size_t>(range.size())),
-      evaluatedOfBlock_(static_cast<std::size_t>(blockCount(range.size(), block_)), 0),
-      progress_(threadsUsed(range, threads)), threads_(threads) {
+                               StudyThreads& threads, RowSink& sink, std::size_t windowRows)
+    : base_(base), plan_(plan), range_(range), sink_(sink), block_(blockSize(range.size(), threads.count())),
+      blocks_(range.size() / block_ + (range.size() % block_ != 0)),
+      window_(windowBlocks(windowRows, block_, threadsUsed(range, threads), blocks_)),
+      progress_(threadsUsed(range, threads)), working_(progress_.size()), ended_(blocks_ == 0),
+      threads_(threads) {
     threads_.start([this, resume](std::size_t thread) { work(thread, resume); }, progress_.size());
 }
 
@@ -48,39 +53,98 @@ std::uint64_t StudyExecution::finished() const {
     return sum;
 }
 
+std::uint64_t StudyExecution::sizeOf(std::uint64_t block) const {
+    return std::min(block_, range_.size() - firstOf(block));
+}
+
+void StudyExecution::cancel() {
+    {
+        std::lock_guard lock(mutex_);
+        cancelled_.store(true, std::memory_order_relaxed);
+    }
+    slotFree_.notify_all();
+}
+
 void StudyExecution::work(std::size_t thread, bool resume) {
     VariantEvaluator evaluator(base_, plan_, resume);
     std::atomic<std::uint64_t>& finished = progress_[thread].finished;
     std::uint64_t done = 0;
-    const std::uint64_t total = range_.size();
-    while (!cancelled()) {
-        const std::uint64_t block = nextBlock_.fetch_add(1, std::memory_order_relaxed);
-        const std::uint64_t first = block * block_;
-        if (first >= total) return;
-        const std::uint64_t last = std::min(first + block_, total);
-        std::uint64_t k = first;
-        for (; k < last && !cancelled(); ++k) {
-            rows_[k] = evaluator.evaluate(range_.begin + k);
+    std::unique_lock lock(mutex_);
+    while (true) {
+        slotFree_.wait(lock, [this] {
+            return cancelled() || nextBlock_ >= blocks_ || nextBlock_ < nextHanded_ + window_.size();
+        });
+        if (cancelled() || nextBlock_ >= blocks_) break;
+        const std::uint64_t block = nextBlock_++;
+        lock.unlock();
+        Slot& slot = window_[block % window_.size()];
+        const std::uint64_t first = range_.begin + firstOf(block);
+        const std::uint64_t size = sizeOf(block);
+        slot.rows.resize(size);
+        slot.text.clear();
+        slot.ends.clear();
+        std::uint64_t k = 0;
+        for (; k < size && !cancelled(); ++k) {
+            slot.rows[k] = evaluator.evaluate(first + k);
+            sink_.format(slot.rows[k], slot.text);
+            slot.ends.push_back(slot.text.size());
             finished.store(++done, std::memory_order_relaxed);
         }
-        evaluatedOfBlock_[block] = k - first;
+        slot.rows.resize(k);
+        lock.lock();
+        slot.ready = true;
+        if (block == nextHanded_) slotReady_.notify_all();
     }
+    --working_;
+    lock.unlock();
+    slotReady_.notify_all();
 }
 
-std::vector<VariantRow> StudyExecution::rows() {
-    threads_.wait();
-    // The rows evaluated move up over those left out by a cancel; all stay in place otherwise.
-    std::size_t kept = 0;
-    for (std::size_t block = 0; block < evaluatedOfBlock_.size(); ++block) {
-        const std::size_t first = block * block_;
-        for (std::size_t k = first; k < first + evaluatedOfBlock_[block]; ++k, ++kept)
-            if (kept != k) rows_[kept] = std::move(rows_[k]);
+bool StudyExecution::deliverUntil(Clock::time_point deadline, bool wait) {
+    std::unique_lock lock(mutex_);
+    while (!ended_) {
+        Slot& slot = window_[nextHanded_ % window_.size()];
+        const auto ready = [&] { return slot.ready || working_ == 0; };
+        if (wait) slotReady_.wait_until(lock, deadline, ready);
+        if (!slot.ready) {
+            // No thread evaluates the block any more: a cancel left it out.
+            if (working_ == 0) ended_ = true;
+            break;
+        }
+        const std::uint64_t block = nextHanded_;
+        lock.unlock();
+        std::size_t start = 0;
+        for (std::size_t k = 0; k < slot.rows.size() && !refused_; ++k) {
+            refused_ =
+                !sink_.take(slot.rows[k], std::string_view(slot.text).substr(start, slot.ends[k] - start));
+            start = slot.ends[k];
+            delivered_ += !refused_;
+        }
+        const bool whole = slot.rows.size() == sizeOf(block);
+        if (refused_) cancel();
+        lock.lock();
+        slot.ready = false;
+        ++nextHanded_;
+        ended_ = refused_ || !whole || nextHanded_ == blocks_;
+        lock.unlock();
+        slotFree_.notify_all();
+        lock.lock();
+        if (Clock::now() >= deadline) break;
     }
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(kept), rows_.end());
-    std::vector<VariantRow> evaluated = std::move(rows_);
-    rows_.clear();
-    evaluatedOfBlock_.clear();
-    return evaluated;
+    return ended_;
+}
+
+bool StudyExecution::deliverReady(Clock::duration budget) {
+    return deliverUntil(Clock::now() + budget, false);
+}
+
+bool StudyExecution::deliverFor(Clock::duration budget) {
+    return deliverUntil(Clock::now() + budget, true);
+}
+
+void StudyExecution::deliverAll() {
+    while (!deliverFor(std::chrono::seconds(1))) {
+    }
 }
 
 } // namespace gearcap

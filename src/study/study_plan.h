@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +12,8 @@
 
 namespace gearcap {
 
-// The most variants one study may have.
-constexpr std::uint64_t kMaxVariants = 1'000'000'000'000;
+// The most variants one study may have: what its variant numbers hold.
+constexpr std::uint64_t kMaxVariants = std::numeric_limits<std::uint64_t>::max();
 
 struct StudyPlan {
     std::vector<Variation> variations;

@@ -3,109 +3,95 @@
 
 #include <algorithm>
 
-#include "base/number_text.h"
-#include "presentation/field_listing.h"
-
 namespace gearcap {
 
 StudyTable::StudyTable(StudyPlan plan, Requirement requirement, std::vector<VariantRow> rows)
-    : plan_(std::move(plan)), requirement_(requirement), rows_(std::move(rows)) {
-    const auto add = [this](std::string name, Kind kind, std::size_t at = 0) {
-        names_.push_back(std::move(name));
-        columns_.push_back({kind, at});
-    };
-    add("variant", Kind::Variant);
-    for (std::size_t k = 0; k < plan_.variations.size(); ++k)
-        add(plan_.variations[k].symbol, Kind::Input, k);
-    add("state", Kind::State);
-    add("message", Kind::Message);
-    const auto& results = studyResultColumns();
-    for (std::size_t k = 0; k < results.size(); ++k)
-        add(std::string(results[k].name), Kind::Result, k);
-    if (requirement_.given) add("passes", Kind::Passes);
-}
-
-std::optional<std::size_t> StudyTable::columnIndex(std::string_view name) const {
-    for (std::size_t k = 0; k < names_.size(); ++k)
-        if (names_[k] == name) return k;
-    return std::nullopt;
-}
-
-bool StudyTable::passes(std::size_t row) const {
-    return meetsRequirement(rows_[row], requirement_);
-}
-
-std::string StudyTable::text(std::size_t row, std::size_t column) const {
-    const VariantRow& r = rows_[row];
-    const Column& c = columns_[column];
-    switch (c.kind) {
-    case Kind::Variant:
-        return std::to_string(r.index + 1);
-    case Kind::Input:
-        return plan_.variations[c.at].values[valuePositions(plan_, r.index)[c.at]];
-    case Kind::State:
-        return std::string(stateText(r.state));
-    case Kind::Message:
-        return r.message;
-    case Kind::Result:
-        if (r.state != VariantState::Valid) return {};
-        return r.hidden[c.at] ? "----" : fullPrecision(r.results[c.at]);
-    case Kind::Passes:
-        return passes(row) ? "yes" : "no";
-    }
-    return {};
-}
-
-std::optional<double> StudyTable::number(std::size_t row, std::size_t column) const {
-    const VariantRow& r = rows_[row];
-    const Column& c = columns_[column];
-    switch (c.kind) {
-    case Kind::Variant:
-        return static_cast<double>(r.index + 1);
-    case Kind::Input:
-        return parseReal(text(row, column));
-    case Kind::Result:
-        if (r.state != VariantState::Valid || r.hidden[c.at]) return std::nullopt;
-        return r.results[c.at];
-    case Kind::Passes:
-        return passes(row) ? 1.0 : 0.0;
-    case Kind::State:
-    case Kind::Message:
-        return std::nullopt;
-    }
-    return std::nullopt;
+    : layout_(std::move(plan), requirement) {
+    addRows(std::move(rows));
 }
 
 void StudyTable::sortBy(std::size_t column, bool descending) {
-    struct Key {
-        std::optional<double> number;
-        std::string text;
-        VariantRow row;
-    };
-    const bool numeric = columns_[column].kind != Kind::State && columns_[column].kind != Kind::Message;
-    std::vector<Key> keys;
-    keys.reserve(rows_.size());
-    for (std::size_t k = 0; k < rows_.size(); ++k)
-        keys.push_back({numeric ? number(k, column) : std::nullopt, numeric ? std::string() : text(k, column),
-                        std::move(rows_[k])});
-    std::stable_sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) {
-        if (numeric) {
-            if (a.number.has_value() != b.number.has_value()) return a.number.has_value();
-            if (!a.number || *a.number == *b.number) return a.row.index < b.row.index;
-            return descending ? *a.number > *b.number : *a.number < *b.number;
-        }
-        if (a.text == b.text) return a.row.index < b.row.index;
-        return descending ? a.text > b.text : a.text < b.text;
-    });
-    for (std::size_t k = 0; k < rows_.size(); ++k)
-        rows_[k] = std::move(keys[k].row);
+    column_ = column;
+    descending_ = descending;
+    const RowOrder by = order();
+    for (std::size_t place : order_)
+        keys_[place] = by.keyOf(rows_[place]);
+    std::sort(order_.begin(), order_.end(),
+              [&](std::size_t a, std::size_t b) { return by.before(keys_[a], keys_[b]); });
+    merged_ = order_.size();
 }
 
-void StudyTable::keepPassing() {
-    std::vector<VariantRow> kept;
-    for (std::size_t k = 0; k < rows_.size(); ++k)
-        if (passes(k)) kept.push_back(std::move(rows_[k]));
-    rows_ = std::move(kept);
+void StudyTable::setRowLimit(std::size_t limit) {
+    limit_ = limit;
+    trimToLimit();
+}
+
+void StudyTable::trimToLimit() {
+    if (order_.size() <= limit_) return;
+    dropped_ += order_.size() - limit_;
+    for (std::size_t k = limit_; k < order_.size(); ++k) {
+        rows_[order_[k]] = VariantRow{};
+        keys_[order_[k]] = RowKey{};
+        free_.push_back(order_[k]);
+    }
+    order_.resize(limit_);
+    merged_ = std::min(merged_, limit_);
+}
+
+StudyTable::Batch StudyTable::prepareRows(std::vector<VariantRow> rows) const {
+    const RowOrder by = order();
+    const bool full = order_.size() >= limit_;
+    Batch batch;
+    for (VariantRow& row : rows) {
+        RowKey key = by.keyOf(row);
+        // A full table takes only a row ahead of its last.
+        if (full && (order_.empty() || !by.before(key, keys_[order_.back()]))) {
+            ++batch.left;
+            continue;
+        }
+        batch.rows.push_back(std::move(row));
+        batch.keys.push_back(std::move(key));
+    }
+    std::vector<std::size_t> sorted(batch.rows.size());
+    for (std::size_t k = 0; k < sorted.size(); ++k)
+        sorted[k] = k;
+    std::sort(sorted.begin(), sorted.end(),
+              [&](std::size_t a, std::size_t b) { return by.before(batch.keys[a], batch.keys[b]); });
+    Batch ordered;
+    ordered.left = batch.left;
+    for (std::size_t k : sorted) {
+        ordered.rows.push_back(std::move(batch.rows[k]));
+        ordered.keys.push_back(std::move(batch.keys[k]));
+    }
+    return ordered;
+}
+
+void StudyTable::appendRows(Batch batch) {
+    dropped_ += batch.left;
+    for (std::size_t k = 0; k < batch.rows.size(); ++k) {
+        std::size_t place = rows_.size();
+        if (free_.empty()) {
+            rows_.push_back(std::move(batch.rows[k]));
+            keys_.push_back(std::move(batch.keys[k]));
+        } else {
+            place = free_.back();
+            free_.pop_back();
+            rows_[place] = std::move(batch.rows[k]);
+            keys_[place] = std::move(batch.keys[k]);
+        }
+        order_.push_back(place);
+    }
+}
+
+bool StudyTable::mergedInOrder() const {
+    return order().before(keys_[order_[merged_ - 1]], keys_[order_[merged_]]);
+}
+
+void StudyTable::mergeRows() {
+    const RowOrder by = order();
+    std::inplace_merge(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(merged_), order_.end(),
+                       [&](std::size_t a, std::size_t b) { return by.before(keys_[a], keys_[b]); });
+    merged_ = order_.size();
 }
 
 } // namespace gearcap

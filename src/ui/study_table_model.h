@@ -1,5 +1,6 @@
 // The rows of a study for a table view: every column of the study's table, sortable by a click on
-// its header, the rows that fail the requirements on a light red ground.
+// its header, the rows that fail the requirements on a light red ground. The rows stream in while
+// the study runs; the table keeps the best of them up to its limit in the order shown.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -19,6 +20,8 @@ class StudyTableModel : public QAbstractTableModel {
 
     void setTable(StudyTable table);
     const StudyTable* table() const { return table_ ? &*table_ : nullptr; }
+    // Rows of a running study, put in their places in the order shown.
+    void addRows(std::vector<VariantRow> rows);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -27,6 +30,10 @@ class StudyTableModel : public QAbstractTableModel {
     void sort(int column, Qt::SortOrder order) override;
 
   private:
+    // Changes the order or the rows of the table, keeping the selection and the current cell on the
+    // variants they were on.
+    template <class Change> void rearrange(Change change);
+
     std::optional<StudyTable> table_;
 };
 

@@ -18,8 +18,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <fstream>
+#include <climits>
 
+#include "base/replacing_file.h"
 #include "dialog_rules/field_registry.h"
 #include "study/capturing_port.h"
 #include "study/scatter_picture.h"
@@ -36,7 +37,11 @@ namespace {
 
 constexpr int kPlotWidth = 520;
 constexpr int kPlotHeight = 330;
-constexpr int kPollMilliseconds = 100;
+// The rows are taken into the table every 20 ms, for at most 12 ms each time: the event loop runs
+// between, and the study's window of rows waiting absorbs what the threads evaluate meanwhile.
+constexpr int kPollMilliseconds = 20;
+constexpr auto kTakingBudget = std::chrono::milliseconds(12);
+constexpr std::size_t kWaitingRows = 1 << 16;
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
@@ -140,6 +145,9 @@ QWidget* VariantsWindow::buildInputs() {
     progress_->setObjectName(QStringLiteral("progress"));
     progress_->setValue(0);
     layout->addWidget(progress_);
+    rate_ = new QLabel;
+    rate_->setObjectName(QStringLiteral("rate"));
+    layout->addWidget(rate_);
     summary_ = new QLabel;
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setWordWrap(true);
@@ -245,10 +253,9 @@ bool VariantsWindow::readPlan(StudyPlan& plan) {
         }
         plan.variations.push_back(std::move(std::get<Variation>(parsed)));
     }
-    const auto count = variantCount(plan);
-    if (!count || *count > kMaxRowsOfExecution) {
-        windows_.ui.message("The study has more than " + std::to_string(kMaxRowsOfExecution) +
-                                " variants; gearcap-cli --slice spreads larger studies over machines.",
+    if (!variantCount(plan)) {
+        windows_.ui.message("The study has more than " + std::to_string(kMaxVariants) +
+                                " variants, more than its variant numbers hold.",
                             Caption::Error);
         return false;
     }
@@ -277,10 +284,19 @@ bool VariantsWindow::startStudy() {
     const std::uint64_t total = *variantCount(plan_);
     if (!studyThreads_ || studyThreads_->count() != static_cast<std::size_t>(std::max(threads_, 1)))
         studyThreads_ = std::make_unique<StudyThreads>(threads_);
+    StudyTable table(plan_, requirement_);
+    table.setRowLimit(rowLimit_);
+    model_->setTable(std::move(table));
+    results_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    arrivals_.rows.clear();
+    counts_ = {};
     execution_ = std::make_unique<StudyExecution>(base_, plan_, VariantRange{0, total}, resume_->isChecked(),
-                                                  *studyThreads_);
-    progress_->setRange(0, static_cast<int>(total));
+                                                  *studyThreads_, arrivals_, kWaitingRows);
+    started_ = std::chrono::steady_clock::now();
+    progressScale_ = total / INT_MAX + 1;
+    progress_->setRange(0, static_cast<int>(total / progressScale_));
     progress_->setValue(0);
+    rate_->clear();
     summary_->setText(tr("%1 variants on %2 threads ...").arg(total).arg(threads_));
     start_->setEnabled(false);
     cancel_->setEnabled(true);
@@ -289,25 +305,42 @@ bool VariantsWindow::startStudy() {
     return true;
 }
 
+void VariantsWindow::showArrivals() {
+    const bool first = model_->rowCount() == 0;
+    for (const VariantRow& row : arrivals_.rows)
+        counts_.add(row, model_->table()->layout());
+    model_->addRows(std::move(arrivals_.rows));
+    arrivals_.rows.clear();
+    if (first && model_->rowCount() > 0) results_->resizeColumnsToContents();
+    const std::uint64_t done = execution_->delivered();
+    progress_->setValue(static_cast<int>(done / progressScale_));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    if (seconds > 0)
+        rate_->setText(tr("%1 of %2 variants, %3 variants/s")
+                           .arg(done)
+                           .arg(execution_->total())
+                           .arg(static_cast<double>(done) / seconds, 0, 'f', 0));
+}
+
 void VariantsWindow::pollStudy() {
     if (!execution_) return;
-    progress_->setValue(static_cast<int>(execution_->finished()));
-    if (execution_->finished() >= execution_->total()) finishStudy();
+    const bool ended = execution_->deliverReady(kTakingBudget);
+    showArrivals();
+    if (ended) finishStudy();
 }
 
 void VariantsWindow::cancelStudy() {
     if (!execution_) return;
     execution_->cancel();
+    execution_->deliverAll();
+    showArrivals();
     finishStudy();
 }
 
 void VariantsWindow::finishStudy() {
     poll_->stop();
-    std::vector<VariantRow> rows = execution_->rows();
-    const bool cancelled = execution_->cancelled() && rows.size() < execution_->total();
+    const bool cancelled = execution_->cancelled();
     execution_.reset();
-    model_->setTable(StudyTable(plan_, requirement_, std::move(rows)));
-    results_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     results_->resizeColumnsToContents();
     const QString x = xColumn_->count() ? xColumn_->currentText() : QStringLiteral("aw");
     const QString y = yColumn_->count() ? yColumn_->currentText() : QStringLiteral("Smin");
@@ -333,19 +366,18 @@ void VariantsWindow::finishStudy() {
 }
 
 void VariantsWindow::showSummary() {
+    QString text = tr("%1 variants: %2 valid, %3 stopped, %4 refused; %5 meet the requirements")
+                       .arg(counts_.variants())
+                       .arg(counts_.byState[0])
+                       .arg(counts_.byState[1])
+                       .arg(counts_.byState[2])
+                       .arg(counts_.passing);
     const StudyTable& t = *table();
-    int counts[3] = {};
-    int passing = 0;
-    for (std::size_t k = 0; k < t.rowCount(); ++k) {
-        ++counts[static_cast<int>(t.row(k).state)];
-        passing += t.passes(k);
-    }
-    summary_->setText(tr("%1 variants: %2 valid, %3 stopped, %4 refused; %5 meet the requirements")
-                          .arg(t.rowCount())
-                          .arg(counts[0])
-                          .arg(counts[1])
-                          .arg(counts[2])
-                          .arg(passing));
+    if (t.droppedRows() > 0)
+        text += tr(". The table keeps the first %1 by %2; gearcap-cli writes every row.")
+                    .arg(t.rowCount())
+                    .arg(qText(t.columnNames()[t.sortColumn()]));
+    summary_->setText(text);
 }
 
 const StudyTable* VariantsWindow::table() const {
@@ -373,10 +405,12 @@ void VariantsWindow::redrawPlot() {
 
 bool VariantsWindow::exportCsv(const QString& path) {
     if (!table()) return false;
-    std::ofstream out(path.toStdString(), std::ios::binary);
-    if (out) writeCsv(*table(), out, true);
-    if (out.flush()) return true;
-    windows_.ui.message("The file " + path.toStdString() + " cannot be written.", Caption::Error);
+    ReplacingFile file(path.toStdString());
+    const WriteBytes write = [&](std::string_view bytes) { return file.write(bytes); };
+    if (writeCsv(*table(), write, true) && file.commit()) return true;
+    windows_.ui.message("The file " + path.toStdString() + " cannot be written: " + file.failure()->reason +
+                            ".",
+                        Caption::Error);
     return false;
 }
 

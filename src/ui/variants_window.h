@@ -1,17 +1,21 @@
 // The "Variants" window: the inputs to vary with their values, the required safety factors, the
-// study running on a pool of threads with a progress bar and Cancel, its rows in a sortable table
-// with the failing ones marked, a scatter plot of two columns and the CSV export. A double click
-// takes a variant into the data set and shows its results in the main window.
+// study running on a pool of threads with a progress bar, its rate and Cancel, its rows streaming
+// into a sortable table with the failing ones marked, a scatter plot of two columns and the CSV
+// export. The table keeps the best 100,000 rows in the order it shows (variant order until a header
+// is clicked), so that a study of any size runs in bounded memory. A double click takes a variant
+// into the data set and shows its results in the main window.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+#include <chrono>
 #include <memory>
 
 #include "base/gear_pair.h"
 #include "study/requirement.h"
 #include "study/study_execution.h"
 #include "study/study_plan.h"
+#include "study/study_summary.h"
 #include "study/study_table.h"
 
 class QCheckBox;
@@ -44,6 +48,9 @@ class VariantsWindow : public QWidget {
     void cancelStudy();
     // The threads a study runs on: the machine's, unless set (at least 1).
     void setThreads(int threads) { threads_ = threads; }
+    // The rows the table keeps of the studies started from now on (kKeptRows unless set).
+    void setRowLimit(std::size_t rows) { rowLimit_ = rows; }
+    static constexpr std::size_t kKeptRows = 100'000;
     bool running() const { return execution_ != nullptr; }
     // The rows of the last study, or null before the first.
     const StudyTable* table() const;
@@ -72,6 +79,8 @@ class VariantsWindow : public QWidget {
     // The data set's SFmin and SHmin in the fields of the required safety factors.
     void showDesignRequirement();
     void pollStudy();
+    // The rows handed over so far into the table, the progress bar and the rate.
+    void showArrivals();
     void finishStudy();
     void showSummary();
     void redrawPlot();
@@ -86,11 +95,13 @@ class VariantsWindow : public QWidget {
     double shownSHmin_ = 0;
     QCheckBox* resume_ = nullptr;
     int threads_ = machineThreads();
+    std::size_t rowLimit_ = kKeptRows;
     QPushButton* start_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* export_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* summary_ = nullptr;
+    QLabel* rate_ = nullptr;
     QTableView* results_ = nullptr;
     StudyTableModel* model_ = nullptr;
     QComboBox* xColumn_ = nullptr;
@@ -104,6 +115,11 @@ class VariantsWindow : public QWidget {
     Requirement requirement_;
     // Kept from one study to the next; made again when the number of threads changes.
     std::unique_ptr<StudyThreads> studyThreads_;
+    // The rows handed over by the study, on their way into the table.
+    CollectedRows arrivals_;
+    StudySummary counts_;
+    std::chrono::steady_clock::time_point started_;
+    std::uint64_t progressScale_ = 1; // variants per step of the progress bar
     std::unique_ptr<StudyExecution> execution_;
 };
 

@@ -228,9 +228,16 @@ INSTANTIATE_TEST_SUITE_P(
             "SortByNoColumn", {"--vary", "z1=18", "--sort", "SF9"}, "--sort names no column: \"SF9\""},
         StudyUsageCase{"OnlyPassingWithoutRequire", {"--vary", "z1=18", "--only-passing"}, "needs --require"},
         StudyUsageCase{"StudyWithDump", {"--vary", "z1=18", "--dump"}, "writes its CSV table only"},
-        StudyUsageCase{"TooLargeForOnePart",
-                       {"--vary", "b1=1:1000:1", "--vary", "b2=1:1000:1", "--vary", "z1=18:23:1"},
-                       "--slice K/N splits the study"}),
+        StudyUsageCase{"TopWithoutSort", {"--vary", "z1=18,20", "--top", "1"}, "--top needs --sort"},
+        StudyUsageCase{"TopOfNone",
+                       {"--vary", "z1=18,20", "--sort", "SF1", "--top", "0"},
+                       "--top takes a whole number from 1 on"},
+        StudyUsageCase{"CsvWithoutName", {"--vary", "z1=18,20", "--csv", ""}, "--csv needs a file name"},
+        StudyUsageCase{"BeyondTheVariantNumbers",
+                       {"--vary", "b1=1:1000:1", "--vary", "b2=1:1000:1", "--vary", "z1=1:1000:1", "--vary",
+                        "z2=1:1000:1", "--vary", "mn=1:1000:1", "--vary", "x1=1:1000:1", "--vary",
+                        "x2=1:1000:1"},
+                       "--vary gives more than 18446744073709551615 variants"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -130,10 +130,59 @@ TEST(StudyTable, SortsByNumbersWithEmptyCellsLastAndTiesByVariant) {
     EXPECT_EQ(order(table), (std::vector<std::uint64_t>{1, 2, 3, 4}));
 }
 
-TEST(StudyTable, KeepPassingDropsTheOthers) {
-    StudyTable table = fourRows(required("SF=1.2,SH=1.2"));
-    table.keepPassing();
-    EXPECT_EQ(order(table), (std::vector<std::uint64_t>{1, 3}));
+// The window's table keeps the best rows in its order as batches stream in: those a sort of every
+// row would put first.
+TEST(StudyTable, ALimitKeepsTheBestRowsOfEveryBatch) {
+    std::vector<VariantRow> rows;
+    for (std::uint64_t k = 0; k < 12; ++k)
+        rows.push_back(k % 5 == 4 ? stoppedRow(k, "stopped")
+                                  : validRow(k, 1 + static_cast<double>(k * 7 % 12) / 10, 1, 100));
+    StudyTable all(planOf({"z1=17:28:1"}), {}, rows);
+    all.sortBy(*all.columnIndex("SF1"), true);
+
+    StudyTable kept(planOf({"z1=17:28:1"}), {});
+    kept.sortBy(*kept.columnIndex("SF1"), true);
+    kept.setRowLimit(4);
+    for (std::size_t first = 0; first < rows.size(); first += 5)
+        kept.addRows(
+            std::vector<VariantRow>(rows.begin() + static_cast<long>(first),
+                                    rows.begin() + static_cast<long>(std::min(first + 5, rows.size()))));
+    ASSERT_EQ(kept.rowCount(), 4u);
+    EXPECT_EQ(kept.droppedRows(), 8u);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(kept.row(k).index, all.row(k).index) << k;
+    // Sorted by another column, the table orders the rows it kept.
+    kept.sortBy(*kept.columnIndex("variant"), false);
+    for (std::size_t k = 1; k < 4; ++k)
+        EXPECT_LT(kept.row(k - 1).index, kept.row(k).index);
+}
+
+TEST(StudyTable, InVariantOrderBatchesAppendAndALimitKeepsTheFirst) {
+    StudyTable table(planOf({"z1=17:28:1"}), {});
+    table.setRowLimit(5);
+    StudyTable::Batch first =
+        table.prepareRows({validRow(0, 1, 1, 1), validRow(1, 1, 1, 1), validRow(2, 1, 1, 1)});
+    table.appendRows(std::move(first));
+    EXPECT_TRUE(table.inOrder());
+    table.mergeRows();
+    table.appendRows(table.prepareRows({validRow(3, 1, 1, 1), validRow(4, 1, 1, 1), validRow(5, 1, 1, 1)}));
+    EXPECT_TRUE(table.inOrder());
+    table.mergeRows();
+    table.trimToLimit();
+    EXPECT_EQ(order(table), (std::vector<std::uint64_t>{1, 2, 3, 4, 5}));
+    // Full: later variants are left out before they reach the table.
+    StudyTable::Batch later = table.prepareRows({validRow(6, 1, 1, 1)});
+    EXPECT_TRUE(later.rows.empty());
+    EXPECT_EQ(later.left, 1u);
+    table.appendRows(std::move(later));
+    // Sorted falling by SF1, a better row goes in before the rows there.
+    table.sortBy(*table.columnIndex("SF1"), true);
+    table.appendRows(table.prepareRows({validRow(9, 2, 1, 1)}));
+    EXPECT_FALSE(table.inOrder());
+    table.mergeRows();
+    table.trimToLimit();
+    EXPECT_EQ(order(table), (std::vector<std::uint64_t>{10, 1, 2, 3, 4}));
+    EXPECT_EQ(table.droppedRows(), 3u);
 }
 
 TEST(StudyCsv, HeaderRowsAndQuotedMessages) {

@@ -105,8 +105,10 @@ TEST(VariantEvaluator, TheRimQuestionIsAnsweredAsTheStudySays) {
 
 std::vector<VariantRow> rowsWithThreads(const GearPair& base, const StudyPlan& plan, int jobs) {
     StudyThreads threads(jobs);
-    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads);
-    return execution.rows();
+    CollectedRows sink;
+    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads, sink);
+    execution.deliverAll();
+    return sink.rows;
 }
 
 TEST(StudyExecution, RowsComeInVariantOrderWithOneOrEightThreads) {
@@ -134,8 +136,10 @@ TEST(StudyExecution, StudiesInARowOnTheSameThreadsEqualSeparateRuns) {
     StudyThreads threads(3);
     for (const StudyPlan& plan : {planOf({kShape[0], kShape[1], kShape[2]}), planOf({"da1=84,95", kShape[2]}),
                                   planOf({kShape[2], kShape[0]})}) {
-        StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads);
-        const std::vector<VariantRow> rows = execution.rows();
+        CollectedRows sink;
+        StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads, sink);
+        execution.deliverAll();
+        const std::vector<VariantRow>& rows = sink.rows;
         ASSERT_EQ(rows.size(), *variantCount(plan));
         for (std::size_t k = 0; k < rows.size(); ++k) {
             EXPECT_EQ(rows[k].index, k);
@@ -148,47 +152,54 @@ TEST(StudyExecution, ASliceEvaluatesOnlyItsVariants) {
     const GearPair base = startPair();
     const StudyPlan plan = planOf({kShape[0], kShape[2]});
     StudyThreads threads(3);
-    StudyExecution execution(base, plan, {2, 5}, false, threads);
-    const std::vector<VariantRow> rows = execution.rows();
+    CollectedRows sink;
+    StudyExecution execution(base, plan, {2, 5}, false, threads, sink);
+    execution.deliverAll();
+    const std::vector<VariantRow>& rows = sink.rows;
     ASSERT_EQ(rows.size(), 3u);
     for (std::size_t k = 0; k < rows.size(); ++k)
         EXPECT_EQ(rows[k].index, 2 + k);
     EXPECT_EQ(execution.finished(), 3u);
 }
 
-TEST(StudyExecution, CancelKeepsTheRowsEvaluatedInOrder) {
+// Rows after a cancel are the first of the study, each of them the row of its variant: those
+// evaluated beyond the first variant left out are not handed over.
+void expectAPrefixOfTheStudy(const std::vector<VariantRow>& rows, const GearPair& base,
+                             const StudyPlan& plan) {
+    EXPECT_LT(rows.size(), *variantCount(plan));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].index, k);
+        expectSameAsSingleRun(rows[k], base, plan);
+    }
+}
+
+TEST(StudyExecution, ACancelAtOnceHandsOverAPrefix) {
     const GearPair base = startPair();
     const StudyPlan plan = planOf({"z1=18:60:1", "x1=0:0.5:0.05", "Beta=0:20:2"});
     StudyThreads threads(2);
-    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads);
+    CollectedRows sink;
+    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads, sink);
     execution.cancel();
-    const std::vector<VariantRow> rows = execution.rows();
-    EXPECT_LT(rows.size(), *variantCount(plan));
-    EXPECT_EQ(rows.size(), execution.finished());
-    for (std::size_t k = 1; k < rows.size(); ++k)
-        EXPECT_LT(rows[k - 1].index, rows[k].index);
+    execution.deliverAll();
+    EXPECT_TRUE(execution.ended());
+    EXPECT_LE(sink.rows.size(), execution.finished());
+    expectAPrefixOfTheStudy(sink.rows, base, plan);
 }
 
-// A cancel while the threads run keeps every row evaluated, each of them the row of its variant.
-TEST(StudyExecution, ACancelWhileRunningKeepsTheRowsOfTheVariantsEvaluated) {
+TEST(StudyExecution, ACancelWhileRunningHandsOverThePrefixEvaluated) {
     const GearPair base = startPair();
     const StudyPlan plan = planOf({"z1=18:60:1", "x1=0:0.5:0.05", "Beta=0:20:2"});
     StudyThreads threads(3);
-    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads);
+    CollectedRows sink;
+    StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads, sink);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (execution.finished() < 40 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::yield();
-    ASSERT_GE(execution.finished(), 40u);
+    while (sink.rows.size() < 40 && std::chrono::steady_clock::now() < deadline)
+        execution.deliverFor(std::chrono::milliseconds(10));
+    ASSERT_GE(sink.rows.size(), 40u);
     execution.cancel();
-    const std::vector<VariantRow> rows = execution.rows();
-    EXPECT_LT(rows.size(), *variantCount(plan));
-    EXPECT_EQ(rows.size(), execution.finished());
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        if (k > 0) {
-            EXPECT_LT(rows[k - 1].index, rows[k].index);
-        }
-        expectSameAsSingleRun(rows[k], base, plan);
-    }
+    execution.deliverAll();
+    EXPECT_EQ(execution.delivered(), sink.rows.size());
+    expectAPrefixOfTheStudy(sink.rows, base, plan);
 }
 
 } // namespace

@@ -73,10 +73,12 @@ TEST(StudyPlan, NoVariationIsTheBaseCaseAlone) {
     EXPECT_TRUE(variantValues(StudyPlan{}, 0).empty());
 }
 
-TEST(StudyPlan, AStudyAboveTheLimitHasNoCount) {
-    // 1000^5 = 10^15 variants, above the 10^12 a study may have.
-    const StudyPlan plan =
-        planOf({"b1=1:1000:1", "b2=1:1000:1", "z1=1:1000:1", "z2=1:1000:1", "mn=1:1000:1"});
+TEST(StudyPlan, AStudyBeyondTheVariantNumbersHasNoCount) {
+    // 1000^6 = 10^18 variants fit in 64 bits; 1000^7 = 10^21 do not (2^64 = 1.8 * 10^19).
+    StudyPlan plan =
+        planOf({"b1=1:1000:1", "b2=1:1000:1", "z1=1:1000:1", "z2=1:1000:1", "mn=1:1000:1", "x1=1:1000:1"});
+    EXPECT_EQ(variantCount(plan), 1'000'000'000'000'000'000u);
+    plan.variations.push_back(plan.variations.front());
     EXPECT_FALSE(variantCount(plan).has_value());
 }
 

@@ -1,6 +1,8 @@
 // The "Variants" window: a study from the current data set, its table with the failing rows
 // marked, sorting, the scatter plot checked at its points' pixels, a variant taken into the main
-// window, the CSV export, refused values and Cancel while the window stays responsive.
+// window, the CSV export, refused values, Cancel while the window stays responsive, and rows
+// streaming in with the rate shown and the table's limit kept.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +12,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "dialog_rules/field_registry.h"
 #include "study/scatter_picture.h"
+#include "study/study_execution.h"
 #include "ui/main_window.h"
 #include "ui/picture_painter.h"
 #include "ui/study_table_model.h"
@@ -233,6 +237,73 @@ class VariantsWindowTest : public QObject {
                     ->text()
                     .startsWith(QStringLiteral("Cancelled")));
         QVERIFY(window()->findChild<QPushButton*>(QStringLiteral("start"))->isEnabled());
+    }
+
+    // 100 * 100 * 100 variants on two threads: the rows stream into the table while the event loop
+    // keeps running, and the table keeps its limit of rows.
+    void aMillionVariantsStreamWhileTheEventLoopRuns() {
+        inputs()->item(0, 1)->setText(QStringLiteral("17:116:1"));
+        inputs()->item(1, 1)->setText(QStringLiteral("4"));
+        window()->addInput(QStringLiteral("x1"), QStringLiteral("0:0.99:0.01"));
+        window()->addInput(QStringLiteral("Beta"), QStringLiteral("0:19.8:0.2"));
+        window()->setThreads(2);
+        window()->show();
+        QElapsedTimer clock;
+        qint64 last = 0, longestGap = 0;
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, clock.elapsed() - last);
+            last = clock.elapsed();
+            ++ticks;
+        });
+        QVERIFY(window()->startStudy());
+        clock.start();
+        ticker.start(10);
+        auto* rate = window()->findChild<QLabel*>(QStringLiteral("rate"));
+        QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() > 1000, 30000);
+        const int rowsEarly = model()->rowCount();
+        QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() > rowsEarly, 30000);
+        QVERIFY(window()->running());
+        QTest::qWait(300);
+        QVERIFY(rate->text().contains(QStringLiteral("of 1000000 variants")));
+        QVERIFY(rate->text().endsWith(QStringLiteral(" variants/s")));
+        // The event loop went round every few milliseconds: the timer was never held up long.
+        QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
+        QVERIFY(ticks > 20);
+        window()->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
+        const StudyTable& table = *window()->table();
+        QVERIFY(table.rowCount() <= ui::VariantsWindow::kKeptRows);
+        for (std::size_t k = 0; k < table.rowCount(); ++k)
+            QCOMPARE(table.row(k).index, k);
+    }
+
+    // Sorted before its rows arrive, a study keeps in its table the best rows by that column: those
+    // a sort of every row gives first.
+    void aSortedTableKeepsTheBestRowsOfTheWholeStudy() {
+        inputs()->item(0, 1)->setText(QStringLiteral("17:56:1"));
+        inputs()->item(1, 1)->setText(QStringLiteral("3:6:0.5"));
+        window()->addInput(QStringLiteral("x1"), QStringLiteral("0:0.4:0.1"));
+        window()->setRowLimit(50);
+        window()->setThreads(3);
+        QVERIFY(window()->startStudy());
+        window()->resultsView()->sortByColumn(static_cast<int>(column("SF1")), Qt::DescendingOrder);
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->running(), 60000);
+        const StudyTable& kept = *window()->table();
+        QCOMPARE(kept.rowCount(), 50u);
+
+        StudyThreads threads(2);
+        CollectedRows every;
+        StudyExecution execution(f->g, kept.plan(), {0, 40 * 7 * 5}, false, threads, every);
+        execution.deliverAll();
+        StudyTable all(kept.plan(), kept.requirement(), every.rows);
+        all.sortBy(column("SF1"), true);
+        for (std::size_t k = 0; k < 50; ++k)
+            QCOMPARE(kept.row(k).index, all.row(k).index);
+        const QString summary = window()->findChild<QLabel*>(QStringLiteral("summary"))->text();
+        QVERIFY2(summary.startsWith(QStringLiteral("1400 variants: ")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("The table keeps the first 50 by SF1")),
+                 qPrintable(summary));
     }
 };
 

@@ -1,0 +1,59 @@
+// The columns of a study's table: the variant number, the varied inputs, the state and first
+// message, the results and, with a requirement, whether the variant passes; and the cells of one
+// row in them. The table, the CSV writer on the study threads and the window all read a row so.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "study/requirement.h"
+#include "study/study_plan.h"
+#include "study/variant_row.h"
+
+namespace gearcap {
+
+class StudyLayout {
+  public:
+    StudyLayout(StudyPlan plan, Requirement requirement);
+
+    const std::vector<std::string>& columnNames() const { return names_; }
+    std::optional<std::size_t> columnIndex(std::string_view name) const;
+    const StudyPlan& plan() const { return plan_; }
+    const Requirement& requirement() const { return requirement_; }
+
+    // The cell as the table and the CSV file show it: reals with 17 significant digits, "----"
+    // for a hidden safety factor, empty for the results of a variant that did not run through.
+    std::string text(const VariantRow& row, std::size_t column) const;
+    // The cell as a number, for sorting and plotting; nothing for an empty, hidden or text cell.
+    std::optional<double> number(const VariantRow& row, std::size_t column) const;
+    // The state and the message hold text; every other column numbers.
+    bool numeric(std::size_t column) const;
+    // A valid variant that meets the requirement.
+    bool passes(const VariantRow& row) const { return meetsRequirement(row, requirement_); }
+
+    // The CSV line of the column names and of a row, each with its line break, appended to `line`.
+    void appendCsvHeader(std::string& line) const;
+    void appendCsvLine(const VariantRow& row, std::string& line) const;
+
+  private:
+    enum class Kind { Variant, Input, State, Message, Result, Passes };
+    struct Column {
+        Kind kind;
+        std::size_t at; // the input's variation or the result's position
+    };
+
+    // The value text of variation `variation` in variant `index`.
+    const std::string& inputText(std::uint64_t index, std::size_t variation) const;
+
+    StudyPlan plan_;
+    Requirement requirement_;
+    std::vector<std::string> names_;
+    std::vector<Column> columns_;
+    // The variants from one value of each variation to its next: the product of the later counts.
+    std::vector<std::uint64_t> strides_;
+};
+
+} // namespace gearcap
