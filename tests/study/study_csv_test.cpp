@@ -2,6 +2,8 @@
 // temporary files the same as one in memory, only the passing rows, and failed writes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "study/study_csv.h"
@@ -81,16 +83,19 @@ TEST_P(CsvSort, ThroughTemporaryFilesAsInMemory) {
     const std::vector<VariantRow> rows = someRows();
     const StudyLayout layout(kPlan, {});
     const std::string expected = sortedByTable(rows, c.column, c.descending);
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("gearcap-sort-" + std::to_string(getpid()) + c.name);
+    std::filesystem::create_directories(folder);
     for (std::size_t runBytes : {std::size_t{1}, std::size_t{5000}, std::size_t{1} << 30}) {
         CsvOptions options;
         options.sortBy.emplace(*layout.columnIndex(c.column), c.descending);
-        options.sortFolder = ::testing::TempDir();
+        options.sortFolder = folder;
         options.sortRunBytes = runBytes;
         EXPECT_EQ(streamed(layout, options, rows), expected) << runBytes;
     }
     // Nothing of the runs stays behind.
-    for (const auto& entry : std::filesystem::directory_iterator(::testing::TempDir()))
-        EXPECT_EQ(entry.path().filename().string().rfind(".gearcap-sort-", 0), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_P(CsvSort, TopIsTheHeadOfTheSort) {
