@@ -19,7 +19,12 @@ std::vector<int> factorsOf(std::string_view key) {
     return {};
 }
 
-constexpr std::string_view kColumnOf[] = {"SF1", "SF2", "SH1", "SH2"};
+// The result columns of SF1, SF2, SH1 and SH2, found once: every row of a study asks for them.
+const std::array<std::size_t, 4>& factorColumns() {
+    static const std::array<std::size_t, 4> kColumns{studyResultIndex("SF1"), studyResultIndex("SF2"),
+                                                     studyResultIndex("SH1"), studyResultIndex("SH2")};
+    return kColumns;
+}
 
 } // namespace
 
@@ -55,7 +60,7 @@ bool meetsRequirement(const VariantRow& row, const Requirement& requirement) {
     if (row.state != VariantState::Valid) return false;
     for (int k = 0; k < 4; ++k) {
         if (requirement.minimum[k] <= 0) continue;
-        const std::size_t column = studyResultIndex(kColumnOf[k]);
+        const std::size_t column = factorColumns()[static_cast<std::size_t>(k)];
         if (row.hidden[column] || !(row.results[column] >= requirement.minimum[k])) return false;
     }
     return true;

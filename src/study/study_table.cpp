@@ -42,6 +42,8 @@ StudyTable::Batch StudyTable::prepareRows(std::vector<VariantRow> rows) const {
     const RowOrder by = order();
     const bool full = order_.size() >= limit_;
     Batch batch;
+    batch.keys.reserve(rows.size());
+    std::size_t kept = 0;
     for (VariantRow& row : rows) {
         RowKey key = by.keyOf(row);
         // A full table takes only a row ahead of its last.
@@ -49,18 +51,27 @@ StudyTable::Batch StudyTable::prepareRows(std::vector<VariantRow> rows) const {
             ++batch.left;
             continue;
         }
-        batch.rows.push_back(std::move(row));
+        if (&rows[kept] != &row) rows[kept] = std::move(row);
+        ++kept;
         batch.keys.push_back(std::move(key));
     }
-    std::vector<std::size_t> sorted(batch.rows.size());
-    for (std::size_t k = 0; k < sorted.size(); ++k)
+    rows.resize(kept);
+    const auto before = [&](std::size_t a, std::size_t b) { return by.before(batch.keys[a], batch.keys[b]); };
+    std::vector<std::size_t> sorted(kept);
+    for (std::size_t k = 0; k < kept; ++k)
         sorted[k] = k;
-    std::sort(sorted.begin(), sorted.end(),
-              [&](std::size_t a, std::size_t b) { return by.before(batch.keys[a], batch.keys[b]); });
+    // Rows come in variant order, which is the table's order until a header is clicked.
+    if (std::is_sorted(sorted.begin(), sorted.end(), before)) {
+        batch.rows = std::move(rows);
+        return batch;
+    }
+    std::sort(sorted.begin(), sorted.end(), before);
     Batch ordered;
     ordered.left = batch.left;
+    ordered.rows.reserve(kept);
+    ordered.keys.reserve(kept);
     for (std::size_t k : sorted) {
-        ordered.rows.push_back(std::move(batch.rows[k]));
+        ordered.rows.push_back(std::move(rows[k]));
         ordered.keys.push_back(std::move(batch.keys[k]));
     }
     return ordered;

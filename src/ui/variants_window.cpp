@@ -37,10 +37,13 @@ namespace {
 
 constexpr int kPlotWidth = 520;
 constexpr int kPlotHeight = 330;
-// The rows are taken into the table every 20 ms, for at most 12 ms each time: the event loop runs
-// between, and the study's window of rows waiting absorbs what the threads evaluate meanwhile.
+// The rows are taken every 20 ms for at most 6 ms (and about as long to put them into the table):
+// the event loop runs between, and the study's window of rows waiting absorbs what the threads
+// evaluate meanwhile.
 constexpr int kPollMilliseconds = 20;
-constexpr auto kTakingBudget = std::chrono::milliseconds(12);
+constexpr auto kTakingBudget = std::chrono::milliseconds(6);
+// The rows a column's width is measured on.
+constexpr int kRowsMeasured = 200;
 constexpr std::size_t kWaitingRows = 1 << 16;
 
 QString qText(const std::string& text) {
@@ -171,6 +174,7 @@ QWidget* VariantsWindow::buildResults() {
     results_->setSelectionBehavior(QAbstractItemView::SelectRows);
     results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     results_->verticalHeader()->hide();
+    results_->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     layout->addWidget(results_, 1);
     connect(results_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { takeVariant(index.row()); });

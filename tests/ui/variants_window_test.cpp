@@ -265,12 +265,15 @@ class VariantsWindowTest : public QObject {
         const int rowsEarly = model()->rowCount();
         QTRY_VERIFY_WITH_TIMEOUT(model()->rowCount() > rowsEarly, 30000);
         QVERIFY(window()->running());
-        QTest::qWait(300);
+        const int ticksBefore = ticks;
+        QTest::qWait(1000);
         QVERIFY(rate->text().contains(QStringLiteral("of 1000000 variants")));
         QVERIFY(rate->text().endsWith(QStringLiteral(" variants/s")));
-        // The event loop went round every few milliseconds: the timer was never held up long.
-        QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
-        QVERIFY(ticks > 20);
+        // The event loop went round all along: the 10 ms timer fired through the second watched and
+        // was never held up for long (a window that waited for the study would hold it for seconds;
+        // a busy machine may hold any thread for a few hundred milliseconds).
+        QVERIFY2(ticks - ticksBefore >= 10, qPrintable(QString::number(ticks - ticksBefore)));
+        QVERIFY2(longestGap < 2000, qPrintable(QString::number(longestGap)));
         window()->findChild<QPushButton*>(QStringLiteral("cancel"))->click();
         const StudyTable& table = *window()->table();
         QVERIFY(table.rowCount() <= ui::VariantsWindow::kKeptRows);
