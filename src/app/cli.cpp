@@ -11,10 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/cli_courses.h"
 #include "app/cli_files.h"
 #include "app/cli_json.h"
-#include "app/cli_pdf.h"
 #include "app/cli_port.h"
 #include "app/cli_study.h"
 #include "base/program_version.h"
@@ -25,6 +23,7 @@
 #include "dialog_rules/spectrum_table.h"
 #include "files/results_report.h"
 #include "files/save_load.h"
+#include "paint_helper/painted_files.h"
 #include "presentation/courses.h"
 #include "presentation/field_listing.h"
 #include "presentation/validity_texts.h"
@@ -172,14 +171,7 @@ bool recordLoad(Plan& plan, std::string_view argument) {
                                if (!readTextFile(path, reason))
                                    std::cerr << "gearcap-cli: cannot read \"" << path << "\": " << reason
                                              << "\n";
-                               if (!loadData(g, ui, path)) return false;
-                               // Load data then opens the spectrum dialog, as the program does; the
-                               // dialog's activation brings the level forces and factors up to date.
-                               if (!loadedSpectrumCaption(g).empty()) {
-                                   activateSpectrumDialog(g, ui);
-                                   ui.openDialog(DialogId::Spectrum);
-                               }
-                               return true;
+                               return loadDataWithoutWindow(g, ui, path);
                            }});
     return true;
 }
@@ -579,7 +571,7 @@ bool drawCourses(GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outcome
     if (plan.coursesCase) g.decisiveCase = *plan.coursesCase;
     if (outcome == RunOutcome::Results) prepareDrawResults(g, ui);
     prepareCourse(g, ui);
-    return writeCoursesImage(g, plan.coursesForm, plan.coursesPath, std::cerr);
+    return writeCoursesImage(programPaintHelperPlaces(), g, plan.coursesForm, plan.coursesPath, std::cerr);
 }
 
 // The printed report of the run, written into the PDF file of the plan.
@@ -589,7 +581,8 @@ bool printPdf(const GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outc
         std::cerr << "gearcap-cli: no valid calculation, no report printed\n";
         return false;
     }
-    return writeReportPdf(printReport(g, ui, {dataFile, currentStamp()}), plan.pdfPath, std::cerr);
+    return writeReportPdf(programPaintHelperPlaces(), printReport(g, ui, {dataFile, currentStamp()}), plan.pdfPath,
+                          std::cerr);
 }
 
 int reportNotFinite(const std::vector<std::string>& symbols, int status) {

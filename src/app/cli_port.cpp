@@ -15,34 +15,6 @@ void writeText(std::ostream& out, std::string_view text) {
     out << lines << '\n';
 }
 
-std::string_view dialogName(DialogId dialog) {
-    switch (dialog) {
-    case DialogId::Geometry:
-        return "Geometry";
-    case DialogId::Dimensions:
-        return "Dimensions";
-    case DialogId::Accuracy:
-        return "Accuracy";
-    case DialogId::Materials:
-        return "Materials";
-    case DialogId::Loading:
-        return "Loading";
-    case DialogId::Spectrum:
-        return "Spectrum";
-    case DialogId::OtherFactors:
-        return "Other factors";
-    case DialogId::KHbeta:
-        return "KHbeta";
-    case DialogId::KHbetaMethodC:
-        return "KHbeta method C";
-    case DialogId::ServiceLife:
-        return "Service life";
-    case DialogId::KinematicArrangement:
-        return "Kinematic arrangement";
-    }
-    return "?";
-}
-
 } // namespace
 
 void CliPort::message(std::string_view text, Caption) {

@@ -26,6 +26,9 @@ enum class DialogId {
     KinematicArrangement, // the picture of the kinematic arrangements of the KHbeta dialog
 };
 
+// The dialog's name where a program without windows tells which one a check opens: "Dimensions".
+std::string_view dialogName(DialogId dialog);
+
 // The answers to "Save changes to the calculation?".
 enum class SaveChangesAnswer { Save, Discard, Cancel };
 

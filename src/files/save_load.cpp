@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "dialog_rules/geometry_dialog_rules.h"
+#include "dialog_rules/spectrum_dialog_rules.h"
 #include "files/data_file.h"
 #include "files/file_output.h"
 #include "files/input_report.h"
@@ -188,6 +189,15 @@ LoadOutcome loadDataFrom(GearPair& g, UserPort& ui, DataFiles& files, const std:
     if (!loadData(g, ui, dataFile)) return LoadOutcome::Refused;
     useDataFile(files, dataFile);
     return LoadOutcome::Loaded;
+}
+
+bool loadDataWithoutWindow(GearPair& g, UserPort& ui, const std::filesystem::path& path) {
+    if (!loadData(g, ui, path)) return false;
+    if (!loadedSpectrumCaption(g).empty()) {
+        activateSpectrumDialog(g, ui);
+        ui.openDialog(DialogId::Spectrum);
+    }
+    return true;
 }
 
 std::string_view loadedSpectrumCaption(const GearPair& g) {

@@ -53,6 +53,10 @@ std::string settledSaveMessage(const std::filesystem::path& dataFile, const Sett
 // unchanged.
 bool loadData(GearPair& g, UserPort& ui, const std::filesystem::path& path);
 
+// loadData as programs without the main window run it: for a spectrum, Load data then opens the
+// spectrum dialog, whose activation brings the level forces and factors up to date.
+bool loadDataWithoutWindow(GearPair& g, UserPort& ui, const std::filesystem::path& path);
+
 // What follows a successful read: the loaded service life results marked to be kept, the refresh
 // steps, and the inputs counted as unchanged.
 void settleLoadedData(GearPair& g, UserPort& ui);

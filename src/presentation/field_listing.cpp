@@ -89,17 +89,24 @@ std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out)
     return writer.notFinite();
 }
 
-std::vector<std::string> listSchematization(const GearPair& g, std::ostream& out) {
-    LineWriter writer(out);
+std::vector<SchematizationValue> schematizationValues(const GearPair& g) {
+    std::vector<SchematizationValue> values;
+    const std::string_view loadUnit = g.loadAsForce ? "N" : "N·m";
     for (bool bending : {true, false}) {
         const PerGear<double>& load = g.loadAsForce ? (bending ? g.FtFe : g.FtHe) : (bending ? g.TFe : g.THe);
         const char* loadSymbol = g.loadAsForce ? (bending ? "FtFe#" : "FtHe#") : (bending ? "TFe#" : "THe#");
         for (int gear : {1, 2})
-            writer.real(gearSymbol(loadSymbol, gear), load[gear]);
+            values.push_back({gearSymbol(loadSymbol, gear), load[gear], loadUnit});
         for (int gear : {1, 2})
-            writer.real(gearSymbol(bending ? "KaF#ekv" : "KaH#ekv", gear),
-                        (bending ? g.KaFekv : g.KaHekv)[gear]);
+            values.push_back({gearSymbol(bending ? "KaF#ekv" : "KaH#ekv", gear), (bending ? g.KaFekv : g.KaHekv)[gear], ""});
     }
+    return values;
+}
+
+std::vector<std::string> listSchematization(const GearPair& g, std::ostream& out) {
+    LineWriter writer(out);
+    for (const SchematizationValue& each : schematizationValues(g))
+        writer.real(each.symbol, each.value);
     return writer.notFinite();
 }
 

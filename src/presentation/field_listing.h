@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/full_precision.h"
@@ -19,9 +20,19 @@ std::vector<const ResultField*> resultFieldsOnce();
 // The fields of resultFieldsOnce, one line each. Returns the symbols whose values are not finite.
 std::vector<std::string> listResultColumns(const GearPair& g, std::ostream& out);
 
+// One value of the "Schematization results" group with its unit.
+struct SchematizationValue {
+    std::string symbol;
+    double value;
+    std::string_view unit; // "N·m" or "N" for the loads, empty for the factors
+};
+
 // The "Schematization results" group of an approximate spectrum method: the equivalent loads of
 // the current form (TFe1, TFe2 or FtFe1, FtFe2, ...) and the factors KaF1ekv ... KaH2ekv, bending then
-// contact. Returns the symbols whose values are not finite.
+// contact.
+std::vector<SchematizationValue> schematizationValues(const GearPair& g);
+
+// The same, one line each. Returns the symbols whose values are not finite.
 std::vector<std::string> listSchematization(const GearPair& g, std::ostream& out);
 
 // Every field of the data set: booleans 0/1, texts as stored, a per-gear field as SYMBOL1 and

@@ -1,5 +1,5 @@
-// Finding gearcap-paint relative to this program's own file and running it with a pipe on its stdin.
-#include "app/paint_helper.h"
+// Finding gearcap-paint in the places of a program and running it with a pipe on its stdin.
+#include "paint_helper/paint_helper.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -22,14 +22,6 @@ constexpr int kNoPaintHelper = -1;
 bool runnable(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
-}
-
-// The folder of this program's file, with links resolved, so that a link to gearcap-cli elsewhere
-// still finds the helper of its installation.
-std::filesystem::path ownFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path{} : self.parent_path();
 }
 
 // Writes all of `input` to `fd`; a helper that stops reading early only ends the writing.
@@ -74,14 +66,22 @@ int exitStatusOf(pid_t child) {
 
 } // namespace
 
-std::string findPaintHelper() {
+PaintHelperPlaces programPaintHelperPlaces() {
+    PaintHelperPlaces places{"gearcap-cli", {},
+                             "beside gearcap-cli (nor in its prefix's libexec/gearcap or libexec)"};
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return places;
+    const std::filesystem::path folder = self.parent_path();
+    places.candidates = {folder / kHelperName, folder / ".." / "libexec" / "gearcap" / kHelperName,
+                         folder / ".." / "libexec" / kHelperName};
+    return places;
+}
+
+std::string findPaintHelper(const PaintHelperPlaces& places) {
     if (const char* named = std::getenv(kPaintHelperVariable))
         return runnable(named) ? std::string(named) : std::string{};
-    const std::filesystem::path folder = ownFolder();
-    if (folder.empty()) return {};
-    for (const std::filesystem::path& candidate :
-         {folder / kHelperName, folder / ".." / "libexec" / "gearcap" / kHelperName,
-          folder / ".." / "libexec" / kHelperName})
+    for (const std::filesystem::path& candidate : places.candidates)
         if (runnable(candidate)) return candidate.lexically_normal().string();
     return {};
 }
@@ -90,22 +90,21 @@ namespace {
 
 // Runs the helper with `arguments` and `input` on its stdin. Returns its exit status, or
 // kNoPaintHelper with a message on `err` when it cannot be run.
-int runPaintHelper(const std::vector<std::string>& arguments, std::string_view input, std::ostream& err) {
-    const std::string helper = findPaintHelper();
+int runPaintHelper(const PaintHelperPlaces& places, const std::vector<std::string>& arguments,
+                   std::string_view input, std::ostream& err) {
+    const std::string helper = findPaintHelper(places);
     if (helper.empty()) {
         if (const char* named = std::getenv(kPaintHelperVariable))
-            err << "gearcap-cli: the painting helper that " << kPaintHelperVariable << " names, \"" << named
-                << "\", cannot be run\n";
+            err << places.program << ": the painting helper that " << kPaintHelperVariable << " names, \""
+                << named << "\", cannot be run\n";
         else
-            err << "gearcap-cli: the painting helper gearcap-paint is not installed beside gearcap-cli (nor "
-                   "in "
-                   "its prefix's libexec/gearcap or libexec); "
-                << kPaintHelperVariable << " may name its path\n";
+            err << places.program << ": the painting helper gearcap-paint is not installed " << places.described
+                << "; " << kPaintHelperVariable << " may name its path\n";
         return kNoPaintHelper;
     }
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
-        err << "gearcap-cli: cannot open a pipe to " << helper << "\n";
+        err << places.program << ": cannot open a pipe to " << helper << "\n";
         return kNoPaintHelper;
     }
     pid_t child = 0;
@@ -114,7 +113,7 @@ int runPaintHelper(const std::vector<std::string>& arguments, std::string_view i
     if (started) writeAll(pipeEnds[1], input);
     close(pipeEnds[1]);
     if (!started) {
-        err << "gearcap-cli: cannot start " << helper << "\n";
+        err << places.program << ": cannot start " << helper << "\n";
         return kNoPaintHelper;
     }
     return exitStatusOf(child);
@@ -122,14 +121,14 @@ int runPaintHelper(const std::vector<std::string>& arguments, std::string_view i
 
 } // namespace
 
-bool paintFile(std::string_view command, const std::string& path, std::string_view input,
-               std::string_view what, std::ostream& err) {
-    const int status = runPaintHelper({std::string(command), path}, input, err);
+bool paintFile(const PaintHelperPlaces& places, std::string_view command, const std::string& path,
+               std::string_view input, std::string_view what, std::ostream& err) {
+    const int status = runPaintHelper(places, {std::string(command), path}, input, err);
     if (status == 0) return true;
     if (status == 1)
-        err << "gearcap-cli: cannot write " << what << " to \"" << path << "\"\n";
+        err << places.program << ": cannot write " << what << " to \"" << path << "\"\n";
     else if (status != kNoPaintHelper)
-        err << "gearcap-cli: the painting helper failed (exit status " << status << ")\n";
+        err << places.program << ": the painting helper failed (exit status " << status << ")\n";
     return false;
 }
 
