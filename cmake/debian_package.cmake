@@ -40,6 +40,10 @@ if(GEARCAP_PYTHON)
   # The module is built for the system Python of its release; the study returns pandas tables. The
   # painting helper of pdf() and courses() comes with the programs.
   set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS "${GEARCAP_PYTHON_DEPENDS}, python3-pandas, python3-numpy")
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/python3-gearcap.prerm.in ${PROJECT_BINARY_DIR}/python3-gearcap/prerm
+                 @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                 WORLD_EXECUTE)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/python3-gearcap/prerm)
   set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "gearcap (= ${PROJECT_VERSION}), python3-pint, python3-dask, python3-distributed")
 endif()
 include(CPack)

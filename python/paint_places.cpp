@@ -6,7 +6,8 @@
 namespace gearcap::python {
 
 PaintHelperPlaces modulePaintHelperPlaces() {
-    PaintHelperPlaces places{"gearcap", {},
+    PaintHelperPlaces places{"gearcap",
+                             {},
                              "where the gearcap package puts it (" GEARCAP_HELPER_FROM_MODULE
                              " from the module), nor in the build tree of the module"};
     Dl_info info{};

@@ -61,7 +61,17 @@ PairState::PairState(const GearPair& g) : g_(g) {}
 std::vector<std::string> PairState::set(const std::string& symbol, const std::string& text) {
     const Lock lock(mutex_);
     port_.begin(false);
-    applyLine({0, symbol, text}, 0);
+    // A dialog keeps a refused text in its field for the user to correct; a script gets the exception
+    // and the inputs as they were.
+    const GearPair before = g_;
+    const std::optional<RunOutcome> run = validRun_;
+    try {
+        applyLine({0, symbol, text}, 0);
+    } catch (const InputRefused&) {
+        g_ = before;
+        validRun_ = run;
+        throw;
+    }
     return port_.said();
 }
 

@@ -30,7 +30,8 @@ std::optional<SchematizationValue> schematizationValue(const GearPair& g, std::s
 
 } // namespace
 
-RunResults::RunResults(std::shared_ptr<const GearPair> g, RunOutcome outcome, std::vector<std::string> messages)
+RunResults::RunResults(std::shared_ptr<const GearPair> g, RunOutcome outcome,
+                       std::vector<std::string> messages)
     : g_(std::move(g)), outcome_(outcome), messages_(std::move(messages)) {}
 
 std::string_view RunResults::state() const {

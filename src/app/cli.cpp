@@ -581,8 +581,8 @@ bool printPdf(const GearPair& g, UserPort& ui, const Plan& plan, RunOutcome outc
         std::cerr << "gearcap-cli: no valid calculation, no report printed\n";
         return false;
     }
-    return writeReportPdf(programPaintHelperPlaces(), printReport(g, ui, {dataFile, currentStamp()}), plan.pdfPath,
-                          std::cerr);
+    return writeReportPdf(programPaintHelperPlaces(), printReport(g, ui, {dataFile, currentStamp()}),
+                          plan.pdfPath, std::cerr);
 }
 
 int reportNotFinite(const std::vector<std::string>& symbols, int status) {

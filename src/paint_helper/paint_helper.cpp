@@ -67,8 +67,8 @@ int exitStatusOf(pid_t child) {
 } // namespace
 
 PaintHelperPlaces programPaintHelperPlaces() {
-    PaintHelperPlaces places{"gearcap-cli", {},
-                             "beside gearcap-cli (nor in its prefix's libexec/gearcap or libexec)"};
+    PaintHelperPlaces places{
+        "gearcap-cli", {}, "beside gearcap-cli (nor in its prefix's libexec/gearcap or libexec)"};
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return places;
@@ -98,8 +98,8 @@ int runPaintHelper(const PaintHelperPlaces& places, const std::vector<std::strin
             err << places.program << ": the painting helper that " << kPaintHelperVariable << " names, \""
                 << named << "\", cannot be run\n";
         else
-            err << places.program << ": the painting helper gearcap-paint is not installed " << places.described
-                << "; " << kPaintHelperVariable << " may name its path\n";
+            err << places.program << ": the painting helper gearcap-paint is not installed "
+                << places.described << "; " << kPaintHelperVariable << " may name its path\n";
         return kNoPaintHelper;
     }
     int pipeEnds[2];

@@ -16,9 +16,9 @@ inline constexpr const char* kPaintHelperVariable = "GEARCAP_PAINT";
 // Where a program looks for the helper when $GEARCAP_PAINT is not set, and how it names itself and
 // those places in a message.
 struct PaintHelperPlaces {
-    std::string program;                             // "gearcap-cli", which begins each message
-    std::vector<std::filesystem::path> candidates;   // the helper's paths to try, in order
-    std::string described;                           // "beside gearcap-cli (nor in ...)"
+    std::string program;                           // "gearcap-cli", which begins each message
+    std::vector<std::filesystem::path> candidates; // the helper's paths to try, in order
+    std::string described;                         // "beside gearcap-cli (nor in ...)"
 };
 
 // gearcap-cli's places: beside its own file (links resolved, so that a link to gearcap-cli elsewhere

@@ -98,7 +98,8 @@ std::vector<SchematizationValue> schematizationValues(const GearPair& g) {
         for (int gear : {1, 2})
             values.push_back({gearSymbol(loadSymbol, gear), load[gear], loadUnit});
         for (int gear : {1, 2})
-            values.push_back({gearSymbol(bending ? "KaF#ekv" : "KaH#ekv", gear), (bending ? g.KaFekv : g.KaHekv)[gear], ""});
+            values.push_back({gearSymbol(bending ? "KaF#ekv" : "KaH#ekv", gear),
+                              (bending ? g.KaFekv : g.KaHekv)[gear], ""});
     }
     return values;
 }
