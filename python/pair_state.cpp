@@ -155,9 +155,10 @@ void PairState::load(const std::string& path) {
 
 std::string PairState::save(const std::string& base) {
     const Lock lock(mutex_);
-    requireValidRun("save()");
     port_.begin(false);
-    if (!saveData(g_, port_, base, currentStamp())) throw FileFailure(joined(port_.said()), base);
+    // As Save data of the main window: the results report only with the results of the inputs.
+    const SavedResults results = validRun_ ? SavedResults::Shown : SavedResults::None;
+    if (!saveData(g_, port_, base, currentStamp(), results)) throw FileFailure(joined(port_.said()), base);
     dataFile_ = saveNames(base).dataFile.string();
     return dataFile_;
 }

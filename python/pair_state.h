@@ -50,8 +50,8 @@ class PairState {
 
     // Load data of a .PEV file; throws FileFailure with the loading message.
     void load(const std::string& path);
-    // Save data after a valid calculation; returns the data file's path. Throws CommandRefused or
-    // FileFailure.
+    // Save data; the results report only after a valid calculation of the present inputs. Returns the
+    // data file's path; throws FileFailure.
     std::string save(const std::string& base);
 
     // The Calculation command; `resume` answers the Resume/New entry question of the rim checks.

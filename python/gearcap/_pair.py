@@ -82,8 +82,9 @@ class Pair:
         return pair
 
     def save(self, base):
-        """Writes BASE.VST, BASE.PEV and BASE.VYS as Save data does, after a valid calculate();
-        returns the data file's path."""
+        """Writes BASE.VST and BASE.PEV as Save data does, and BASE.VYS with the results of a valid
+        calculate() of the present inputs (an earlier BASE.VYS goes otherwise); returns the data
+        file's path."""
         return self._state.save(os.fspath(base))
 
     def case(self):

@@ -115,16 +115,25 @@ def test_a_stop_raises_with_the_message_and_the_dialog_of_the_program(arguments,
     assert error.dialog in str(error)
 
 
-def test_saving_and_drawing_need_a_valid_calculation(tmp_path):
+def test_drawing_needs_a_valid_calculation_of_the_present_inputs(tmp_path):
     pair = gearcap.Pair()
-    for command in (lambda: pair.save(tmp_path / "a"), lambda: pair.pdf(tmp_path / "a.pdf"),
-                    lambda: pair.courses(tmp_path / "a.png")):
-        with pytest.raises(gearcap.Error, match="needs a valid calculation"):
-            command()
+    for attempt in range(2):
+        for command in (lambda: pair.pdf(tmp_path / "a.pdf"), lambda: pair.courses(tmp_path / "a.png")):
+            with pytest.raises(gearcap.Error, match="needs a valid calculation"):
+                command()
+        pair.calculate()
+        pair["z1"] = 21
+
+
+def test_a_save_holds_the_results_report_only_with_the_results_of_the_inputs(tmp_path):
+    pair = gearcap.Pair()
     pair.calculate()
+    pair.save(tmp_path / "a")
+    assert (tmp_path / "a.VYS").is_file()
     pair["z1"] = 21
-    with pytest.raises(gearcap.Error, match="needs a valid calculation"):
-        pair.save(tmp_path / "a")
+    pair.save(tmp_path / "a")
+    assert (tmp_path / "a.PEV").is_file() and not (tmp_path / "a.VYS").exists()
+    assert gearcap.Pair.load(tmp_path / "a.PEV")["z1"] == 21
 
 
 @pytest.mark.parametrize("arguments, case, form", [
