@@ -9,6 +9,7 @@
 #include "base/field_scalars.h"
 #include "pair_state.h"
 #include "script_errors.h"
+#include "study_binding.h"
 
 namespace py = pybind11;
 
@@ -240,4 +241,5 @@ PYBIND11_MODULE(_gearcap, m) {
     py::register_exception_translator(&gearcap::python::translateErrors);
     gearcap::python::bindPairState(m);
     gearcap::python::bindResults(m);
+    gearcap::python::bindStudy(m);
 }

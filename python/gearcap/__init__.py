@@ -8,6 +8,7 @@ gearcap.study runs a study of many variants on threads; gearcap.dask.study on a 
 from ._errors import CalculationStopped, Error, FileError, InputError, MessageWarning
 from ._gearcap import Results
 from ._pair import Pair, describe_inputs
+from ._study import study
 
-__all__ = ["Pair", "Results", "describe_inputs", "Error", "InputError", "CalculationStopped", "FileError",
+__all__ = ["Pair", "Results", "describe_inputs", "study", "Error", "InputError", "CalculationStopped", "FileError",
            "MessageWarning"]

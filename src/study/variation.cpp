@@ -45,6 +45,18 @@ std::variant<std::vector<std::string>, std::string> rangeValues(double from, dou
     return values;
 }
 
+std::variant<Variation, std::string> variationOf(std::string symbol, std::vector<std::string> values) {
+    Variation variation{std::move(symbol), nullptr, std::move(values)};
+    variation.rule = findFieldRule(variation.symbol);
+    if (!variation.rule) return "no input field has the symbol \"" + variation.symbol + "\"";
+    if (variation.values.empty()) return std::string("no values");
+    for (const std::string& value : variation.values)
+        if (value.empty()) return std::string("an empty value in the list");
+    if (variation.values.size() > kMaxValuesOfVariation)
+        return "more than " + std::to_string(kMaxValuesOfVariation) + " values";
+    return variation;
+}
+
 std::variant<Variation, std::string> parseVariation(std::string_view text) {
     const auto equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0 || equals + 1 == text.size())
@@ -55,14 +67,7 @@ std::variant<Variation, std::string> parseVariation(std::string_view text) {
     if (!variation.rule) return "no input field has the symbol \"" + variation.symbol + "\"";
     const std::string_view list = text.substr(equals + 1);
     const std::vector<std::string> range = splitAt(list, ':');
-    if (range.size() == 1) {
-        variation.values = splitAt(list, ',');
-        for (const std::string& value : variation.values)
-            if (value.empty()) return std::string("an empty value in the list");
-        if (variation.values.size() > kMaxValuesOfVariation)
-            return "more than " + std::to_string(kMaxValuesOfVariation) + " values";
-        return variation;
-    }
+    if (range.size() == 1) return variationOf(std::move(variation.symbol), splitAt(list, ','));
     if (range.size() != 3) return std::string("a range is FROM:TO:STEP");
     const auto from = parseReal(range[0]);
     const auto to = parseReal(range[1]);

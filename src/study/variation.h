@@ -19,6 +19,9 @@ struct Variation {
 // The most values one variation may take.
 constexpr std::size_t kMaxValuesOfVariation = 1'000'000;
 
+// The input `symbol` taking the texts `values`, in order. The error text says what is wrong.
+std::variant<Variation, std::string> variationOf(std::string symbol, std::vector<std::string> values);
+
 // "SYMBOL=V1,V2,..." or "SYMBOL=FROM:TO:STEP" (TO included when a whole number of steps reaches
 // it). The error text says what is wrong.
 std::variant<Variation, std::string> parseVariation(std::string_view text);
