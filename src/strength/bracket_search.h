@@ -1,5 +1,4 @@
-// The scan-and-bisect root search of the form factor: the Teta equation and the fillet of a
-// sharp-cornered pinion-type cutter.
+// The scan-and-bisect root search of the form factor's Teta equation.
 #pragma once
 
 #include <cmath>

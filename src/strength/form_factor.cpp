@@ -6,10 +6,11 @@
 #include <utility>
 
 #include "base/number_text.h"
+#include "geometry/gear_tools.h"
 #include "geometry/guarded_trigonometry.h"
 #include "geometry/involute.h"
 #include "strength/calculation_stop.h"
-#include "strength/sharp_cutter_fillet.h"
+#include "strength/generated_root_section.h"
 #include "strength/teta_search.h"
 
 namespace gearcap {
@@ -20,9 +21,6 @@ namespace {
 double cutterPowerBase(const GearPair& g) {
     return g.x0 + g.haPStar[1] + g.caPStar[1] - g.RofPStar[2];
 }
-
-// Below this root radius coefficient the annulus counts as cut by a sharp-cornered cutter.
-constexpr double kSharpCutterRadius = 1e-5;
 
 // The basic rack that generates a gear and the constants of its critical section: the 30° tangent
 // of an external tooth (T = pi/3), the 60° tangent of an annulus tooth (T = pi/6).
@@ -148,6 +146,21 @@ RootSection criticalSection(const GearPair& g, int gear, const GeneratingRack& r
     return section;
 }
 
+// The annulus's section on the fillet its cutter generates, the path of the tip rounding's centre
+// offset by its radius (the tip corner's path for a sharp cutter): continuous in RofP2*, where the
+// rack equivalent to the cutter leaves sFn up to a fifth too small. hFe reaches from that chord to
+// the load point of method B. None when the cutter can not be formed or its fillet has no 60°
+// tangent; the equivalent rack's section then stands.
+std::optional<RootSection> generatedAnnulusSection(const GearPair& g, const OuterPoint& p) {
+    const ToolOrFault cutter = cutterOfAnnulus(g);
+    if (cutter.fault != ToolFault::None) return std::nullopt;
+    const auto generated = generatedSection(cutter.tool);
+    if (!generated) return std::nullopt;
+    const double loadLine =
+        std::fabs(p.den) / 2 * (std::cos(p.Gamae) - std::sin(p.Gamae) * std::tan(p.AlfaFen));
+    return RootSection{generated->sFn, generated->roF, generated->chordRadius - loadLine};
+}
+
 } // namespace
 
 double formFactorContactRatioFactor(double Epsilonbeta, double Epsilonalfan) {
@@ -181,8 +194,8 @@ void formFactor(GearPair& g, PairParts& parts, int gear) {
     const auto point = outerPointOfSingleContact(g, ui, gear);
     if (!point) return;
     RootSection section = criticalSection(g, gear, *rack, *angle, *point);
-    if (gear == 2 && internalGearing(g) && g.RofPStar[2] < kSharpCutterRadius) {
-        sharpCutterFillet(g, ui, section);
+    if (gear == 2 && internalGearing(g)) {
+        if (const auto generated = generatedAnnulusSection(g, *point)) section = *generated;
     }
     if (!finiteSection(g, ui, gear, {{"sFn", section.sFn}, {"roF", section.roF}, {"hFe", section.hFe}})) {
         return;

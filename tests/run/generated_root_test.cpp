@@ -80,12 +80,6 @@ double relative(double program, double generated) {
     return program / generated - 1;
 }
 
-double inputOf(const GeneratedCase& c, const std::string& symbol, double otherwise) {
-    for (const auto& [name, text] : c.inputs)
-        if (name == symbol) return std::stod(text);
-    return otherwise;
-}
-
 // How far a model of the form factor departs from the generated section: the least and the
 // greatest relative difference of sFn, roF and hFe over the cases it computes.
 struct Departure {
@@ -95,19 +89,15 @@ struct Departure {
 
 // Method B describes the fillet of a rack exactly (the Teta search leaves 1e-6); its hFe moves by
 // up to 4e-4 with an undercut pinion, whose undercut point the program takes from the trochoid of
-// the flank's end rather than the rounding's. The tip corner's trace is exact for a spur annulus
-// (its roF leaves out a rounding below 1e-5 mn, 3e-4 of the smallest fillet's radius);
-// in the transverse section of a helical one it departs from the virtual spur gear's. The rack
-// equivalent to the cutter makes sFn smaller and roF larger than the cutter cuts them.
+// the flank's end rather than the rounding's. The annulus's section is that of the fillet its cutter
+// generates, computed from the curvature of the rounding centre's path where the simulation
+// intersects neighbouring normals; the table's nine digits and the program's inverse involute
+// (1e-11) leave 1e-8 between them.
 const Departure kRackMethodB{"rack, method B", {-2e-5, 2e-5}, {-2e-5, 2e-5}, {-5e-4, 2e-5}};
-const Departure kTipCorner{"tip corner traced", {-2e-5, 2e-5}, {-3e-4, 2e-5}, {-2e-5, 2e-5}};
-const Departure kTipCornerHelical{"tip corner, transverse", {-0.008, -0.007}, {0.05, 0.06}, {0.015, 0.017}};
-const Departure kEquivalentRack{"equivalent rack", {-0.22, -0.0009}, {0.06, 31}, {-0.002, 0.078}};
+const Departure kCutterFillet{"cutter's fillet", {-2e-8, 2e-8}, {-2e-8, 2e-8}, {-2e-8, 2e-8}};
 
 const Departure& modelOf(const GeneratedCase& c) {
-    if (c.gearing == Gearing::External || c.gear == 1) return kRackMethodB;
-    if (inputOf(c, "RofP2*", 0) >= 1e-5) return kEquivalentRack;
-    return inputOf(c, "Beta", 0) == 0 ? kTipCorner : kTipCornerHelical;
+    return c.gearing == Gearing::Internal && c.gear == 2 ? kCutterFillet : kRackMethodB;
 }
 
 void expectWithin(const char* quantity, double difference, const double (&bounds)[2]) {
@@ -141,6 +131,48 @@ TEST(GeneratedRoot, ProgramSectionsAgainstTheCutTooth) {
         expectWithin("roF", droF, model.roF);
         expectWithin("hFe", dhFe, model.hFe);
         EXPECT_NEAR(p->den, c.den, 1e-4 * c.den) << "the load point";
+    }
+}
+
+// The annulus's root stress over the tip radius of the default cutter (z0 25, x0 0), from the sharp
+// corner to just below the widest rounding its tooth tip takes (about 0.37 mn).
+double wheelRootStress(double RofP2) {
+    RecordingPort ui;
+    GearPair g;
+    programStart(g, ui);
+    ResultsView view;
+    EXPECT_TRUE(chooseGearing(g, ui, view, Gearing::Internal));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", RofP2);
+    EXPECT_TRUE(enter(g, ui, "RofP2*", text).accepted);
+    runCalculation(g, ui);
+    return g.SigmaF[2];
+}
+
+// No jump anywhere: the rounding added to the corner's path changes sigmaF2 by at most 5.1 per cent
+// per 0.01 of RofP2* (the steepest slope, at 0, where YS2 follows roF2 = 0.323 mm + RofP2* mn), so
+// neighbouring radii differ by no more than that. Up to 1e-4 sigmaF2 stays within 0.06 % of the
+// sharp corner's 1203.2 MPa; at 1e-3 the rounding's 0.004 mm lowers it by 0.505 %, as the generated
+// fillet does (0.5 % would refuse the cut tooth itself).
+TEST(GeneratedRoot, AnnulusRootStressIsContinuousInTheTipRadius) {
+    const double radii[] = {0,   1e-6, 0.99e-5, 1e-5, 1.01e-5, 1e-4, 1e-3, 0.01, 0.05,
+                            0.1, 0.15, 0.2,     0.25, 0.3,     0.33, 0.35, 0.36};
+    const double sharp = wheelRootStress(0);
+    EXPECT_NEAR(sharp, 1203.16, 0.01);
+    double previousRadius = 0, previousStress = sharp;
+    for (double radius : radii) {
+        SCOPED_TRACE(radius);
+        const double stress = wheelRootStress(radius);
+        EXPECT_LE(std::fabs(stress / previousStress - 1), 5.1 * (radius - previousRadius) + 1e-9);
+        EXPECT_LE(stress, previousStress);
+        if (radius <= 1e-4) {
+            EXPECT_NEAR(stress / sharp, 1, 6e-4);
+        }
+        if (radius <= 1e-3) {
+            EXPECT_NEAR(stress / sharp, 1, 5.1e-3);
+        }
+        previousRadius = radius;
+        previousStress = stress;
     }
 }
 

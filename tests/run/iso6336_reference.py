@@ -9,8 +9,8 @@ symbols are those of gearcap-cli --dump; sumDF1 ... sumDH2 are the damage sums o
 
 Computed here from the inputs: the involute geometry (ISO 21771, with the pinion-type cutter of an
 annulus), the contact ratios, ZE, ZH, Zepsilon, Zbeta, ZB/ZD, the form factor YF by method B with
-the search for the angle Teta (for an annulus cut by a sharp-cornered cutter, the fillet of the
-cutter's tip corner), YS, YSg, Ybeta, YB, YDT, KFbeta = KHbeta^NF, the permissible
+the search for the angle Teta (for an annulus, the section on the fillet its pinion-type cutter
+generates, taken from the cutting simulation tests/strength/cutting_simulation.py), YS, YSg, Ybeta, YB, YDT, KFbeta = KHbeta^NF, the permissible
 stresses with their life, notch, surface, size, lubricant, velocity, roughness and work-hardening
 factors, the safety factors, the one-level damages, and for a spectrum the level stresses, the
 damage sums and equivalent stresses by Miner and Haibach and the equivalent cycles.
@@ -18,13 +18,18 @@ damage sums and equivalent stresses by Miner and Haibach and the equivalent cycl
 Entered directly, as the Other factors dialog takes them (one-level cases): Kv, KHbeta, KHalfa and
 KFalfa. The spectra take their level factors as 1 ("Factors = 1" of the spectrum dialog).
 
-The searches for Teta, for the roll angle of the cutter's tip corner and for the inverse involute
-bracket and halve as the program's method prescribes: the Teta search stops at |F| < 1e-6, which
+The searches for Teta and for the inverse involute bracket and halve as the program's method
+prescribes: the Teta search stops at |F| < 1e-6, which
 leaves about 1e-6 in YF, so an exact root would differ from the program by more than the test's
 tolerance while both are right.
 """
 
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "strength"))
+import cutting_simulation  # noqa: E402
 
 PI = math.pi
 DEG = PI / 180
@@ -222,40 +227,23 @@ def form_factor(g, i):
     aFen = aen - ge
     hFe = 0.5 * mn * ((math.cos(ge) - math.sin(ge) * math.tan(aFen)) * den / mn
                       - zn * math.cos(T - t) - k_ * (G / math.cos(t) - rho))
-    if i == 1 and g["internal"] and RofP[1] < 1e-5:
-        sFn, hFe, roF = sharp_cutter_fillet(g)
+    if i == 1 and g["internal"]:
+        sFn, roF, chord = generated_annulus_section(g)
+        hFe = chord - 0.5 * (math.cos(ge) - math.sin(ge) * math.tan(aFen)) * abs(den)
     YF = 6 * (hFe / mn) * math.cos(aFen) / ((sFn / mn) ** 2 * math.cos(an)) * g["fepsilon"]
     return sFn, roF, hFe, YF
 
 
-def sharp_cutter_fillet(g):
-    """sFn, hFe and roF of an annulus whose root fillet the tip corner of a pinion-type cutter
-    generates, from the roll angle phi of the 60 degree tangent to the trochoid."""
-    an, beta, at = g["an"], g["beta"], g["Alfat"]
-    z0, x0, z2 = g["z0"], g["x0"], g["z2"]
-    u = z2 / z0
-    da0, d2, db2 = g["da0"], g["d"][1], g["db"][1]
-    c1 = (PI / 2 - 2 * x0 * math.tan(an)) / z0 - inv(at) + inv(math.acos(g["db0"] / da0))
-    dw2 = d2 * math.cos(at) / math.cos(g["Alfaw0"])
-    dw0 = dw2 / u
-    psi = math.atan(math.tan(PI / 3) / math.cos(beta))
-    F = lambda p: (math.atan((math.cos(u * p - c1) * da0 / 2 - dw0 / 2) / (math.sin(u * p - c1) * da0 / 2))
-                   - p - psi)
-    phi = bracket_search(F, 0.9 * c1 / u if dw0 >= da0 else -0.2, 0.001, 0.3, 1e-7)
-    assert phi is not None
-    r = math.sqrt((da0 / 2) ** 2 + (dw0 / 2) ** 2 - (da0 / 2) * dw0 * math.cos(u * phi - c1))
-    if dw0 < da0:
-        r = -r
-    sFn = 2 * math.cos(beta) * ((dw2 / 2) * math.sin(phi) + r * math.cos(PI / 3))
-    Y = (dw2 / 2) * math.cos(phi) + r * math.sin(PI / 3)
-    den = 2 * sign(z2) * math.sqrt(
-        (math.sqrt((g["da"][1] / 2) ** 2 - (db2 / 2) ** 2)
-         - PI * d2 * math.cos(at) * (g["Epsilonalfa"] - 1) / abs(z2)) ** 2 + (db2 / 2) ** 2)
-    aen = math.acos(db2 / den)
-    aFen = aen - ((PI / 2 + 2 * g["x2"] * math.tan(an)) / z2 + inv(at) - inv(aen))
-    hFe = (db2 / 2) / math.cos(aFen) - Y
-    roF = abs(r + 1 / ((1 + u) / ((dw2 / 2) * math.sin(PI / 3 + phi)) - 1 / r)) / math.cos(beta)
-    return sFn, hFe, roF
+def generated_annulus_section(g):
+    """sFn, roF and the chord's distance from the axis of an annulus at the 60 degree tangent to the
+    fillet its pinion-type cutter generates, from the cutting simulation in the virtual spur gear."""
+    zn2 = g["zn"][1]
+    zn0 = g["z0"] * zn2 / g["z2"]
+    tool = cutting_simulation.Cutter(abs(zn2), g["mn"], g["an"], zn0, g["x0"], g["haP*"][0] + g["caP*"][0],
+                                     g["RofP*"][1], g["x2"])
+    phi = cutting_simulation.critical_rotation(tool, 60)
+    point = cutting_simulation.fillet_point(tool, phi)[0]
+    return 2 * abs(point[0]), cutting_simulation.curvature_radius(tool, phi), point[1]
 
 
 def bending_factors(g):

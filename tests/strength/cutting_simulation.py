@@ -338,14 +338,17 @@ def critical_rotation(tool, degrees):
     return _bisect(f, start, end)
 
 
-def curvature_radius(tool, phi, step=1e-6):
-    """Radius of curvature of the fillet at phi: where the normals at phi - step and phi + step
-    meet (their distance from the point changes by step² only)."""
-    (p1, n1, _), (p2, n2, _) = fillet_point(tool, phi - step), fillet_point(tool, phi + step)
-    # p1 + s n1 = p2 + t n2
-    s = cross(p2 - p1, n2) / cross(n1, n2)
-    centre = p1 + s * n1
-    return float(np.hypot(*(centre - fillet_point(tool, phi)[0])))
+def curvature_radius(tool, phi, step=1e-4):
+    """Radius of curvature of the fillet at phi: where the normals at phi - h and phi + h meet,
+    which is off by a term in h², taken out by halving h once (Richardson)."""
+
+    def meeting(h):
+        (p1, n1, _), (p2, n2, _) = fillet_point(tool, phi - h), fillet_point(tool, phi + h)
+        # p1 + s n1 = p2 + t n2
+        s = cross(p2 - p1, n2) / cross(n1, n2)
+        return float(np.hypot(*(p1 + s * n1 - fillet_point(tool, phi)[0])))
+
+    return (4 * meeting(step / 2) - meeting(step)) / 3
 
 
 def flank_contact(tool, t):

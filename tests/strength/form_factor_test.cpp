@@ -1,5 +1,5 @@
 // Tooth form factor YF by method B: the critical section of pinion and wheel, external and internal
-// gearing, the Teta search with its failure, the sharp-cornered cutter and the direct input.
+// gearing, the Teta search with its failure, the annulus's generated fillet and the direct input.
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
@@ -34,21 +34,27 @@ const SectionCase kSectionCases[] = {
     {"ExternalWheel", externalPair, 2, 8.520954, 2.118350, 4.180431, 1.384065},
     // zn1 = 22.0073, G = -0.57; Epsilonbeta >= 1: fepsilon = 1 / sqrt(1.614326).
     {"HelicalShiftedPinion", testing::helicalShiftedPair, 1, 8.520059, 1.888561, 3.736970, 0.963557},
-    // RofP2* = 0: the fillet traced by the tip corner of the cutter, roll angle -0.10936 rad.
+    // RofP2* = 0: the fillet is the path of the cutter's tip corner; sFn, roF and the chord from the
+    // cutting simulation tests/strength/cutting_simulation.py, hFe to the load point of method B.
     {"InternalWheelSharpCutter", [] { return internalPair(2.150020); }, 2, 11.405697, 0.323002, 4.636154,
      0.597741},
-    // z0 = 10, x0 = -1: no roll angle up to 0.3 rad, sFn and hFe from the root circle df2 = -168.775,
-    // roF2 of the rack equivalent to the cutter (rho = 0.0149).
-    {"InternalWheelRootCircleFallback", [] { return internalPair(2.048302, 10, -1); }, 2, 10.590861, 0.588713,
-     4.716327, 0.709313},
-    // RofP2* = 0.2: equivalent rack radius 0.2 + 1.05^1.95 / (3.156 * 1.036^25) = 0.34394.
+    // RofP2* = 0.2: the path of the tip rounding's centre offset by 0.8 mm (the simulation's section).
     {"InternalWheelRoundedCutter",
      [] {
          GearPair g = internalPair(2.150020);
          g.RofPStar[2] = 0.2;
          return g;
      },
-     2, 10.402547, 1.663974, 4.518090, 0.700284},
+     2, 11.443494, 1.031067, 4.509003, 0.577513},
+    // RofP2* = 0.38 does not fit the tip of the 25-tooth cutter (at most about 0.37): method B's rack
+    // equivalent to the cutter, rho = 0.38 + 0.87^1.95 / (3.156 * 1.036^25) = 0.479754, Teta 0.626813.
+    {"InternalWheelRoundingWiderThanTheCutterTip",
+     [] {
+         GearPair g = internalPair(2.150020);
+         g.RofPStar[2] = 0.38;
+         return g;
+     },
+     2, 10.761820, 2.129984, 4.399663, 0.637157},
 };
 
 void PrintTo(const SectionCase& c, std::ostream* os) {
