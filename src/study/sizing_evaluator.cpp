@@ -8,7 +8,6 @@
 #include "dialog_rules/field_registry.h"
 #include "study/root_search.h"
 #include "study/run_row.h"
-#include "study/sizing_bodies.h"
 
 namespace gearcap {
 
@@ -30,12 +29,14 @@ std::string windowText(ShiftWindow window) {
 } // namespace
 
 SizingEvaluator::SizingEvaluator(const GearPair& base, const SizingSpace& space, bool resume)
-    : base_(base), space_(space), resume_(resume), geometry_{base, CapturingPort(resume)}, width_(geometry_),
-      inputs_(geometry_), run_(geometry_), scratchPort_(resume) {}
+    : base_(base), space_(space), resume_(resume), geometry_{base, CapturingPort(resume), false, {}},
+      width_(geometry_), inputs_(geometry_), run_(geometry_) {}
 
-void SizingEvaluator::accept(Stage& stage, std::string_view symbol, std::string_view text) const {
+void SizingEvaluator::accept(Stage& stage, std::string_view symbol, const std::string& text) {
     if (stage.refused) return;
     stage.refused = !findFieldRule(symbol)->accept(stage.g, stage.port, text).accepted;
+    if (!stage.inputs.empty()) stage.inputs += ' ';
+    stage.inputs.append(symbol).append("=").append(text);
 }
 
 void SizingEvaluator::prepareGeometry(const SizingCandidate& c) {
@@ -43,7 +44,7 @@ void SizingEvaluator::prepareGeometry(const SizingCandidate& c) {
     if (geometryKey_ == key) return;
     geometryKey_ = key;
     slidingKnown_ = false;
-    geometry_ = {base_, CapturingPort(resume_), false};
+    geometry_ = {base_, CapturingPort(resume_), false, {}};
     const TeethPair& teeth = space_.teethOf(c);
     accept(geometry_, "z1", std::to_string(teeth.z1));
     accept(geometry_, "z2", std::to_string(teeth.z2));
@@ -51,8 +52,8 @@ void SizingEvaluator::prepareGeometry(const SizingCandidate& c) {
     accept(geometry_, "Beta", space_.helixText(c));
     fate_ = geometry_.refused ? Fate::Refused : Fate::Ready;
     if (fate_ != Fate::Ready) return;
-    const std::optional<double>& aw = space_.plan().centreDistance;
-    if (aw) {
+    shiftSum_ = space_.plan().shiftSum;
+    if (const std::optional<double>& aw = space_.plan().centreDistance) {
         // A centre distance the pair cannot reach is no candidate, as is a shift sum beyond its limits.
         accept(geometry_, "aw", shortestReal(*aw));
         shiftSum_ = geometry_.g.xs;
@@ -60,18 +61,8 @@ void SizingEvaluator::prepareGeometry(const SizingCandidate& c) {
             fate_ = Fate::LeftOut;
             return;
         }
-    } else {
-        shiftSum_ = space_.plan().shiftSum;
     }
-    // All on the pinion first: the working pressure angle and centre distance of the shift sum.
-    Stage& g = geometry_;
-    accept(g, "x1", shortestReal(shiftSum_));
-    if (!g.g.awGiven) accept(g, "x2", "0");
-    if (g.refused) {
-        fate_ = Fate::Refused;
-        return;
-    }
-    const std::optional<ShiftWindow> window = shiftWindow(g.g, shiftSum_);
+    const std::optional<ShiftWindow> window = shiftWindow(geometry_.g, shiftSum_);
     if (!window) {
         fate_ = Fate::LeftOut;
         return;
@@ -79,39 +70,54 @@ void SizingEvaluator::prepareGeometry(const SizingCandidate& c) {
     window_ = *window;
 }
 
+const std::optional<double>& SizingEvaluator::slidingShift() {
+    if (slidingKnown_) return slidingShift_;
+    slidingKnown_ = true;
+    // All on the pinion for a start: the working pressure angle and centre distance of the sum.
+    Stage scratch = geometry_;
+    accept(scratch, "x1", shortestReal(shiftSum_));
+    if (!scratch.g.awGiven) accept(scratch, "x2", "0");
+    slidingShift_ = scratch.refused ? std::nullopt : equalSlidingShift(scratch.g, scratch.port, window_);
+    return slidingShift_;
+}
+
 void SizingEvaluator::complete(double x1) {
     inputs_ = width_;
     accept(inputs_, "x1", shortestReal(x1));
     // With a given centre distance the wheel takes up the rest of the shift sum itself.
     if (!inputs_.g.awGiven) accept(inputs_, "x2", shortestReal(shiftSum_ - x1));
-    if (!inputs_.refused) inputs_.refused = !layOutBodies(inputs_.g, inputs_.port, base_);
+    // Solid blanks for the new diameters: the base's bodies fit its own size only, and the masses
+    // of blanks compare proposals alike.
+    accept(inputs_, "fullPinion", "1");
+    accept(inputs_, "fullWheel", "1");
 }
 
-SizingRow SizingEvaluator::run(std::uint64_t index) {
+VariantRow SizingEvaluator::run(std::uint64_t index) {
     run_ = inputs_;
     const RunOutcome outcome = run_.refused ? RunOutcome::Incomplete : runCalculation(run_.g, run_.port);
     const GearPair& g = run_.g;
-    return {runRow(index, g, run_.port, run_.refused, outcome), false, g.b, g.x[1], g.x[2], g.z[2] / g.z[1]};
-}
-
-SizingRow SizingEvaluator::stopped(std::uint64_t index, std::string message) const {
-    SizingRow row;
-    row.row.index = index;
-    row.row.state = VariantState::Stopped;
-    row.row.message = std::move(message);
-    const GearPair& g = width_.g;
-    row.b = g.b;
-    row.u = g.z[2] / g.z[1];
+    VariantRow row = runRow(index, g, run_.port, run_.refused, outcome);
+    row.sized = {false, g.b, g.x[1], g.x[2], g.z[2] / g.z[1], inputs_.inputs};
     return row;
 }
 
-SizingRow SizingEvaluator::evaluate(std::uint64_t index) {
+VariantRow SizingEvaluator::stopped(std::uint64_t index, std::string message) const {
+    VariantRow row;
+    row.index = index;
+    row.state = VariantState::Stopped;
+    row.message = std::move(message);
+    const GearPair& g = width_.g;
+    row.sized = {false, g.b, 0, 0, g.z[2] / g.z[1], width_.inputs};
+    return row;
+}
+
+VariantRow SizingEvaluator::evaluate(std::uint64_t index) {
     const SizingCandidate c = space_.at(index);
     prepareGeometry(c);
     if (fate_ == Fate::LeftOut) {
-        SizingRow row;
-        row.row.index = index;
-        row.leftOut = true;
+        VariantRow row;
+        row.index = index;
+        row.sized.leftOut = true;
         return row;
     }
     width_ = geometry_;
@@ -125,15 +131,10 @@ SizingRow SizingEvaluator::evaluate(std::uint64_t index) {
         complete(shiftSum_);
         return run(index);
     case ShiftSplit::Sliding:
-        if (!slidingKnown_) {
-            GearPair scratch = geometry_.g;
-            slidingShift_ = equalSlidingShift(scratch, scratchPort_, window_);
-            slidingKnown_ = true;
-        }
-        if (!slidingShift_)
+        if (!slidingShift())
             return stopped(index, "no split of the shift sum from " + windowText(window_) +
                                       " gives equal specific sliding at the tips");
-        complete(*slidingShift_);
+        complete(*slidingShift());
         return run(index);
     case ShiftSplit::Bending:
         return balancedBending(index);
@@ -143,7 +144,7 @@ SizingRow SizingEvaluator::evaluate(std::uint64_t index) {
 
 // SF1 = SF2 by a search over the pinion shift: outward from the equal split in steps until the
 // difference changes its sign, then regula falsi inside that bracket.
-SizingRow SizingEvaluator::balancedBending(std::uint64_t index) {
+VariantRow SizingEvaluator::balancedBending(std::uint64_t index) {
     bool failed = false;
     // (SF1 - SF2) / (SF1 + SF2) of the candidate at x1; a run that stops ends the search there.
     const auto balance = [&](double x1) {
@@ -185,8 +186,8 @@ SizingRow SizingEvaluator::balancedBending(std::uint64_t index) {
         fx = fNext;
     }
     const double root = bracketedRoot(balance, bracket, 1e-14, kBendingBalance / 4);
-    SizingRow row = finish(root);
-    if (failed || row.row.state != VariantState::Valid) return row;
+    VariantRow row = finish(root);
+    if (failed || row.state != VariantState::Valid) return row;
     const double SF1 = run_.g.SF[1];
     const double SF2 = run_.g.SF[2];
     if (std::abs(SF1 - SF2) > kBendingBalance * std::max(SF1, SF2))

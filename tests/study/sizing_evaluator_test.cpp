@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "base/angles.h"
+#include "base/number_text.h"
 #include "dialog_rules/case_form.h"
 #include "factors/field_access.h"
 #include "run/calculation_run.h"
@@ -34,19 +36,26 @@ SizingPlan smallPlan(ShiftSplit split, std::optional<double> aw = std::nullopt, 
     return plan;
 }
 
-std::vector<SizingRow> evaluateAll(SizingEvaluator& evaluator, const SizingSpace& space) {
-    std::vector<SizingRow> rows;
+std::vector<VariantRow> evaluateAll(SizingEvaluator& evaluator, const SizingSpace& space) {
+    std::vector<VariantRow> rows;
     for (std::uint64_t k = 0; k < space.size(); ++k)
         rows.push_back(evaluator.evaluate(k));
     return rows;
 }
 
-double result(const SizingRow& row, std::string_view column) {
-    return row.row.results[studyResultIndex(column)];
+double result(const VariantRow& row, std::string_view column) {
+    return row.results[studyResultIndex(column)];
 }
 
-// The case of the candidate replayed on a fresh program start and run, as gearcap-cli --case does.
-VariantRow runOfCase(const std::vector<CaseLine>& lines) {
+// The case of the base and then the candidate's inputs replayed on a fresh program start, and run,
+// as gearcap-cli --case BASE --set ... does.
+VariantRow runOfCase(const GearPair& base, const std::string& inputs) {
+    std::vector<CaseLine> lines = caseLines(base);
+    std::istringstream items(inputs);
+    for (std::string item; items >> item;) {
+        const auto equals = item.find('=');
+        lines.push_back({0, item.substr(0, equals), item.substr(equals + 1)});
+    }
     testing::RecordingPort ui;
     GearPair g;
     programStart(g, ui);
@@ -73,16 +82,16 @@ TEST_P(EverySplit, EachCandidateEqualsTheRunOfItsCaseBitForBit) {
     SizingEvaluator evaluator(base, space, false);
     int valid = 0;
     for (std::uint64_t k = 0; k < space.size(); ++k) {
-        const SizingRow row = evaluator.evaluate(k);
-        if (row.row.state != VariantState::Valid) continue;
+        const VariantRow row = evaluator.evaluate(k);
+        if (row.state != VariantState::Valid) continue;
         ++valid;
-        const VariantRow single = runOfCase(caseLines(evaluator.candidateInputs()));
+        const VariantRow single = runOfCase(base, row.sized.inputs);
         ASSERT_EQ(single.state, VariantState::Valid) << k;
         for (std::size_t column = 0; column < kStudyResultCount; ++column)
-            EXPECT_EQ(single.results[column], row.row.results[column])
+            EXPECT_EQ(single.results[column], row.results[column])
                 << studyResultColumns()[column].name << " of candidate " << k;
-        EXPECT_EQ(single.hidden, row.row.hidden) << k;
-        EXPECT_EQ(single.message, row.row.message) << k;
+        EXPECT_EQ(single.hidden, row.hidden) << k;
+        EXPECT_EQ(single.message, row.message) << k;
     }
     EXPECT_GE(valid, 8) << "too few candidates ran through to show anything";
 }
@@ -102,7 +111,7 @@ TEST(SizingFixedCentreDistance, KeepsItAndTakesTheShiftSumOfTheInvoluteRelation)
     const double aw = 120;
     const SizingSpace space(smallPlan(ShiftSplit::PinionOnly, aw));
     SizingEvaluator evaluator(base, space, false);
-    const std::vector<SizingRow> rows = evaluateAll(evaluator, space);
+    const std::vector<VariantRow> rows = evaluateAll(evaluator, space);
     const double Alfan = degToRad(20);
     int kept = 0;
     for (std::uint64_t k = 0; k < space.size(); ++k) {
@@ -121,13 +130,13 @@ TEST(SizingFixedCentreDistance, KeepsItAndTakesTheShiftSumOfTheInvoluteRelation)
             return hFfP - z * std::pow(std::sin(Alfat), 2) / (2 * std::cos(Beta));
         };
         const bool expectedOut = !(xs >= -0.5 && xs <= 2.0) || xs < xmin(teeth.z1) + xmin(teeth.z2);
-        const SizingRow& row = rows[k];
-        EXPECT_EQ(row.leftOut, expectedOut) << "candidate " << k << ", xs " << xs;
-        if (row.leftOut) continue;
+        const VariantRow& row = rows[k];
+        EXPECT_EQ(row.sized.leftOut, expectedOut) << "candidate " << k << ", xs " << xs;
+        if (row.sized.leftOut) continue;
         ++kept;
-        EXPECT_NEAR(row.x1 + row.x2, xs, 1e-9) << k;
-        EXPECT_EQ(row.x2, 0) << k;
-        if (row.row.state == VariantState::Valid) {
+        EXPECT_NEAR(row.sized.x1 + row.sized.x2, xs, 1e-9) << k;
+        EXPECT_EQ(row.sized.x2, 0) << k;
+        if (row.state == VariantState::Valid) {
             EXPECT_NEAR(result(row, "aw"), aw, 1e-3) << k;
         }
     }
@@ -141,7 +150,7 @@ struct Sliding {
     double pinionTip;
     double wheelTip;
 };
-Sliding slidingAtTips(const SizingRow& row, double Beta) {
+Sliding slidingAtTips(const VariantRow& row, double Beta) {
     const double Alfat = std::atan(std::tan(degToRad(20)) / std::cos(Beta));
     const double rb1 = result(row, "d1") * std::cos(Alfat) / 2;
     const double rb2 = result(row, "d2") * std::cos(Alfat) / 2;
@@ -150,7 +159,7 @@ Sliding slidingAtTips(const SizingRow& row, double Beta) {
     const double T1T2 = aw * std::sin(Alfawt);
     const double rho1E = std::sqrt(std::pow(result(row, "da1") / 2, 2) - rb1 * rb1);
     const double rho2A = std::sqrt(std::pow(result(row, "da2") / 2, 2) - rb2 * rb2);
-    const double u = row.u; // omega1 / omega2
+    const double u = row.sized.u; // omega1 / omega2
     return {1 - (T1T2 - rho1E) / (u * rho1E), 1 - u * (T1T2 - rho2A) / rho2A};
 }
 
@@ -163,15 +172,15 @@ TEST(SizingSlidingSplit, GivesEqualSpecificSlidingAtTheTips) {
         SizingEvaluator evaluator(base, space, false);
         int checked = 0;
         for (std::uint64_t k = 0; k < space.size(); ++k) {
-            const SizingRow row = evaluator.evaluate(k);
-            if (row.row.state != VariantState::Valid) continue;
+            const VariantRow row = evaluator.evaluate(k);
+            if (row.state != VariantState::Valid) continue;
             ++checked;
             const Sliding s = slidingAtTips(row, degToRad(std::stod(space.helixText(space.at(k)))));
             EXPECT_NEAR(s.pinionTip, s.wheelTip, 1e-9) << k;
             if (plan.centreDistance) continue;
-            EXPECT_NEAR(row.x1 + row.x2, plan.shiftSum, 1e-15) << k;
+            EXPECT_NEAR(row.sized.x1 + row.sized.x2, plan.shiftSum, 1e-15) << k;
             // At small shift sums a ratio above 1 shifts the pinion more than the wheel.
-            EXPECT_GT(row.x1, row.x2) << k;
+            EXPECT_GT(row.sized.x1, row.sized.x2) << k;
         }
         EXPECT_GE(checked, 8);
     }
@@ -185,8 +194,8 @@ TEST(SizingBendingSplit, GivesEqualRootSafety) {
         SizingEvaluator evaluator(base, space, false);
         int checked = 0;
         for (std::uint64_t k = 0; k < space.size(); ++k) {
-            const SizingRow row = evaluator.evaluate(k);
-            if (row.row.state != VariantState::Valid) continue;
+            const VariantRow row = evaluator.evaluate(k);
+            if (row.state != VariantState::Valid) continue;
             ++checked;
             const double SF1 = result(row, "SF1");
             const double SF2 = result(row, "SF2");
@@ -200,9 +209,9 @@ TEST(SizingPinionOnlySplit, PutsTheWholeShiftSumOnThePinion) {
     const GearPair base = startPair();
     const SizingSpace space(smallPlan(ShiftSplit::PinionOnly, std::nullopt, 0.35));
     SizingEvaluator evaluator(base, space, false);
-    for (const SizingRow& row : evaluateAll(evaluator, space)) {
-        EXPECT_EQ(row.x1, 0.35);
-        EXPECT_EQ(row.x2, 0);
+    for (const VariantRow& row : evaluateAll(evaluator, space)) {
+        EXPECT_EQ(row.sized.x1, 0.35);
+        EXPECT_EQ(row.sized.x2, 0);
     }
 }
 
@@ -228,16 +237,16 @@ TEST(SizingFaceWidth, IsBdTimesD1RoundedUpToWholeMillimetres) {
         plan.ranges = {{c.mn}, {"20"}, {c.Beta}, {c.bd}};
         const SizingSpace space(plan);
         SizingEvaluator evaluator(base, space, false);
-        EXPECT_EQ(evaluator.evaluate(0).b, c.b) << c.mn << " " << c.Beta << " " << c.bd;
-        EXPECT_EQ(evaluator.candidateInputs().faceWidth[1], c.b);
+        const VariantRow row = evaluator.evaluate(0);
+        EXPECT_EQ(row.sized.b, c.b) << c.mn << " " << c.Beta << " " << c.bd;
+        EXPECT_NE(row.sized.inputs.find("b=" + shortestReal(c.b) + " "), std::string::npos) << row.sized.inputs;
     }
 }
 
-// The program start's wheel has a 40 mm bore under a rim reaching it (df2 150 mm): a module 1
-// wheel could not hold that body, so each candidate's bodies follow its diameters.
-TEST(SizingBodies, ASolidPinionIsItsBlankAndAHollowWheelKeepsItsProportions) {
+// The program start's wheel has a 40 mm bore under a rim reaching it (df2 150 mm), which a module 1
+// wheel could not hold: each candidate's gears are solid blanks of its own diameters.
+TEST(SizingBodies, AreTheBlanksOfTheCandidate) {
     const GearPair base = startPair();
-    ASSERT_TRUE(base.fullPinion);
     ASSERT_FALSE(base.fullWheel);
     SizingPlan plan;
     plan.ratio = 3;
@@ -246,14 +255,18 @@ TEST(SizingBodies, ASolidPinionIsItsBlankAndAHollowWheelKeepsItsProportions) {
     const SizingSpace space(plan);
     SizingEvaluator evaluator(base, space, false);
     for (std::uint64_t k = 0; k < space.size(); ++k) {
-        const SizingRow row = evaluator.evaluate(k);
-        ASSERT_EQ(row.row.state, VariantState::Valid) << row.row.message;
-        const GearPair& g = evaluator.candidateInputs();
-        EXPECT_DOUBLE_EQ(g.dh[2] / g.df[2], 40.0 / 150);
-        EXPECT_DOUBLE_EQ(g.sR[2] / g.df[2], 55.0 / 150);
-        // The solid pinion: teeth to the mean of tip and root diameter, steel of 7830 kg/m³.
-        const double dm = (result(row, "da1") + g.df[1]) / 2;
-        EXPECT_NEAR(result(row, "mass1"), 7830 * row.b * kPi / 4 * dm * dm * 1e-9, 1e-12);
+        const VariantRow row = evaluator.evaluate(k);
+        ASSERT_EQ(row.state, VariantState::Valid) << row.message;
+        const SizingCandidate c = space.at(k);
+        const double mn = std::stod(space.moduleText(c));
+        // No shifts: a blank reaches the mean of its tip (d + 2 mn) and root (d - 2.5 mn)
+        // diameters; steel of 7830 kg/m³.
+        const double ring = 7830 * row.sized.b * kPi / 4 * 1e-9;
+        const double dm1 = 20 * mn - mn / 4;
+        const double dm2 = space.teethOf(c).z2 * mn - mn / 4;
+        // The tip diameters follow aw, whose working angle the inverse involute gives to 1e-11.
+        EXPECT_NEAR(result(row, "mass1"), ring * dm1 * dm1, 1e-10 * ring * dm1 * dm1) << k;
+        EXPECT_NEAR(result(row, "mass2"), ring * dm2 * dm2, 1e-10 * ring * dm2 * dm2) << k;
     }
 }
 
