@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/number_text.h"
 #include "dialog_rules/field_registry.h"
@@ -30,7 +31,7 @@ std::string windowText(ShiftWindow window) {
 
 SizingEvaluator::SizingEvaluator(const GearPair& base, const SizingSpace& space, bool resume)
     : base_(base), space_(space), resume_(resume), geometry_{base, CapturingPort(resume), false, {}},
-      width_(geometry_), inputs_(geometry_), run_(geometry_) {}
+      shifted_(geometry_), work_(geometry_) {}
 
 void SizingEvaluator::accept(Stage& stage, std::string_view symbol, const std::string& text) {
     if (stage.refused) return;
@@ -39,11 +40,17 @@ void SizingEvaluator::accept(Stage& stage, std::string_view symbol, const std::s
     stage.inputs.append(symbol).append("=").append(text);
 }
 
+void SizingEvaluator::acceptShifts(Stage& stage, double x1, double shiftSum) {
+    accept(stage, "x1", shortestReal(x1));
+    // With a given centre distance the wheel takes up the rest of the shift sum itself.
+    if (!stage.g.awGiven) accept(stage, "x2", shortestReal(shiftSum - x1));
+}
+
 void SizingEvaluator::prepareGeometry(const SizingCandidate& c) {
     const std::array<std::size_t, 3> key{c.module, c.teeth, c.helix};
     if (geometryKey_ == key) return;
     geometryKey_ = key;
-    slidingKnown_ = false;
+    shiftedKnown_ = false;
     geometry_ = {base_, CapturingPort(resume_), false, {}};
     const TeethPair& teeth = space_.teethOf(c);
     accept(geometry_, "z1", std::to_string(teeth.z1));
@@ -70,34 +77,37 @@ void SizingEvaluator::prepareGeometry(const SizingCandidate& c) {
     window_ = *window;
 }
 
-const std::optional<double>& SizingEvaluator::slidingShift() {
-    if (slidingKnown_) return slidingShift_;
-    slidingKnown_ = true;
-    // All on the pinion for a start: the working pressure angle and centre distance of the sum.
-    Stage scratch = geometry_;
-    accept(scratch, "x1", shortestReal(shiftSum_));
-    if (!scratch.g.awGiven) accept(scratch, "x2", "0");
-    slidingShift_ = scratch.refused ? std::nullopt : equalSlidingShift(scratch.g, scratch.port, window_);
-    return slidingShift_;
+const std::optional<std::string>& SizingEvaluator::prepareShifted() {
+    if (shiftedKnown_) return shiftedStop_;
+    shiftedKnown_ = true;
+    shiftedStop_.reset();
+    shifted_ = geometry_;
+    double x1 = shiftSum_;
+    if (space_.plan().split == ShiftSplit::Sliding) {
+        // All on the pinion for a start: the working pressure angle and centre distance of the sum.
+        Stage scratch = geometry_;
+        acceptShifts(scratch, shiftSum_, shiftSum_);
+        const std::optional<double> equal =
+            scratch.refused ? std::nullopt : equalSlidingShift(scratch.g, scratch.port, window_);
+        if (!equal)
+            return shiftedStop_ = "no split of the shift sum from " + windowText(window_) +
+                                  " gives equal specific sliding at the tips";
+        x1 = *equal;
+    }
+    acceptShifts(shifted_, x1, shiftSum_);
+    return shiftedStop_;
 }
 
-void SizingEvaluator::complete(double x1) {
-    inputs_ = width_;
-    accept(inputs_, "x1", shortestReal(x1));
-    // With a given centre distance the wheel takes up the rest of the shift sum itself.
-    if (!inputs_.g.awGiven) accept(inputs_, "x2", shortestReal(shiftSum_ - x1));
+VariantRow SizingEvaluator::finish(std::uint64_t index, const std::string& b) {
+    accept(work_, "b", b);
     // Solid blanks for the new diameters: the base's bodies fit its own size only, and the masses
     // of blanks compare proposals alike.
-    accept(inputs_, "fullPinion", "1");
-    accept(inputs_, "fullWheel", "1");
-}
-
-VariantRow SizingEvaluator::run(std::uint64_t index) {
-    run_ = inputs_;
-    const RunOutcome outcome = run_.refused ? RunOutcome::Incomplete : runCalculation(run_.g, run_.port);
-    const GearPair& g = run_.g;
-    VariantRow row = runRow(index, g, run_.port, run_.refused, outcome);
-    row.sized = {false, g.b, g.x[1], g.x[2], g.z[2] / g.z[1], inputs_.inputs};
+    accept(work_, "fullPinion", "1");
+    accept(work_, "fullWheel", "1");
+    const RunOutcome outcome = work_.refused ? RunOutcome::Incomplete : runCalculation(work_.g, work_.port);
+    const GearPair& g = work_.g;
+    VariantRow row = runRow(index, g, work_.port, work_.refused, outcome);
+    row.sized = {false, g.b, g.x[1], g.x[2], g.z[2] / g.z[1], std::move(work_.inputs)};
     return row;
 }
 
@@ -106,8 +116,8 @@ VariantRow SizingEvaluator::stopped(std::uint64_t index, std::string message) co
     row.index = index;
     row.state = VariantState::Stopped;
     row.message = std::move(message);
-    const GearPair& g = width_.g;
-    row.sized = {false, g.b, 0, 0, g.z[2] / g.z[1], width_.inputs};
+    const GearPair& g = geometry_.g;
+    row.sized = {false, 0, 0, 0, g.z[2] / g.z[1], geometry_.inputs};
     return row;
 }
 
@@ -120,64 +130,56 @@ VariantRow SizingEvaluator::evaluate(std::uint64_t index) {
         row.sized.leftOut = true;
         return row;
     }
-    width_ = geometry_;
-    accept(width_, "b", shortestReal(faceWidthOf(space_.widthRatio(c), width_.g.d[1])));
-    if (width_.refused) {
-        inputs_ = width_;
-        return run(index);
+    const std::string b = shortestReal(faceWidthOf(space_.widthRatio(c), geometry_.g.d[1]));
+    if (fate_ == Fate::Refused) {
+        work_ = geometry_;
+        return finish(index, b);
     }
-    switch (space_.plan().split) {
-    case ShiftSplit::PinionOnly:
-        complete(shiftSum_);
-        return run(index);
-    case ShiftSplit::Sliding:
-        if (!slidingShift())
-            return stopped(index, "no split of the shift sum from " + windowText(window_) +
-                                      " gives equal specific sliding at the tips");
-        complete(*slidingShift());
-        return run(index);
-    case ShiftSplit::Bending:
-        return balancedBending(index);
-    }
-    return run(index);
+    if (space_.plan().split == ShiftSplit::Bending) return balancedBending(index, b);
+    if (const std::optional<std::string>& stop = prepareShifted()) return stopped(index, *stop);
+    work_ = shifted_;
+    return finish(index, b);
 }
 
 // SF1 = SF2 by a search over the pinion shift: outward from the equal split in steps until the
-// difference changes its sign, then regula falsi inside that bracket.
-VariantRow SizingEvaluator::balancedBending(std::uint64_t index) {
+// difference changes its sign, then regula falsi inside that bracket. The row is that of the
+// candidate nearest to balance.
+VariantRow SizingEvaluator::balancedBending(std::uint64_t index, const std::string& b) {
+    VariantRow best;
+    double fBest = std::numeric_limits<double>::infinity();
     bool failed = false;
-    // (SF1 - SF2) / (SF1 + SF2) of the candidate at x1; a run that stops ends the search there.
+    // (SF1 - SF2) / (SF1 + SF2) of the candidate at x1; a run that stops ends the search with its row.
     const auto balance = [&](double x1) {
         if (failed) return 0.0;
-        complete(x1);
-        run_ = inputs_;
-        const RunOutcome outcome = run_.refused ? RunOutcome::Incomplete : runCalculation(run_.g, run_.port);
-        const double SF1 = run_.g.SF[1];
-        const double SF2 = run_.g.SF[2];
-        if (outcome != RunOutcome::Results || !run_.g.calculationValid || !(SF1 > 0 && SF2 > 0)) {
+        work_ = geometry_;
+        acceptShifts(work_, x1, shiftSum_);
+        VariantRow row = finish(index, b);
+        const double SF1 = work_.g.SF[1];
+        const double SF2 = work_.g.SF[2];
+        if (row.state != VariantState::Valid || !(SF1 > 0 && SF2 > 0)) {
             failed = true;
+            best = std::move(row);
             return 0.0;
         }
-        return (SF1 - SF2) / (SF1 + SF2);
-    };
-    const auto finish = [&](double x1) {
-        complete(x1);
-        return run(index);
+        const double f = (SF1 - SF2) / (SF1 + SF2);
+        if (std::abs(f) < fBest) {
+            fBest = std::abs(f);
+            best = std::move(row);
+        }
+        return f;
     };
     double x = std::clamp(shiftSum_ / 2, window_.low, window_.high);
     double fx = balance(x);
-    if (failed) return finish(x);
     // SF1 grows with the pinion's shift.
     const double step = fx < 0 ? kBendingStep : -kBendingStep;
     Bracket bracket;
-    while (true) {
+    while (!failed) {
         const double end = step > 0 ? window_.high : window_.low;
         if (x == end)
             return stopped(index,
                            "no split of the shift sum from " + windowText(window_) + " gives SF1 = SF2");
         const double next = step > 0 ? std::min(x + step, end) : std::max(x + step, end);
         const double fNext = balance(next);
-        if (failed) return finish(next);
         if (fNext == 0 || (fNext < 0) != (fx < 0)) {
             bracket = step > 0 ? Bracket{x, fx, next, fNext} : Bracket{next, fNext, x, fx};
             break;
@@ -185,15 +187,13 @@ VariantRow SizingEvaluator::balancedBending(std::uint64_t index) {
         x = next;
         fx = fNext;
     }
-    const double root = bracketedRoot(balance, bracket, 1e-14, kBendingBalance / 4);
-    VariantRow row = finish(root);
-    if (failed || row.state != VariantState::Valid) return row;
-    const double SF1 = run_.g.SF[1];
-    const double SF2 = run_.g.SF[2];
-    if (std::abs(SF1 - SF2) > kBendingBalance * std::max(SF1, SF2))
-        return stopped(index, "SF1 and SF2 jump past each other at x1 = " + fixed(root, 1, 6) +
+    if (!failed) bracketedRoot(balance, bracket, 1e-14, kBendingBalance / 4);
+    if (failed) return best;
+    // Half the relative difference is (SF1 - SF2) / (SF1 + SF2): a jump leaves it large.
+    if (fBest > kBendingBalance / 2)
+        return stopped(index, "SF1 and SF2 jump past each other at x1 = " + fixed(best.sized.x1, 1, 6) +
                                   ": no split of the shift sum makes them equal");
-    return row;
+    return best;
 }
 
 } // namespace gearcap

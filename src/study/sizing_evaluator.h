@@ -35,20 +35,20 @@ class SizingEvaluator {
         GearPair g;
         CapturingPort port;
         bool refused = false;
-        std::string inputs; // the lines accepted since the base
+        std::string inputs; // the inputs accepted since the base
     };
     enum class Fate { Ready, Refused, LeftOut };
 
-    void prepareGeometry(const SizingCandidate& c);
     static void accept(Stage& stage, std::string_view symbol, const std::string& text);
-    // The pinion shift the sliding split gives the geometry, computed once for it.
-    const std::optional<double>& slidingShift();
-    // The shifts x1, shift sum - x1 and the bodies on a copy of the width stage, into inputs_.
-    void complete(double x1);
-    // Runs inputs_ and makes the row of candidate `index`.
-    VariantRow run(std::uint64_t index);
+    static void acceptShifts(Stage& stage, double x1, double shiftSum);
+    void prepareGeometry(const SizingCandidate& c);
+    // The geometry with the shifts of the sliding or pinion-only split, once for each geometry;
+    // what stops it otherwise.
+    const std::optional<std::string>& prepareShifted();
+    // The face width and the bodies on work_, then its run: the row of candidate `index`.
+    VariantRow finish(std::uint64_t index, const std::string& b);
     VariantRow stopped(std::uint64_t index, std::string message) const;
-    VariantRow balancedBending(std::uint64_t index);
+    VariantRow balancedBending(std::uint64_t index, const std::string& b);
 
     const GearPair& base_;
     const SizingSpace& space_;
@@ -58,11 +58,10 @@ class SizingEvaluator {
     Fate fate_ = Fate::Ready;
     double shiftSum_ = 0;
     ShiftWindow window_;
-    std::optional<double> slidingShift_; // of geometry_, computed when asked for
-    bool slidingKnown_ = false;
-    Stage width_;  // geometry_ with the face width
-    Stage inputs_; // the candidate before its run
-    Stage run_;
+    Stage shifted_;
+    bool shiftedKnown_ = false;
+    std::optional<std::string> shiftedStop_;
+    Stage work_; // the candidate being completed and run
 };
 
 } // namespace gearcap

@@ -57,26 +57,41 @@ std::variant<Variation, std::string> variationOf(std::string symbol, std::vector
     return variation;
 }
 
-std::variant<Variation, std::string> parseVariation(std::string_view text) {
+std::variant<ValueList, std::string> parseValueList(std::string_view text) {
     const auto equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0 || equals + 1 == text.size())
         return std::string("takes SYMBOL=V1,V2,... or SYMBOL=FROM:TO:STEP");
-    Variation variation;
-    variation.symbol = std::string(text.substr(0, equals));
-    variation.rule = findFieldRule(variation.symbol);
-    if (!variation.rule) return "no input field has the symbol \"" + variation.symbol + "\"";
-    const std::string_view list = text.substr(equals + 1);
-    const std::vector<std::string> range = splitAt(list, ':');
-    if (range.size() == 1) return variationOf(std::move(variation.symbol), splitAt(list, ','));
+    ValueList list{std::string(text.substr(0, equals)), {}};
+    const std::string_view values = text.substr(equals + 1);
+    const std::vector<std::string> range = splitAt(values, ':');
+    if (range.size() == 1) {
+        list.values = splitAt(values, ',');
+        for (const std::string& value : list.values)
+            if (value.empty()) return std::string("an empty value in the list");
+        if (list.values.size() > kMaxValuesOfVariation)
+            return "more than " + std::to_string(kMaxValuesOfVariation) + " values";
+        return list;
+    }
     if (range.size() != 3) return std::string("a range is FROM:TO:STEP");
     const auto from = parseReal(range[0]);
     const auto to = parseReal(range[1]);
     const auto step = parseReal(range[2]);
     if (!from || !to || !step) return std::string("FROM, TO and STEP must be numbers");
-    auto values = rangeValues(*from, *to, *step);
-    if (auto* error = std::get_if<std::string>(&values)) return *error;
-    variation.values = std::move(std::get<std::vector<std::string>>(values));
-    return variation;
+    auto stepped = rangeValues(*from, *to, *step);
+    if (auto* error = std::get_if<std::string>(&stepped)) return *error;
+    list.values = std::move(std::get<std::vector<std::string>>(stepped));
+    return list;
+}
+
+std::variant<Variation, std::string> parseVariation(std::string_view text) {
+    // An unknown symbol is named before whatever is wrong with its values.
+    const std::string symbol(text.substr(0, text.find('=')));
+    if (!findFieldRule(symbol) && !symbol.empty() && symbol.size() < text.size())
+        return "no input field has the symbol \"" + symbol + "\"";
+    auto parsed = parseValueList(text);
+    if (auto* error = std::get_if<std::string>(&parsed)) return *error;
+    ValueList& list = std::get<ValueList>(parsed);
+    return variationOf(std::move(list.symbol), std::move(list.values));
 }
 
 } // namespace gearcap

@@ -22,8 +22,17 @@ constexpr std::size_t kMaxValuesOfVariation = 1'000'000;
 // The input `symbol` taking the texts `values`, in order. The error text says what is wrong.
 std::variant<Variation, std::string> variationOf(std::string symbol, std::vector<std::string> values);
 
+// A symbol and its values, whether or not a field has that symbol.
+struct ValueList {
+    std::string symbol;
+    std::vector<std::string> values;
+};
+
 // "SYMBOL=V1,V2,..." or "SYMBOL=FROM:TO:STEP" (TO included when a whole number of steps reaches
 // it). The error text says what is wrong.
+std::variant<ValueList, std::string> parseValueList(std::string_view text);
+
+// The same, for the field of that symbol.
 std::variant<Variation, std::string> parseVariation(std::string_view text);
 
 // FROM, FROM + STEP, ... up to TO, each computed from FROM (no summed rounding) and written with
