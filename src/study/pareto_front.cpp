@@ -11,10 +11,14 @@ bool dominates(const ParetoPoint& a, const ParetoPoint& b) {
     return noWorse && better;
 }
 
-bool ParetoFront::add(const ParetoPoint& point) {
+bool ParetoFront::add(const ParetoPoint& point, std::vector<std::uint64_t>* dropped) {
     for (const ParetoPoint& kept : points_)
         if (dominates(kept, point)) return false;
-    std::erase_if(points_, [&](const ParetoPoint& kept) { return dominates(point, kept); });
+    std::erase_if(points_, [&](const ParetoPoint& kept) {
+        const bool beaten = dominates(point, kept);
+        if (beaten && dropped) dropped->push_back(kept.id);
+        return beaten;
+    });
     points_.push_back(point);
     return true;
 }

@@ -21,9 +21,9 @@ bool dominates(const ParetoPoint& a, const ParetoPoint& b);
 // The front as points arrive in any order: the same points whatever the order.
 class ParetoFront {
   public:
-    // Keeps the point unless a kept one dominates it, and drops the kept ones it dominates; whether
-    // it was kept.
-    bool add(const ParetoPoint& point);
+    // Keeps the point unless a kept one dominates it, and drops the kept ones it dominates (their ids
+    // appended to `dropped` when given); whether it was kept.
+    bool add(const ParetoPoint& point, std::vector<std::uint64_t>* dropped = nullptr);
     // The points not dominated by any added one, in no particular order.
     const std::vector<ParetoPoint>& points() const { return points_; }
 

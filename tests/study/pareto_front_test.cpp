@@ -76,7 +76,12 @@ TEST(ParetoFront, AddSaysWhetherThePointIsKeptForNow) {
     ParetoFront front;
     EXPECT_TRUE(front.add({10, 100, 1, 0}));
     EXPECT_FALSE(front.add({11, 100, 1, 1}));
-    EXPECT_TRUE(front.add({5, 50, 2, 2})); // beats the first, which goes
+    std::vector<std::uint64_t> dropped;
+    EXPECT_TRUE(front.add({10, 90, 1, 3}, &dropped)); // beats the first
+    EXPECT_EQ(dropped, std::vector<std::uint64_t>{0});
+    dropped.clear();
+    EXPECT_TRUE(front.add({5, 50, 2, 2}, &dropped)); // beats the others, which go
+    EXPECT_EQ(dropped, std::vector<std::uint64_t>{3});
     ASSERT_EQ(front.points().size(), 1u);
     EXPECT_EQ(front.points()[0].id, 2u);
 }
