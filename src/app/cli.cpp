@@ -14,6 +14,7 @@
 #include "app/cli_files.h"
 #include "app/cli_json.h"
 #include "app/cli_port.h"
+#include "app/cli_sizing.h"
 #include "app/cli_study.h"
 #include "base/program_version.h"
 #include "dialog_rules/case_form.h"
@@ -46,6 +47,7 @@ struct InputStep {
     std::function<bool(GearPair& g, UserPort& ui)> apply;
     bool reportsItself = false; // a step of several lines names the refused one itself
     bool fromFile = false;      // a line of a case or spectrum file, whose refusal names FILE:LINE
+    std::string value = {};     // the text a single field takes
 };
 
 // What the program prints on stdout.
@@ -66,6 +68,10 @@ struct Plan {
     std::string dataFile; // the data file last loaded, which the printed report names
     std::vector<InputStep> inputs;
     StudyRequest study;
+    SizingRequest sizing;
+
+    // A study or a sizing writes its CSV table only.
+    bool tabulates() const { return study.active() || sizing.active; }
 };
 
 // An option: its name, the argument it takes (empty: none), its help text and how it enters the plan.
@@ -77,6 +83,12 @@ struct Option {
     // Records the option; false for an argument it cannot take (the message is on stderr).
     bool (*record)(Plan& plan, std::string_view argument);
 };
+
+// A --vary of mn, z1, Beta or bd goes to the ranges of a sizing too; bd is a sizing's only.
+bool recordVaryOption(Plan& plan, std::string_view argument) {
+    if (isSizingRange(argument) && !recordSizingRange(plan.sizing, argument)) return false;
+    return argument.starts_with("bd=") || recordVary(plan.study, argument);
+}
 
 // Accepting VALUE into SYMBOL, named `option` in a refusal; false for an unknown symbol.
 bool recordInput(Plan& plan, std::string option, const std::string& symbol, const std::string& value,
@@ -90,7 +102,7 @@ bool recordInput(Plan& plan, std::string option, const std::string& symbol, cons
     plan.inputs.push_back(
         {std::move(option), rule,
          [rule, value](GearPair& g, UserPort& ui) { return rule->accept(g, ui, value).accepted; }, false,
-         fromFile});
+         fromFile, value});
     return true;
 }
 
@@ -346,7 +358,7 @@ constexpr Option kOptions[] = {
      "a study: the variants take every combination of the values of every --vary (the last one changes "
      "fastest), each applied like --set on a copy of the case the other options built; prints a CSV table "
      "instead of the result columns; repeatable",
-     [](Plan& p, std::string_view a) { return recordVary(p.study, a); }},
+     recordVaryOption},
     {"--csv", "FILE|-",
      "where the study's CSV table goes (default -, stdout): one row per variant with the varied inputs, "
      "state (valid, stopped, refused) and first message, SF1 SF2 SH1 SH2 Smin, the stresses and "
@@ -379,6 +391,31 @@ constexpr Option kOptions[] = {
      "when SIGINT or SIGTERM stops a study, put the rows done in the CSV file (without it the earlier "
      "file stays as it was)",
      [](Plan& p, std::string_view a) { return recordKeepPartial(p.study, a); }},
+    {"--size", "u=RATIO",
+     "a sizing: the variants are pairs of the gear ratio RATIO on the duty, materials and factors of the "
+     "case the other options built: every module, pinion teeth count, helix angle and face width ratio of "
+     "the --vary ranges mn (default the first choice modules of ISO 54 from 1 to 25 mm), z1 (17:40:1), "
+     "Beta (0) and bd = b / d1 (0.5:1.2:0.1, b rounded up to whole mm), each with every whole z2 within "
+     "the tolerance of RATIO z1; both gears solid blanks; a --set aw=... fixes the centre distance, whose "
+     "shift sum the involute relation then gives (candidates outside -0.5 .. 2.0 or below the undercut "
+     "limits are left out); prints a CSV table of the candidates sorted by mass with the study's columns "
+     "and z2, x1, x2, u, the rule, mass (both bodies), margin (the least of SF1/SFreq, SF2/SFreq, "
+     "SH1/SHreq, SH2/SHreq), passes and case (the --set inputs that give the candidate on this case)",
+     [](Plan& p, std::string_view a) { return recordSize(p.sizing, a); }},
+    {"--size-tolerance", "F",
+     "the largest relative deviation of z2 / z1 from the sizing's RATIO (default 0.02)",
+     [](Plan& p, std::string_view a) { return recordSizeTolerance(p.sizing, a); }},
+    {"--hunting", "", "size only pairs whose z1 and z2 have no common factor",
+     [](Plan& p, std::string_view a) { return recordHunting(p.sizing, a); }},
+    {"--shift-sum", "X", "the shift sum x1 + x2 of a sizing whose centre distance is free (default 0)",
+     [](Plan& p, std::string_view a) { return recordShiftSum(p.sizing, a); }},
+    {"--shift-split", "sliding|bending|none",
+     "how a sizing splits the shift sum: equal specific sliding at the two tips (default), equal tooth root "
+     "safety SF1 = SF2, or all of it on the pinion",
+     [](Plan& p, std::string_view a) { return recordShiftSplit(p.sizing, a); }},
+    {"--pareto", "",
+     "keep only the sized candidates that no other one beats at once on mass, centre distance and margin",
+     [](Plan& p, std::string_view a) { return recordPareto(p.sizing, a); }},
     {"--version", "", "print the program's name and version", recordVersion},
     {"--help", "", "print this text", recordHelp},
 };
@@ -467,7 +504,9 @@ void printHelp(std::ostream& out) {
            "it exits 0 once its table is written, whatever the states of its variants (its counts follow\n"
            "on stderr), 1 when the file cannot be written (the earlier file left as it was), and 130 or\n"
            "143 when SIGINT or SIGTERM stopped it (see --keep-partial). A study has at most 2^64 - 1\n"
-           "variants, the range of its variant numbers; its memory does not grow with them.\n";
+           "variants, the range of its variant numbers; its memory does not grow with them. A sizing\n"
+           "(--size) exits as a study does; its sorted table passes through temporary files beside the\n"
+           "CSV file when it is larger than memory, and with --pareto only the front is kept.\n";
 }
 
 // The option on which the command line failed, and its argument.
@@ -639,14 +678,24 @@ int runCli(int argc, char** argv) {
         std::cout << "gearcap-cli " << programVersion() << "\n";
         return kValid;
     }
-    if (plan.study.active() && (plan.output != Output::ResultColumns || plan.json || !plan.saveBase.empty() ||
-                                !plan.coursesPath.empty())) {
+    if (plan.tabulates() && (plan.output != Output::ResultColumns || plan.json || !plan.saveBase.empty() ||
+                             !plan.coursesPath.empty())) {
         return badUsage(
             json,
-            "gearcap-cli: a study (--vary, --csv) writes its CSV table only: no --dump, --report, "
-            "--inputs, --describe-inputs, --json, --save or --courses\n",
+            "gearcap-cli: a study (--vary, --csv) or a sizing (--size) writes its CSV table only: no --dump, "
+            "--report, --inputs, --describe-inputs, --json, --save or --courses\n",
             {});
     }
+    if (!plan.sizing.active && !plan.sizing.onlyForSizing.empty())
+        return badUsage(json, "gearcap-cli: " + plan.sizing.onlyForSizing + " needs --size\n", {});
+    // A sizing's centre distance is fixed for its candidates, not for the base pair.
+    if (plan.sizing.active)
+        std::erase_if(plan.inputs, [&](const InputStep& input) {
+            if (!input.rule || input.rule->symbol != "aw") return false;
+            plan.sizing.centreDistanceGiven = true;
+            plan.sizing.centreDistanceText = input.value;
+            return true;
+        });
     CliPort ui(std::cerr, plan.resume);
     GearPair g;
     programStart(g, ui);
@@ -678,6 +727,7 @@ int runCli(int argc, char** argv) {
         std::cout << (plan.json ? inputDescriptionsJson(g) : inputDescriptions(g));
         return kValid;
     }
+    if (plan.sizing.active) return runSizingCli(g, plan.sizing, plan.study, plan.resume);
     if (plan.study.active()) return runStudyCli(g, plan.study, plan.resume);
 
     const RunOutcome outcome = runCalculation(g, ui);

@@ -17,9 +17,9 @@ struct SizingRequest {
     bool active = false; // --size was given
     SizingPlan plan;
     bool pareto = false;
-    bool faceWidthRatioVaried = false; // --vary bd=..., which only a sizing takes
-    bool centreDistanceGiven = false;  // --set aw=... (or a case line) fixes the centre distance
+    bool centreDistanceGiven = false; // --set aw=... (or a case line) fixes the centre distance
     std::string centreDistanceText;
+    std::string onlyForSizing; // the first option given that only a sizing takes
 };
 
 // Each records its option; false for an argument it cannot take (the message is on stderr).

@@ -17,8 +17,10 @@
 
 #include "base/replacing_file.h"
 #include "study/progress_text.h"
+#include "study/sizing_filter.h"
 #include "study/study_csv.h"
 #include "study/study_execution.h"
+#include "study/variant_evaluator.h"
 
 namespace gearcap {
 
@@ -130,6 +132,16 @@ void printSummary(const StudySummary& summary, bool required) {
     std::cerr << "]\n";
 }
 
+void printSizingSummary(const SizingFilter& filter, bool pareto) {
+    const StudySummary& summary = filter.summary();
+    std::cerr << "[sizing: " << summary.variants() + filter.leftOut() << " candidates, " << filter.leftOut()
+              << " left out by their shift sum, " << summary.byState[0] << " valid, " << summary.byState[1]
+              << " stopped, " << summary.byState[2] << " refused, " << summary.passing
+              << " meet the requirements";
+    if (pareto) std::cerr << ", " << filter.frontSize() << " on the Pareto front";
+    std::cerr << "]\n";
+}
+
 // Hands the rows over until the study ends or a signal stops it.
 void runToTheEnd(StudyExecution& execution) {
     using Clock = std::chrono::steady_clock;
@@ -232,10 +244,6 @@ int runStudyCli(const GearPair& base, const StudyRequest& study, bool resume) {
         refuse("--only-passing", "needs --require");
         return kBadUsage;
     }
-    if (study.top && study.sortColumn.empty()) {
-        refuse("--top", "needs --sort: the first rows in which order?");
-        return kBadUsage;
-    }
     const auto total = variantCount(study.plan);
     if (!total) {
         refuse("--vary", "gives more than " + std::to_string(kMaxVariants) + " variants");
@@ -245,15 +253,28 @@ int runStudyCli(const GearPair& base, const StudyRequest& study, bool resume) {
     const Requirement requirement =
         study.requirement.given ? withDesignMinimums(study.requirement, base) : study.requirement;
     const StudyLayout layout(study.plan, requirement);
+    const StudyVariants variants(base, study.plan);
+    return writeStudyTable(layout, variants, sliceRange(*total, study.sliced ? study.slice : Slice{}), study,
+                           false, resume);
+}
+
+int writeStudyTable(const StudyLayout& layout, const VariantSource& source, VariantRange range,
+                    const StudyRequest& study, bool pareto, bool resume) {
+    if (study.top && study.sortColumn.empty() && !layout.sizing()) {
+        refuse("--top", "needs --sort: the first rows in which order?");
+        return kBadUsage;
+    }
     CsvOptions options;
     // Only the first part has the header, so that the parts concatenate into the whole.
     options.header = !study.sliced || study.slice.part == 1;
     options.onlyPassing = study.onlyPassing;
     options.top = study.top;
-    if (!study.sortColumn.empty()) {
-        const std::optional<std::size_t> column = layout.columnIndex(study.sortColumn);
+    // A sizing's lightest candidates come first unless --sort says otherwise.
+    const std::string sortColumn = study.sortColumn.empty() && layout.sizing() ? "mass" : study.sortColumn;
+    if (!sortColumn.empty()) {
+        const std::optional<std::size_t> column = layout.columnIndex(sortColumn);
         if (!column) {
-            refuse("--sort", "names no column: \"" + study.sortColumn + "\"");
+            refuse("--sort", "names no column: \"" + sortColumn + "\"");
             return kBadUsage;
         }
         options.sortBy.emplace(*column, study.sortDescending);
@@ -265,28 +286,36 @@ int runStudyCli(const GearPair& base, const StudyRequest& study, bool resume) {
         return kFailed;
     }
     options.sortFolder = destination.sortFolder();
-    CsvStudySink sink(layout, options, [&](std::string_view bytes) { return destination.write(bytes); });
+    CsvStudySink csv(layout, options, [&](std::string_view bytes) { return destination.write(bytes); });
+    std::optional<SizingFilter> filter;
+    if (layout.sizing()) filter.emplace(layout, pareto, csv);
+    RowSink& sink = filter ? static_cast<RowSink&>(*filter) : csv;
+    const auto finish = [&](const std::function<bool()>& stop) {
+        return (!filter || filter->finish()) && csv.finish(stop);
+    };
     const StopSignals signals;
-    const VariantRange range = sliceRange(*total, study.sliced ? study.slice : Slice{});
     StudyThreads threads(study.jobs > 0 ? study.jobs : machineThreads());
-    StudyExecution execution(base, study.plan, range, resume, threads, sink);
+    StudyExecution execution(source, range, resume, threads, sink);
     runToTheEnd(execution);
     if (!execution.refused() && StopSignals::received()) {
         // A further signal cuts a long sort short; the rows written are then the first of the table.
         const int first = StopSignals::received();
         return endStopped(execution, destination, study.keepPartial,
-                          [&] { return sink.finish([first] { return StopSignals::received() != first; }); });
+                          [&] { return finish([first] { return StopSignals::received() != first; }); });
     }
-    const bool finished = !execution.refused() && sink.finish([] { return StopSignals::received() != 0; });
+    const bool finished = !execution.refused() && finish([] { return StopSignals::received() != 0; });
     if (StopSignals::received())
         return endStopped(execution, destination, study.keepPartial, [finished] { return finished; });
     if (!finished || !destination.commit()) {
-        const std::string sortError = sink.sortError();
+        const std::string sortError = csv.sortError();
         destination.reportFailure(sortError.empty() ? destination.reason() : sortError);
         destination.discard();
         return kFailed;
     }
-    printSummary(sink.summary(), study.requirement.given);
+    if (filter)
+        printSizingSummary(*filter, pareto);
+    else
+        printSummary(csv.summary(), study.requirement.given);
     return kWritten;
 }
 

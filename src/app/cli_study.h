@@ -10,8 +10,10 @@
 
 #include "base/gear_pair.h"
 #include "study/requirement.h"
+#include "study/study_layout.h"
 #include "study/study_plan.h"
 #include "study/variant_slice.h"
+#include "study/variant_source.h"
 
 namespace gearcap {
 
@@ -48,5 +50,11 @@ bool recordKeepPartial(StudyRequest& study, std::string_view argument);
 // written, 1 a failed write, 2 bad usage, 130 and 143 stopped by SIGINT and SIGTERM). `resume`
 // answers the Resume/New entry question of every variant.
 int runStudyCli(const GearPair& base, const StudyRequest& study, bool resume);
+
+// Writes the rows `source` evaluates over `range` as the table of `layout` into the CSV of `study`
+// (--csv, --only-passing, --sort, --top, --jobs, --keep-partial); a sizing's rows sorted by mass
+// unless --sort says otherwise, through its filter (the front alone with `pareto`). The exit status.
+int writeStudyTable(const StudyLayout& layout, const VariantSource& source, VariantRange range,
+                    const StudyRequest& study, bool pareto, bool resume);
 
 } // namespace gearcap

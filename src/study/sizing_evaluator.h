@@ -16,19 +16,20 @@
 #include "study/shift_split.h"
 #include "study/sizing_space.h"
 #include "study/variant_row.h"
+#include "study/variant_source.h"
 
 namespace gearcap {
 
 // The largest relative difference of SF1 and SF2 that the bending split leaves.
 constexpr double kBendingBalance = 1e-7;
 
-class SizingEvaluator {
+class SizingEvaluator : public RowEvaluator {
   public:
     // `base` and `space` must outlive the evaluator; `resume` answers the Resume/New entry question.
     SizingEvaluator(const GearPair& base, const SizingSpace& space, bool resume);
     SizingEvaluator(const GearPair&, SizingSpace&&, bool) = delete;
 
-    VariantRow evaluate(std::uint64_t index);
+    VariantRow evaluate(std::uint64_t index) override;
 
   private:
     struct Stage {
@@ -62,6 +63,20 @@ class SizingEvaluator {
     bool shiftedKnown_ = false;
     std::optional<std::string> shiftedStop_;
     Stage work_; // the candidate being completed and run
+};
+
+// The candidates of a sizing on a base data set.
+class SizingVariants : public VariantSource {
+  public:
+    SizingVariants(const GearPair& base, SizingSpace space) : base_(base), space_(std::move(space)) {}
+    const SizingSpace& space() const { return space_; }
+    std::unique_ptr<RowEvaluator> evaluator(bool resume) const override {
+        return std::make_unique<SizingEvaluator>(base_, space_, resume);
+    }
+
+  private:
+    const GearPair base_;
+    const SizingSpace space_;
 };
 
 } // namespace gearcap

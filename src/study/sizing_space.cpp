@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "base/number_text.h"
+#include "study/study_plan.h"
 
 namespace gearcap {
 
@@ -37,8 +38,13 @@ std::vector<TeethPair> teethPairs(const SizingPlan& plan) {
 SizingSpace::SizingSpace(SizingPlan plan) : plan_(std::move(plan)), teeth_(teethPairs(plan_)) {
     for (const std::string& text : plan_.ranges.bd)
         widthRatios_.push_back(*parseReal(text));
-    size_ = static_cast<std::uint64_t>(plan_.ranges.mn.size()) * teeth_.size() * plan_.ranges.Beta.size() *
-            plan_.ranges.bd.size();
+    const std::uint64_t factors[] = {plan_.ranges.mn.size(), teeth_.size(), plan_.ranges.Beta.size(),
+                                     plan_.ranges.bd.size()};
+    size_ = 1;
+    for (std::uint64_t factor : factors) {
+        countable_ = countable_ && (factor == 0 || size_ <= kMaxVariants / factor);
+        size_ = countable_ ? size_ * factor : 0;
+    }
 }
 
 SizingCandidate SizingSpace::at(std::uint64_t index) const {

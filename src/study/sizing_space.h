@@ -36,6 +36,8 @@ class SizingSpace {
     const SizingPlan& plan() const { return plan_; }
     const std::vector<TeethPair>& teeth() const { return teeth_; }
     std::uint64_t size() const { return size_; }
+    // Whether the candidates are few enough to be numbered (kMaxVariants at most).
+    bool countable() const { return countable_; }
 
     SizingCandidate at(std::uint64_t index) const;
 
@@ -52,6 +54,7 @@ class SizingSpace {
     std::vector<TeethPair> teeth_;
     std::vector<double> widthRatios_;
     std::uint64_t size_ = 0;
+    bool countable_ = true;
 };
 
 } // namespace gearcap

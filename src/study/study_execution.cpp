@@ -33,7 +33,18 @@ std::size_t windowBlocks(std::size_t windowRows, std::uint64_t block, std::size_
 
 StudyExecution::StudyExecution(const GearPair& base, const StudyPlan& plan, VariantRange range, bool resume,
                                StudyThreads& threads, RowSink& sink, std::size_t windowRows)
-    : base_(base), plan_(plan), range_(range), sink_(sink), block_(blockSize(range.size(), threads.count())),
+    : StudyExecution(std::make_unique<StudyVariants>(base, plan), nullptr, range, resume, threads, sink,
+                     windowRows) {}
+
+StudyExecution::StudyExecution(const VariantSource& source, VariantRange range, bool resume,
+                               StudyThreads& threads, RowSink& sink, std::size_t windowRows)
+    : StudyExecution(nullptr, &source, range, resume, threads, sink, windowRows) {}
+
+StudyExecution::StudyExecution(std::unique_ptr<const VariantSource> own, const VariantSource* source,
+                               VariantRange range, bool resume, StudyThreads& threads, RowSink& sink,
+                               std::size_t windowRows)
+    : ownSource_(std::move(own)), source_(source ? *source : *ownSource_), range_(range), sink_(sink),
+      block_(blockSize(range.size(), threads.count())),
       blocks_(range.size() / block_ + (range.size() % block_ != 0)),
       window_(windowBlocks(windowRows, block_, threadsUsed(range, threads), blocks_)),
       progress_(threadsUsed(range, threads)), working_(progress_.size()), ended_(blocks_ == 0),
@@ -66,7 +77,7 @@ void StudyExecution::cancel() {
 }
 
 void StudyExecution::work(std::size_t thread, bool resume) {
-    VariantEvaluator evaluator(base_, plan_, resume);
+    const std::unique_ptr<RowEvaluator> evaluator = source_.evaluator(resume);
     std::atomic<std::uint64_t>& finished = progress_[thread].finished;
     std::uint64_t done = 0;
     std::unique_lock lock(mutex_);
@@ -85,7 +96,7 @@ void StudyExecution::work(std::size_t thread, bool resume) {
         slot.ends.clear();
         std::uint64_t k = 0;
         for (; k < size && !cancelled(); ++k) {
-            slot.rows[k] = evaluator.evaluate(first + k);
+            slot.rows[k] = evaluator->evaluate(first + k);
             sink_.format(slot.rows[k], slot.text);
             slot.ends.push_back(slot.text.size());
             finished.store(++done, std::memory_order_relaxed);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "study/study_threads.h"
 #include "study/variant_row.h"
 #include "study/variant_slice.h"
+#include "study/variant_source.h"
 
 namespace gearcap {
 
@@ -31,6 +33,9 @@ class StudyExecution {
     // (0: eight blocks per thread). `resume` answers the Resume/New entry question of every variant.
     StudyExecution(const GearPair& base, const StudyPlan& plan, VariantRange range, bool resume,
                    StudyThreads& threads, RowSink& sink, std::size_t windowRows = 0);
+    // The same for the variants of `source` (a sizing's candidates), which must outlive the execution.
+    StudyExecution(const VariantSource& source, VariantRange range, bool resume, StudyThreads& threads,
+                   RowSink& sink, std::size_t windowRows = 0);
     // Cancels what is still to run and waits for the threads.
     ~StudyExecution();
     StudyExecution(const StudyExecution&) = delete;
@@ -76,14 +81,17 @@ class StudyExecution {
         bool ready = false;            // evaluated (all rows, unless cancelled): guarded by mutex_
     };
 
+    StudyExecution(std::unique_ptr<const VariantSource> own, const VariantSource* source, VariantRange range,
+                   bool resume, StudyThreads& threads, RowSink& sink, std::size_t windowRows);
     void work(std::size_t thread, bool resume);
     // The first variant of block `block` and the variants in it.
     std::uint64_t firstOf(std::uint64_t block) const { return block * block_; }
     std::uint64_t sizeOf(std::uint64_t block) const;
     bool deliverUntil(std::chrono::steady_clock::time_point deadline, bool wait);
 
-    const GearPair base_;
-    const StudyPlan plan_;
+    // The study's variants when the execution was given a base and a plan.
+    const std::unique_ptr<const VariantSource> ownSource_;
+    const VariantSource& source_;
     const VariantRange range_;
     RowSink& sink_;
     const std::uint64_t block_;

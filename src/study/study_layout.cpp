@@ -1,13 +1,19 @@
 // The columns of a study's table and the cells of a row.
 #include "study/study_layout.h"
 
+#include <array>
+
 #include "base/full_precision.h"
 #include "base/number_text.h"
+#include "study/sizing_objectives.h"
 #include "study/study_columns.h"
 
 namespace gearcap {
 
 namespace {
+
+constexpr std::array<std::string_view, 5> kCandidateNames{"mn", "z1", "Beta", "bd", "z2"};
+constexpr std::array<std::string_view, 3> kChoiceNames{"x1", "x2", "u"};
 
 // A message's "\r" line breaks become blanks, so that every row stays one line; a field with a
 // comma or a quote is quoted.
@@ -27,20 +33,41 @@ void appendCsvField(std::string& line, std::string_view text) {
 
 } // namespace
 
-StudyLayout::StudyLayout(StudyPlan plan, Requirement requirement)
-    : plan_(std::move(plan)), requirement_(requirement) {
-    const auto add = [this](std::string name, Kind kind, std::size_t at = 0) {
-        names_.push_back(std::move(name));
-        columns_.push_back({kind, at});
-    };
-    add("variant", Kind::Variant);
-    for (std::size_t k = 0; k < plan_.variations.size(); ++k)
-        add(plan_.variations[k].symbol, Kind::Input, k);
+void StudyLayout::add(std::string name, Kind kind, std::size_t at) {
+    names_.push_back(std::move(name));
+    columns_.push_back({kind, at});
+}
+
+// The state, the message and the results.
+void StudyLayout::addResults() {
     add("state", Kind::State);
     add("message", Kind::Message);
     const auto& results = studyResultColumns();
     for (std::size_t k = 0; k < results.size(); ++k)
         add(std::string(results[k].name), Kind::Result, k);
+}
+
+StudyLayout::StudyLayout(SizingSpace sizing, Requirement required)
+    : requirement_(required), sizing_(std::move(sizing)) {
+    add("variant", Kind::Variant);
+    for (std::size_t k = 0; k < kCandidateNames.size(); ++k)
+        add(std::string(kCandidateNames[k]), Kind::Candidate, k);
+    for (std::size_t k = 0; k < kChoiceNames.size(); ++k)
+        add(std::string(kChoiceNames[k]), Kind::Choice, k);
+    add("rule", Kind::Split);
+    addResults();
+    add("mass", Kind::Mass);
+    add("margin", Kind::Margin);
+    add("passes", Kind::Passes);
+    add("case", Kind::Inputs);
+}
+
+StudyLayout::StudyLayout(StudyPlan plan, Requirement requirement)
+    : plan_(std::move(plan)), requirement_(requirement) {
+    add("variant", Kind::Variant);
+    for (std::size_t k = 0; k < plan_.variations.size(); ++k)
+        add(plan_.variations[k].symbol, Kind::Input, k);
+    addResults();
     if (requirement_.given) add("passes", Kind::Passes);
     strides_.assign(plan_.variations.size(), 1);
     for (std::size_t k = plan_.variations.size(); k-- > 1;)
@@ -58,9 +85,47 @@ const std::string& StudyLayout::inputText(std::uint64_t index, std::size_t varia
     return values[static_cast<std::size_t>(index / strides_[variation] % values.size())];
 }
 
+std::string StudyLayout::candidateText(const VariantRow& row, std::size_t at) const {
+    const SizingCandidate c = sizing_->at(row.index);
+    switch (at) {
+    case 0:
+        return sizing_->moduleText(c);
+    case 1:
+        return std::to_string(sizing_->teethOf(c).z1);
+    case 2:
+        return sizing_->helixText(c);
+    case 3:
+        return sizing_->widthRatioText(c);
+    }
+    return std::to_string(sizing_->teethOf(c).z2);
+}
+
+// x1, x2 of a candidate that went so far (a split that found no shifts leaves them out), and u.
+std::optional<double> StudyLayout::choice(const VariantRow& row, std::size_t at) const {
+    const SizedChoice& s = row.sized;
+    if (at == 2) return s.u;
+    if (!(s.b > 0)) return std::nullopt;
+    return at == 0 ? s.x1 : s.x2;
+}
+
 std::string StudyLayout::text(const VariantRow& row, std::size_t column) const {
     const Column& c = columns_[column];
     switch (c.kind) {
+    case Kind::Candidate:
+        return candidateText(row, c.at);
+    case Kind::Choice: {
+        const std::optional<double> value = choice(row, c.at);
+        return value ? fullPrecision(*value) : std::string();
+    }
+    case Kind::Split:
+        return std::string(shiftSplitName(sizing_->plan().split));
+    case Kind::Mass:
+    case Kind::Margin: {
+        const std::optional<double> value = number(row, column);
+        return value ? fullPrecision(*value) : std::string();
+    }
+    case Kind::Inputs:
+        return row.sized.inputs;
     case Kind::Variant:
         return std::to_string(row.index + 1);
     case Kind::Input:
@@ -81,6 +146,17 @@ std::string StudyLayout::text(const VariantRow& row, std::size_t column) const {
 std::optional<double> StudyLayout::number(const VariantRow& row, std::size_t column) const {
     const Column& c = columns_[column];
     switch (c.kind) {
+    case Kind::Candidate:
+        return parseReal(candidateText(row, c.at));
+    case Kind::Choice:
+        return choice(row, c.at);
+    case Kind::Mass:
+        return pairMass(row);
+    case Kind::Margin:
+        return smallestMargin(row, requirement_);
+    case Kind::Split:
+    case Kind::Inputs:
+        return std::nullopt;
     case Kind::Variant:
         return static_cast<double>(row.index + 1);
     case Kind::Input:
@@ -98,7 +174,15 @@ std::optional<double> StudyLayout::number(const VariantRow& row, std::size_t col
 }
 
 bool StudyLayout::numeric(std::size_t column) const {
-    return columns_[column].kind != Kind::State && columns_[column].kind != Kind::Message;
+    switch (columns_[column].kind) {
+    case Kind::State:
+    case Kind::Message:
+    case Kind::Split:
+    case Kind::Inputs:
+        return false;
+    default:
+        return true;
+    }
 }
 
 void StudyLayout::appendCsvHeader(std::string& line) const {
@@ -110,6 +194,14 @@ void StudyLayout::appendCsvHeader(std::string& line) const {
 }
 
 void StudyLayout::appendCsvLine(const VariantRow& row, std::string& line) const {
+    if (sizing_) {
+        for (std::size_t k = 0; k < columns_.size(); ++k) {
+            if (k) line += ',';
+            appendCsvField(line, text(row, k));
+        }
+        line += '\n';
+        return;
+    }
     line += std::to_string(row.index + 1);
     for (std::size_t k = 0; k < plan_.variations.size(); ++k) {
         line += ',';

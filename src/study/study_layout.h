@@ -1,6 +1,10 @@
 // The columns of a study's table: the variant number, the varied inputs, the state and first
 // message, the results and, with a requirement, whether the variant passes; and the cells of one
 // row in them. The table, the CSV writer on the study threads and the window all read a row so.
+// A sizing's table has the candidate's module, pinion teeth, helix angle and face width ratio as its
+// inputs, then its wheel teeth and what the sizing chose (x1, x2, u, the shift split), and after
+// the results the mass of both bodies, the smallest safety margin, whether it passes and the
+// inputs that give it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "study/requirement.h"
+#include "study/sizing_space.h"
 #include "study/study_plan.h"
 #include "study/variant_row.h"
 
@@ -18,11 +23,15 @@ namespace gearcap {
 class StudyLayout {
   public:
     StudyLayout(StudyPlan plan, Requirement requirement);
+    // The table of a sizing; `required` holds every factor's required value.
+    StudyLayout(SizingSpace sizing, Requirement required);
 
     const std::vector<std::string>& columnNames() const { return names_; }
     std::optional<std::size_t> columnIndex(std::string_view name) const;
     const StudyPlan& plan() const { return plan_; }
     const Requirement& requirement() const { return requirement_; }
+    // The sizing whose table this is, or null for a study.
+    const SizingSpace* sizing() const { return sizing_ ? &*sizing_ : nullptr; }
 
     // The cell as the table and the CSV file show it: reals with 17 significant digits, "----"
     // for a hidden safety factor, empty for the results of a variant that did not run through.
@@ -39,17 +48,36 @@ class StudyLayout {
     void appendCsvLine(const VariantRow& row, std::string& line) const;
 
   private:
-    enum class Kind { Variant, Input, State, Message, Result, Passes };
+    enum class Kind {
+        Variant,
+        Input,
+        State,
+        Message,
+        Result,
+        Passes,
+        Candidate, // mn, z1, Beta, bd, z2 of a sized candidate
+        Choice,    // x1, x2, u
+        Split,
+        Mass,
+        Margin,
+        Inputs,
+    };
     struct Column {
         Kind kind;
-        std::size_t at; // the input's variation or the result's position
+        std::size_t at; // the input's variation, the result's position, the candidate's value
     };
+
+    void add(std::string name, Kind kind, std::size_t at = 0);
+    void addResults();
+    std::string candidateText(const VariantRow& row, std::size_t at) const;
+    std::optional<double> choice(const VariantRow& row, std::size_t at) const;
 
     // The value text of variation `variation` in variant `index`.
     const std::string& inputText(std::uint64_t index, std::size_t variation) const;
 
     StudyPlan plan_;
     Requirement requirement_;
+    std::optional<SizingSpace> sizing_;
     std::vector<std::string> names_;
     std::vector<Column> columns_;
     // The variants from one value of each variation to its next: the product of the later counts.

@@ -14,6 +14,7 @@
 #include "study/capturing_port.h"
 #include "study/study_plan.h"
 #include "study/variant_row.h"
+#include "study/variant_source.h"
 
 namespace gearcap {
 
@@ -21,13 +22,13 @@ namespace gearcap {
 // variations; false at the first value refused (its message went to `ui`).
 bool applyVariant(GearPair& g, UserPort& ui, const StudyPlan& plan, std::uint64_t index);
 
-class VariantEvaluator {
+class VariantEvaluator : public RowEvaluator {
   public:
     // `base` and `plan` must outlive the evaluator; `resume` answers the Resume/New entry question.
     VariantEvaluator(const GearPair& base, const StudyPlan& plan, bool resume);
     VariantEvaluator(const GearPair& base, StudyPlan&& plan, bool resume) = delete;
 
-    VariantRow evaluate(std::uint64_t index);
+    VariantRow evaluate(std::uint64_t index) override;
 
   private:
     // The data set and what was said after the first k variations: stages_[k].
@@ -47,6 +48,19 @@ class VariantEvaluator {
     std::vector<std::size_t> stagePositions_; // the values stages_ were built for
     std::size_t validStages_ = 1;             // stages_[0 .. validStages_ - 1] hold
     Stage run_;
+};
+
+// The variants of a study on a base data set.
+class StudyVariants : public VariantSource {
+  public:
+    StudyVariants(const GearPair& base, StudyPlan plan) : base_(base), plan_(std::move(plan)) {}
+    std::unique_ptr<RowEvaluator> evaluator(bool resume) const override {
+        return std::make_unique<VariantEvaluator>(base_, plan_, resume);
+    }
+
+  private:
+    const GearPair base_;
+    const StudyPlan plan_;
 };
 
 } // namespace gearcap

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "cli_runner.h"
+#include "csv_rows.h"
 
 extern char** environ;
 
@@ -27,11 +28,6 @@ const fs::path kStudies = fs::path(__FILE__).parent_path() / "studies";
 const std::vector<std::string> kGolden{"--set",   "x1=0.2",       "--set",      "b1=50",      "--set",
                                        "da2=164", "--vary",       "z1=17:23:3", "--vary",     "Beta=0:20:10",
                                        "--vary",  "da1=84,95,-3", "--require",  "SF=1,SH=0.8"};
-
-std::vector<std::string> with(std::vector<std::string> arguments, const std::vector<std::string>& more) {
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    return arguments;
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;

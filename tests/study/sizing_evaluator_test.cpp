@@ -239,7 +239,8 @@ TEST(SizingFaceWidth, IsBdTimesD1RoundedUpToWholeMillimetres) {
         SizingEvaluator evaluator(base, space, false);
         const VariantRow row = evaluator.evaluate(0);
         EXPECT_EQ(row.sized.b, c.b) << c.mn << " " << c.Beta << " " << c.bd;
-        EXPECT_NE(row.sized.inputs.find("b=" + shortestReal(c.b) + " "), std::string::npos) << row.sized.inputs;
+        EXPECT_NE(row.sized.inputs.find("b=" + shortestReal(c.b) + " "), std::string::npos)
+            << row.sized.inputs;
     }
 }
 

@@ -2,7 +2,7 @@
 // required safety factors for the others, a hidden factor as no margin at all.
 #include <gtest/gtest.h>
 
-#include "study/sizing_margin.h"
+#include "study/sizing_objectives.h"
 #include "study_support.h"
 
 namespace gearcap {

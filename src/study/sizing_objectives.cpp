@@ -1,5 +1,5 @@
-// Safety margins of sized pairs.
-#include "study/sizing_margin.h"
+// The counts of sized pairs.
+#include "study/sizing_objectives.h"
 
 #include <algorithm>
 #include <limits>
@@ -28,6 +28,20 @@ std::optional<double> smallestMargin(const VariantRow& row, const Requirement& r
         margin = std::min(margin, row.results[column] / required.minimum[k]);
     }
     return margin;
+}
+
+std::optional<double> pairMass(const VariantRow& row) {
+    if (row.state != VariantState::Valid) return std::nullopt;
+    static const std::size_t mass1 = studyResultIndex("mass1");
+    static const std::size_t mass2 = studyResultIndex("mass2");
+    return row.results[mass1] + row.results[mass2];
+}
+
+std::optional<ParetoPoint> paretoPoint(const VariantRow& row, const Requirement& required) {
+    const std::optional<double> mass = pairMass(row);
+    if (!mass) return std::nullopt;
+    static const std::size_t aw = studyResultIndex("aw");
+    return ParetoPoint{*mass, row.results[aw], *smallestMargin(row, required), row.index};
 }
 
 } // namespace gearcap
