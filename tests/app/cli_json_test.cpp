@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--vary", "z1=20,21", "--save", "x"},
                   nullptr,
                   nullptr,
-                  "a study (--vary, --csv) writes its CSV table only: no --dump, --report, --inputs, "
-                  "--describe-inputs, --json, --save or --courses"}),
+                  "a study (--vary, --csv) or a sizing (--size) writes its CSV table only: no --dump, "
+                  "--report, --inputs, --describe-inputs, --json, --save or --courses"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "--json" as the argument of another option is that option's argument, not the output form.
