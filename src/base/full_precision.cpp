@@ -42,69 +42,74 @@ void appendByLibrary(std::string& text, double value) {
 std::uint64_t scaledRounded(std::uint64_t m, int k, int p) {
     const u128 product = u128(m) * kPowersOfTen[static_cast<std::size_t>(p)];
     if (k == 0) return static_cast<std::uint64_t>(product);
-    const u128 whole = product >> k;
-    const u128 rest = product & ((u128(1) << k) - 1);
-    const u128 half = u128(1) << (k - 1);
-    const bool up = rest > half || (rest == half && (whole & 1) != 0);
-    return static_cast<std::uint64_t>(whole + (up ? 1 : 0));
+    // Up when the rest is above half, or at half with an odd whole number: rest + odd > half.
+    const u128 odd = (product >> k) & 1;
+    return static_cast<std::uint64_t>((product + (u128(1) << (k - 1)) - 1 + odd) >> k);
 }
 
-// "00" to "99": two digits at a time from 32-bit halves, as a division chain of 64-bit numbers is slow.
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int k = 0; k < 100; ++k) {
-        pairs[static_cast<std::size_t>(2 * k)] = static_cast<char>('0' + k / 10);
-        pairs[static_cast<std::size_t>(2 * k + 1)] = static_cast<char>('0' + k % 10);
-    }
-    return pairs;
-}();
-
-// The `count` digits of `n`, leading zeros included, ending at `end`.
-void writeDigitsOf(char* end, std::uint32_t n, int count) {
-    for (; count >= 2; count -= 2) {
-        end -= 2;
-        std::memcpy(end, &kDigitPairs[(n % 100) * 2], 2);
-        n /= 100;
-    }
-    if (count == 1) *--end = static_cast<char>('0' + n);
+// The eight digits of `n` (below 10^8) as ASCII in the bytes of a word, the first digit in the
+// lowest byte: the divisions by 10^4, 10^2 and 10 done at once on the word's lanes by multiplying,
+// as a loop of divisions cost as much again as the rest of the formatting.
+std::uint64_t eightDigits(std::uint32_t n) {
+    const std::uint64_t halves = n / 10000 | static_cast<std::uint64_t>(n % 10000) << 32;
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
+    const std::uint64_t quarters = hundreds | (halves - hundreds * 100) << 16;
+    const std::uint64_t tens = ((quarters * 103) >> 10) & 0x000F000F000F000Full;
+    return (tens | (quarters - tens * 10) << 8) + 0x3030303030303030ull;
 }
 
-// The 17 digits of `digits` (below 10^17) into d[0 .. 16].
-void writeDigits(char* d, std::uint64_t digits) {
-    constexpr std::uint64_t kLow = 100'000'000;
-    const std::uint64_t high = digits / kLow;
-    writeDigitsOf(d + 9, static_cast<std::uint32_t>(high), 9);
-    writeDigitsOf(d + kDigits, static_cast<std::uint32_t>(digits - high * kLow), 8);
+// The 17 digits of `digits` (below 10^17) into d[0 .. 16]; the number of digits up to the last
+// that is not 0 (at least 1).
+int writeDigits(char* d, std::uint64_t digits) {
+    constexpr std::uint64_t kEight = 100'000'000;
+    const std::uint64_t rest = digits % (kEight * kEight);
+    d[0] = static_cast<char>('0' + digits / (kEight * kEight));
+    const std::uint64_t high = eightDigits(static_cast<std::uint32_t>(rest / kEight));
+    const std::uint64_t low = eightDigits(static_cast<std::uint32_t>(rest % kEight));
+    std::memcpy(d + 1, &high, 8);
+    std::memcpy(d + 9, &low, 8);
+    // Trailing zeros are the highest bytes that hold '0'.
+    constexpr std::uint64_t kZeros = 0x3030303030303030ull;
+    if (low != kZeros) return 17 - std::countl_zero(low - kZeros) / 8;
+    if (high != kZeros) return 9 - std::countl_zero(high - kZeros) / 8;
+    return 1;
 }
 
 // The 17 digits of `digits` (10^16 <= digits < 10^17) in printf's "%g" form for the decimal exponent
-// `exponent`: fixed point from 10^-4 to below 10^17, else d.ddde-XX; trailing zeros dropped.
-void appendDigits(std::string& text, std::uint64_t digits, int exponent) {
-    char d[kDigits];
-    writeDigits(d, digits);
-    int used = kDigits;
-    while (used > 1 && d[used - 1] == '0')
-        --used;
+// `exponent` (-6 .. 16) appended to `text`: fixed point from 10^-4 on, else d.ddde-0X; trailing zeros
+// dropped.
+void appendDigits(std::string& text, std::uint64_t digits, int exponent, bool negative) {
+    // Pieces are copied 17 bytes at a time, which the compiler does in a few moves, and the text
+    // then ends where the piece does: both arrays have room for the bytes beyond.
+    char d[2 * kDigits];
+    const int used = writeDigits(d, digits);
+    char buffer[3 * kDigits];
+    char* out = buffer;
+    if (negative) *out++ = '-';
+    const auto copy = [&out](const char* from, int count) {
+        std::memcpy(out, from, kDigits);
+        out += count;
+    };
     if (exponent >= 0) {
         const int whole = exponent + 1;
-        text.append(d, static_cast<std::size_t>(whole));
+        copy(d, whole);
         if (used > whole) {
-            text += '.';
-            text.append(d + whole, static_cast<std::size_t>(used - whole));
+            *out++ = '.';
+            copy(d + whole, used - whole);
         }
     } else if (exponent >= -4) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        text.append(d, static_cast<std::size_t>(used));
+        copy("0.0000000000000000", 1 - exponent);
+        copy(d, used);
     } else {
-        text += d[0];
+        *out++ = d[0];
         if (used > 1) {
-            text += '.';
-            text.append(d + 1, static_cast<std::size_t>(used - 1));
+            *out++ = '.';
+            copy(d + 1, used - 1);
         }
-        text += "e-0";
-        text += static_cast<char>('0' - exponent);
+        copy("e-0______________", 3);
+        *out++ = static_cast<char>('0' - exponent);
     }
+    text.append(buffer, static_cast<std::size_t>(out - buffer));
 }
 
 } // namespace
@@ -127,8 +132,7 @@ void appendFullPrecision(std::string& text, double value) {
         digits = scaledRounded(m, -q, kDigits - 1 - exponent);
     }
     if (digits < kLowest17 || digits >= kAbove17) return appendByLibrary(text, value);
-    if (bits >> 63) text += '-';
-    appendDigits(text, digits, exponent);
+    appendDigits(text, digits, exponent, (bits >> 63) != 0);
 }
 
 std::string fullPrecision(double value) {
