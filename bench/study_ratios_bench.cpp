@@ -1,11 +1,13 @@
 // The study's speed as ratios formed within each iteration, of work run one right after the other,
 // so that both sides see the machine at the same speed (it drifts by a third over seconds here):
-//   StudyOverPlainCalculation  a study on 1 thread over the plain Calculation of the same variants
+//   StudyOverPlainCalculation  a study on 1 thread writing its CSV table to a temporary file, over
+//                              the plain Calculation of the same variants
 //                              (over_plain), over the same with the field rule of the innermost
 //                              value, which recomputes the geometry as its dialog does, on each
 //                              (over_rule_and_plain), and over as many Calculations of the defaults
 //                              (over_defaults)
-//   StudyScaling/threads:N     the study's rate on N threads over N times its rate on 1 thread
+//   StudyScaling/threads:N     the study's rate on N threads over N times its rate on 1 thread, both
+//                              writing their CSV tables to temporary files
 //                              (per_thread); the same of as many Calculations of the defaults shared
 //                              out to the same threads, without a study (machine, the ceiling: it
 //                              holds what the machine costs, such as waking its threads); and the
@@ -117,6 +119,7 @@ void StudyScaling(benchmark::State& state) {
 }
 BENCHMARK(StudyScaling)
     ->ArgName("threads")
+    ->Arg(2)
     ->Arg(4)
     ->Arg(8)
     ->Arg(gearcap::machineThreads())

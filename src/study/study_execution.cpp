@@ -22,10 +22,14 @@ std::size_t threadsUsed(VariantRange range, const StudyThreads& threads) {
     return static_cast<std::size_t>(std::clamp<std::uint64_t>(range.size(), 1, threads.count()));
 }
 
-// Eight blocks a thread let every thread run on while one block is slower than the others.
+// Blocks a thread may be ahead of the rows handed over: enough that every thread runs on while one
+// block is slower than the others, or the thread that hands the rows over waits for a processor.
+constexpr std::uint64_t kBlocksPerThread = 32;
+
 std::size_t windowBlocks(std::size_t windowRows, std::uint64_t block, std::size_t threads,
                          std::uint64_t blocks) {
-    const std::uint64_t wanted = std::max<std::uint64_t>(8 * threads, (windowRows + block - 1) / block);
+    const std::uint64_t wanted =
+        std::max<std::uint64_t>(kBlocksPerThread * threads, (windowRows + block - 1) / block);
     return static_cast<std::size_t>(std::clamp<std::uint64_t>(wanted, 1, std::max<std::uint64_t>(blocks, 1)));
 }
 
@@ -62,6 +66,12 @@ std::uint64_t StudyExecution::finished() const {
     for (const ThreadProgress& thread : progress_)
         sum += thread.finished.load(std::memory_order_relaxed);
     return sum;
+}
+
+// Once half the window is ready, or no block is left to take: the thread that hands the rows over
+// is woken for many blocks at a time, not for each.
+bool StudyExecution::handOverNow() const {
+    return readyBlocks_ >= window_.size() / 2 || nextBlock_ >= blocks_ || cancelled();
 }
 
 std::uint64_t StudyExecution::sizeOf(std::uint64_t block) const {
@@ -104,7 +114,8 @@ void StudyExecution::work(std::size_t thread, bool resume) {
         slot.rows.resize(k);
         lock.lock();
         slot.ready = true;
-        if (block == nextHanded_) slotReady_.notify_all();
+        ++readyBlocks_;
+        if (handOverNow()) slotReady_.notify_all();
     }
     --working_;
     lock.unlock();
@@ -113,9 +124,19 @@ void StudyExecution::work(std::size_t thread, bool resume) {
 
 bool StudyExecution::deliverUntil(Clock::time_point deadline, bool wait) {
     std::unique_lock lock(mutex_);
+    // Blocks handed over since the threads were last told: they are told once a run of ready blocks
+    // is handed, not at every block, which would wake them for a block each.
+    bool freed = false;
+    const auto tellFreed = [&] {
+        lock.unlock();
+        slotFree_.notify_all();
+        lock.lock();
+        freed = false;
+    };
     while (!ended_) {
         Slot& slot = window_[nextHanded_ % window_.size()];
-        const auto ready = [&] { return slot.ready || working_ == 0; };
+        if (!slot.ready && freed) tellFreed();
+        const auto ready = [&] { return (slot.ready && handOverNow()) || working_ == 0; };
         if (wait) slotReady_.wait_until(lock, deadline, ready);
         if (!slot.ready) {
             // No thread evaluates the block any more: a cancel left it out.
@@ -135,13 +156,13 @@ bool StudyExecution::deliverUntil(Clock::time_point deadline, bool wait) {
         if (refused_) cancel();
         lock.lock();
         slot.ready = false;
+        --readyBlocks_;
         ++nextHanded_;
+        freed = true;
         ended_ = refused_ || !whole || nextHanded_ == blocks_;
-        lock.unlock();
-        slotFree_.notify_all();
-        lock.lock();
         if (Clock::now() >= deadline) break;
     }
+    if (freed) tellFreed();
     return ended_;
 }
 

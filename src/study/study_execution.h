@@ -30,7 +30,8 @@ class StudyExecution {
     // Starts the variants of `range` on `threads` (no more of them than there are variants), which
     // must outlive the execution and run no other study meanwhile; `sink` formats the rows on them
     // and must outlive the execution too. At least `windowRows` rows may wait to be handed over
-    // (0: eight blocks per thread). `resume` answers the Resume/New entry question of every variant.
+    // (0: 32 blocks of up to 64 variants per thread). `resume` answers the Resume/New entry question of every
+    // variant.
     StudyExecution(const GearPair& base, const StudyPlan& plan, VariantRange range, bool resume,
                    StudyThreads& threads, RowSink& sink, std::size_t windowRows = 0);
     // The same for the variants of `source` (a sizing's candidates), which must outlive the execution.
@@ -88,6 +89,8 @@ class StudyExecution {
     std::uint64_t firstOf(std::uint64_t block) const { return block * block_; }
     std::uint64_t sizeOf(std::uint64_t block) const;
     bool deliverUntil(std::chrono::steady_clock::time_point deadline, bool wait);
+    // Whether the blocks ready are to be handed over now; with mutex_ held.
+    bool handOverNow() const;
 
     // The study's variants when the execution was given a base and a plan.
     const std::unique_ptr<const VariantSource> ownSource_;
@@ -105,6 +108,7 @@ class StudyExecution {
     std::uint64_t nextBlock_ = 0;       // the next block to take: guarded by mutex_
     std::uint64_t nextHanded_ = 0;      // the next block to hand over: guarded by mutex_
     std::size_t working_ = 0;           // threads still taking blocks: guarded by mutex_
+    std::size_t readyBlocks_ = 0;       // evaluated, not yet handed over: guarded by mutex_
 
     std::uint64_t delivered_ = 0; // of the handing thread alone
     bool ended_ = false;
