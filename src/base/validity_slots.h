@@ -6,6 +6,8 @@
 
 namespace gearcap {
 
+// The annulus's tooth root departs from the form its cutter generates.
+constexpr int kSlotAnnulusRoot = 19;
 // Slots that the load factor routines of the spectrum levels raise or lower.
 constexpr int kSlotSmallVelocityB = 20; // first of the dynamic factor slots 20 to 30
 constexpr int kSlotSmallLoad = 26;

@@ -2,12 +2,14 @@
 #include "presentation/validity_texts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/number_text.h"
 #include "base/validity_slots.h"
 #include "factors/applied_load_factors.h"
 #include "factors/validity_quantities.h"
+#include "strength/generated_root_section.h"
 
 namespace gearcap {
 
@@ -208,12 +210,51 @@ std::string transverseFactorText(const GearPair& g, const std::string& factor, d
            "\r" + kRule;
 }
 
+// Slot 19: the annulus's root departs from the form its cutter generates.
+std::string annulusRootText(const GearPair& g) {
+    const std::string standIn = "YF2 rests on the basic rack equivalent to the cutter (ISO 6336-3).";
+    const std::string direct = "or enter factor YF2 directly (window Other factors).";
+    std::string text;
+    switch (annulusRootDeparture(g)) {
+    case AnnulusRootDeparture::PointedCutter:
+        text = "The teeth of the Fellow cutter (z0 = " + num(g.z0) + ", x0 = " + num(g.x0) +
+               ") are pointed - it can not cut the annulus.\r" + standIn +
+               "\rDecrease x0 or choose a cutter with more teeth, " + direct;
+        break;
+    case AnnulusRootDeparture::RoundingTooWide:
+        text = "The tip rounding rof2* = " + num(g.RofPStar[2]) +
+               " is wider than the teeth of the Fellow cutter allow (at most " +
+               num(widestCutterRounding(g)) + ").\r" + standIn + "\rDecrease rof2* or x0, " + direct;
+        break;
+    case AnnulusRootDeparture::CriticalShiftSum:
+        text = "The Fellow cutter can not cut the annulus: x0 + x2 is beyond the critical sum.\r" + standIn +
+               "\rDecrease x0 or x2, " + direct;
+        break;
+    case AnnulusRootDeparture::NoCriticalPoint:
+        text = "No point of the annulus root fillet has the 60° tangent of ISO 6336-3.\r" + standIn +
+               "\rCheck the Fellow cutter (z0, x0, rof2*), " + direct;
+        break;
+    case AnnulusRootDeparture::LoadOffInvolute:
+    case AnnulusRootDeparture::None: {
+        const InvoluteDiameters involute = annulusInvoluteDiameters(g);
+        text = "The load point of method B (den2 = " + num(std::fabs(g.den[2])) +
+               ") lies off the involute the Fellow cutter cuts\r(diameters " +
+               num(std::fabs(involute.tipSide)) + " to " + num(std::fabs(involute.rootSide)) +
+               ") - the factor YF2 is doubtful.\r" +
+               "Choose another cutter (z0, x0) or change the tip diameters,\r" + direct;
+        break;
+    }
+    }
+    return text + "\r" + kRule;
+}
+
 } // namespace
 
 std::string validityText(const GearPair& g, int slot) {
     if (slot >= 1 && slot <= 8) return geometryText(g, slot);
     if (slot >= 9 && slot <= 14) return bendingFactorText(g, slot);
     if (slot >= 15 && slot <= 17) return stiffnessAndHelixText(g, slot);
+    if (slot == kSlotAnnulusRoot) return internalGearing(g) ? annulusRootText(g) : std::string();
     const auto form = [&g] { return loadForm(g); };
     if (slot == 20 || slot == 27) return velocityLimitText(g, slot, form());
     if (slot >= 21 && slot <= 26) return resonanceText(slot, form());

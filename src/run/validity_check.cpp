@@ -6,6 +6,7 @@
 #include "base/validity_slots.h"
 #include "factors/load_factor_validity.h"
 #include "factors/validity_quantities.h"
+#include "strength/generated_root_section.h"
 
 namespace gearcap {
 
@@ -45,6 +46,11 @@ bool grindingNotchTooDeep(const GearPair& g, int gear) {
            g.tg[gear] / g.Rog[gear] > 4;
 }
 
+// The annulus's root is not the one its cutter cuts, or the load of method B acts on its fillet.
+bool annulusRootDoubtful(const GearPair& g) {
+    return internalGearing(g) && !g.directYF[2] && annulusRootDeparture(g) != AnnulusRootDeparture::None;
+}
+
 // The shifts for which the single tooth stiffness of ISO 6336-1 holds.
 bool shiftsOutOfStiffnessRange(const GearPair& g) {
     const double sum = g.x[1] + g.x[2];
@@ -67,6 +73,7 @@ void checkGeometry(GearPair& g) {
     if (!g.directC && g.Beta > degToRad(45)) raiseValiditySlot(g, 15);
     if (!g.directC && shiftsOutOfStiffnessRange(g)) raiseValiditySlot(g, 16);
     if (g.Beta > degToRad(25)) raiseValiditySlot(g, 17);
+    if (annulusRootDoubtful(g)) raiseValiditySlot(g, kSlotAnnulusRoot);
 }
 
 } // namespace

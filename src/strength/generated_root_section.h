@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/gear_pair.h"
 #include "geometry/generating_tool.h"
 
 namespace gearcap {
@@ -17,5 +18,30 @@ struct GeneratedSection {
 
 // None when no point of the generated fillet has the critical tangent.
 std::optional<GeneratedSection> generatedSection(const GeneratingTool& tool);
+
+// Why the annulus's form factor does not rest on the fillet its cutter generates (method B's rack
+// equivalent to the cutter stands in), or why it is doubtful though it does.
+enum class AnnulusRootDeparture {
+    None,
+    CriticalShiftSum, // no working pressure angle of the cutter and the annulus
+    PointedCutter,
+    RoundingTooWide,
+    NoCriticalPoint, // no point of the fillet has the 60° tangent
+    LoadOffInvolute, // the load point of method B lies off the involute the cutter cuts
+};
+
+// The annulus of an internal pair after its form factor: what departs from method B's assumptions.
+AnnulusRootDeparture annulusRootDeparture(const GearPair& g);
+
+// The largest RofP2* whose rounding fits the tip of the annulus's cutter.
+double widestCutterRounding(const GearPair& g);
+
+// The virtual diameters between which the cutter cuts the annulus's flank as an involute, mm
+// (negative): from where the cutter's base circle touches to where its tip rounding begins.
+struct InvoluteDiameters {
+    double tipSide;
+    double rootSide;
+};
+InvoluteDiameters annulusInvoluteDiameters(const GearPair& g);
 
 } // namespace gearcap

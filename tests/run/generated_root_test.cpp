@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/validity_slots.h"
 #include "factors/field_access.h"
 #include "presentation/main_window_logic.h"
+#include "presentation/validity_texts.h"
 #include "run/calculation_run.h"
 #include "run/defaults.h"
 #include "support/recording_port.h"
@@ -61,6 +63,7 @@ std::vector<GeneratedCase> readCases() {
 // The gearcap run of a case: the section of its gear, or nothing when an input was refused.
 struct ProgramSection {
     double sFn = 0, roF = 0, hFe = 0, den = 0;
+    bool rootRestriction = false; // the validity restriction of the annulus's root
 };
 
 std::optional<ProgramSection> programSection(const GeneratedCase& c) {
@@ -73,7 +76,8 @@ std::optional<ProgramSection> programSection(const GeneratedCase& c) {
         if (!enter(g, ui, symbol, text).accepted) return std::nullopt;
     }
     runCalculation(g, ui);
-    return ProgramSection{g.sFn[c.gear], g.roF[c.gear], std::fabs(g.hFe[c.gear]), std::fabs(g.den[c.gear])};
+    return ProgramSection{g.sFn[c.gear], g.roF[c.gear], std::fabs(g.hFe[c.gear]), std::fabs(g.den[c.gear]),
+                          validitySlot(g, kSlotAnnulusRoot).raised};
 }
 
 double relative(double program, double generated) {
@@ -115,6 +119,8 @@ TEST(GeneratedRoot, ProgramSectionsAgainstTheCutTooth) {
         SCOPED_TRACE(c.name);
         const auto p = programSection(c);
         ASSERT_TRUE(p.has_value()) << "an input was refused";
+        // What the tool can not cut, the program calculates with a restriction that says so.
+        EXPECT_EQ(p->rootRestriction, !c.generated);
         if (!c.generated) {
             std::printf("%-40s %9.4f (no generated section: %s)\n", c.name.c_str(), p->sFn,
                         c.refusal.c_str());
@@ -174,6 +180,69 @@ TEST(GeneratedRoot, AnnulusRootStressIsContinuousInTheTipRadius) {
         previousRadius = radius;
         previousStress = stress;
     }
+}
+
+struct DepartureCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> inputs;
+    const char* text; // the restriction's start, with its values; empty: none raised
+};
+
+// The widest rounding of the 25-tooth cutter (0.3728) and the load point and involute of the
+// annulus cut by a 10-tooth cutter shifted by -1 (den2 157.552, involute from 161.127 to 168.773)
+// are the cutting simulation's.
+const DepartureCase kDepartures[] = {
+    {"SharpCutter", {}, ""},
+    {"RoundingWiderThanTheCutterTip",
+     {{"RofP2*", "0.38"}},
+     "The tip rounding rof2* = 0.380 is wider than the teeth of the Fellow cutter allow (at most 0.373).\r"
+     "YF2 rests on the basic rack equivalent to the cutter (ISO 6336-3).\rDecrease rof2* or x0, "},
+    {"PointedCutter",
+     {{"z2", "-60"}, {"z0", "15"}, {"x0", "0.5"}},
+     "The teeth of the Fellow cutter (z0 = 15.000, x0 = 0.500) are pointed - it can not cut the annulus.\r"},
+    {"LoadPointNearTheTipOffTheInvolute",
+     {{"z0", "10"}, {"x0", "-1"}},
+     "The load point of method B (den2 = 157.552) lies off the involute the Fellow cutter cuts\r"
+     "(diameters 161.127 to 168.773) - the factor YF2 is doubtful.\r"},
+    {"YF2EnteredDirectly", {{"RofP2*", "0.38"}, {"YF2", "2.1"}}, ""},
+};
+
+void PrintTo(const DepartureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AnnulusRootRestriction : public ::testing::TestWithParam<DepartureCase> {};
+
+TEST_P(AnnulusRootRestriction, SaysWhatDepartsAndWhatToDo) {
+    const DepartureCase& c = GetParam();
+    RecordingPort ui;
+    GearPair g;
+    programStart(g, ui);
+    ResultsView view;
+    ASSERT_TRUE(chooseGearing(g, ui, view, Gearing::Internal));
+    for (const auto& [symbol, text] : c.inputs)
+        ASSERT_TRUE(enter(g, ui, symbol, text).accepted) << symbol;
+    runCalculation(g, ui);
+    const std::string expected = c.text;
+    EXPECT_EQ(validitySlot(g, kSlotAnnulusRoot).raised, !expected.empty());
+    if (expected.empty()) return;
+    const std::string text = validityText(g, kSlotAnnulusRoot);
+    EXPECT_EQ(text.substr(0, expected.size()), expected);
+    EXPECT_NE(text.find("or enter factor YF2 directly (window Other factors).\r" + std::string(40, '_')),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedRoot, AnnulusRootRestriction, ::testing::ValuesIn(kDepartures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GeneratedRoot, AnExternalWheelHasNoAnnulusRestriction) {
+    RecordingPort ui;
+    GearPair g;
+    programStart(g, ui);
+    ASSERT_TRUE(enter(g, ui, "RofP2*", "0").accepted);
+    runCalculation(g, ui);
+    EXPECT_FALSE(validitySlot(g, kSlotAnnulusRoot).raised);
+    EXPECT_EQ(validityText(g, kSlotAnnulusRoot), "");
 }
 
 } // namespace

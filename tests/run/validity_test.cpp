@@ -60,6 +60,15 @@ GearPair pairWithinEveryRange() {
     return g;
 }
 
+// The pair as internal gearing: the annulus of 40 teeth as the default sharp 25-tooth cutter cuts
+// it, the load point of method B on its involute (den2 -158.29 between -151.75 and -169.24).
+void makeInternal(GearPair& g) {
+    g.gearingType = Gearing::Internal;
+    g.z[2] = g.zn[2] = -40;
+    g.RofPStar[2] = 0;
+    g.den[2] = -158.29;
+}
+
 std::set<int> raisedSlots(const GearPair& g) {
     std::set<int> raised;
     for (int n = 1; n <= kValiditySlots; ++n)
@@ -127,14 +136,12 @@ const CheckCase kPairChecks[] = {
     {"pinionTip0_02mn", [](GearPair& g) { g.san[1] = 0.08; }, {}},
     {"pinionTipPointed", [](GearPair& g) { g.san[1] = 0.079; }, {5}},
     {"wheelTipPointed", [](GearPair& g) { g.san[2] = 0.079; }, {6}},
-    {"annulusTipPointed", [](GearPair& g) { g.gearingType = Gearing::Internal, g.san[2] = 0.079; }, {6}},
+    {"annulusTipPointed", [](GearPair& g) { makeInternal(g), g.san[2] = 0.079; }, {6}},
     {"pinionRimHalfToothHeight", [](GearPair& g) { g.sR[1] = 4.5; }, {7}},
     {"pinionRimAboveHalfToothHeight", [](GearPair& g) { g.sR[1] = 4.501; }, {}},
     {"wheelRimHalfToothHeight", [](GearPair& g) { g.sR[2] = 4.5; }, {8}},
-    {"annulusRim1_75mn", [](GearPair& g) { g.gearingType = Gearing::Internal, g.sR[2] = 7; }, {8}},
-    {"annulusRimAbove1_75mn",
-     [](GearPair& g) { g.gearingType = Gearing::Internal, g.sR[2] = 7.01, g.ht[2] = 100; },
-     {}},
+    {"annulusRim1_75mn", [](GearPair& g) { makeInternal(g), g.sR[2] = 7; }, {8}},
+    {"annulusRimAbove1_75mn", [](GearPair& g) { makeInternal(g), g.sR[2] = 7.01, g.ht[2] = 100; }, {}},
     {"pinionRootRadius0", [](GearPair& g) { g.RofPStar[1] = 0; }, {9}},
     {"pinionRootRadius0FormFactorEntered", [](GearPair& g) { g.RofPStar[1] = 0, g.directYF[1] = true; }, {}},
     {"wheelRootRadius0", [](GearPair& g) { g.RofPStar[2] = 0; }, {10}},
@@ -151,10 +158,15 @@ const CheckCase kPairChecks[] = {
      {}},
     {"wheelNotchQuotientAbove4", [](GearPair& g) { g.tg[2] = 3, g.Rog[2] = 0.5; }, {14}},
     {"annulusNeverChecksItsFormFactors",
-     [](GearPair& g) {
-         g.gearingType = Gearing::Internal;
-         g.RofPStar[2] = 0, g.qs[2] = 8, g.tg[2] = 3, g.Rog[2] = 0.5;
-     },
+     [](GearPair& g) { makeInternal(g), g.RofPStar[2] = 0, g.qs[2] = 8, g.tg[2] = 3, g.Rog[2] = 0.5; },
+     {}},
+    // The cutter's tip takes at most 0.373; the load point beyond the involute's -169.24 mm.
+    {"annulusRoundingWiderThanTheCutterTip",
+     [](GearPair& g) { makeInternal(g), g.RofPStar[2] = 0.38; },
+     {19}},
+    {"annulusLoadOffTheInvolute", [](GearPair& g) { makeInternal(g), g.den[2] = -169.3; }, {19}},
+    {"annulusRootFormFactorEntered",
+     [](GearPair& g) { makeInternal(g), g.RofPStar[2] = 0.38, g.directYF[2] = true; },
      {}},
     {"equalShiftsSum2",
      [](GearPair& g) {
@@ -323,7 +335,7 @@ TEST(ValidityTexts, EveryTextEndsWithTheRuleWithinSixLines) {
         for (Gearing gearing : {Gearing::External, Gearing::Internal}) {
             GearPair g = pairWithinEveryRange();
             g.loadInputMethod = method;
-            g.gearingType = gearing;
+            if (gearing == Gearing::Internal) makeInternal(g);
             for (int n = 1; n <= kValiditySlots; ++n) {
                 const std::string text = validityText(g, n);
                 if (text.empty()) continue;
@@ -331,8 +343,9 @@ TEST(ValidityTexts, EveryTextEndsWithTheRuleWithinSixLines) {
                 EXPECT_TRUE(text.ends_with("\r" + kRule));
                 EXPECT_LE(validityTextLines(text), 6);
             }
-            for (int unused : {18, 19, 31, 32, 33, 34, 37, 50})
+            for (int unused : {18, 31, 32, 33, 34, 37, 50})
                 EXPECT_EQ(validityText(g, unused), "");
+            EXPECT_EQ(validityText(g, kSlotAnnulusRoot).empty(), gearing == Gearing::External);
         }
     }
 }
