@@ -145,11 +145,12 @@ QWidget* TPresnost_F::buildButtons() {
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     auto* ok = new QPushButton(tr("&Ok"));
+    QPushButton* cancel = makeCancelButton();
     reset_ = new QPushButton(tr("&Reset"));
     auto* help = new QPushButton(tr("&Help"));
     ok->setObjectName(QStringLiteral("ok"));
     reset_->setObjectName(QStringLiteral("reset"));
-    for (QPushButton* button : {ok, reset_, help}) {
+    for (QPushButton* button : {ok, cancel, reset_, help}) {
         button->setAutoDefault(false);
         row->addWidget(button);
     }
@@ -207,7 +208,7 @@ QLineEdit* TPresnost_F::edit(std::string_view symbol) const {
 }
 
 void TPresnost_F::done(int result) {
-    if (!fields_->commit()) return;
+    if (result == QDialog::Accepted && !fields_->commit()) return;
     GearDialog::done(result);
 }
 

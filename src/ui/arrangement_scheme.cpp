@@ -3,8 +3,10 @@
 #include "ui/arrangement_scheme.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -228,6 +230,12 @@ TPudorysne_schema::TPudorysne_schema(ProgramWindows& windows, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(picture_);
+    // A click on an arrangement takes it and closes the window; Cancel leaves the one there was.
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 0, 6, 6);
+    buttons->addStretch();
+    buttons->addWidget(makeCancelButton());
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(picture_, &KinematicSchemePicture::released, this, &TPudorysne_schema::pick);
 }

@@ -79,6 +79,7 @@ TRozmery_F::TRozmery_F(ProgramWindows& windows, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);
+    buttons->addWidget(makeCancelButton());
     buttons->addWidget(help_);
 
     auto* layout = new QVBoxLayout(this);

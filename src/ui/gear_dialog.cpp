@@ -3,8 +3,10 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPushButton>
 
 #include "files/input_watch.h"
+#include "ui/field_binding.h"
 #include "ui/main_window.h"
 #include "ui/program_windows.h"
 
@@ -19,6 +21,13 @@ void GearDialog::openModal(std::string_view focus) {
     refresh();
     focusField(focus);
     exec();
+}
+
+void GearDialog::openInput(std::string_view focus) {
+    const InputSnapshot opened = windows_.openingSnapshot();
+    windows_.mainWindow->hideResults();
+    openModal(focus);
+    if (result() != QDialog::Accepted) windows_.restore(opened);
 }
 
 void GearDialog::openModeless() {
@@ -52,6 +61,16 @@ void GearDialog::setHelpButton(QAbstractButton* button) {
     helpButton_ = button;
     connect(button, &QAbstractButton::clicked, this, &GearDialog::showHelp);
     if (!helpButtonShown_) button->hide();
+}
+
+QPushButton* GearDialog::makeCancelButton() {
+    auto* button = new QPushButton(tr("&Cancel"));
+    button->setObjectName(QStringLiteral("cancel"));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    for (FieldBinding* binding : findChildren<FieldBinding*>())
+        binding->leaveWithoutAccept(button);
+    return button;
 }
 
 void GearDialog::setHelpButtonShown(bool shown) {

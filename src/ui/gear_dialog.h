@@ -12,6 +12,7 @@
 #include "base/user_port.h"
 
 class QAbstractButton;
+class QPushButton;
 
 namespace gearcap::ui {
 
@@ -29,6 +30,10 @@ class GearDialog : public QDialog {
     // Fills the window from the data set, then runs it modally with the keyboard focus on the
     // field of data-set symbol `focusField` (the window's first field when empty).
     void openModal(std::string_view focusField = {});
+    // Runs the window modally as an input dialog: the main window hides its results while it is
+    // open; Cancel, Esc and the title bar's close give back the whole data set as it was when the
+    // window opened, with the results shown then and the mark of unsaved changes.
+    void openInput(std::string_view focusField = {});
     // Shows the window without blocking the one that opened it.
     void openModeless();
 
@@ -61,6 +66,9 @@ class GearDialog : public QDialog {
     void setHelpContext(int context) { helpContext_ = context; }
     // The window's Help button: it opens the help page, and the opener may hide it.
     void setHelpButton(QAbstractButton* button);
+    // A new "&Cancel" button: it closes the window as Esc does, and a press on it leaves the field
+    // being edited without accepting it. Made after the window's field bindings.
+    QPushButton* makeCancelButton();
 
   private:
     ProgramWindows& windows_;

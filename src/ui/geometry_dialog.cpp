@@ -88,6 +88,7 @@ TGeometrie_F::TGeometrie_F(ProgramWindows& windows, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(tr("&OK"));
+    QPushButton* cancel = makeCancelButton();
     auto* help = new QPushButton(tr("&Help"));
     for (QPushButton* button : {ok, modules_, help})
         button->setAutoDefault(false);
@@ -95,6 +96,7 @@ TGeometrie_F::TGeometrie_F(ProgramWindows& windows, QWidget* parent)
     setHelpButton(help);
     buttons->addStretch();
     buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     buttons->addWidget(help);
     layout->addLayout(buttons);
 
@@ -189,8 +191,10 @@ QLineEdit* TGeometrie_F::edit(std::string_view symbol) const {
 }
 
 void TGeometrie_F::done(int result) {
-    if (!fields_->commit()) return;
-    geometryDialogOk(g(), ui());
+    if (result == QDialog::Accepted) {
+        if (!fields_->commit()) return;
+        geometryDialogOk(g(), ui());
+    }
     GearDialog::done(result);
 }
 

@@ -128,15 +128,12 @@ TRog_F::TRog_F(ProgramWindows& windows, QWidget* parent)
     top->addSpacing(8);
     top->addLayout(texts);
 
-    auto* esc = new QPushButton(tr("Esc"));
-    for (QPushButton* button : {useIt_, esc})
-        button->setAutoDefault(false);
+    useIt_->setAutoDefault(false);
     connect(useIt_, &QPushButton::clicked, this, &TRog_F::useIt);
-    connect(esc, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(useIt_);
-    buttons->addWidget(esc);
+    buttons->addWidget(makeCancelButton());
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -148,9 +145,10 @@ TRog_F::TRog_F(ProgramWindows& windows, QWidget* parent)
 }
 
 bool TRog_F::openFor(int gear, std::string_view returnField) {
+    const InputCommand command(windows());
     startNotchWindow(g(), gear);
     returnField_ = returnField;
-    openModal("rhoa0g");
+    openInput("rhoa0g");
     return result() == QDialog::Accepted;
 }
 

@@ -59,10 +59,11 @@ TKHbeta_F::TKHbeta_F(ProgramWindows& windows, QWidget* parent)
     value->addWidget(nominalLoadNote_);
     value->addStretch();
     auto* ok = new QPushButton(tr("&Ok"));
+    QPushButton* cancel = makeCancelButton();
     auto* help = new QPushButton(tr("&Help"));
     ok->setObjectName(QStringLiteral("ok"));
     help->setObjectName(QStringLiteral("help"));
-    for (QPushButton* button : {ok, help}) {
+    for (QPushButton* button : {ok, cancel, help}) {
         button->setAutoDefault(false);
         value->addWidget(button);
     }
@@ -120,6 +121,7 @@ QLineEdit* TKHbeta_F::edit(std::string_view symbol) const {
 }
 
 void TKHbeta_F::done(int result) {
+    if (result != QDialog::Accepted) return GearDialog::done(result);
     if (!fields_->commit()) return;
     const Accept ok = KHbetaDialogOk(g(), ui());
     if (!ok.accepted) {

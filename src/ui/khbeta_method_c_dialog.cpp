@@ -235,21 +235,18 @@ QWidget* TKHbeta_C::buildResult() {
     result_->setFont(bold);
     nominalLoadNote_ = new QLabel(tr("(For nominal load)"));
     auto* ok = new QPushButton(tr("&Ok"));
-    auto* esc = new QPushButton(tr("&Esc"));
+    QPushButton* cancel = makeCancelButton();
     ok->setObjectName(QStringLiteral("ok"));
-    esc->setObjectName(QStringLiteral("esc"));
     for (QWidget* widget : {static_cast<QWidget*>(result_), static_cast<QWidget*>(nominalLoadNote_),
                             static_cast<QWidget*>(influence_)})
         row->addWidget(widget);
     row->addStretch();
-    for (QPushButton* button : {ok, esc}) {
+    for (QPushButton* button : {ok, cancel}) {
         button->setAutoDefault(false);
         row->addWidget(button);
     }
     fields_->addFocusTarget(kOkButton, ok);
-    fields_->leaveWithoutAccept(esc);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(esc, &QPushButton::clicked, this, &QDialog::reject);
     return box;
 }
 

@@ -306,6 +306,7 @@ QWidget* TZatizeni_F::buildButtons() {
     enterSpectrum_ = new QPushButton(tr("Enter spectrum"));
     auto* help = new QPushButton(tr("&Help"));
     ok_ = new QPushButton(tr("&Ok"));
+    QPushButton* cancel = makeCancelButton();
     setHelpButton(help);
     for (QPushButton* button : {draw_, enterSpectrum_, help, ok_})
         button->setAutoDefault(false);
@@ -317,6 +318,7 @@ QWidget* TZatizeni_F::buildButtons() {
     buttons->addStretch();
     buttons->addWidget(help);
     buttons->addWidget(ok_);
+    buttons->addWidget(cancel);
     return box;
 }
 
@@ -465,6 +467,7 @@ void TZatizeni_F::draw() {
 
 void TZatizeni_F::enterSpectrumPressed() {
     if (!fields_->commit()) return;
+    const InputCommand command(windows());
     enterSpectrum(g(), ui());
     showValues();
 }
@@ -480,11 +483,6 @@ void TZatizeni_F::done(int result) {
         }
     }
     GearDialog::done(result);
-}
-
-void TZatizeni_F::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;
-    GearDialog::keyPressEvent(event);
 }
 
 } // namespace gearcap::ui

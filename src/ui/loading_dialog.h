@@ -49,7 +49,6 @@ class TZatizeni_F : public GearDialog {
 
   protected:
     // The Esc key does not close the dialog: "&Ok" is the way out.
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QWidget* buildMethods();

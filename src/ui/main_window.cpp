@@ -456,7 +456,7 @@ void TForm1::connectCommands() {
     opens(otherFactors_, [](ProgramWindows& w) -> GearDialog* { return w.otherFactors(); });
     opens(serviceLife_, [](ProgramWindows& w) -> GearDialog* { return w.serviceLife(); });
     connect(accuracy_, &QPushButton::clicked, this, [this] {
-        hideResults();
+        const InputCommand command(windows_);
         updateDeviations(windows_.g);
         // The ISO 1328-1 range checks of the deviations by grade, then the dialog.
         accuracyCommand(windows_.g, windows_.ui);
@@ -468,6 +468,7 @@ void TForm1::connectCommands() {
         openInputDialog(windows_.khbeta());
     });
     connect(load_, &QPushButton::clicked, this, [this] {
+        const InputCommand command(windows_);
         faceWidths(windows_.g);
         openInputDialog(windows_.loading());
     });
@@ -484,8 +485,7 @@ void TForm1::connectCommands() {
 }
 
 void TForm1::openInputDialog(GearDialog* dialog) {
-    hideResults();
-    dialog->openModal();
+    dialog->openInput();
     syncChoices();
     showInputState();
 }
@@ -596,7 +596,7 @@ void TForm1::loadWith(const std::function<LoadOutcome()>& load) {
     }
     windows_.spectrum()->setWindowTitle(
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
-    windows_.spectrum()->openModal();
+    windows_.spectrum()->openInput();
     syncChoices();
 }
 
@@ -720,6 +720,14 @@ void TForm1::apply(const ResultsView& view) {
 
 void TForm1::hideResults() {
     apply(hiddenResults());
+}
+
+void TForm1::showRestored(const ResultsView& view) {
+    if (view.columns) fillResults();
+    if (view.schematization) fillSchematization();
+    apply(view);
+    syncChoices();
+    showInputState();
 }
 
 void TForm1::fillResults() {

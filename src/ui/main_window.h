@@ -65,6 +65,8 @@ class TForm1 : public QWidget {
     void showOutcome(RunOutcome outcome);
     // Hide results: run by every input command, by Load data and by the method choices.
     void hideResults();
+    // Shows `view` of the data set as it is, after a cancelled input dialog gave it back.
+    void showRestored(const ResultsView& view);
     // The window of variant studies, created on its first use.
     VariantsWindow* variantsWindow();
     // A variant of a study becomes the data set; then Calculation shows its results.

@@ -4,10 +4,12 @@
 #include "ui/material_table_window.h"
 
 #include <QFontDatabase>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -73,8 +75,17 @@ TMaterialova_tabulka::TMaterialova_tabulka(ProgramWindows& windows, QWidget* par
     layout->addWidget(gearName_);
     buildGrid();
     layout->addWidget(grid_);
-    auto* hint = new QLabel(tr("A double click or Enter takes the line for the gear, Esc leaves the table."));
-    layout->addWidget(hint);
+    auto* hint = new QLabel(
+        tr("A double click, Enter or Ok takes the line for the gear; Cancel or Esc leaves the table."));
+    auto* ok = new QPushButton(tr("&Ok"));
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &TMaterialova_tabulka::pickSelected);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(hint, 1);
+    bottom->addWidget(ok);
+    bottom->addWidget(makeCancelButton());
+    layout->addLayout(bottom);
     prepare(1);
 }
 

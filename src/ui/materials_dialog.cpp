@@ -126,16 +126,15 @@ TMaterialy_F::TMaterialy_F(ProgramWindows& windows, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(tr("Ok"));
     auto* help = new QPushButton(tr("Help"));
-    auto* esc = new QPushButton(tr("Esc"));
+    QPushButton* cancel = makeCancelButton();
     setHelpButton(help);
-    for (QPushButton* button : {ok, help, esc})
+    for (QPushButton* button : {ok, help})
         button->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(esc, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addStretch();
     buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     buttons->addWidget(help);
-    buttons->addWidget(esc);
     layout->addLayout(buttons);
 
     connect(fields_, &FieldBinding::fieldAccepted, this, [this](const QString& symbol) {

@@ -72,12 +72,14 @@ TSouc_F::TSouc_F(ProgramWindows& windows, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     auto* ok = new QPushButton(tr("&Ok"));
+    QPushButton* cancel = makeCancelButton();
     auto* help = new QPushButton(tr("&Help"));
     ok->setObjectName(QStringLiteral("ok"));
     for (QPushButton* button : {ok, help})
         button->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(ok);
+    buttons->addWidget(cancel);
     buttons->addWidget(help);
     layout->addLayout(buttons);
     fields_->addFocusTarget(kOkButton, ok);
@@ -242,6 +244,7 @@ QPushButton* TSouc_F::notchHelp(std::string_view symbol) const {
 }
 
 void TSouc_F::done(int result) {
+    if (result != QDialog::Accepted) return GearDialog::done(result);
     if (!fields_->commit()) return;
     const Accept ok = otherFactorsOk(g(), ui());
     if (!ok.accepted) {

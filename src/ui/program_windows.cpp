@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <type_traits>
+#include <utility>
 
 #include "ui/accuracy_dialog.h"
 #include "ui/application_factor_table.h"
@@ -175,6 +176,33 @@ std::vector<QWidget*> ProgramWindows::creationOrder() {
             arrangementScheme(), khbeta(),           otherFactors(),  serviceLife(),
             courses(),           damages(),          validity(),      khbetaMethodC(),
             materialTable(),     destructionNotice()};
+}
+
+InputSnapshot ProgramWindows::snapshot() const {
+    return {g, mainWindow->view()};
+}
+
+InputSnapshot ProgramWindows::openingSnapshot() {
+    // Only the first dialog the command opens takes it; one opened from that dialog has its own.
+    std::optional<InputSnapshot> taken = std::exchange(commandSnapshot_, std::nullopt);
+    return taken ? std::move(*taken) : snapshot();
+}
+
+InputCommand::InputCommand(ProgramWindows& windows) : windows_(windows) {
+    windows_.commandSnapshot_ = windows_.snapshot();
+}
+
+InputCommand::~InputCommand() {
+    windows_.commandSnapshot_.reset();
+}
+
+void ProgramWindows::restore(const InputSnapshot& snapshot) {
+    g = snapshot.data;
+    mainWindow->showRestored(snapshot.view);
+    // The windows still open (the dialog that opened a cancelled one, a result window) show the
+    // data set as it is again.
+    for (GearDialog* window : mainWindow->findChildren<GearDialog*>())
+        if (window->isVisible()) window->refresh();
 }
 
 void ProgramWindows::openHelp(int context) {

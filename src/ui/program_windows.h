@@ -2,12 +2,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/gear_pair.h"
 #include "base/user_port.h"
 #include "files/data_files.h"
 #include "files/file_dialog_port.h"
+#include "presentation/main_window_logic.h"
 
 class QWidget;
 
@@ -38,6 +40,13 @@ class TPlatnost_F;
 class TKHbeta_C;
 class TMaterialova_tabulka;
 class THavarie_;
+
+// What Cancel of an input dialog gives back: the data set (with its mark of unsaved changes) and
+// what the main window showed of the results when the dialog opened.
+struct InputSnapshot {
+    GearPair data;
+    ResultsView view;
+};
 
 // The main window is created with the set; every other window when it is first asked for, so that
 // the program starts as fast as a bare window. Nothing a window shows depends on when it is
@@ -97,6 +106,14 @@ class ProgramWindows {
     // Every window in the program's order, the main window first (those not yet created are
     // created now).
     std::vector<QWidget*> creationOrder();
+    // The data set and the main window's results as they are now.
+    InputSnapshot snapshot() const;
+    // What the Cancel of an input dialog opening now gives back: the state before the command that
+    // opens it, when that command took it (InputCommand), else the state now.
+    InputSnapshot openingSnapshot();
+    // Gives back what `snapshot` took: the data set, the results shown, and every open window
+    // filled from it again.
+    void restore(const InputSnapshot& snapshot);
     // Opens the help page of `context`; the message "Error" when there is none.
     void openHelp(int context);
     // Shows `window` without blocking its opener. A window opened from a modal dialog belongs to
@@ -104,9 +121,11 @@ class ProgramWindows {
     void showModeless(QWidget* window);
 
   private:
+    friend class InputCommand;
     // `window`, created as a child of the main window when it is not there yet.
     template <typename Window> Window* created(Window*& window);
 
+    std::optional<InputSnapshot> commandSnapshot_;
     std::unique_ptr<TForm1> ownedMainWindow_;
     std::unique_ptr<FileDialogPort> ownedFileDialogs_;
     TGeometrie_F* geometry_ = nullptr;
@@ -131,6 +150,20 @@ class ProgramWindows {
     TMaterialova_tabulka* materialTable_ = nullptr;
     THavarie_* destructionNotice_ = nullptr;
     HelpWindow* help_ = nullptr;
+};
+
+// A command that prepares the data set and then opens an input dialog through the core ("Enter
+// spectrum", Accuracy): while it runs, the dialog it opens takes the state before the command as the
+// one its Cancel gives back, so that the preparations are undone with the typing.
+class InputCommand {
+  public:
+    explicit InputCommand(ProgramWindows& windows);
+    ~InputCommand();
+    InputCommand(const InputCommand&) = delete;
+    InputCommand& operator=(const InputCommand&) = delete;
+
+  private:
+    ProgramWindows& windows_;
 };
 
 } // namespace gearcap::ui

@@ -73,7 +73,7 @@ SaveChangesAnswer QtUserPort::askSaveChanges(std::string_view text) {
 
 void QtUserPort::openDialog(DialogId dialog, std::string_view focusField) {
     if (!windows_) return;
-    windows_->inputDialog(dialog)->openModal(focusField);
+    windows_->inputDialog(dialog)->openInput(focusField);
 }
 
 void QtUserPort::focusMainCommand(MainCommand command) {

@@ -250,6 +250,7 @@ QWidget* TZivotnost_F::buildCommands() {
     enterSpectrum_ = new QPushButton(QStringLiteral("Enter spectrum"));
     draw_ = new QPushButton(QStringLiteral("Draw"));
     back_ = new QPushButton(QStringLiteral("Back"));
+    cancel_ = makeCancelButton();
     for (QPushButton* button : {enterSpectrum_, draw_, back_})
         button->setAutoDefault(false);
     connect(enterSpectrum_, &QPushButton::clicked, this, &TZivotnost_F::enterSpectrum);
@@ -271,6 +272,7 @@ QWidget* TZivotnost_F::buildCommands() {
     layout->addWidget(notice_);
     layout->addStretch();
     layout->addWidget(back_);
+    layout->addWidget(cancel_);
     return row;
 }
 
@@ -327,11 +329,13 @@ void TZivotnost_F::showResults() {
 
 void TZivotnost_F::enterSpectrum() {
     if (!binding_->commit()) return;
+    const InputCommand command(windows());
     serviceLifeEnterSpectrum(g(), ui());
     refresh();
 }
 
 void TZivotnost_F::done(int result) {
+    if (result != QDialog::Accepted) return GearDialog::done(result);
     if (!binding_->commit()) return;
     serviceLifeBack(g());
     windows().mainWindow->showServiceLifeMarker(g().serviceLifeOn);

@@ -36,10 +36,12 @@ class TZivotnost_F : public GearDialog {
     QPushButton* enterSpectrumButton() const { return enterSpectrum_; }
     QPushButton* drawButton() const { return draw_; }
     QPushButton* backButton() const { return back_; }
+    QPushButton* cancelButton() const { return cancel_; }
     QLabel* arrow() const { return arrow_; }
     QLabel* strengthNotice() const { return notice_; }
 
-    // Closing by any means is "Back"; the field being edited is accepted first.
+    // "Back" accepts the field being edited and keeps what was computed; Cancel, Esc and the title
+    // bar's close give back the data set as the dialog found it.
     void done(int result) override;
 
   protected:
@@ -79,6 +81,7 @@ class TZivotnost_F : public GearDialog {
     QPushButton* enterSpectrum_ = nullptr;
     QPushButton* draw_ = nullptr;
     QPushButton* back_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     QLabel* arrow_ = nullptr;
     QLabel* notice_ = nullptr;
 };

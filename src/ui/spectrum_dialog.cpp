@@ -243,21 +243,17 @@ QWidget* TSpektrum_F::buildButtons() {
     buttons->setContentsMargins(0, 0, 0, 0);
     ok_ = new QPushButton(tr("O&k"));
     auto* help = new QPushButton(tr("&Help"));
-    esc_ = new QPushButton(tr("&Esc"));
+    cancel_ = makeCancelButton();
     reset_ = new QPushButton(tr("Reset"));
     setHelpButton(help);
-    for (QPushButton* button : {ok_, help, esc_, reset_}) {
+    for (QPushButton* button : {ok_, help, cancel_, reset_}) {
         button->setAutoDefault(false);
         buttons->addWidget(button);
     }
     // These leave the field being edited without accepting it.
-    for (QPushButton* button : {help, esc_, reset_})
+    for (QPushButton* button : {help, reset_})
         fields_->leaveWithoutAccept(button);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-    connect(esc_, &QPushButton::clicked, this, [this] {
-        escPressed_ = true;
-        reject();
-    });
     connect(reset_, &QPushButton::clicked, this, [this] {
         runInputCommand([this] { resetSpectrum(g()); });
         showValues();
@@ -362,12 +358,7 @@ void TSpektrum_F::done(int result) {
             focusField(accepted.focus);
             return;
         }
-    } else if (escPressed_) {
-        escapeSpectrum(g());
-    } else {
-        closeSpectrumDialog(g());
     }
-    escPressed_ = false;
     GearDialog::done(result);
     windows().loading()->showValues();
 }

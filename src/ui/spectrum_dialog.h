@@ -44,7 +44,7 @@ class TSpektrum_F : public GearDialog {
     QPushButton* nominalSpeedsButton() const { return nominalSpeeds_; }
     QPushButton* resetButton() const { return reset_; }
     QPushButton* okButton() const { return ok_; }
-    QPushButton* escButton() const { return esc_; }
+    QPushButton* cancelButton() const { return cancel_; }
     QWidget* nominalLoad() const { return nominalLoad_; }
     QWidget* referenceLoad() const { return referenceLoad_; }
     QLabel* referenceCaption() const { return referenceCaption_; }
@@ -73,7 +73,7 @@ class TSpektrum_F : public GearDialog {
     QPushButton* nominalSpeeds_ = nullptr;
     QPushButton* reset_ = nullptr;
     QPushButton* ok_ = nullptr;
-    QPushButton* esc_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     QWidget* nominalLoad_ = nullptr;
     QLabel* nominalCaption_ = nullptr;
     QLabel* nominalSymbol_ = nullptr;
@@ -81,7 +81,6 @@ class TSpektrum_F : public GearDialog {
     QLabel* referenceCaption_ = nullptr;
     QLabel* referenceSymbol_ = nullptr;
     SampleSpectrum* sample_ = nullptr;
-    bool escPressed_ = false;
 };
 
 } // namespace gearcap::ui

@@ -116,16 +116,18 @@ void DimensionsDialogTest::theDimensionsCommandOpensTheDialogActivated() {
     g_.serviceLifeOn = true;
     g_.faceWidth[1] = 50;
     bool opened = false;
+    bool serviceLifeOn = true;
     QStringList labels;
     gearcap::testing::closeNextModal([&](QWidget* modal) {
         opened = modal == dialog();
+        serviceLifeOn = g_.serviceLifeOn;
         for (const QLabel* label : dialog()->findChildren<QLabel*>())
             labels << label->text();
     });
     auto* command = windows_->mainWindow->findChild<QPushButton*>("dimensions");
     QTest::mouseClick(command, Qt::LeftButton);
     QVERIFY(opened);
-    QVERIFY(!g_.serviceLifeOn);
+    QVERIFY(!serviceLifeOn);
     QVERIFY2(labels.contains("Common face width  b = 50.00"), qPrintable(labels.join('|')));
 }
 

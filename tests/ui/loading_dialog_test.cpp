@@ -158,11 +158,6 @@ class LoadingDialogTest : public QObject {
         QCOMPARE(f->g.FtF, 50000.0);
     }
 
-    void escKeyDoesNotCloseTheDialog() {
-        QTest::keyClick(dialog(), Qt::Key_Escape);
-        QVERIFY(dialog()->isVisible());
-    }
-
     void drawOpensTheCoursesWindow() {
         click("loadInputMethod", 2);
         click("spectrumMethod", 2);

@@ -102,7 +102,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(f->g.FtF, 62500.0);
 
         bool geometryOpened = false;
-        closeNextModal([&](QWidget* modal) { geometryOpened = modal == f->windows->geometry(); });
+        gearcap::testing::acceptNextModal(
+            [&](QWidget* modal) { geometryOpened = modal == f->windows->geometry(); });
         QTest::mouseClick(command("geometry"), Qt::LeftButton);
         QVERIFY(geometryOpened);
         QCOMPARE(visibleResults(), 0);
@@ -142,6 +143,8 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("dialog");
         QTest::newRow("Geometry") << "geometry"
                                   << "TGeometrie_F";
+        QTest::newRow("Accuracy") << "accuracy"
+                                  << "TPresnost_F";
         QTest::newRow("Materials") << "materials"
                                    << "TMaterialy_F";
         QTest::newRow("Dimensions") << "dimensions"
@@ -158,11 +161,13 @@ class MainWindowTest : public QObject {
     void everyInputCommandHidesTheResultsAndOpensItsDialog() {
         QFETCH(QString, command);
         QFETCH(QString, dialog);
+        // The accuracy dialog opens through the port, after the checks of its command.
+        f->ui.windows = f->windows.get();
         QTest::mouseClick(this->command("calculation"), Qt::LeftButton);
         QCOMPARE(visibleResults(), columnFields());
         QString opened;
         int shownResults = -1;
-        closeNextModal([&](QWidget* modal) {
+        gearcap::testing::acceptNextModal([&](QWidget* modal) {
             opened = QString::fromLatin1(modal->metaObject()->className()).section(QStringLiteral("::"), -1);
             shownResults = visibleResults();
         });
@@ -177,7 +182,6 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         f->g.mn = 80;
         QTest::mouseClick(command("accuracy"), Qt::LeftButton);
-        QCOMPARE(visibleResults(), 0);
         QVERIFY(!f->ui.messages.empty());
         QVERIFY(f->ui.messages.front().text.find("- allowable normal module mn") != std::string::npos);
         QCOMPARE(f->ui.dialogs.back().dialog, DialogId::Accuracy);

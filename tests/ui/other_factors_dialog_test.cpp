@@ -138,9 +138,11 @@ class OtherFactorsDialogTest : public QObject {
         QCOMPARE(f->g.notchGear, 2);
         // The field the dialog gives the focus to when it is active again.
         QCOMPARE(dialog()->focusWidget(), edit("Rog2"));
-        closeNextModal();
+        int gear = 0;
+        closeNextModal([&](QWidget*) { gear = f->g.notchGear; });
         QTest::mouseClick(dialog()->notchHelp("tg1"), Qt::LeftButton);
-        QCOMPARE(f->g.notchGear, 1);
+        QCOMPARE(gear, 1);
+        QCOMPARE(f->g.notchGear, 2); // the cancelled window changed nothing
     }
 
     void showingTheDialogWithdrawsTheServiceLifeRequest() {

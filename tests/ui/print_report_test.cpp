@@ -46,7 +46,7 @@ class PrintReportTest : public QObject {
         QFETCH(bool, enabled);
         if (calculated) QTest::mouseClick(command("calculation"), Qt::LeftButton);
         if (inputOpenedAfter) {
-            gearcap::testing::closeNextModal();
+            gearcap::testing::acceptNextModal();
             QTest::mouseClick(command("geometry"), Qt::LeftButton);
         }
         QCOMPARE(command("printReport")->isEnabled(), enabled);

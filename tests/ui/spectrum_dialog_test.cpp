@@ -1,5 +1,6 @@
 // The spectrum dialog: the rows of the level count, the narrow and wide layouts, the kinds of the
-// axes with their headings and reference fields, the sample spectrum, "O&k", "&Esc" and the Esc key.
+// axes with their headings and reference fields, the sample spectrum and "O&k" (Cancel and Esc in
+// input_dialog_cancel_test).
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -198,29 +199,6 @@ class SpectrumDialogTest : public QObject {
         dialog()->computeFactorsButton()->click();
         QVERIFY(cell("Kv", 1)->text().toDouble() > 1);
         QVERIFY(!f->g.noLevelFactors);
-    }
-
-    void escButtonGivesBackTheLoadingSwitches() {
-        open(1);
-        dialog()->choice("loadAsForce", 1)->click();
-        QVERIFY(f->g.loadAsForce);
-        type(dialog()->edit("Ftjm"), "40000");
-        dialog()->escButton()->click();
-        QVERIFY(!dialog()->isVisible());
-        QVERIFY(!f->g.loadAsForce);
-        QCOMPARE(f->g.Tjm, 2500.0);
-        QCOMPARE(f->g.spectrumY[1], 4000.0);
-    }
-
-    void escKeyClosesWithTheLoadsAbsolute() {
-        open(1);
-        dialog()->choice("axisY", 3)->click();
-        f->g.TFe[1] = 123;
-        QTest::keyClick(dialog(), Qt::Key_Escape);
-        QVERIFY(!dialog()->isVisible());
-        QVERIFY(!f->g.spectrumDialogOpen);
-        QCOMPARE(f->g.spectrumY[2], 3000.0);
-        QCOMPARE(f->g.TFe[1], 123.0);
     }
 
     void resetLeavesTheEditedCellUnaccepted() {

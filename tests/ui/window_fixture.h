@@ -71,6 +71,15 @@ inline void closeNextModal(std::function<void(QWidget*)> inspect = {}) {
     });
 }
 
+// Once the next modal window runs: hands it to `inspect`, then closes it as its Ok does (accept).
+inline void acceptNextModal(std::function<void(QWidget*)> inspect = {}) {
+    QTimer::singleShot(0, [inspect] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (inspect) inspect(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && dialog->isVisible()) dialog->accept();
+    });
+}
+
 // The text of the last message the user was shown; empty when there was none.
 inline std::string lastMessage(const RecordingPort& ui) {
     return ui.messages.empty() ? std::string() : ui.messages.back().text;
