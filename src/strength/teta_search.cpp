@@ -1,8 +1,10 @@
 // The Teta search of the tooth form factor.
 #include "strength/teta_search.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "strength/bracket_search.h"
 
@@ -14,17 +16,56 @@ constexpr BracketSearch kTetaScan{-0.08, 0.1, 1.5, 1e-6};
 // A negative root is kept only when the scan just above it finds nothing further right.
 constexpr double kRescanOffset = 0.001;
 
+// Where a root of F found by Newton's method is held to be: within kRootError, when F is above
+// kSureValue on its left and below -kSureValue on its right. F's rounding stays far below
+// kSureValue while |slope tan Teta| is below kMaxSlope * tan(1.5) = 70.
+constexpr double kRootError = 1e-12;
+constexpr double kSureValue = 1e-13;
+constexpr double kMaxSlope = 5;
+constexpr int kNewtonSteps = 12;
+
+// The interval outside which F's sign and |F| > tolerance are known without evaluating it: F is
+// known to fall (slope <= 0 gives F' = slope / cos^2 Teta - 1 <= -1, so |F(Teta)| >= |Teta - root|)
+// through a root known to kRootError. None when that cannot be shown.
+template <class Function>
+std::optional<std::pair<double, double>> unknownSpan(const Function& F, double slope, double H) {
+    if (!(slope <= 0 && slope >= -kMaxSlope && std::isfinite(H))) return std::nullopt;
+    // The root of the equation with tan Teta = Teta, kept within the scanned range.
+    double teta = std::clamp(-H / (1 - slope), kTetaScan.start, kTetaScan.bound);
+    for (int step = 0; step < kNewtonSteps; ++step) {
+        const double t = std::tan(teta);
+        const double next = teta - (slope * t - H - teta) / (slope * (1 + t * t) - 1);
+        if (!(std::abs(next) < 1.55)) return std::nullopt;
+        const bool settled = std::abs(next - teta) < 1e-14;
+        teta = next;
+        if (settled) break;
+    }
+    if (!(F(teta - kRootError) > kSureValue && F(teta + kRootError) < -kSureValue)) return std::nullopt;
+    // Beyond the tolerance and a margin for F's rounding, |F| exceeds the tolerance.
+    const double half = kRootError + kTetaScan.tolerance + 1e-9;
+    return std::pair{teta - half, teta + half};
+}
+
 } // namespace
 
 std::optional<double> tetaRoot(double G, double H, double zn) {
     // (2 G / zn) is the same at every Teta: evaluated once, with the same rounding as in the formula.
     const double slope = 2 * G / zn;
     const auto F = [slope, H](double teta) { return slope * std::tan(teta) - H - teta; };
+    // The scan and its bisection evaluate F only near the root when its place is known: elsewhere
+    // they get a value of the same sign beyond the tolerance, and so take the same steps to the same
+    // point in a fifth of the evaluations.
+    const auto unknown = unknownSpan(F, slope, H);
+    const auto probe = [&](double teta) {
+        if (unknown && teta < unknown->first) return HUGE_VAL;
+        if (unknown && teta > unknown->second) return -HUGE_VAL;
+        return F(teta);
+    };
     std::optional<double> teta;
     BracketSearch scan = kTetaScan;
     // Every rescan starts at least kRescanOffset to the right of the last root, so the negative
     // roots of -0.08 ... 0 are passed in a bounded number of rescans.
-    for (auto root = firstRoot(F, scan); root; root = firstRoot(F, scan)) {
+    for (auto root = firstRoot(probe, scan); root; root = firstRoot(probe, scan)) {
         teta = root;
         if (*root >= 0) break;
         scan.start = *root + kRescanOffset;

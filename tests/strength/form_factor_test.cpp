@@ -3,7 +3,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 
+#include "strength/bracket_search.h"
 #include "strength/form_factor.h"
 #include "strength/teta_search.h"
 #include "strength_pairs.h"
@@ -183,6 +185,47 @@ TEST_P(TetaRoot, IsTheFirstNonNegativeElseTheLastNegativeRoot) {
 
 INSTANTIATE_TEST_SUITE_P(FormFactor, TetaRoot, ::testing::ValuesIn(kTetaCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The search as it reads, every point of the scan and of the bisection evaluated: tetaRoot must
+// find the same bits while it evaluates the equation only near its root.
+std::optional<double> everyPointScanned(double G, double H, double zn) {
+    const double slope = 2 * G / zn;
+    const auto F = [slope, H](double teta) { return slope * std::tan(teta) - H - teta; };
+    std::optional<double> teta;
+    BracketSearch scan{-0.08, 0.1, 1.5, 1e-6};
+    for (auto root = firstRoot(F, scan); root; root = firstRoot(F, scan)) {
+        teta = root;
+        if (*root >= 0) break;
+        scan.start = *root + 0.001;
+    }
+    return teta;
+}
+
+TEST(TetaRoot, TheSameBitsAsTheSearchThatEvaluatesEveryPoint) {
+    std::mt19937_64 random(6336);
+    // G = rho - hfP + x and H = 2 / zn (pi / 2 - E / mn) - pi / 3 of racks and shifts of all kinds,
+    // G > 0 included (the equation may then rise and have two roots), and roots beyond the range.
+    std::uniform_real_distribution<double> G(-1.8, 0.8), zn(4, 400), E(-0.5, 0.5), H(-1.5, 0.5);
+    std::uniform_int_distribution<int> kind(0, 1);
+    int found = 0;
+    for (int k = 0; k < 60000; ++k) {
+        const double z = zn(random);
+        const double h = kind(random) ? 2 / z * (kPi / 2 - E(random)) - kPi / 3 : H(random);
+        const double g = G(random);
+        const auto expected = everyPointScanned(g, h, z);
+        ASSERT_EQ(tetaRoot(g, h, z), expected) << "G " << g << " H " << h << " zn " << z;
+        found += expected.has_value();
+    }
+    EXPECT_GT(found, 30000);
+    // Roots on a point of the scan and of its bisection, where the equation's sign is in doubt.
+    for (double root : {-0.08, 0.02, 0.12, 0.52, 0.57, 0.545, 0.5450005, 1.42, -0.03, 0.0})
+        for (double g : {-0.87, -0.2, 0.0, -1.6}) {
+            const double z = 20;
+            const double h = 2 * g / z * std::tan(root) - root;
+            for (double nudge : {-1e-6, -1e-9, 0.0, 1e-9, 1e-6})
+                ASSERT_EQ(tetaRoot(g, h + nudge, z), everyPointScanned(g, h + nudge, z)) << root << " " << g;
+        }
+}
 
 // The parts of a run keep each gear's solved equation: the same G, H and zn take its root (here a
 // planted one), any other equation is solved, and an equation without root is not kept.
