@@ -286,6 +286,7 @@ int writeStudyTable(const StudyLayout& layout, const VariantSource& source, Vari
         return kFailed;
     }
     options.sortFolder = destination.sortFolder();
+    if (layout.sizing()) options.sortRunBytes = kSizingSortBytes;
     CsvStudySink csv(layout, options, [&](std::string_view bytes) { return destination.write(bytes); });
     std::optional<SizingFilter> filter;
     if (layout.sizing()) filter.emplace(layout, pareto, csv);

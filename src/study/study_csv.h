@@ -27,6 +27,10 @@ using WriteBytes = std::function<bool(std::string_view bytes)>;
 bool writeCsv(const StudyTable& table, const WriteBytes& write, bool withHeader);
 void writeCsv(const StudyTable& table, std::ostream& out, bool withHeader);
 
+// The text a sizing's sort holds in memory before it goes to files: a sizing's candidates are
+// bounded by its ranges (100,000 rows take about 70 MB).
+constexpr std::size_t kSizingSortBytes = 256u << 20;
+
 struct CsvOptions {
     bool header = true;
     bool onlyPassing = false;

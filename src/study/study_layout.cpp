@@ -193,11 +193,35 @@ void StudyLayout::appendCsvHeader(std::string& line) const {
     line += '\n';
 }
 
+// The numbers straight into the line, the texts through their quoting.
+void StudyLayout::appendCell(const VariantRow& row, std::size_t column, std::string& line) const {
+    const Column& c = columns_[column];
+    switch (c.kind) {
+    case Kind::Result:
+        if (row.state != VariantState::Valid) return;
+        if (row.hidden[c.at])
+            line += "----";
+        else
+            appendFullPrecision(line, row.results[c.at]);
+        return;
+    case Kind::Choice:
+    case Kind::Mass:
+    case Kind::Margin:
+        if (const std::optional<double> value = number(row, column)) appendFullPrecision(line, *value);
+        return;
+    case Kind::State:
+        line += stateText(row.state);
+        return;
+    default:
+        appendCsvField(line, text(row, column));
+    }
+}
+
 void StudyLayout::appendCsvLine(const VariantRow& row, std::string& line) const {
     if (sizing_) {
         for (std::size_t k = 0; k < columns_.size(); ++k) {
             if (k) line += ',';
-            appendCsvField(line, text(row, k));
+            appendCell(row, k, line);
         }
         line += '\n';
         return;

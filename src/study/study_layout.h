@@ -71,6 +71,7 @@ class StudyLayout {
     void addResults();
     std::string candidateText(const VariantRow& row, std::size_t at) const;
     std::optional<double> choice(const VariantRow& row, std::size_t at) const;
+    void appendCell(const VariantRow& row, std::size_t column, std::string& line) const;
 
     // The value text of variation `variation` in variant `index`.
     const std::string& inputText(std::uint64_t index, std::size_t variation) const;
