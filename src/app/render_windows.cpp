@@ -2,6 +2,7 @@
 //   gearcap-render DIRECTORY
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -42,6 +43,7 @@
 #include "ui/program_windows.h"
 #include "ui/qt_user_port.h"
 #include "ui/service_life_dialog.h"
+#include "ui/sizing_window.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/validity_window.h"
 #include "ui/variants_window.h"
@@ -376,6 +378,35 @@ bool saveVariantsViews(gearcap::ui::ProgramWindows& windows, const QDir& directo
     return saved;
 }
 
+// The sizing window before and after a sizing of a 3.5 ratio for 800 N·m (its Pareto front and
+// plot), and the main window with a candidate taken from it; the data set is put back afterwards.
+bool saveSizingViews(gearcap::ui::ProgramWindows& windows, const QDir& directory) {
+    const gearcap::GearPair start = windows.g;
+    gearcap::ui::SizingWindow* sizing = windows.mainWindow->sizingWindow();
+    sizing->show();
+    bool saved = save(sizing, directory, QStringLiteral("02s-SizingWindow-start"));
+    sizing->findChild<QLineEdit*>(QStringLiteral("Tjm"))->setText(QStringLiteral("800"));
+    sizing->findChild<QLineEdit*>(QStringLiteral("ratio"))->setText(QStringLiteral("3.5"));
+    sizing->findChild<QLineEdit*>(QStringLiteral("mn"))->setText(QStringLiteral("2:6:0.5"));
+    sizing->findChild<QLineEdit*>(QStringLiteral("requiredSF"))->setText(QStringLiteral("1.4"));
+    sizing->findChild<QLineEdit*>(QStringLiteral("requiredSH"))->setText(QStringLiteral("1.1"));
+    if (!sizing->startSizing()) return false;
+    while (sizing->running())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    saved &= save(sizing, directory, QStringLiteral("02s1-SizingWindow-front"));
+    // The lightest candidate that meets the requirements.
+    int passing = 0;
+    while (passing + 1 < static_cast<int>(sizing->table()->rowCount()) &&
+           !sizing->table()->passes(static_cast<std::size_t>(passing)))
+        ++passing;
+    sizing->takeCandidate(passing);
+    saved &= save(windows.mainWindow, directory, QStringLiteral("02s2-TForm1-candidate-taken"));
+    sizing->close();
+    windows.g = start;
+    windows.mainWindow->hideResults();
+    return saved;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -402,6 +433,7 @@ int main(int argc, char** argv) {
     saved &= save(windows.mainWindow, directory, QStringLiteral("02-TForm1-after-calculation"));
     saved &= saveMainWindowResults(windows, directory);
     saved &= saveVariantsViews(windows, directory);
+    saved &= saveSizingViews(windows, directory);
 
     windows.geometry()->refresh();
     windows.dimensions()->refresh();

@@ -64,7 +64,10 @@ int textWidth(const std::string& content) {
     return static_cast<int>(content.size()) * 7;
 }
 
-void drawAxes(Picture& picture, const ScatterFrame& f, const std::string& xName, const std::string& yName) {
+} // namespace
+
+void drawScatterAxes(Picture& picture, const ScatterFrame& f, const std::string& xName,
+                     const std::string& yName) {
     auto& items = picture.items;
     items.push_back(line({f.left, f.bottom}, {f.right, f.bottom}));
     items.push_back(line({f.left, f.top}, {f.left, f.bottom}));
@@ -82,6 +85,8 @@ void drawAxes(Picture& picture, const ScatterFrame& f, const std::string& xName,
     items.push_back(text({(f.left + f.right - textWidth(xName)) / 2, f.bottom + 24}, xName));
     items.push_back(text({4, 4}, yName));
 }
+
+namespace {
 
 void drawLegend(Picture& picture, const ScatterFrame& f) {
     const int x = f.right - 190;
@@ -110,14 +115,10 @@ std::optional<std::pair<double, double>> plotted(const StudyTable& table, std::s
     return std::pair{*x, *y};
 }
 
-ScatterFrame scatterFrame(const StudyTable& table, std::size_t xColumn, std::size_t yColumn, int width,
-                          int height) {
+ScatterFrame scatterFrameOf(const std::vector<std::pair<double, double>>& points, int width, int height) {
     Span xs;
     Span ys;
-    for (std::size_t row = 0; row < table.rowCount(); ++row) {
-        const auto point = plotted(table, row, xColumn, yColumn);
-        if (!point) continue;
-        const auto [x, y] = *point;
+    for (const auto& [x, y] : points) {
         xs.take(x);
         ys.take(y);
     }
@@ -125,6 +126,14 @@ ScatterFrame scatterFrame(const StudyTable& table, std::size_t xColumn, std::siz
     ys.widen();
     return {kLeftMargin, kTopMargin, width - kRightMargin, height - kBottomMargin, xs.low, xs.high,
             ys.low,      ys.high};
+}
+
+ScatterFrame scatterFrame(const StudyTable& table, std::size_t xColumn, std::size_t yColumn, int width,
+                          int height) {
+    std::vector<std::pair<double, double>> points;
+    for (std::size_t row = 0; row < table.rowCount(); ++row)
+        if (const auto point = plotted(table, row, xColumn, yColumn)) points.push_back(*point);
+    return scatterFrameOf(points, width, height);
 }
 
 Picture scatterPicture(const StudyTable& table, std::size_t xColumn, std::size_t yColumn, int width,
@@ -135,7 +144,7 @@ Picture scatterPicture(const StudyTable& table, std::size_t xColumn, std::size_t
     const ScatterFrame f = scatterFrame(table, xColumn, yColumn, width, height);
     picture.clipTopLeft = {f.left, f.top};
     picture.clipBottomRight = {f.right, f.bottom};
-    drawAxes(picture, f, table.columnNames()[xColumn], table.columnNames()[yColumn]);
+    drawScatterAxes(picture, f, table.columnNames()[xColumn], table.columnNames()[yColumn]);
     drawLegend(picture, f);
     // The failing variants first, so that a passing one on the same spot stays visible.
     for (bool passing : {false, true}) {

@@ -2,6 +2,10 @@
 // meet the requirements as green circles, the others as red crosses.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "base/picture.h"
 #include "study/study_table.h"
 
@@ -22,8 +26,15 @@ struct ScatterFrame {
     PicturePoint at(double x, double y) const;
 };
 
-// The values of the rows that have both columns, widened by 5 % on each side (a single value by
-// a tenth of itself, at least 1).
+// The frame of the points (x, y), widened by 5 % on each side (a single value by a tenth of itself,
+// at least 1).
+ScatterFrame scatterFrameOf(const std::vector<std::pair<double, double>>& points, int width, int height);
+
+// The axes with their ticks and values, the names of the x axis below and of the y axis above.
+void drawScatterAxes(Picture& picture, const ScatterFrame& frame, const std::string& xName,
+                     const std::string& yName);
+
+// The values of the rows that have both columns, framed so.
 ScatterFrame scatterFrame(const StudyTable& table, std::size_t xColumn, std::size_t yColumn, int width,
                           int height);
 

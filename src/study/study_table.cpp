@@ -6,7 +6,9 @@
 namespace gearcap {
 
 StudyTable::StudyTable(StudyPlan plan, Requirement requirement, std::vector<VariantRow> rows)
-    : layout_(std::move(plan), requirement) {
+    : StudyTable(StudyLayout(std::move(plan), requirement), std::move(rows)) {}
+
+StudyTable::StudyTable(StudyLayout layout, std::vector<VariantRow> rows) : layout_(std::move(layout)) {
     addRows(std::move(rows));
 }
 

@@ -17,6 +17,8 @@ namespace gearcap {
 class StudyTable {
   public:
     StudyTable(StudyPlan plan, Requirement requirement, std::vector<VariantRow> rows = {});
+    // The rows of a sizing or a study in the columns of `layout`.
+    explicit StudyTable(StudyLayout layout, std::vector<VariantRow> rows = {});
 
     const StudyLayout& layout() const { return layout_; }
     const std::vector<std::string>& columnNames() const { return layout_.columnNames(); }

@@ -50,6 +50,7 @@
 #include "ui/spectrum_dialog.h"
 #include "ui/symbol_widths.h"
 #include "ui/validity_window.h"
+#include "ui/sizing_window.h"
 #include "ui/variants_window.h"
 
 namespace gearcap::ui {
@@ -181,6 +182,8 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
     // Studies of many variants sit in the free corner above the columns, off the fixed command panel.
     variants_ = command(tr("Variants"), "variants");
     top->addWidget(variants_);
+    sizing_ = command(tr("Sizing"), "sizing");
+    top->addWidget(sizing_);
     results->addLayout(top);
     results->addLayout(columns);
     results->addWidget(buildSchematization(widths));
@@ -482,6 +485,7 @@ void TForm1::connectCommands() {
     connect(help_, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContents); });
     connect(end_, &QPushButton::clicked, this, &QWidget::close);
     connect(variants_, &QPushButton::clicked, this, [this] { windows_.showModeless(variantsWindow()); });
+    connect(sizing_, &QPushButton::clicked, this, [this] { windows_.showModeless(sizingWindow()); });
 }
 
 void TForm1::openInputDialog(GearDialog* dialog) {
@@ -617,6 +621,11 @@ void TForm1::showOutcome(RunOutcome outcome) {
 VariantsWindow* TForm1::variantsWindow() {
     if (!variantsWindow_) variantsWindow_ = new VariantsWindow(windows_, this);
     return variantsWindow_;
+}
+
+SizingWindow* TForm1::sizingWindow() {
+    if (!sizingWindow_) sizingWindow_ = new SizingWindow(windows_, this);
+    return sizingWindow_;
 }
 
 void TForm1::takeVariant(const GearPair& variant) {

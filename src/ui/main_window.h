@@ -24,6 +24,7 @@ class FieldBinding;
 class GearDialog;
 class ProgramWindows;
 class SymbolWidths;
+class SizingWindow;
 class VariantsWindow;
 
 class TForm1 : public QWidget {
@@ -69,6 +70,8 @@ class TForm1 : public QWidget {
     void showRestored(const ResultsView& view);
     // The window of variant studies, created on its first use.
     VariantsWindow* variantsWindow();
+    // The window of sizings, created on its first use.
+    SizingWindow* sizingWindow();
     // A variant of a study becomes the data set; then Calculation shows its results.
     void takeVariant(const GearPair& variant);
 
@@ -159,6 +162,8 @@ class TForm1 : public QWidget {
     QPushButton* end_ = nullptr;
     QPushButton* variants_ = nullptr;
     VariantsWindow* variantsWindow_ = nullptr;
+    QPushButton* sizing_ = nullptr;
+    SizingWindow* sizingWindow_ = nullptr;
 
     FieldBinding* requiredSafety_ = nullptr;
     std::vector<ShownResult> results_;

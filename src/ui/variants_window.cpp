@@ -30,6 +30,7 @@
 #include "ui/picture_painter.h"
 #include "ui/program_windows.h"
 #include "ui/study_table_model.h"
+#include "ui/window_buttons.h"
 
 namespace gearcap::ui {
 
@@ -60,13 +61,6 @@ QStringList inputSymbols() {
             if (!symbols.contains(symbol)) symbols << symbol;
         }
     return symbols;
-}
-
-QPushButton* button(const QString& text, const char* name) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -106,8 +100,8 @@ QWidget* VariantsWindow::buildInputs() {
     inputs_->setMinimumWidth(400);
     variedLayout->addWidget(inputs_);
     auto* rowButtons = new QHBoxLayout;
-    QPushButton* add = button(tr("Add input"), "addInput");
-    QPushButton* remove = button(tr("Remove input"), "removeInput");
+    QPushButton* add = namedButton(tr("Add input"), "addInput");
+    QPushButton* remove = namedButton(tr("Remove input"), "removeInput");
     rowButtons->addWidget(add);
     rowButtons->addWidget(remove);
     rowButtons->addStretch();
@@ -134,10 +128,10 @@ QWidget* VariantsWindow::buildInputs() {
     layout->addWidget(required);
 
     auto* runRow = new QHBoxLayout;
-    start_ = button(tr("Start"), "start");
-    cancel_ = button(tr("Cancel"), "cancel");
+    start_ = namedButton(tr("Start"), "start");
+    cancel_ = namedButton(tr("Cancel"), "cancel");
     cancel_->setEnabled(false);
-    export_ = button(tr("Export CSV"), "exportCsv");
+    export_ = namedButton(tr("Export CSV"), "exportCsv");
     export_->setEnabled(false);
     runRow->addWidget(start_);
     runRow->addWidget(cancel_);
