@@ -1,6 +1,7 @@
 """What the tests of the Python module share: gearcap-cli of the same build, whose output is what the
 module must give, and the cases of the dump regression."""
 
+import io
 import math
 import os
 import pathlib
@@ -8,6 +9,7 @@ import shlex
 import struct
 import subprocess
 
+import pandas
 import pytest
 
 import gearcap
@@ -105,3 +107,24 @@ def quiet():
     with warnings.catch_warnings():
         warnings.simplefilter("ignore", gearcap.MessageWarning)
         yield
+
+
+def assert_cells_are_the_csv(frame, csv):
+    """Every cell of the DataFrame is the CSV's: numbers bit for bit, empty and "----" cells NaN, the
+    texts (the message with its line breaks as the CSV's blanks), passes as yes/no."""
+    table = pandas.read_csv(io.StringIO(csv), dtype=str, keep_default_na=False)
+    assert list(frame.columns) == list(table.columns)
+    assert len(frame) == len(table)
+    for name in table.columns:
+        got, printed = frame[name].tolist(), table[name].tolist()
+        if name in ("state", "message", "rule", "case"):
+            assert [text.replace("\n", " ") for text in got] == printed, name
+        elif name == "passes":
+            assert got == [text == "yes" for text in printed]
+        elif name == "variant":
+            assert got == [int(text) for text in printed]
+        else:
+            wrong = [(k, value, text) for k, (value, text) in enumerate(zip(got, printed))
+                     if not (math.isnan(value) if text in ("", "----") else
+                             struct.pack("<d", value) == struct.pack("<d", float(text)))]
+            assert not wrong, name

@@ -2,9 +2,6 @@
 slices, pint quantities among the values, and studies on several Python threads with the
 interpreter's lock released."""
 
-import io
-import math
-import struct
 import threading
 import time
 
@@ -13,7 +10,7 @@ import pint
 import pytest
 
 import gearcap
-from conftest import run_cli
+from conftest import assert_cells_are_the_csv, run_cli
 
 ureg = pint.UnitRegistry()
 
@@ -28,27 +25,6 @@ def cli_table(vary, base=BASE, options=()):
     arguments += [word for symbol, values in vary.items() for word in ("--vary", f"{symbol}={values}")]
     _, out, _ = run_cli(*arguments, *options, "--jobs", "3", check=0)
     return out
-
-
-def assert_cells_are_the_csv(frame, csv):
-    """Every cell of the DataFrame is the CSV's: numbers bit for bit, empty and "----" cells NaN, the
-    message with its line breaks as the CSV's blanks, passes as yes/no."""
-    table = pandas.read_csv(io.StringIO(csv), dtype=str, keep_default_na=False)
-    assert list(frame.columns) == list(table.columns)
-    assert len(frame) == len(table)
-    for name in table.columns:
-        got, printed = frame[name].tolist(), table[name].tolist()
-        if name in ("state", "message"):
-            assert [text.replace("\n", " ") for text in got] == printed, name
-        elif name == "passes":
-            assert got == [text == "yes" for text in printed]
-        elif name == "variant":
-            assert got == [int(text) for text in printed]
-        else:
-            wrong = [(k, value, text) for k, (value, text) in enumerate(zip(got, printed))
-                     if not (math.isnan(value) if text in ("", "----") else
-                             struct.pack("<d", value) == struct.pack("<d", float(text)))]
-            assert not wrong, name
 
 
 def test_the_table_is_the_csv_of_gearcap_cli():
