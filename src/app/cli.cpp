@@ -62,6 +62,7 @@ struct Plan {
     Output output = Output::ResultColumns;
     std::string saveBase;                // empty: no Save data
     std::string coursesPath;             // empty: no courses drawing
+    std::string toothFormPath;           // empty: no drawing of the tooth forms
     std::optional<LoadCase> coursesCase; // none: the decisive case the run left
     SpectrumForm coursesForm = SpectrumForm::Cumulative;
     std::string pdfPath;  // empty: no printed report
@@ -208,6 +209,16 @@ bool recordCourses(Plan& plan, std::string_view argument) {
     return true;
 }
 
+bool recordToothForm(Plan& plan, std::string_view argument) {
+    if (!imageCommand(argument)) {
+        std::cerr << "gearcap-cli: --tooth-form writes PNG (.png) or JPEG (.jpg, .jpeg), not \"" << argument
+                  << "\"\n";
+        return false;
+    }
+    plan.toothFormPath = argument;
+    return true;
+}
+
 bool recordPdf(Plan& plan, std::string_view argument) {
     if (argument.empty()) {
         std::cerr << "gearcap-cli: --pdf needs a file name, not an empty one\n";
@@ -317,6 +328,14 @@ constexpr Option kOptions[] = {
      "(beside gearcap-cli, in its prefix's libexec/gearcap or libexec, or where $GEARCAP_PAINT names it); "
      "no valid calculation, no helper or a failed write exits 1",
      recordCourses},
+    {"--tooth-form", "FILE.png|FILE.jpg",
+     "after the run draw the generated teeth of both gears in mesh, as the Gearing geometry dialog's "
+     "\"Tooth form\" shows them, into a PNG or JPEG file of 640 x 480 pixels through the painting helper: "
+     "the teeth as their rack or Fellow cutter cuts them (helical gears as their virtual spur gears), tip, "
+     "root and base circles, the critical root sections with their 30 and 60 degree tangents, an undercut "
+     "or a pointed tip marked; drawn from the geometry, also when the run stops; no helper or a failed "
+     "write exits 1",
+     recordToothForm},
     {"--pdf", "FILE.pdf",
      "after the run write the printed report, as the main window's \"Print report...\" does, into a PDF file "
      "of A4 pages (the inputs, the results with their units and marks, the validity restrictions, the S-N "
@@ -679,11 +698,11 @@ int runCli(int argc, char** argv) {
         return kValid;
     }
     if (plan.tabulates() && (plan.output != Output::ResultColumns || plan.json || !plan.saveBase.empty() ||
-                             !plan.coursesPath.empty())) {
+                             !plan.coursesPath.empty() || !plan.toothFormPath.empty())) {
         return badUsage(
             json,
             "gearcap-cli: a study (--vary, --csv) or a sizing (--size) writes its CSV table only: no --dump, "
-            "--report, --inputs, --describe-inputs, --json, --save or --courses\n",
+            "--report, --inputs, --describe-inputs, --json, --save, --courses or --tooth-form\n",
             {});
     }
     if (!plan.sizing.active && !plan.sizing.onlyForSizing.empty())
@@ -746,6 +765,9 @@ int runCli(int argc, char** argv) {
     }
     if (!plan.pdfPath.empty() && !printPdf(g, ui, plan, outcome, dataFile)) valid = false;
     if (!plan.coursesPath.empty() && !drawCourses(g, ui, plan, outcome)) valid = false;
+    if (!plan.toothFormPath.empty() &&
+        !writeToothFormImage(programPaintHelperPlaces(), g, plan.toothFormPath, std::cerr))
+        valid = false;
     if (plan.json) {
         RunReport run{valid ? kValid : kStopped, runState(outcome, valid), ui.messages()};
         run.results = outcome == RunOutcome::Results;

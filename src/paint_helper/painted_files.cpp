@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "base/picture_text.h"
+#include "presentation/tooth_form_picture.h"
 #include "report/report_text.h"
 
 namespace gearcap {
@@ -26,6 +27,13 @@ bool writeCoursesImage(const PaintHelperPlaces& places, const GearPair& g, Spect
     const std::optional<std::string_view> command = imageCommand(path);
     if (!command) return false;
     return paintFile(places, *command, path, pictureText(coursePicture(g, form)), "the courses drawing", err);
+}
+
+bool writeToothFormImage(const PaintHelperPlaces& places, const GearPair& g, const std::string& path,
+                         std::ostream& err) {
+    const std::optional<std::string_view> command = imageCommand(path);
+    if (!command) return false;
+    return paintFile(places, *command, path, pictureText(toothFormPicture(g)), "the tooth forms", err);
 }
 
 bool writeReportPdf(const PaintHelperPlaces& places, const ReportDocument& report, const std::string& path,

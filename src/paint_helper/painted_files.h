@@ -1,5 +1,5 @@
 // The files that the painting helper paints for programs without Qt: the courses window's drawing
-// as a PNG or JPEG file and the printed report as a PDF file.
+// and the tooth forms as PNG or JPEG files and the printed report as a PDF file.
 #pragma once
 
 #include <optional>
@@ -22,6 +22,11 @@ std::optional<std::string_view> imageCommand(std::string_view path);
 // extension; false with a message on `err` when the helper is missing or the file cannot be written.
 bool writeCoursesImage(const PaintHelperPlaces& places, const GearPair& g, SpectrumForm form,
                        const std::string& path, std::ostream& err);
+
+// Writes the drawing of the pair's generated tooth forms (toothFormPicture) to `path`, in the format of
+// its extension; false with a message on `err` when the helper is missing or the file cannot be written.
+bool writeToothFormImage(const PaintHelperPlaces& places, const GearPair& g, const std::string& path,
+                         std::ostream& err);
 
 // Writes the report to `path`; false with a message on `err` when the file cannot be written or the
 // painting helper cannot be run.

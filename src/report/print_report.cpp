@@ -3,6 +3,7 @@
 
 #include "base/program_version.h"
 #include "files/input_report.h"
+#include "presentation/tooth_form_picture.h"
 #include "presentation/validity_texts.h"
 #include "report/report_cells.h"
 #include "report/result_tables.h"
@@ -69,6 +70,10 @@ ReportDocument printReport(const GearPair& g, UserPort& ui, const ReportOrigin& 
     report.sections.push_back(geometryResults(g));
     append(report, resultColumnSections(g));
     report.sections.push_back(validitySection(g));
+    report.sections.push_back(
+        {"Tooth forms",
+         1,
+         {ReportFigure{toothFormPicture(g), "The teeth as their tools generate them, in mesh"}}});
     report.sections.push_back(courseFigures(g, ui));
     if (spectrumLoading(g)) {
         report.sections.push_back(equivalentLoads(g));

@@ -1,6 +1,6 @@
 // The printed report of a calculation: one document with the title block, the inputs in the groups
-// of the input report, the results with units and marks, the validity restrictions, the S-N courses
-// and, for a spectrum, the equivalent loads and the damage of the levels.
+// of the input report, the results with units and marks, the validity restrictions, the generated
+// tooth forms, the S-N courses and, for a spectrum, the equivalent loads and the damage of the levels.
 #pragma once
 
 #include <filesystem>

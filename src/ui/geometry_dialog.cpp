@@ -19,6 +19,7 @@
 #include "ui/module_table_window.h"
 #include "ui/program_windows.h"
 #include "ui/result_style.h"
+#include "ui/tooth_form_window.h"
 
 namespace gearcap::ui {
 
@@ -90,10 +91,18 @@ TGeometrie_F::TGeometrie_F(ProgramWindows& windows, QWidget* parent)
     auto* ok = new QPushButton(tr("&OK"));
     QPushButton* cancel = makeCancelButton();
     auto* help = new QPushButton(tr("&Help"));
-    for (QPushButton* button : {ok, modules_, help})
+    auto* toothForm = new QPushButton(tr("&Tooth form"));
+    toothForm->setObjectName(QStringLiteral("toothForm"));
+    for (QPushButton* button : {ok, modules_, help, toothForm})
         button->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(toothForm, &QPushButton::clicked, this, [this] {
+        ToothFormWindow* window = this->windows().toothForm();
+        window->refresh();
+        this->windows().showModeless(window);
+    });
     setHelpButton(help);
+    buttons->addWidget(toothForm);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -102,6 +111,8 @@ TGeometrie_F::TGeometrie_F(ProgramWindows& windows, QWidget* parent)
 
     connect(fields_, &FieldBinding::fieldAccepted, this, [this](const QString& symbol) {
         if (TRozmery_F* dimensions = this->windows().createdDimensions()) dimensions->refresh();
+        if (ToothFormWindow* teeth = this->windows().createdToothForm(); teeth && teeth->isVisible())
+            teeth->refresh();
         // The accuracy dialog's refresh also marks the load factor dialogs shown, opened or not.
         if (symbol == QLatin1String("mn")) this->windows().accuracy()->refresh();
     });

@@ -31,6 +31,7 @@
 #include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/stress_ratio_help.h"
+#include "ui/tooth_form_window.h"
 #include "ui/user_press_filter.h"
 #include "ui/validity_window.h"
 
@@ -137,6 +138,9 @@ TMaterialova_tabulka* ProgramWindows::materialTable() {
 THavarie_* ProgramWindows::destructionNotice() {
     return created(destructionNotice_);
 }
+ToothFormWindow* ProgramWindows::toothForm() {
+    return created(toothForm_);
+}
 HelpWindow* ProgramWindows::help() {
     return created(help_);
 }
@@ -170,12 +174,18 @@ GearDialog* ProgramWindows::inputDialog(DialogId dialog) {
 }
 
 std::vector<QWidget*> ProgramWindows::creationOrder() {
-    return {mainWindow,          geometry(),         materials(),     dimensions(),
-            accuracy(),          loading(),          spectrum(),      applicationFactorTable(),
-            stressRatioHelp(),   moduleTable(),      grindingNotch(), confirmation(),
-            arrangementScheme(), khbeta(),           otherFactors(),  serviceLife(),
-            courses(),           damages(),          validity(),      khbetaMethodC(),
-            materialTable(),     destructionNotice()};
+    return {mainWindow,          geometry(),
+            materials(),         dimensions(),
+            accuracy(),          loading(),
+            spectrum(),          applicationFactorTable(),
+            stressRatioHelp(),   moduleTable(),
+            grindingNotch(),     confirmation(),
+            arrangementScheme(), khbeta(),
+            otherFactors(),      serviceLife(),
+            courses(),           damages(),
+            validity(),          khbetaMethodC(),
+            materialTable(),     destructionNotice(),
+            toothForm()};
 }
 
 InputSnapshot ProgramWindows::snapshot() const {

@@ -40,6 +40,7 @@ class TPlatnost_F;
 class TKHbeta_C;
 class TMaterialova_tabulka;
 class THavarie_;
+class ToothFormWindow;
 
 // What Cancel of an input dialog gives back: the data set (with its mark of unsaved changes) and
 // what the main window showed of the results when the dialog opened.
@@ -93,6 +94,7 @@ class ProgramWindows {
     TKHbeta_C* khbetaMethodC();
     TMaterialova_tabulka* materialTable();
     THavarie_* destructionNotice();
+    ToothFormWindow* toothForm();
     HelpWindow* help();
 
     // These windows when they have been created, else null: a window refreshes itself when it is
@@ -100,6 +102,7 @@ class ProgramWindows {
     TRozmery_F* createdDimensions() const { return dimensions_; }
     TPrubehy_jednF* createdDamages() const { return damages_; }
     TPlatnost_F* createdValidity() const { return validity_; }
+    ToothFormWindow* createdToothForm() const { return toothForm_; }
 
     // The input dialog that the core names.
     GearDialog* inputDialog(DialogId dialog);
@@ -149,6 +152,7 @@ class ProgramWindows {
     TKHbeta_C* khbetaMethodC_ = nullptr;
     TMaterialova_tabulka* materialTable_ = nullptr;
     THavarie_* destructionNotice_ = nullptr;
+    ToothFormWindow* toothForm_ = nullptr;
     HelpWindow* help_ = nullptr;
 };
 

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                   nullptr,
                   nullptr,
                   "a study (--vary, --csv) or a sizing (--size) writes its CSV table only: no --dump, "
-                  "--report, --inputs, --describe-inputs, --json, --save or --courses"}),
+                  "--report, --inputs, --describe-inputs, --json, --save, --courses or --tooth-form"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // "--json" as the argument of another option is that option's argument, not the output form.

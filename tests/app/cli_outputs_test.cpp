@@ -53,7 +53,7 @@ TEST(CliSave, RefusesAPlaceThatIsNoRegularFile) {
 // Empty names write nothing and say so as bad usage.
 TEST(CliOutputs, AnEmptyNameIsBadUsage) {
     const TestFolder folder;
-    for (const char* option : {"--save", "--pdf", "--courses"}) {
+    for (const char* option : {"--save", "--pdf", "--courses", "--tooth-form"}) {
         const CliRun run = runCli({option, ""});
         EXPECT_EQ(run.status, 2) << option;
         EXPECT_TRUE(run.out.empty()) << option;

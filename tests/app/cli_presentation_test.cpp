@@ -80,6 +80,35 @@ TEST(Cli, CoursesDrawsTheCaseIntoAPngOfTheDrawingArea) {
     std::filesystem::remove(png);
 }
 
+// The generated teeth of an external, an internal and a helical shifted pair, and of a pair whose
+// run stops (its geometry is drawn all the same); a format other than PNG or JPEG is refused.
+TEST(Cli, ToothFormDrawsThePairsTeethIntoAPng) {
+    const std::string png = ::testing::TempDir() + "gearcap_teeth_" + uniqueTestName() + ".png";
+    const std::vector<std::string> pairs[] = {
+        {},
+        {"--internal", "--set", "RofP2*=0.25"},
+        {"--set", "z1=23", "--set", "z2=79", "--set", "mn=3", "--set", "Beta=15", "--set", "x1=0.3", "--set",
+         "x2=-0.1"},
+    };
+    for (const std::vector<std::string>& pair : pairs) {
+        std::filesystem::remove(png);
+        std::vector<std::string> arguments{"--tooth-form", png};
+        arguments.insert(arguments.end(), pair.begin(), pair.end());
+        const CliRun run = runCli(arguments);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{640, 480}));
+    }
+    std::filesystem::remove(png);
+    const CliRun stopped = runCli({"--set", "da1=84", "--set", "da2=164", "--tooth-form", png});
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{640, 480}));
+    std::filesystem::remove(png);
+    const CliRun bitmap = runCli({"--tooth-form", "teeth.bmp"});
+    EXPECT_EQ(bitmap.status, 2);
+    EXPECT_TRUE(bitmap.errHas(
+        "gearcap-cli: --tooth-form writes PNG (.png) or JPEG (.jpg, .jpeg), not \"teeth.bmp\""));
+}
+
 TEST(Cli, CoursesWithoutAValidRunOrWritableFileExitsOne) {
     const std::string png = ::testing::TempDir() + "gearcap_courses_" + uniqueTestName() + ".png";
     const CliRun stopped = runCli({"--set", "da1=84", "--set", "da2=164", "--courses", png});

@@ -98,6 +98,7 @@ TEST_P(PrintReportOfOneLevel, PartsInTheirOrder) {
                                             "Bending",
                                             "Contact",
                                             "Validity restrictions for the calculation by ISO 6336",
+                                            "Tooth forms",
                                             "S-N courses"};
     EXPECT_EQ(titles(report), expected);
 }

@@ -14,10 +14,12 @@
 
 #include "base/validity_slots.h"
 #include "factors/field_access.h"
+#include "geometry/gear_tools.h"
 #include "presentation/main_window_logic.h"
 #include "presentation/validity_texts.h"
 #include "run/calculation_run.h"
 #include "run/defaults.h"
+#include "strength/generated_root_section.h"
 #include "support/recording_port.h"
 
 namespace gearcap {
@@ -63,7 +65,8 @@ std::vector<GeneratedCase> readCases() {
 // The gearcap run of a case: the section of its gear, or nothing when an input was refused.
 struct ProgramSection {
     double sFn = 0, roF = 0, hFe = 0, den = 0;
-    bool rootRestriction = false; // the validity restriction of the annulus's root
+    bool rootRestriction = false;              // the validity restriction of the annulus's root
+    std::optional<GeneratedSection> generated; // the program's own cut, as the tooth form drawing takes it
 };
 
 std::optional<ProgramSection> programSection(const GeneratedCase& c) {
@@ -76,8 +79,13 @@ std::optional<ProgramSection> programSection(const GeneratedCase& c) {
         if (!enter(g, ui, symbol, text).accepted) return std::nullopt;
     }
     runCalculation(g, ui);
-    return ProgramSection{g.sFn[c.gear], g.roF[c.gear], std::fabs(g.hFe[c.gear]), std::fabs(g.den[c.gear]),
-                          validitySlot(g, kSlotAnnulusRoot).raised};
+    const ToolOrFault tool = toolOfGear(g, c.gear);
+    return ProgramSection{g.sFn[c.gear],
+                          g.roF[c.gear],
+                          std::fabs(g.hFe[c.gear]),
+                          std::fabs(g.den[c.gear]),
+                          validitySlot(g, kSlotAnnulusRoot).raised,
+                          tool.fault == ToolFault::None ? generatedSection(tool.tool) : std::nullopt};
 }
 
 double relative(double program, double generated) {
@@ -137,6 +145,9 @@ TEST(GeneratedRoot, ProgramSectionsAgainstTheCutTooth) {
         expectWithin("roF", droF, model.roF);
         expectWithin("hFe", dhFe, model.hFe);
         EXPECT_NEAR(p->den, c.den, 1e-4 * c.den) << "the load point";
+        ASSERT_TRUE(p->generated.has_value());
+        expectWithin("generated sFn", relative(p->generated->sFn, c.sFn), kCutterFillet.sFn);
+        expectWithin("generated roF", relative(p->generated->roF, c.roF), kCutterFillet.roF);
     }
 }
 

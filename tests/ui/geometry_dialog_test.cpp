@@ -1,5 +1,6 @@
 // The "Gearing geometry" dialog: when its fields are accepted and where the focus goes.
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include "ui/geometry_dialog.h"
 #include "ui/main_window.h"
 #include "ui/module_table_window.h"
+#include "ui/picture_painter.h"
+#include "ui/tooth_form_window.h"
 #include "ui/user_press_filter.h"
 #include "window_fixture.h"
 
@@ -199,6 +202,31 @@ class GeometryDialogTest : public QObject {
         QWidget* table = f->windows->moduleTable();
         QVERIFY(table->isVisible());
         QVERIFY(!table->isModal());
+    }
+
+    // The pinion's blue pixels of the drawing: its teeth move with the roll angle and with z1.
+    static int pinionPixels(const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == ui::inkColour(Ink::Pinion);
+        return count;
+    }
+
+    void toothFormShowsTheGeneratedTeethBesideTheDialogAndFollowsIt() {
+        QTest::mouseClick(dialog()->findChild<QPushButton*>(QStringLiteral("toothForm")), Qt::LeftButton);
+        ui::ToothFormWindow* teeth = f->windows->toothForm();
+        QVERIFY(teeth->isVisible());
+        QVERIFY(!teeth->isModal());
+        const QImage first = teeth->drawing();
+        QVERIFY(pinionPixels(first) > 2000);
+        teeth->rollAngle()->setValue(9);
+        QVERIFY(teeth->drawing() != first);
+        teeth->rollAngle()->setValue(0);
+        QCOMPARE(teeth->drawing(), first);
+        type("z1", "12");
+        QTest::keyClick(edit("z1"), Qt::Key_Return);
+        QVERIFY(teeth->drawing() != first);
     }
 
     void anOpenerMayHideTheHelpButtonWhileF1StillWorks() {

@@ -74,7 +74,8 @@ class MainWindowTest : public QObject {
                                    "TPlatnost_F",
                                    "TKHbeta_C",
                                    "TMaterialova_tabulka",
-                                   "THavarie_"};
+                                   "THavarie_",
+                                   "ToothFormWindow"};
         QStringList created;
         for (QWidget* w : f->windows->creationOrder())
             created << QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
