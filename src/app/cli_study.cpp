@@ -280,6 +280,8 @@ int writeStudyTable(const StudyLayout& layout, const VariantSource& source, Vari
         options.sortBy.emplace(*column, study.sortDescending);
     }
 
+    // Installed before the CSV's temporary file appears: a signal from then on stops the study.
+    const StopSignals signals;
     CsvDestination destination(study.csvPath);
     if (!destination.ok()) {
         destination.reportFailure(destination.reason());
@@ -294,7 +296,6 @@ int writeStudyTable(const StudyLayout& layout, const VariantSource& source, Vari
     const auto finish = [&](const std::function<bool()>& stop) {
         return (!filter || filter->finish()) && csv.finish(stop);
     };
-    const StopSignals signals;
     StudyThreads threads(study.jobs > 0 ? study.jobs : machineThreads());
     StudyExecution execution(source, range, resume, threads, sink);
     runToTheEnd(execution);

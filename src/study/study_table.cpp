@@ -41,42 +41,43 @@ void StudyTable::trimToLimit() {
 }
 
 StudyTable::Batch StudyTable::prepareRows(std::vector<VariantRow> rows) const {
-    const RowOrder by = order();
-    const bool full = order_.size() >= limit_;
     Batch batch;
-    batch.keys.reserve(rows.size());
-    std::size_t kept = 0;
-    for (VariantRow& row : rows) {
-        RowKey key = by.keyOf(row);
-        // A full table takes only a row ahead of its last.
-        if (full && (order_.empty() || !by.before(key, keys_[order_.back()]))) {
-            ++batch.left;
-            continue;
-        }
-        if (&rows[kept] != &row) rows[kept] = std::move(row);
-        ++kept;
-        batch.keys.push_back(std::move(key));
+    for (const VariantRow& row : rows)
+        prepareRow(row, batch);
+    orderBatch(batch);
+    return batch;
+}
+
+void StudyTable::prepareRow(const VariantRow& row, Batch& batch) const {
+    const RowOrder by = order();
+    RowKey key = by.keyOf(row);
+    // A full table takes only a row ahead of its last.
+    if (order_.size() >= limit_ && (order_.empty() || !by.before(key, keys_[order_.back()]))) {
+        ++batch.left;
+        return;
     }
-    rows.resize(kept);
+    batch.rows.push_back(row);
+    batch.keys.push_back(std::move(key));
+}
+
+void StudyTable::orderBatch(Batch& batch) const {
+    const RowOrder by = order();
     const auto before = [&](std::size_t a, std::size_t b) { return by.before(batch.keys[a], batch.keys[b]); };
-    std::vector<std::size_t> sorted(kept);
-    for (std::size_t k = 0; k < kept; ++k)
+    std::vector<std::size_t> sorted(batch.rows.size());
+    for (std::size_t k = 0; k < sorted.size(); ++k)
         sorted[k] = k;
     // Rows come in variant order, which is the table's order until a header is clicked.
-    if (std::is_sorted(sorted.begin(), sorted.end(), before)) {
-        batch.rows = std::move(rows);
-        return batch;
-    }
+    if (std::is_sorted(sorted.begin(), sorted.end(), before)) return;
     std::sort(sorted.begin(), sorted.end(), before);
     Batch ordered;
     ordered.left = batch.left;
-    ordered.rows.reserve(kept);
-    ordered.keys.reserve(kept);
+    ordered.rows.reserve(sorted.size());
+    ordered.keys.reserve(sorted.size());
     for (std::size_t k : sorted) {
-        ordered.rows.push_back(std::move(rows[k]));
+        ordered.rows.push_back(std::move(batch.rows[k]));
         ordered.keys.push_back(std::move(batch.keys[k]));
     }
-    return ordered;
+    batch = std::move(ordered);
 }
 
 void StudyTable::appendRows(Batch batch) {

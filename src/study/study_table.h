@@ -7,10 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "study/row_order.h"
+#include "study/row_sink.h"
 #include "study/study_layout.h"
+#include "study/study_summary.h"
 
 namespace gearcap {
 
@@ -56,6 +59,10 @@ class StudyTable {
         std::uint64_t left = 0;
     };
     Batch prepareRows(std::vector<VariantRow> rows) const;
+    // The same a row at a time: the row joins the batch unless the table is full and it comes after
+    // the table's last row; orderBatch() then puts the batch in the table's order.
+    void prepareRow(const VariantRow& row, Batch& batch) const;
+    void orderBatch(Batch& batch) const;
     // Takes the rows into their places in the order, then keeps the best up to the limit.
     void addRows(Batch batch) {
         appendRows(std::move(batch));
@@ -87,6 +94,30 @@ class StudyTable {
     std::vector<std::size_t> order_;
     std::vector<std::size_t> free_;
     std::size_t merged_ = 0; // order_[0 .. merged_ - 1] are in order
+};
+
+// A sink that prepares the rows for a table as they are handed over, so that the work of each row is
+// done while the study hands it over: the rows the table can keep with their keys, and the counts
+// of every row. `table` must outlive the sink.
+class TableArrivals : public RowSink {
+  public:
+    explicit TableArrivals(const StudyTable& table) : table_(&table) {}
+    bool take(const VariantRow& row, std::string_view) override {
+        summary_.add(row, table_->layout());
+        table_->prepareRow(row, batch_);
+        return true;
+    }
+    // The rows taken since the last call, in the table's order.
+    StudyTable::Batch takeBatch() {
+        table_->orderBatch(batch_);
+        return std::exchange(batch_, {});
+    }
+    const StudySummary& summary() const { return summary_; }
+
+  private:
+    const StudyTable* table_;
+    StudyTable::Batch batch_;
+    StudySummary summary_;
 };
 
 } // namespace gearcap

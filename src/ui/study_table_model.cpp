@@ -32,9 +32,8 @@ template <class Change> void StudyTableModel::rearrange(Change change) {
     emit layoutChanged();
 }
 
-void StudyTableModel::addRows(std::vector<VariantRow> rows) {
-    if (!table_ || rows.empty()) return;
-    StudyTable::Batch batch = table_->prepareRows(std::move(rows));
+void StudyTableModel::addRows(StudyTable::Batch batch) {
+    if (!table_) return;
     const int count = static_cast<int>(batch.rows.size());
     const int first = static_cast<int>(table_->rowCount());
     if (count > 0) beginInsertRows({}, first, first + count - 1);

@@ -21,7 +21,7 @@ class StudyTableModel : public QAbstractTableModel {
     void setTable(StudyTable table);
     const StudyTable* table() const { return table_ ? &*table_ : nullptr; }
     // Rows of a running study, put in their places in the order shown.
-    void addRows(std::vector<VariantRow> rows);
+    void addRows(StudyTable::Batch batch);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -286,10 +286,10 @@ bool VariantsWindow::startStudy() {
     table.setRowLimit(rowLimit_);
     model_->setTable(std::move(table));
     results_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    arrivals_.rows.clear();
+    arrivals_ = std::make_unique<TableArrivals>(*model_->table());
     counts_ = {};
     execution_ = std::make_unique<StudyExecution>(base_, plan_, VariantRange{0, total}, resume_->isChecked(),
-                                                  *studyThreads_, arrivals_, kWaitingRows);
+                                                  *studyThreads_, *arrivals_, kWaitingRows);
     started_ = std::chrono::steady_clock::now();
     progressScale_ = total / INT_MAX + 1;
     progress_->setRange(0, static_cast<int>(total / progressScale_));
@@ -305,10 +305,8 @@ bool VariantsWindow::startStudy() {
 
 void VariantsWindow::showArrivals() {
     const bool first = model_->rowCount() == 0;
-    for (const VariantRow& row : arrivals_.rows)
-        counts_.add(row, model_->table()->layout());
-    model_->addRows(std::move(arrivals_.rows));
-    arrivals_.rows.clear();
+    model_->addRows(arrivals_->takeBatch());
+    counts_ = arrivals_->summary();
     if (first && model_->rowCount() > 0) results_->resizeColumnsToContents();
     const std::uint64_t done = execution_->delivered();
     progress_->setValue(static_cast<int>(done / progressScale_));

@@ -115,8 +115,8 @@ class VariantsWindow : public QWidget {
     Requirement requirement_;
     // Kept from one study to the next; made again when the number of threads changes.
     std::unique_ptr<StudyThreads> studyThreads_;
-    // The rows handed over by the study, on their way into the table.
-    CollectedRows arrivals_;
+    // The rows handed over by the study, on their way into the table, and the counts of them all.
+    std::unique_ptr<TableArrivals> arrivals_;
     StudySummary counts_;
     std::chrono::steady_clock::time_point started_;
     std::uint64_t progressScale_ = 1; // variants per step of the progress bar

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <thread>
 
 #include "cli_runner.h"
@@ -137,14 +138,14 @@ template <class Ready> bool waitFor(Ready ready) {
     return true;
 }
 
-// The size of the temporary file of the CSV in `folder`, 0 while there is none.
-std::uintmax_t temporarySize(const fs::path& folder) {
+// The size of the temporary file of the CSV in `folder`, none while there is none.
+std::optional<std::uintmax_t> temporarySize(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
         std::error_code error;
         if (name.ends_with(".tmp")) return fs::file_size(entry.path(), error);
     }
-    return 0;
+    return std::nullopt;
 }
 
 // 44 * 5001 * 21 = 4.6 million variants: many seconds of work, stopped long before its end.
@@ -173,10 +174,13 @@ TEST_P(CliStudyStop, LeavesTheEarlierFileOrWholeRowsOfTheStudy) {
     if (c.keepPartial) arguments.push_back("--keep-partial");
     Background cli(arguments, folder.path() + "/cli");
     ASSERT_TRUE(cli.started());
+    // The temporary file appears once the signals would stop the study; the rows reach it in pieces
+    // of a megabyte, and with --top only at the end.
+    ASSERT_TRUE(waitFor([&] { return temporarySize(folder.path()).has_value(); }));
     if (c.whileWriting)
-        ASSERT_TRUE(waitFor([&] { return temporarySize(folder.path()) > 0; }));
+        ASSERT_TRUE(waitFor([&] { return temporarySize(folder.path()).value_or(0) > 0; }));
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto signalled = std::chrono::steady_clock::now();
     cli.signal(c.signal);
     EXPECT_EQ(cli.wait(), c.status) << cli.err();
