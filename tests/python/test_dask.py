@@ -15,7 +15,7 @@ REQUIRE = {"SF": 1.4, "SH": 1.0}
 @pytest.fixture(scope="module")
 def client():
     """One cluster for the file: starting one costs about a second."""
-    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=None,
+    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, dashboard_address=":0",
                                   silence_logs=40) as cluster, distributed.Client(cluster) as client:
         yield client
 
