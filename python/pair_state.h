@@ -72,7 +72,7 @@ class PairState {
 
     mutable std::mutex mutex_;
     GearPair g_;
-    mutable ScriptPort port_;
+    ScriptPort port_;
     // The outcome of the last calculation while it was valid and no input has changed since.
     std::optional<RunOutcome> validRun_;
     std::string dataFile_; // the data file last loaded or saved, which the printed report names
