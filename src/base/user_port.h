@@ -50,6 +50,12 @@ class UserPort {
     virtual void openDialog(DialogId dialog, std::string_view focusField = {}) = 0;
     // Moves the keyboard focus to a command of the main window.
     virtual void focusMainCommand(MainCommand command) = 0;
+    // A question before the inputs are replaced, with the answers Continue (true) and Cancel; a
+    // port without a user to ask goes on.
+    virtual bool askToContinue(std::string_view question) {
+        (void)question;
+        return true;
+    }
 };
 
 } // namespace gearcap

@@ -25,6 +25,11 @@ class InputWatch {
     std::string before_;
 };
 
+// Before a change of gearing, which resets every input to the new gearing's defaults: true when
+// the inputs are the defaults of the gearing in force (nothing would be lost), else the user's
+// answer to the question naming the new gearing.
+bool mayChangeGearing(const GearPair& g, UserPort& ui, Gearing gearing);
+
 // Accepts `text` into the field of `rule`, as every dialog and check box does: an accepted text
 // that changed the inputs marks the data set changed; a refused one does not.
 Accept acceptInput(const FieldRule& rule, GearPair& g, UserPort& ui, std::string_view text);

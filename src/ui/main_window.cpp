@@ -418,7 +418,9 @@ void TForm1::connectChoices() {
     for (auto [button, gearing] :
          {std::pair{external_, Gearing::External}, std::pair{internal_, Gearing::Internal}}) {
         connect(button, &QRadioButton::toggled, this, [this, gearing](bool on) {
-            if (on) applyChoice([&] { return chooseGearing(windows_.g, windows_.ui, view_, gearing); });
+            // Cancel of the question leaves the choice as it was.
+            if (on && mayChangeGearing(windows_.g, windows_.ui, gearing))
+                applyChoice([&] { return chooseGearing(windows_.g, windows_.ui, view_, gearing); });
             syncChoices();
         });
     }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "ui/confirmation_dialog.h"
 #include "ui/gear_dialog.h"
@@ -69,6 +70,19 @@ SaveChangesAnswer QtUserPort::askSaveChanges(std::string_view text) {
     default:
         return SaveChangesAnswer::Cancel;
     }
+}
+
+bool QtUserPort::askToContinue(std::string_view question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("gearcap"), boxText(question),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("continueQuestion"));
+    QPushButton* goOn = box.addButton(QObject::tr("Continue"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // Enter and Esc leave the inputs as they are; only Continue replaces them.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == goOn;
 }
 
 void QtUserPort::openDialog(DialogId dialog, std::string_view focusField) {

@@ -16,6 +16,7 @@ class QtUserPort : public UserPort {
     void message(std::string_view text, Caption caption) override;
     bool confirm(std::string_view text) override;
     SaveChangesAnswer askSaveChanges(std::string_view text) override;
+    bool askToContinue(std::string_view question) override;
     void openDialog(DialogId dialog, std::string_view focusField) override;
     void focusMainCommand(MainCommand command) override;
 

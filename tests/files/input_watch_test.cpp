@@ -146,3 +146,55 @@ TEST(ProgramStart, IsNoChangeOfInput) {
 
 } // namespace
 } // namespace gearcap
+
+namespace gearcap {
+namespace {
+
+// The question before a change of gearing: asked only when inputs differ from the defaults of the
+// gearing in force, as the dialogs show them.
+struct GearingCase {
+    const char* name;
+    std::vector<Entry> entries; // typed before the change
+    bool calculated;            // a Calculation ran after them
+    Gearing to;
+    bool asked;
+};
+
+const GearingCase kGearingCases[] = {
+    {"AtTheStart", {}, false, Gearing::Internal, false},
+    {"AfterACalculationOfTheDefaults", {}, true, Gearing::Internal, false},
+    {"ATypedModule", {{"mn", "5"}}, false, Gearing::Internal, true},
+    {"ATypedLoadAfterACalculation", {{"Tjm", "3000"}}, true, Gearing::Internal, true},
+    {"AStudyMinimum", {{"SFmin", "1.4"}}, false, Gearing::Internal, true},
+    {"TheInternalDefaultsBackToExternal", {{"gearingType", "2"}}, false, Gearing::External, false},
+    {"TypedAfterTheChangeToInternal", {{"gearingType", "2"}, {"z1", "18"}}, false, Gearing::External, true},
+    {"TheGearingInForce", {{"mn", "5"}}, false, Gearing::External, false},
+};
+
+class GearingQuestion : public ::testing::TestWithParam<GearingCase> {};
+
+TEST_P(GearingQuestion, IsAskedWhenInputsWouldBeLost) {
+    const GearingCase& c = GetParam();
+    GearPair g = startedProgram();
+    testing::RecordingPort ui;
+    for (const Entry& entry : c.entries)
+        ASSERT_TRUE(findFieldRule(entry.symbol)->accept(g, ui, entry.text).accepted) << entry.symbol;
+    if (c.calculated) runCalculation(g, ui);
+    for (bool answer : {false, true}) {
+        ui.continueQuestions.clear();
+        ui.continueAnswers = {answer};
+        EXPECT_EQ(mayChangeGearing(g, ui, c.to), !c.asked || answer) << answer;
+        const std::string name = c.to == Gearing::Internal ? "Internal" : "External";
+        EXPECT_EQ(ui.continueQuestions,
+                  c.asked
+                      ? std::vector<std::string>{name + " gearing starts from its own defaults; your inputs "
+                                                        "are replaced."}
+                      : std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GearingQuestion, ::testing::ValuesIn(kGearingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace gearcap

@@ -32,6 +32,10 @@ class RecordingPort : public UserPort {
     // they run out.
     std::vector<std::string> saveQuestions;
     std::deque<SaveChangesAnswer> saveAnswers;
+    // The questions before inputs are replaced, and the answers to them (true: Continue); Continue
+    // once they run out.
+    std::vector<std::string> continueQuestions;
+    std::deque<bool> continueAnswers;
     // What the user does in a dialog while it is open (e.g. enters a factor directly); may be empty.
     std::function<void(DialogId)> inDialog;
 
@@ -57,6 +61,13 @@ class RecordingPort : public UserPort {
         if (inDialog) inDialog(dialog);
     }
     void focusMainCommand(MainCommand command) override { focusedCommands.push_back(command); }
+    bool askToContinue(std::string_view question) override {
+        continueQuestions.emplace_back(question);
+        if (continueAnswers.empty()) return true;
+        const bool answer = continueAnswers.front();
+        continueAnswers.pop_front();
+        return answer;
+    }
 
     // The texts of all messages, in order.
     std::vector<std::string> messageTexts() const {
@@ -71,6 +82,7 @@ class RecordingPort : public UserPort {
         saveQuestions.clear();
         dialogs.clear();
         focusedCommands.clear();
+        continueQuestions.clear();
     }
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "dialog_rules/field_registry.h"
+#include "files/data_set_values.h"
 #include "ui/confirmation_dialog.h"
 #include "ui/courses_window.h"
 #include "ui/dimensions_dialog.h"
@@ -125,6 +126,70 @@ class MainWindowTest : public QObject {
         QCOMPARE(f->g.KHbeta, 1.3);
         QVERIFY(f->g.KHbetaGiven);
         QVERIFY(choice("External")->isChecked());
+    }
+
+    // The gearing choice replaces every input: it asks first unless the inputs are the defaults of
+    // the gearing in force; Cancel leaves the choice, every input and the results as they were.
+    void theGearingChoiceAsksBeforeItReplacesTheInputs_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<bool>("goOn");
+        QTest::newRow("defaults: no question") << false << true;
+        QTest::newRow("typed inputs, Cancel") << true << false;
+        QTest::newRow("typed inputs, Continue") << true << true;
+    }
+    void theGearingChoiceAsksBeforeItReplacesTheInputs() {
+        QFETCH(bool, typed);
+        QFETCH(bool, goOn);
+        if (typed) {
+            QVERIFY(findFieldRule("mn")->accept(f->g, f->ui, "5").accepted);
+            QVERIFY(findFieldRule("z1")->accept(f->g, f->ui, "21").accepted);
+        }
+        QTest::mouseClick(command("calculation"), Qt::LeftButton);
+        const auto before = gearcap::testing::allValues(f->g);
+        f->ui.clear();
+        f->ui.continueAnswers = {goOn};
+        QTest::mouseClick(choice("Internal"), Qt::LeftButton);
+        QCOMPARE(
+            f->ui.continueQuestions,
+            typed ? std::vector<std::string>{"Internal gearing starts from its own defaults; your inputs are "
+                                             "replaced."}
+                  : std::vector<std::string>{});
+        if (!goOn) {
+            QVERIFY(gearcap::testing::allValues(f->g) == before);
+            QVERIFY(choice("External")->isChecked());
+            QVERIFY(!choice("Internal")->isChecked());
+            QCOMPARE(visibleResults(), columnFields());
+            return;
+        }
+        QCOMPARE(f->g.gearingType, Gearing::Internal);
+        QCOMPARE(f->g.mn, 4.0);
+        QCOMPARE(f->g.z[2], -40.0);
+        QVERIFY(choice("Internal")->isChecked());
+        QCOMPARE(visibleResults(), 0);
+        // Nothing typed since: back to external without a question.
+        QTest::mouseClick(choice("External"), Qt::LeftButton);
+        QCOMPARE(f->ui.continueQuestions.size(), size_t{typed ? 1u : 0u});
+        QCOMPARE(f->g.gearingType, Gearing::External);
+    }
+
+    // The question as the window system shows it: Continue, and Cancel taken by Enter and Esc.
+    void theQtPortAsksWithContinueAndCancel() {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            closeNextModal([key](QWidget* modal) { QTest::keyClick(modal, key); });
+            QVERIFY(!ui::QtUserPort().askToContinue("Internal gearing starts from its own defaults"));
+        }
+        QStringList texts;
+        closeNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            for (QAbstractButton* button : box->buttons())
+                texts << button->text().remove(QLatin1Char('&'));
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("Continue")) button->click();
+        });
+        QVERIFY(ui::QtUserPort().askToContinue("Internal gearing starts from its own defaults"));
+        texts.sort();
+        QCOMPARE(texts, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Continue")}));
     }
 
     void methodCForcesOneLevelLoadingAndKHbetaByMethodC() {
