@@ -1,6 +1,7 @@
 // Activation, commands, "O&k" and "&Esc" of the spectrum dialog.
 #include "dialog_rules/spectrum_dialog_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,15 +26,29 @@ void fixReferenceLevel(GearPair& g) {
     g.spectrumY[axisYKind(g) == AxisY::JMin ? levelCount(g) : 1] = 1;
 }
 
-void clearLevels(GearPair& g) {
-    for (int i = 1; i <= kMaxLevels; ++i) {
+// The levels from `first` on start empty, at the pinion speed n1.
+void clearLevelsFrom(GearPair& g, int first) {
+    for (int i = first; i <= kMaxLevels; ++i) {
         g.spectrumX[i] = 0;
         g.spectrumY[i] = 0;
         g.levelSpeed[i] = g.n1;
+        g.timeCellTyped[i] = g.loadCellTyped[i] = false;
     }
-    g.timeCellTyped.fill(false);
-    g.loadCellTyped.fill(false);
+}
+
+void clearLevels(GearPair& g) {
+    clearLevelsFrom(g, 1);
     fixReferenceLevel(g);
+}
+
+// With j/min the last level holds the reference load: a spectrum cut to `levels` takes the load of
+// its new last level as the reference, so that the loads of the levels that remain stay as they were.
+void cutAtMinimumReference(GearPair& g, int levels) {
+    if (!loadsAreRatios(g) || axisYKind(g) != AxisY::JMin || !(g.spectrumY[levels] > 0)) return;
+    const double reference = absoluteLoad(g, levels);
+    for (int i = 1; i <= levels; ++i)
+        g.spectrumY[i] = absoluteLoad(g, i) / reference;
+    setReferenceLoad(g, reference);
 }
 
 Accept refusal(UserPort& ui, std::string_view text, std::string focus) {
@@ -118,9 +133,14 @@ Accept acceptLevelCount(GearPair& g, UserPort& ui, std::string_view text) {
     }
     const int p = static_cast<int>(*value);
     if (p != g.p) {
+        // The levels that remain keep their cells; new ones start empty.
+        const int before = levelCount(g);
+        if (p < before) cutAtMinimumReference(g, p);
         g.p = p;
-        clearLevels(g);
-        g.factorCellsEmpty = true;
+        clearLevelsFrom(g, std::min(before, p) + 1);
+        fixReferenceLevel(g);
+        // The factors of the levels that remain hold for their loads; an added level has none yet.
+        if (p > before) g.factorCellsEmpty = true;
     }
     spectrumFieldAccepted(g, false);
     return Accept::ok();

@@ -21,7 +21,8 @@ bool spectrumWideLayout(const GearPair& g);
 // What follows every accepted field; `factorsNoLongerFit` after a load, reference load or speed.
 void spectrumFieldAccepted(GearPair& g, bool factorsNoLongerFit);
 
-// The level count, 1..20; a changed count starts the levels afresh.
+// The level count, 1..20; a changed count keeps the levels that remain (with j/min the new last
+// level takes the reference load), and the levels added start empty.
 Accept acceptLevelCount(GearPair& g, UserPort& ui, std::string_view text);
 
 // The kind of axis Y; a ratio kind needs every load and can only be left through the absolute kind.

@@ -245,8 +245,8 @@ constexpr ChoiceItem kAxisXItems[] = {{0, "Relatively"}, {1, "Absolutely"}};
 constexpr FieldDescription kReferenceForce{.unit = "N", .accepts = "> 0, for its ratio kind"};
 constexpr FieldDescription kReferenceTorque{.unit = "N·m", .accepts = "> 0, for its ratio kind"};
 
-// In the order a case replays them: the level count (a new one clears the levels), the kind of axis
-// X, the levels, their factors, the kind of axis Y (which needs every load), then "O&k".
+// In the order a case replays them: the level count (a new one keeps the levels that remain), the kind of
+// axis X, the levels, their factors, the kind of axis Y (which needs every load), then "O&k".
 std::vector<FieldRule> spectrumRules() {
     using SI = SpectrumInputs;
     std::vector<FieldRule> rules = {

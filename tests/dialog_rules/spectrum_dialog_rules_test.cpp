@@ -76,22 +76,57 @@ TEST_F(SpectrumDialog, LevelCountFromOneToTwenty) {
     EXPECT_EQ(g.p, 20);
 }
 
-TEST_F(SpectrumDialog, NewLevelCountStartsTheLevelsAfresh) {
-    open(4);
-    g.n1 = 1200;
+// A new level count keeps the times, loads and speeds of the levels that remain, and their factors
+// while no level is added; the levels added start empty at the pinion speed.
+TEST_F(SpectrumDialog, ANewLevelCountKeepsTheLevelsThatRemain) {
+    open(3);
+    ASSERT_TRUE(enter(g, ui, "levelSpeed(2)", "900").accepted);
+    g.n1 = 1200; // the pinion speed, which the levels added take
+    ASSERT_TRUE(enter(g, ui, "computeFactors", "1").accepted);
+    const std::array<double, 3> KHbeta{g.KHbetaLevel[1], g.KHbetaLevel[2], g.KHbetaLevel[3]};
     ASSERT_TRUE(enter(g, ui, "p", "3").accepted);
-    for (int level = 1; level <= kMaxLevels; ++level) {
-        EXPECT_EQ(g.spectrumX[level], 0) << level;
-        EXPECT_EQ(g.spectrumY[level], 0) << level;
-        EXPECT_EQ(g.levelSpeed[level], 1200) << level;
-    }
-    EXPECT_EQ(cells("spectrumX"), (Texts{"  0", "  0", "  0"}));
+    EXPECT_EQ(cells("spectrumX"), (Texts{"3000", "20000", "50000"}));
+    EXPECT_EQ(cells("spectrumY"), (Texts{"4000.0", "3000.0", "2000.0"}));
+    EXPECT_EQ(cells("levelSpeed"), (Texts{"1000.0", "900.0", "1000.0"}));
+    EXPECT_FALSE(factorCellsShownEmpty(g));
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_EQ(g.KHbetaLevel[level], KHbeta[level - 1]) << level;
+    EXPECT_TRUE(computeFactorsEnabled(g));
+
+    ASSERT_TRUE(enter(g, ui, "p", "5").accepted);
+    EXPECT_EQ(cells("spectrumX"), (Texts{"3000", "20000", "50000", "  0", "  0"}));
+    EXPECT_EQ(cells("spectrumY"), (Texts{"4000.0", "3000.0", "2000.0", "  0", "  0"}));
+    EXPECT_EQ(cells("levelSpeed"), (Texts{"1000.0", "900.0", "1000.0", "1200.0", "1200.0"}));
     EXPECT_TRUE(factorCellsShownEmpty(g));
     EXPECT_FALSE(computeFactorsEnabled(g));
     // The same count again keeps what was typed.
-    ASSERT_TRUE(enter(g, ui, "spectrumX(1)", "500").accepted);
-    ASSERT_TRUE(enter(g, ui, "p", "3").accepted);
-    EXPECT_EQ(g.spectrumX[1], 500);
+    ASSERT_TRUE(enter(g, ui, "spectrumX(4)", "60000").accepted);
+    ASSERT_TRUE(enter(g, ui, "p", "5").accepted);
+    EXPECT_EQ(g.spectrumX[4], 60000);
+}
+
+// The ratio kinds keep their reference fixed: level 1 for j/1 and 1/j; for j/min the new last level,
+// whose load a shorter spectrum takes as the reference, so that every load that remains stays.
+TEST_F(SpectrumDialog, ANewLevelCountKeepsTheReferenceOfARatioKind) {
+    struct Case {
+        int kind; // the axisY item
+        Texts shorter;
+        double reference;
+    };
+    // The start loads 4000, 3000, 2000, 1000, 800 N·m.
+    const Case cases[] = {{2, {"1.000", "1.333", "2.000"}, 4000},
+                          {3, {"1.000", "0.750", "0.500"}, 4000},
+                          {4, {"2.000", "1.500", "1.000"}, 2000}};
+    for (const Case& c : cases) {
+        SetUp();
+        open(1);
+        ASSERT_TRUE(enter(g, ui, "axisY", std::to_string(c.kind)).accepted) << c.kind;
+        ASSERT_TRUE(enter(g, ui, "p", "3").accepted);
+        EXPECT_EQ(cells("spectrumY"), c.shorter) << c.kind;
+        EXPECT_EQ(referenceLoad(g), c.reference) << c.kind;
+        for (int level = 1; level <= 3; ++level)
+            EXPECT_NEAR(absoluteLoad(g, level), 5000 - 1000 * level, 1e-9) << c.kind << " " << level;
+    }
 }
 
 TEST_F(SpectrumDialog, OneLevelOnOkSwitchesTheLoadingToOneLevel) {
@@ -400,8 +435,8 @@ TEST_F(SpectrumDialog, ComputeFactorsGivesEveryLevelItsFactors) {
 
 TEST_F(SpectrumDialog, ComputeFactorsNeedsEveryLoad) {
     open(4);
-    ASSERT_TRUE(enter(g, ui, "p", "2").accepted);
-    ASSERT_TRUE(enter(g, ui, "spectrumY(1)", "4000").accepted);
+    ASSERT_TRUE(enter(g, ui, "p", "7").accepted);
+    ASSERT_TRUE(enter(g, ui, "spectrumY(6)", "700").accepted);
     EXPECT_FALSE(enter(g, ui, "computeFactors", "1").accepted);
 }
 

@@ -97,6 +97,31 @@ class SpectrumDialogTest : public QObject {
         QCOMPARE(shownRows(), 2);
     }
 
+    // A new level count keeps what the cells of the remaining levels show, factors included; added
+    // levels start empty, and their factors are to be computed.
+    void aNewLevelCountKeepsTheCellsOfTheLevelsThatRemain() {
+        open(3);
+        dialog()->computeFactorsButton()->click();
+        const char* columns[] = {"spectrumX", "spectrumY", "levelSpeed", "KHbeta", "KHalfa", "KFalfa", "Kv"};
+        QStringList before;
+        for (const char* column : columns)
+            for (int level = 1; level <= 3; ++level)
+                before << cell(column, level)->text();
+        QVERIFY(!cell("KHbeta", 3)->text().isEmpty());
+        type(dialog()->edit("p"), "3");
+        QCOMPARE(shownRows(), 3);
+        QStringList after;
+        for (const char* column : columns)
+            for (int level = 1; level <= 3; ++level)
+                after << cell(column, level)->text();
+        QCOMPARE(after, before);
+        type(dialog()->edit("p"), "4");
+        QCOMPARE(cell("spectrumX", 4)->text(), QStringLiteral("0"));
+        QCOMPARE(cell("spectrumY", 4)->text(), QStringLiteral("0"));
+        QCOMPARE(cell("spectrumX", 3)->text(), before[2]);
+        QCOMPARE(cell("KHbeta", 1)->text(), QString());
+    }
+
     void ratioKindConvertsTheCellsAndShowsItsReference() {
         open(1);
         dialog()->choice("axisY", 3)->click(); // "Rate  j / 1"
