@@ -41,7 +41,7 @@ void ServiceLife(benchmark::State& state, SearchForm form, const FallingSpectrum
         g.SHreq = start.SHreq;
         g.LF = start.LF;
         g.LH = start.LH;
-        benchmark::DoNotOptimize(gearcap::searchServiceLife(g, ui, form));
+        benchmark::DoNotOptimize(gearcap::searchServiceLife(g, form));
         benchmark::DoNotOptimize(g.LF);
         benchmark::DoNotOptimize(g.SFreq);
     }

@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "base/data/pair_part_values.h"
-#include "base/user_port.h"
+#include "base/run_log.h"
 
 namespace gearcap {
 
@@ -31,46 +31,27 @@ enum class PairPart {
 };
 constexpr std::size_t kPairParts = 17;
 
-// A port that passes everything on to the user's port and keeps which parts of the pair the stages
-// behind it have computed. A part stays current while nothing is said to the user: the same inputs
-// give it again, and only a dialog could change them. A part whose computation said something is
-// therefore stale at once, and its next use computes it, and says it, again. The stages change no
-// input of a part: the face widths and nominal forces they recompute come out as before, as long
-// as no part that reads them is computed before the run's own first face widths and nominal forces,
-// and the stiffness, which reads the nominal force, is forgotten where a stage has changed it.
-class PairParts final : public UserPort {
+// The cache of the parts a run has computed. A part stays current while the run says nothing: the
+// same inputs give it again, and only a dialog could change them. A part whose computation said
+// something is therefore stale at once, and its next use computes it, and says it, again. The stages
+// change no input of a part: the face widths and nominal forces they recompute come out as before,
+// as long as no part that reads them is computed before the run's own first face widths and nominal
+// forces, and the stiffness, which reads the nominal force, is forgotten where a stage has changed it.
+class PairParts {
   public:
-    explicit PairParts(UserPort& ui) : ui_(ui) { computedAt_.fill(-1); }
+    explicit PairParts(const RunLog& log) : log_(log) { computedAt_.fill(-1); }
 
     void forget(PairPart part) { computedAt_[index(part)] = -1; }
 
-    bool current(PairPart part) const { return computedAt_[index(part)] == said_; }
+    bool current(PairPart part) const { return computedAt_[index(part)] == log_.said(); }
     // Notes that `part` is being computed: it is current from now on unless something is said.
-    void computing(PairPart part) { computedAt_[index(part)] = said_; }
-    // Computes `part` by `compute` unless it is current.
-    template <class Compute> void refresh(PairPart part, Compute&& compute) {
-        if (current(part)) return;
+    void computing(PairPart part) { computedAt_[index(part)] = log_.said(); }
+    // Computes `part` by `compute` unless it is current; gives what `compute` gives, or nothing.
+    template <class Compute> auto refresh(PairPart part, Compute&& compute) -> decltype(compute()) {
+        if (current(part)) return decltype(compute())();
         computing(part);
-        compute();
+        return compute();
     }
-
-    void message(std::string_view text, Caption caption = Caption::None) override {
-        ++said_;
-        ui_.message(text, caption);
-    }
-    bool confirm(std::string_view text) override {
-        ++said_;
-        return ui_.confirm(text);
-    }
-    SaveChangesAnswer askSaveChanges(std::string_view text) override {
-        ++said_;
-        return ui_.askSaveChanges(text);
-    }
-    void openDialog(DialogId dialog, std::string_view focusField = {}) override {
-        ++said_;
-        ui_.openDialog(dialog, focusField);
-    }
-    void focusMainCommand(MainCommand command) override { ui_.focusMainCommand(command); }
 
     // What the parts keep besides the data set.
     PairPartValues values;
@@ -78,8 +59,7 @@ class PairParts final : public UserPort {
   private:
     static std::size_t index(PairPart part) { return static_cast<std::size_t>(part); }
 
-    UserPort& ui_;
-    long said_ = 0;
+    const RunLog& log_;
     std::array<long, kPairParts> computedAt_;
 };
 

@@ -84,7 +84,7 @@ void selectEquivalentLoad(GearPair& g, UserPort& ui) {
     g.loadInputMethod = LoadInput::EquivalentLoad;
     // The approximate methods need a spectrum: the precise method of the same hypothesis.
     g.spectrumMethod = preciseMethodBy(hypothesis(g));
-    nominalForces(g, ui);
+    runStages(g, ui, nominalForces);
     g.KH = g.KF = g.KA = g.Kv = g.KHbeta = g.KHalfa = g.KFbeta = g.KFalfa = 1;
     g.Kvekv = g.KHbetaekv = g.KHalfaekv = g.KFbetaekv = g.KFalfaekv = 1;
     g.KHekv = g.KFekv = 1;
@@ -107,6 +107,28 @@ void spectrumMethodBoxChanged(GearPair& g, SpectrumMethod box, bool checked) {
     clearEnteredSwitches(g);
     g.resultPanelInitialised = false;
     refreshResultPanel(g);
+}
+
+// Haibach's courses of "Draw": the precise evaluation of a spectrum, or the course of one level.
+StageResult haibachCourses(Run& run) {
+    GearPair& g = run.g;
+    if (g.spectrumMethod != SpectrumMethod::Haibach) return kGoOn;
+    if (!spectrumLoading(g)) {
+        prepareOneLevelCourse(g);
+        return kGoOn;
+    }
+    levelCycles(g);
+    return preciseEquivalentLoads(run);
+}
+
+// What "Draw" computes before the courses window: the forces, without a spectrum the stresses.
+StageResult stagesOfDraw(Run& run) {
+    GearPair& g = run.g;
+    if (auto stop = nominalForces(run)) return stop;
+    if (approximateMethod(g)) faceWidths(g);
+    if (spectrumLoading(g)) return haibachCourses(run);
+    contactRatios(g, run.log);
+    return inOrder(run, contactStresses, bendingStresses, haibachCourses);
 }
 
 Accept incomplete(UserPort& ui, std::string_view text, std::string focus) {
@@ -238,29 +260,14 @@ Accept acceptLoading(GearPair& g, UserPort& ui) {
         ui.message("Životnosti pastorku a kola v hodinách se většinou rovnají");
     Accept checked = checkLoadingInputs(g, ui);
     if (!checked.accepted) return checked;
-    nominalForces(g, ui);
+    runStages(g, ui, nominalForces);
     return Accept::ok();
 }
 
 Accept drawLoading(GearPair& g, UserPort& ui) {
     Accept checked = checkLoadingInputs(g, ui);
     if (!checked.accepted) return checked;
-    g.calculationValid = true;
-    nominalForces(g, ui);
-    if (approximateMethod(g)) faceWidths(g);
-    const bool spectrum = spectrumLoading(g);
-    if (!spectrum) {
-        contactRatios(g, ui);
-        if (g.calculationValid) contactStresses(g, ui);
-        if (g.calculationValid) bendingStresses(g, ui);
-    }
-    if (g.calculationValid && g.spectrumMethod == SpectrumMethod::Haibach) {
-        if (spectrum) {
-            levelCycles(g);
-            preciseEquivalentLoads(g, ui);
-        } else
-            prepareOneLevelCourse(g);
-    }
+    g.calculationValid = runStages(g, ui, stagesOfDraw);
     return g.calculationValid ? Accept::ok() : Accept::refused();
 }
 

@@ -21,7 +21,7 @@ constexpr int kEndRelief = 6;
 
 // Every accepted entry shows the new KHbeta.
 Accept recomputed(GearPair& g, UserPort& ui, Accept result = Accept::ok()) {
-    KHbetaMethodC(g, ui);
+    runStages(g, ui, KHbetaMethodC);
     return result;
 }
 
@@ -233,7 +233,7 @@ bool shrinkFitChosen(const GearPair& g) {
 
 Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
     if (text != "1") return Accept::refused();
-    KHbetaMethodC(g, ui);
+    runStages(g, ui, KHbetaMethodC);
     return Accept::ok();
 }
 
@@ -358,7 +358,7 @@ void methodCDialogActivated(GearPair& g, UserPort& ui) {
         g.bred = 0.7 * g.doubleHelical * g.faceWidth[1];
     }
     if (g.fullPinion) g.shrinkFit = true;
-    KHbetaMethodC(g, ui);
+    runStages(g, ui, KHbetaMethodC);
 }
 
 void chooseMethodCApproach(GearPair& g, UserPort& ui, MethodCApproach approach) {
@@ -372,7 +372,7 @@ void chooseMethodCApproach(GearPair& g, UserPort& ui, MethodCApproach approach) 
         g.methodCVariant = "a";
         deformationVariant(g);
     }
-    KHbetaMethodC(g, ui);
+    runStages(g, ui, KHbetaMethodC);
 }
 
 std::string_view offeredArrangements(std::string_view contactPosition) {

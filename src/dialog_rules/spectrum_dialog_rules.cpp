@@ -100,6 +100,20 @@ void levelFactorGround(GearPair& g, UserPort& ui) {
     meshStiffness(g, ui);
 }
 
+// "Compute factors": the routines of every level, the dynamic factors first.
+StageResult levelFactorRoutines(Run& run) {
+    GearPair& g = run.g;
+    for (int i = 1; i <= levelCount(g); ++i) {
+        if (auto stop = kvByMethodC(g) ? KvOfLevelC(run, i) : KvOfLevelB(run, i)) return stop;
+    }
+    lowerLevelTransverseSlots(g);
+    for (int i = 1; i <= levelCount(g); ++i)
+        if (auto stop = KHbetaOfLevel(run, i)) return stop;
+    for (int i = 1; i <= levelCount(g); ++i)
+        if (auto stop = TransverseFactorsOfLevel(run, i)) return stop;
+    return kGoOn;
+}
+
 } // namespace
 
 void activateSpectrumDialog(GearPair& g, UserPort& ui) {
@@ -194,17 +208,7 @@ void computeLevelFactors(GearPair& g, UserPort& ui) {
     levelForces(g);
     levelFactorGround(g, ui);
     lowerLevelDynamicSlots(g);
-    for (int i = 1; i <= levelCount(g); ++i) {
-        if (kvByMethodC(g))
-            KvOfLevelC(g, ui, i);
-        else
-            KvOfLevelB(g, ui, i);
-    }
-    lowerLevelTransverseSlots(g);
-    for (int i = 1; i <= levelCount(g); ++i)
-        KHbetaOfLevel(g, ui, i);
-    for (int i = 1; i <= levelCount(g); ++i)
-        TransverseFactorsOfLevel(g, ui, i);
+    runStages(g, ui, levelFactorRoutines);
     levelLoadFactorProducts(g);
 }
 
@@ -231,8 +235,7 @@ Accept acceptSpectrum(GearPair& g, UserPort& ui) {
     if (!g.directKFbeta) KFbetaOfLevels(g);
     if (spectrumLoading(g)) levelLoadFactorProducts(g);
     // The evaluation is a run of its own: a run stopped before must not leave it silently undone.
-    g.calculationValid = true;
-    spectrumStage(g, ui);
+    g.calculationValid = runStages(g, ui, spectrumStage);
     if (spectrumLoading(g) && g.p == 1) selectLoadInputMethod(g, ui, LoadInput::OneLevel);
     countDestructiveLevels(g);
     return Accept::ok();

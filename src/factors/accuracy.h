@@ -3,17 +3,16 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
-#include "base/user_port.h"
+#include "base/run.h"
 
 namespace gearcap {
 
 // fpT, ffalfaT, fHbetaT of both gears from their grades (rounded) or their measured values, and
 // the base pitch deviations fpb1, fpb2.
 void updateDeviations(GearPair& g);
-// The same, unless the parts hold them current.
-inline void updateDeviations(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::Deviations, [&] { updateDeviations(g); });
+// The same, unless the run holds them current.
+inline void updateDeviations(Run& run) {
+    run.parts.refresh(PairPart::Deviations, [&] { updateDeviations(run.g); });
 }
 // fHbetaT1, fHbetaT2 alone, from the grades or the measured values.
 void updateHelixSlopeDeviations(GearPair& g);
@@ -29,11 +28,11 @@ enum class Iso1328Kind {
 // Tells the user which deviations by grade lie outside the range of ISO 1328-1 and opens the
 // accuracy dialog at the measured value to enter instead. Changes no value.
 void checkIso1328Range(GearPair& g, UserPort& ui, Iso1328Kind kind);
-// The same, unless the parts hold it current: a check that told nothing tells nothing again.
-inline void checkIso1328Range(GearPair& g, PairParts& parts, Iso1328Kind kind) {
+// The same, unless the run holds it current: a check that told nothing tells nothing again.
+inline void checkIso1328Range(Run& run, Iso1328Kind kind) {
     const PairPart part =
         kind == Iso1328Kind::PitchAndProfile ? PairPart::PitchAndProfileRange : PairPart::HelixSlopeRange;
-    parts.refresh(part, [&] { checkIso1328Range(g, static_cast<UserPort&>(parts), kind); });
+    run.parts.refresh(part, [&] { checkIso1328Range(run.g, run.log, kind); });
 }
 
 // The main window's Accuracy command: the face widths and deviations of the current inputs, the

@@ -68,14 +68,10 @@ void reducedMass(GearPair& g) {
     g.mred = j1 * j2 / (j1 * square(g.db[2] / 2) + j2 * square(g.db[1] / 2));
 }
 
-void KvCoefficientsB(GearPair& g, UserPort& ui, int level, double w) {
-    PairParts parts(ui);
-    KvCoefficientsB(g, parts, level, w);
-}
-
-void KvCoefficientsB(GearPair& g, PairParts& parts, int level, double w) {
-    parts.refresh(PairPart::KvCoefficients, [&] { contactRatioCoefficients(g); });
-    const auto [yf, yp] = profileAndPitchRunningIn(g, parts, level);
+void KvCoefficientsB(Run& run, int level, double w) {
+    GearPair& g = run.g;
+    run.parts.refresh(PairPart::KvCoefficients, [&] { contactRatioCoefficients(g); });
+    const auto [yf, yp] = profileAndPitchRunningIn(run, level);
     g.Bp = g.cPrime * (g.fpbPair - yp) / w;
     g.Bf = g.cPrime * (g.ffalfa - yf) / w;
     // Tip relief only counts for grades up to 5 (ISO 6336-1, 6.5.9).
@@ -101,25 +97,22 @@ double KvUpperLimitB(double Kv, double N, double NS) {
     return (N < NS || N >= 1.5) && Kv > 2 ? 2.0 : Kv;
 }
 
-void KvMethodB(GearPair& g, UserPort& ui) {
-    PairParts parts(ui);
-    KvMethodB(g, parts);
-}
-
-void KvMethodB(GearPair& g, PairParts& parts) {
-    UserPort& ui = parts;
-    reducedMass(g, parts);
-    if (!finiteOrStop(g, ui, g.mred > 0 ? g.mred : std::nan(""), "mred")) return;
-    meshStiffness(g, parts);
+StageResult KvMethodB(Run& run) {
+    GearPair& g = run.g;
+    reducedMass(run);
+    if (!(g.mred > 0) || !std::isfinite(g.mred)) return cannotBeCalculated("mred");
+    if (auto stop = meshStiffness(run)) return stop;
     const double w = g.Ftjm * g.KA / g.b;
-    updateDeviations(g, parts);
-    KvCoefficientsB(g, parts, 1, w);
+    updateDeviations(run);
+    KvCoefficientsB(run, 1, w);
     g.nE1 = 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
     const double N = g.n1 / g.nE1;
     g.NS = mainResonanceLimit(w);
-    if (g.directKv) return;
+    if (g.directKv) return kGoOn;
     const double Kv = KvUpperLimitB(std::max(KvOfResonanceRatio(g, N), 1.0), N, g.NS);
-    if (finiteOrStop(g, ui, Kv, "Kv")) g.Kv = Kv;
+    if (auto stop = unlessFinite(Kv, "Kv")) return stop;
+    g.Kv = Kv;
+    return kGoOn;
 }
 
 void KvFactorsC(GearPair& g, bool helical) {
@@ -142,11 +135,14 @@ double KvOfVelocityC(GearPair& g, double v, double w) {
     return Ka - g.Epsilonbeta * (Ka - Kb);
 }
 
-void KvMethodC(GearPair& g, UserPort& ui) {
+StageResult KvMethodC(Run& run) {
+    GearPair& g = run.g;
     // Method C has no upper limit.
     const double Kv = std::max(KvOfVelocityC(g, g.d[1] * kPi * g.n1 / 60000, lineLoadC(g)), 1.0);
-    if (g.directKv) return;
-    if (finiteOrStop(g, ui, Kv, "Kv")) g.Kv = Kv;
+    if (g.directKv) return kGoOn;
+    if (auto stop = unlessFinite(Kv, "Kv")) return stop;
+    g.Kv = Kv;
+    return kGoOn;
 }
 
 } // namespace gearcap

@@ -3,30 +3,27 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
+#include "base/run.h"
 #include "base/user_port.h"
 
 namespace gearcap {
 
-// Kv of the pair by method B, with mred, the stiffness, Cv1..Cv7, Bp, Bf, Bk, nE1 and NS; may
-// clear calculationValid when the reduced mass or Kv cannot be computed.
-void KvMethodB(GearPair& g, UserPort& ui);
-// The same with the parts of the pair that are current.
-void KvMethodB(GearPair& g, PairParts& parts);
-// Kv of the pair by method C, with v, vzu and K1..K3; may clear calculationValid.
-void KvMethodC(GearPair& g, UserPort& ui);
+// Kv of the pair by method B, with mred, the stiffness, Cv1..Cv7, Bp, Bf, Bk, nE1 and NS; stops when
+// the reduced mass, the stiffness or Kv cannot be computed.
+StageResult KvMethodB(Run& run);
+// Kv of the pair by method C, with v, vzu and K1..K3; stops when Kv cannot be computed.
+StageResult KvMethodC(Run& run);
 
 // Reduced mass mred of the pair per unit face width, kg/mm (ISO 6336-1 eq. 30, or from J1, J2).
 void reducedMass(GearPair& g);
-// The same, unless the parts hold it current.
-inline void reducedMass(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::ReducedMass, [&] { reducedMass(g); });
+// The same, unless the run holds it current.
+inline void reducedMass(Run& run) {
+    run.parts.refresh(PairPart::ReducedMass, [&] { reducedMass(run.g); });
 }
 // Cv1..Cv7 and Bp, Bf, Bk for the running-in of spectrum level `level` (1 for the pair) and the
-// line load w = F / b (N/mm); the working deviations must be current (updateDeviations).
-void KvCoefficientsB(GearPair& g, UserPort& ui, int level, double w);
-// The same with Cv1..Cv7 unless the parts hold them current.
-void KvCoefficientsB(GearPair& g, PairParts& parts, int level, double w);
+// line load w = F / b (N/mm), with Cv1..Cv7 unless the run holds them current; the working
+// deviations must be current (updateDeviations).
+void KvCoefficientsB(Run& run, int level, double w);
 // The lower limit NS of the main resonance range for the line load w (N/mm).
 double mainResonanceLimit(double w);
 // Kv by method B at resonance ratio N, from the coefficients and NS in the data set, unlimited.

@@ -86,13 +86,15 @@ void KFbetaOfLevels(GearPair& g) {
         g.KFbetaLevel[level] = KFbetaOfLevel(g, level);
 }
 
-void KFbetaOfLevels(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::LevelsKFbeta, [&] { KFbetaOfLevels(g); });
+void KFbetaOfLevels(Run& run) {
+    GearPair& g = run.g;
+    run.parts.refresh(PairPart::LevelsKFbeta, [&] { KFbetaOfLevels(g); });
 }
 
-void KFbetaOfLevels(GearPair& g, PairParts& parts, int level) {
-    if (!parts.current(PairPart::LevelsKFbeta)) return KFbetaOfLevels(g, parts);
-    faceWidths(g, parts);
+void KFbetaOfLevels(Run& run, int level) {
+    GearPair& g = run.g;
+    if (!run.parts.current(PairPart::LevelsKFbeta)) return KFbetaOfLevels(run);
+    faceWidths(run);
     if (g.directKFbeta) return;
     if (level <= std::clamp(g.p, 1, kMaxLevels)) g.KFbetaLevel[level] = KFbetaOfLevel(g, level);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
+#include "base/run.h"
 
 namespace gearcap {
 
@@ -20,10 +20,10 @@ void computeNF(GearPair& g);
 void KFbetaFromKHbeta(GearPair& g);
 // The face widths, then NF and KFbeta(i) = KHbeta(i)^NF of levels 1..p, unless KFbeta is entered directly.
 void KFbetaOfLevels(GearPair& g);
-// The same unless the parts hold them current.
-void KFbetaOfLevels(GearPair& g, PairParts& parts);
-// The same after the KHbeta of `level` changed: while the parts hold the KFbeta of the levels
+// The same unless the run holds them current.
+void KFbetaOfLevels(Run& run);
+// The same after the KHbeta of `level` changed: while the run holds the KFbeta of the levels
 // current, the other levels' KHbeta are as they were and only `level` is formed again.
-void KFbetaOfLevels(GearPair& g, PairParts& parts, int level);
+void KFbetaOfLevels(Run& run, int level);
 
 } // namespace gearcap

@@ -12,7 +12,6 @@
 #include "base/validity_slots.h"
 #include "factors/accuracy.h"
 #include "factors/dynamic_factor.h"
-#include "factors/load_factor_validity.h"
 #include "factors/method_c.h"
 #include "factors/transverse_factors.h"
 #include "geometry/contact_ratios.h"
@@ -23,102 +22,93 @@ namespace gearcap {
 
 namespace {
 
-// Below this force a level carries no load and keeps the neutral factors 1.
-constexpr double kNoLoad = 0.001; // N
-
-bool noLoad(const GearPair& g, int level) {
-    return !(g.FtLevel[level] >= kNoLoad);
+// Stores a level factor when it is finite; otherwise the run stops naming it.
+StageResult storeLevel(Levels<double, SpectrumOrder>& factor, int level, double value,
+                       std::string_view symbol) {
+    if (!std::isfinite(value)) return cannotBeCalculated(levelSymbol(symbol, level));
+    factor[level] = value;
+    return kGoOn;
 }
 
-// Stores a level factor when it is finite; otherwise the run stops naming it.
-inline void storeLevel(GearPair& g, UserPort& ui, Levels<double, SpectrumOrder>& factor, int level,
-                       double value, std::string_view symbol) {
-    if (std::isfinite(value))
-        factor[level] = value;
-    else
-        cannotBeCalculated(g, ui, levelSymbol(symbol, level));
+bool noLoad(const GearPair& g, int level) {
+    return !levelCarriesLoad(g, level);
 }
 
 } // namespace
 
-void KvOfLevelB(GearPair& g, UserPort& ui, int level, Deviations deviations) {
-    PairParts parts(ui);
-    KvOfLevelB(g, parts, level, deviations);
+bool levelCarriesLoad(const GearPair& g, int level) {
+    // Below this force a level carries no load and keeps the neutral factors 1.
+    constexpr double kNoLoad = 0.001; // N
+    return g.FtLevel[level] >= kNoLoad;
 }
 
-void KvOfLevelB(GearPair& g, PairParts& parts, int level, Deviations deviations) {
-    UserPort& ui = parts;
+StageResult KvOfLevelB(Run& run, int level, Deviations deviations) {
+    GearPair& g = run.g;
     if (noLoad(g, level)) {
         g.KvLevel[level] = 1;
         raiseValiditySlot(g, kSlotSmallLoad);
-        return;
+        return kGoOn;
     }
-    reducedMass(g, parts);
-    meshStiffness(g, parts);
+    reducedMass(run);
+    if (auto stop = meshStiffness(run)) return stop;
     const double w = g.FtLevel[level] / g.b;
-    if (deviations == Deviations::Update) updateDeviations(g, parts);
-    KvCoefficientsB(g, parts, level, w);
+    if (deviations == Deviations::Update) updateDeviations(run);
+    KvCoefficientsB(run, level, w);
     g.nE1 = 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
     const double N = g.levelSpeed[level] / g.nE1;
     g.NS = mainResonanceLimit(w);
     const double Kv = g.directKv ? g.KvLevel[level] : std::max(KvOfResonanceRatio(g, N), 1.0);
-    storeLevel(g, ui, g.KvLevel, level, KvUpperLimitB(Kv, N, g.NS), "Kv");
-    if (g.calculationRunning) CheckLevelValidity(g, level);
+    return storeLevel(g.KvLevel, level, KvUpperLimitB(Kv, N, g.NS), "Kv");
 }
 
-void KvOfLevelC(GearPair& g, UserPort& ui, int level) {
+StageResult KvOfLevelC(Run& run, int level) {
+    GearPair& g = run.g;
     if (noLoad(g, level)) {
         g.KvLevel[level] = 1;
-        return;
+        return kGoOn;
     }
-    if (!g.directKv) {
-        const double v = g.d[1] * kPi * g.levelSpeed[level] / 60000;
-        const double w = std::max(g.FtLevel[level] / g.b, 100.0);
-        storeLevel(g, ui, g.KvLevel, level, std::max(KvOfVelocityC(g, v, w), 1.0), "Kv");
-    }
-    if (g.calculationRunning) CheckLevelValidity(g, level);
+    if (g.directKv) return kGoOn;
+    const double v = g.d[1] * kPi * g.levelSpeed[level] / 60000;
+    const double w = std::max(g.FtLevel[level] / g.b, 100.0);
+    return storeLevel(g.KvLevel, level, std::max(KvOfVelocityC(g, v, w), 1.0), "Kv");
 }
 
-void KHbetaOfLevel(GearPair& g, UserPort& ui, int level) {
-    PairParts parts(ui);
-    KHbetaOfLevel(g, parts, level);
-}
-
-void KHbetaOfLevel(GearPair& g, PairParts& parts, int level) {
-    UserPort& ui = parts;
+StageResult KHbetaOfLevel(Run& run, int level) {
+    GearPair& g = run.g;
     if (noLoad(g, level)) {
         g.KHbetaLevel[level] = g.KFbetaLevel[level] = 1;
-        return;
+        return kGoOn;
     }
-    faceWidths(g, parts);
-    methodCDeviations(g, parts);
+    faceWidths(run);
+    methodCDeviations(run);
     if (!g.KHbetaGiven) {
-        arrangementFactors(g, parts);
-        storeLevel(g, ui, g.KHbetaLevel, level, KHbetaOfForce(g, parts, level, g.FtLevel[level]), "KHbeta");
+        arrangementFactors(run);
+        if (auto stop = meshStiffness(run)) return stop;
+        if (auto stop =
+                storeLevel(g.KHbetaLevel, level, KHbetaOfForce(run, level, g.FtLevel[level]), "KHbeta"))
+            return stop;
     }
-    KFbetaOfLevels(g, parts, level);
+    KFbetaOfLevels(run, level);
+    return kGoOn;
 }
 
-void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level, Deviations deviations) {
-    PairParts parts(ui);
-    TransverseFactorsOfLevel(g, parts, level, deviations);
-}
-
-void TransverseFactorsOfLevel(GearPair& g, PairParts& parts, int level, Deviations deviations) {
-    UserPort& ui = parts;
+StageResult TransverseFactorsOfLevel(Run& run, int level, Deviations deviations) {
+    GearPair& g = run.g;
     if (noLoad(g, level)) {
         g.KHalfaLevel[level] = g.KFalfaLevel[level] = 1;
-        return;
+        return kGoOn;
     }
-    contactRatios(g, parts);
-    meshStiffness(g, parts);
-    contactFactors(g, parts);
-    if (deviations == Deviations::Update) updateDeviations(g, parts);
+    contactRatios(run);
+    if (auto stop = meshStiffness(run)) return stop;
+    if (auto stop = currentContactFactors(run)) return stop;
+    if (deviations == Deviations::Update) updateDeviations(run);
     const double FtH = g.FtLevel[level] * g.KvLevel[level] * g.KHbetaLevel[level];
-    const TransverseFactorValues values = transverseFactorsOfForce(g, parts, level, FtH);
-    if (!g.directKHalfa) storeLevel(g, ui, g.KHalfaLevel, level, values.KHalfa, "KHalfa");
-    if (!g.directKFalfa) storeLevel(g, ui, g.KFalfaLevel, level, values.KFalfa, "KFalfa");
-    if (g.calculationRunning) CheckLevelTransverseValidity(g, level);
+    const TransverseFactorValues values = transverseFactorsOfForce(run, level, FtH);
+    if (!g.directKHalfa) {
+        if (auto stop = storeLevel(g.KHalfaLevel, level, values.KHalfa, "KHalfa")) return stop;
+    }
+    if (!g.directKFalfa) return storeLevel(g.KFalfaLevel, level, values.KFalfa, "KFalfa");
+    return kGoOn;
 }
 
 void levelLoadFactorProducts(GearPair& g) {

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
-#include "base/user_port.h"
+#include "base/run.h"
 #include "factors/face_load_factor.h"
 
 namespace gearcap {
@@ -13,16 +12,16 @@ namespace gearcap {
 // one pair updates them once.
 enum class Deviations { Update, Current };
 
-// Each routine on one level; the forms with the parts of the pair leave out what the parts hold
-// current, so that the routines of many levels and passes compute the pair's part once.
-void KvOfLevelB(GearPair& g, UserPort& ui, int level, Deviations deviations = Deviations::Update);
-void KvOfLevelB(GearPair& g, PairParts& parts, int level, Deviations deviations);
-void KvOfLevelC(GearPair& g, UserPort& ui, int level);
-void KHbetaOfLevel(GearPair& g, UserPort& ui, int level);
-void KHbetaOfLevel(GearPair& g, PairParts& parts, int level);
-void TransverseFactorsOfLevel(GearPair& g, UserPort& ui, int level,
-                              Deviations deviations = Deviations::Update);
-void TransverseFactorsOfLevel(GearPair& g, PairParts& parts, int level, Deviations deviations);
+// A level whose force is at least 1/1000 N; the others keep the neutral factors 1.
+bool levelCarriesLoad(const GearPair& g, int level);
+
+// Each routine on one level, leaving out what the run holds current, so that the routines of many
+// levels and passes compute the pair's part once; each stops at a factor that can not be formed.
+// The validity of a level that carries load is the caller's to check (factors/load_factor_validity.h).
+StageResult KvOfLevelB(Run& run, int level, Deviations deviations = Deviations::Update);
+StageResult KvOfLevelC(Run& run, int level);
+StageResult KHbetaOfLevel(Run& run, int level);
+StageResult TransverseFactorsOfLevel(Run& run, int level, Deviations deviations = Deviations::Update);
 
 // KH(i) = Kv(i)·KHbeta(i)·KHalfa(i) and KF(i) = Kv(i)·KFbeta(i)·KFalfa(i) of every level from the
 // factors of the levels (ISO 6336-6, the load factors of each level).

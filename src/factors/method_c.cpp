@@ -124,38 +124,35 @@ void arrangementFactors(GearPair& g) {
     helixModificationFactors(g);
 }
 
-double KHbetaOfForce(GearPair& g, UserPort& ui, int level, double Fm) {
-    PairParts parts(ui);
-    return KHbetaOfForce(g, parts, level, Fm);
-}
-
-void methodCDeviations(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::HelixDeviations, [&] {
+void methodCDeviations(Run& run) {
+    GearPair& g = run.g;
+    run.parts.refresh(PairPart::HelixDeviations, [&] {
         methodCDeviations(g);
-        parts.values.combinedHelixDeviation = combinedHelixDeviation(g);
+        run.parts.values.combinedHelixDeviation = combinedHelixDeviation(g);
     });
 }
 
-void arrangementFactors(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::Arrangement, [&] {
+void arrangementFactors(Run& run) {
+    GearPair& g = run.g;
+    run.parts.refresh(PairPart::Arrangement, [&] {
         arrangementFactors(g);
-        parts.values.pinionShaftTerm = pinionShaftTerm(g);
+        run.parts.values.pinionShaftTerm = pinionShaftTerm(g);
     });
 }
 
-double KHbetaOfForce(GearPair& g, PairParts& parts, int level, double Fm) {
+double KHbetaOfForce(Run& run, int level, double Fm) {
+    GearPair& g = run.g;
     if (!g.methodCEntered[kFshEntered]) {
-        const bool arranged = parts.current(PairPart::Arrangement);
-        g.fsh = pinionDeformation(g, arranged ? parts.values.pinionShaftTerm : pinionShaftTerm(g), Fm);
+        const bool arranged = run.parts.current(PairPart::Arrangement);
+        g.fsh = pinionDeformation(g, arranged ? run.parts.values.pinionShaftTerm : pinionShaftTerm(g), Fm);
     }
     if (!g.methodCEntered[kFmaEntered]) {
-        const bool known = parts.current(PairPart::HelixDeviations);
-        g.fma = known ? parts.values.combinedHelixDeviation : combinedHelixDeviation(g);
+        const bool known = run.parts.current(PairPart::HelixDeviations);
+        g.fma = known ? run.parts.values.combinedHelixDeviation : combinedHelixDeviation(g);
     }
     g.Fbetax = initialMisalignment(g, Fm);
-    runningInHelix(g, parts, level);
+    runningInHelix(run, level);
     g.Fbetay = g.Fbetax - g.ybetaPair;
-    meshStiffness(g, parts);
     // The line load on one helix of a double helical gear.
     const double lineLoad = Fm / (g.doubleHelical * g.b);
     return KHbetaOfMisalignment(g.Fbetay, g.cgamabeta, lineLoad);
@@ -167,27 +164,22 @@ double KHbetaOfMisalignment(double Fbetay, double cgamabeta, double lineLoad) {
     return std::max(KHbeta, 1.0);
 }
 
-void KHbetaMethodC(GearPair& g, UserPort& ui) {
-    PairParts parts(ui);
-    KHbetaMethodC(g, parts);
-}
-
-void KHbetaMethodC(GearPair& g, PairParts& parts) {
-    UserPort& ui = parts;
+StageResult KHbetaMethodC(Run& run) {
+    GearPair& g = run.g;
     // The dialog computes before any run has set the common face width.
-    faceWidths(g, parts);
-    checkIso1328Range(g, parts, Iso1328Kind::HelixSlope);
-    methodCDeviations(g, parts);
-    arrangementFactors(g, parts);
+    faceWidths(run);
+    checkIso1328Range(run, Iso1328Kind::HelixSlope);
+    methodCDeviations(run);
+    arrangementFactors(run);
     if (pairKvNeeded(g)) {
-        if (kvByMethodC(g))
-            KvMethodC(g, ui);
-        else
-            KvMethodB(g, parts);
+        if (auto stop = kvByMethodC(g) ? KvMethodC(run) : KvMethodB(run)) return stop;
     }
     g.Fm = g.Ftjm * g.KA * appliedKv(g);
-    const double KHbeta = KHbetaOfForce(g, parts, kPinionSpeedLevel, g.Fm);
-    if (finiteOrStop(g, ui, KHbeta, "KHbeta")) g.KHbeta = KHbeta;
+    if (auto stop = meshStiffness(run)) return stop;
+    const double KHbeta = KHbetaOfForce(run, kPinionSpeedLevel, g.Fm);
+    if (auto stop = unlessFinite(KHbeta, "KHbeta")) return stop;
+    g.KHbeta = KHbeta;
+    return kGoOn;
 }
 
 } // namespace gearcap

@@ -60,13 +60,14 @@ double allowanceOfRow(RunningIn kind, int row, double SigmaHlim, double f, doubl
     return std::min(group.factor * f * scale, limit * scale);
 }
 
-// The rows of both gears' materials, looked up once while the parts hold them current.
-const PerGear<int>& materialRows(const GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::MaterialRows, [&] {
+// The rows of both gears' materials, looked up once while the run holds them current.
+const PerGear<int>& materialRows(Run& run) {
+    GearPair& g = run.g;
+    run.parts.refresh(PairPart::MaterialRows, [&] {
         for (int gear : {1, 2})
-            parts.values.runningInRows[gear] = runningInRow(g.materialType[gear]);
+            run.parts.values.runningInRows[gear] = runningInRow(g.materialType[gear]);
     });
-    return parts.values.runningInRows;
+    return run.parts.values.runningInRows;
 }
 
 // Of two deviations the one of larger magnitude, with its sign; the second on a tie.
@@ -87,14 +88,10 @@ double pitchLineVelocity(const GearPair& g, int level) {
     return g.d[1] * kPi * n / 60000;
 }
 
-void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level) {
-    PairParts parts(ui);
-    prepareRunningIn(g, parts, kind, level);
-}
-
-void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, int level) {
+void prepareRunningIn(Run& run, GoverningDeviation kind, int level) {
+    GearPair& g = run.g;
     g.v = pitchLineVelocity(g, level);
-    checkIso1328Range(g, parts, Iso1328Kind::PitchAndProfile);
+    checkIso1328Range(run, Iso1328Kind::PitchAndProfile);
     const bool pitch = kind == GoverningDeviation::Pitch;
     if (pitch) {
         g.fpbPair = largerMagnitude(g.fpb[1], g.fpb[2]);
@@ -106,12 +103,12 @@ void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, in
     // for another velocity or deviation, or after something was said.
     const PairPart part = pitch ? PairPart::PitchRunningIn : PairPart::ProfileRunningIn;
     PairPartValues::RunningInAllowances& known =
-        pitch ? parts.values.pitchRunningIn : parts.values.profileRunningIn;
-    if (parts.current(part) && known.v == g.v && known.f == g.fpbPair) {
+        pitch ? run.parts.values.pitchRunningIn : run.parts.values.profileRunningIn;
+    if (run.parts.current(part) && known.v == g.v && known.f == g.fpbPair) {
         g.yalfa = known.yalfa;
     } else {
-        const PerGear<int>& rows = materialRows(g, parts);
-        parts.computing(part);
+        const PerGear<int>& rows = materialRows(run);
+        run.parts.computing(part);
         for (int gear : {1, 2})
             g.yalfa[gear] = allowanceOfRow(RunningIn::Deviation, rows[gear], g.SigmaHlim[gear], g.fpbPair,
                                            g.v, g.yalfa[gear]);
@@ -120,12 +117,13 @@ void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, in
     g.yalfaPair = (g.yalfa[1] + g.yalfa[2]) / 2;
 }
 
-ProfileAndPitchRunningIn profileAndPitchRunningIn(GearPair& g, PairParts& parts, int level) {
+ProfileAndPitchRunningIn profileAndPitchRunningIn(Run& run, int level) {
+    GearPair& g = run.g;
     const double v = pitchLineVelocity(g, level);
     const double fProfile = largerMagnitude(g.ffalfaT[1], g.ffalfaT[2]);
     const double fPitch = largerMagnitude(g.fpb[1], g.fpb[2]);
-    PairPartValues::KvRunningIn& known = parts.values.kvRunningIn;
-    if (parts.current(PairPart::KvRunningIn) && known.v == v && known.fProfile == fProfile &&
+    PairPartValues::KvRunningIn& known = run.parts.values.kvRunningIn;
+    if (run.parts.current(PairPart::KvRunningIn) && known.v == v && known.fProfile == fProfile &&
         known.fPitch == fPitch) {
         // The fields as the two steps leave them: v and ffalfa of both, the rest of the pitch.
         g.v = v;
@@ -135,10 +133,10 @@ ProfileAndPitchRunningIn profileAndPitchRunningIn(GearPair& g, PairParts& parts,
         g.yalfaPair = known.yp;
         return {known.yf, known.yp};
     }
-    parts.computing(PairPart::KvRunningIn);
-    prepareRunningIn(g, parts, GoverningDeviation::Profile, level);
+    run.parts.computing(PairPart::KvRunningIn);
+    prepareRunningIn(run, GoverningDeviation::Profile, level);
     const double yf = g.yalfaPair;
-    prepareRunningIn(g, parts, GoverningDeviation::Pitch, level);
+    prepareRunningIn(run, GoverningDeviation::Pitch, level);
     known = {v, fProfile, fPitch, g.yalfa, yf, g.yalfaPair};
     return {yf, g.yalfaPair};
 }
@@ -159,8 +157,9 @@ void runningInHelix(GearPair& g, int level) {
     helixRunningInOfRows(g, {runningInRow(g.materialType[1]), runningInRow(g.materialType[2])}, level);
 }
 
-void runningInHelix(GearPair& g, PairParts& parts, int level) {
-    helixRunningInOfRows(g, materialRows(g, parts), level);
+void runningInHelix(Run& run, int level) {
+    GearPair& g = run.g;
+    helixRunningInOfRows(g, materialRows(run), level);
 }
 
 } // namespace gearcap

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
+#include "base/run.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -32,23 +32,22 @@ double pitchLineVelocity(const GearPair& g, int level);
 
 // v, the range check of the working deviations, the governing deviation fpb (and ffalfa for the
 // profile) and the running-in allowances yalfa1, yalfa2, yalfa for spectrum level `level` (1 when
-// there is no spectrum). The working deviations must be current (updateDeviations).
-void prepareRunningIn(GearPair& g, UserPort& ui, GoverningDeviation kind, int level);
-// The same with the range check unless the parts hold it current.
-void prepareRunningIn(GearPair& g, PairParts& parts, GoverningDeviation kind, int level);
+// there is no spectrum), with the range check unless the run holds it current. The working
+// deviations must be current (updateDeviations).
+void prepareRunningIn(Run& run, GoverningDeviation kind, int level);
 
 // The running-in of the dynamic factor by method B: prepareRunningIn for the profile, then for the
-// pitch, returning the pair's allowance yalfa of each (yf, yp). The parts keep the outcome for the
+// pitch, returning the pair's allowance yalfa of each (yf, yp). The run keeps the outcome for the
 // velocity and the two governing deviations, which every level and pass of a spectrum asks for.
 struct ProfileAndPitchRunningIn {
     double yf;
     double yp;
 };
-ProfileAndPitchRunningIn profileAndPitchRunningIn(GearPair& g, PairParts& parts, int level);
+ProfileAndPitchRunningIn profileAndPitchRunningIn(Run& run, int level);
 
 // v and the running-in allowances ybeta1, ybeta2, ybeta from Fbetax; `level` above 20 means n1.
 void runningInHelix(GearPair& g, int level);
-// The same with the materials' rows that the parts hold.
-void runningInHelix(GearPair& g, PairParts& parts, int level);
+// The same with the materials' rows that the run holds.
+void runningInHelix(Run& run, int level);
 
 } // namespace gearcap

@@ -28,14 +28,10 @@ bool pairFactorsComputed(const GearPair& g) {
 
 } // namespace
 
-TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int level, double FtH) {
-    PairParts parts(ui);
-    return transverseFactorsOfForce(g, parts, level, FtH);
-}
-
-TransverseFactorValues transverseFactorsOfForce(GearPair& g, PairParts& parts, int level, double FtH) {
-    checkIso1328Range(g, parts, Iso1328Kind::PitchAndProfile);
-    prepareRunningIn(g, parts, governingDeviation(g), level);
+TransverseFactorValues transverseFactorsOfForce(Run& run, int level, double FtH) {
+    GearPair& g = run.g;
+    checkIso1328Range(run, Iso1328Kind::PitchAndProfile);
+    prepareRunningIn(run, governingDeviation(g), level);
     const double X = g.cgamaalfa * (g.fpbPair - g.yalfaPair) / (FtH / g.b);
     const double eg = g.Epsilongama;
     const double F = eg <= 2 ? eg / 2 * (0.9 + 0.4 * X) : 0.9 + 0.4 * std::sqrt(2 * (eg - 1) / eg) * X;
@@ -44,22 +40,23 @@ TransverseFactorValues transverseFactorsOfForce(GearPair& g, PairParts& parts, i
     return {std::max(KHalfa, 1.0), std::max(KFalfa, 1.0)};
 }
 
-void transverseFactors(GearPair& g, UserPort& ui) {
-    PairParts parts(ui);
-    transverseFactors(g, parts);
-}
-
-void transverseFactors(GearPair& g, PairParts& parts) {
-    UserPort& ui = parts;
-    meshStiffness(g, parts);
-    updateDeviations(g, parts);
-    const TransverseFactorValues values =
-        transverseFactorsOfForce(g, parts, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
+StageResult transverseFactors(Run& run) {
+    GearPair& g = run.g;
+    if (auto stop = meshStiffness(run)) return stop;
+    updateDeviations(run);
+    const TransverseFactorValues values = transverseFactorsOfForce(run, 1, g.Ftjm * g.KA * g.Kv * g.KHbeta);
     if (!g.directKFalfa) g.KFalfa = 1;
     if (!g.directKHalfa) g.KHalfa = 1;
-    if (!pairFactorsComputed(g)) return;
-    if (!g.directKHalfa && finiteOrStop(g, ui, values.KHalfa, "KHalfa")) g.KHalfa = values.KHalfa;
-    if (!g.directKFalfa && finiteOrStop(g, ui, values.KFalfa, "KFalfa")) g.KFalfa = values.KFalfa;
+    if (!pairFactorsComputed(g)) return kGoOn;
+    if (!g.directKHalfa) {
+        if (auto stop = unlessFinite(values.KHalfa, "KHalfa")) return stop;
+        g.KHalfa = values.KHalfa;
+    }
+    if (!g.directKFalfa) {
+        if (auto stop = unlessFinite(values.KFalfa, "KFalfa")) return stop;
+        g.KFalfa = values.KFalfa;
+    }
+    return kGoOn;
 }
 
 } // namespace gearcap

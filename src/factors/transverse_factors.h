@@ -2,15 +2,13 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
+#include "base/run.h"
 #include "base/user_port.h"
 
 namespace gearcap {
 
-// KHalfa, KFalfa of the pair, each unless entered directly; may clear calculationValid.
-void transverseFactors(GearPair& g, UserPort& ui);
-// The same with the parts of the pair that are current.
-void transverseFactors(GearPair& g, PairParts& parts);
+// KHalfa, KFalfa of the pair, each unless entered directly; may stop the run.
+StageResult transverseFactors(Run& run);
 
 struct TransverseFactorValues {
     double KHalfa;
@@ -19,9 +17,8 @@ struct TransverseFactorValues {
 
 // The range check of the working deviations (which must be current: updateDeviations), the
 // governing deviation with its running-in at spectrum level `level`, then KHalfa and KFalfa for the
-// force FtH = F KA Kv KHbeta (N), both limited to [1, their contact ratio limit].
-TransverseFactorValues transverseFactorsOfForce(GearPair& g, UserPort& ui, int level, double FtH);
-// The same with the range check unless the parts hold it current.
-TransverseFactorValues transverseFactorsOfForce(GearPair& g, PairParts& parts, int level, double FtH);
+// force FtH = F KA Kv KHbeta (N), both limited to [1, their contact ratio limit]; the range check
+// unless the run holds it current.
+TransverseFactorValues transverseFactorsOfForce(Run& run, int level, double FtH);
 
 } // namespace gearcap

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
+#include "base/run.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -17,9 +17,9 @@ void undercutCheck(GearPair& g, UserPort& ui);
 // The undercut check, the effective tip diameters da1eff, da2eff and Epsilonalfa, Epsilonbeta,
 // Epsilongama, Epsilonalfan. Reads the common face width b of faceWidths.
 void contactRatios(GearPair& g, UserPort& ui);
-// The same, unless the parts hold them current (inline: every level routine asks for them).
-inline void contactRatios(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::ContactRatios, [&] { contactRatios(g, static_cast<UserPort&>(parts)); });
+// The same, unless the run holds them current (inline: every level routine asks for them).
+inline void contactRatios(Run& run) {
+    run.parts.refresh(PairPart::ContactRatios, [&] { contactRatios(run.g, run.log); });
 }
 
 } // namespace gearcap

@@ -55,23 +55,23 @@ bool stiffnessFormulaApplies(const GearPair& g) {
     return g.Beta <= degToRad(45) && g.x[1] >= g.x[2] && xs >= -0.5 && xs <= 2 && g.Epsilonalfa >= 1.2;
 }
 
-void stiffnessOfTheContact(GearPair& g, UserPort& ui) {
+StageResult stiffnessOfTheContact(GearPair& g) {
     if (!(g.b > 0)) {
-        ui.message("The common face width b is not positive (gears are out) - the mesh stiffness can not be "
-                   "calculated.",
-                   Caption::Error);
-        g.calculationValid = false;
-        return;
+        return stopWith(
+            "The common face width b is not positive (gears are out) - the mesh stiffness can not "
+            "be calculated.",
+            Caption::Error);
     }
     if (!g.directC) g.cPrime = singleStiffness(g);
     g.cgamaalfa = g.cPrime * (0.75 * g.Epsilonalfa + 0.25);
     if (g.Beta <= 1e-6 && g.Epsilonalfa < 1.2) g.cgamaalfa /= 1.05;
     g.cgamabeta = 0.85 * g.cgamaalfa;
+    return kGoOn;
 }
 
 void meshStiffness(GearPair& g, UserPort& ui) {
     contactRatios(g, ui);
-    stiffnessOfTheContact(g, ui);
+    runStages(g, ui, [](Run& run) { return stiffnessOfTheContact(run.g); });
 }
 
 } // namespace gearcap

@@ -37,12 +37,12 @@ struct ApproximateCase {
 };
 
 // The results of one case: the equivalent load in the current form, its cycles and its factor.
-bool storeCase(GearPair& g, UserPort& ui, const ApproximateCase& c, const EquivalentLoad& load, double& KA) {
+StageResult storeCase(GearPair& g, const ApproximateCase& c, const EquivalentLoad& load, double& KA) {
     const double nominal = g.loadAsForce ? g.Ftjm : g.Tjm;
     const double Ka = load.Teq / nominal;
     const char* pattern = c.bending ? "KaF#ekv" : "KaH#ekv";
-    if (!finiteOrStop(g, ui, load.Teq, c.bending ? "TFe#" : "THe#", c.gear)) return false;
-    if (!finiteOrStop(g, ui, Ka, pattern, c.gear)) return false;
+    if (auto stop = unlessFinite(load.Teq, c.bending ? "TFe#" : "THe#", c.gear)) return stop;
+    if (auto stop = unlessFinite(Ka, pattern, c.gear)) return stop;
     if (g.loadAsForce)
         (c.bending ? g.FtFe : g.FtHe)[c.gear] = load.Teq;
     else
@@ -50,7 +50,7 @@ bool storeCase(GearPair& g, UserPort& ui, const ApproximateCase& c, const Equiva
     (c.bending ? g.NaFekv : g.NaHekv)[c.gear] = load.Neq;
     (c.bending ? g.KaFekv : g.KaHekv)[c.gear] = Ka;
     KA = std::max(KA, Ka);
-    return true;
+    return kGoOn;
 }
 
 EquivalentLoad equivalentLoadOfCase(const GearPair& g, const ApproximateCase& c) {
@@ -125,13 +125,17 @@ double approximateContactExponent(const GearPair& g, int gear) {
     return (pittingPart ? g.qHpit[gear] : g.qH[gear]) / 2;
 }
 
-void approximateEquivalentLoads(GearPair& g, UserPort& ui) {
+StageResult approximateEquivalentLoads(Run& run) {
+    GearPair& g = run.g;
     double KA = 0;
-    const bool stored = forEachCaseOnItsCycles(g, [&](int gear, bool bending) {
+    StageResult stop;
+    forEachCaseOnItsCycles(g, [&](int gear, bool bending) {
         const ApproximateCase c{gear, bending};
-        return storeCase(g, ui, c, equivalentLoadOfCase(g, c), KA);
+        stop = storeCase(g, c, equivalentLoadOfCase(g, c), KA);
+        return !stop;
     });
-    if (stored) g.KA = KA;
+    if (!stop) g.KA = KA;
+    return stop;
 }
 
 } // namespace gearcap

@@ -4,7 +4,7 @@
 
 #include "base/gear_pair.h"
 #include "base/levels.h"
-#include "base/user_port.h"
+#include "base/run.h"
 
 namespace gearcap {
 
@@ -34,6 +34,6 @@ double approximateContactExponent(const GearPair& g, int gear);
 
 // The four equivalent loads of the current load form, their cycles NaF#ekv, NaH#ekv, the factors
 // KaF#ekv, KaH#ekv and KA, the largest of them.
-void approximateEquivalentLoads(GearPair& g, UserPort& ui);
+StageResult approximateEquivalentLoads(Run& run);
 
 } // namespace gearcap

@@ -36,37 +36,35 @@ void restoreLevelOne(GearPair& g, const LevelOneValues& v) {
 }
 
 // The largest level-1 transverse load factor `factor` (KFalfa or KHalfa) at the two gears' forces.
-double largestTransverseFactor(GearPair& g, PairParts& parts, const PerGear<double>& Ft,
-                               const Levels<double, SpectrumOrder>& factor) {
-    double largest = 0;
+StageResult largestTransverseFactor(Run& run, const PerGear<double>& Ft,
+                                    const Levels<double, SpectrumOrder>& factor, double& largest) {
+    largest = 0;
     for (int gear : {1, 2}) {
-        g.FtLevel[1] = Ft[gear];
-        TransverseFactorsOfLevel(g, parts, 1, Deviations::Current);
+        run.g.FtLevel[1] = Ft[gear];
+        if (auto stop = TransverseFactorsOfLevel(run, 1, Deviations::Current)) return stop;
         largest = std::max(largest, factor[1]);
     }
-    return largest;
+    return kGoOn;
 }
 
 // One pass of the level-1 routines at the working forces.
-EquivalentFactorSet onePass(GearPair& g, PairParts& parts, const CaseForces& F) {
-    EquivalentFactorSet set{0, 0, 0, 0, 0};
+StageResult onePass(Run& run, const CaseForces& F, EquivalentFactorSet& set) {
+    GearPair& g = run.g;
+    set = {0, 0, 0, 0, 0};
     for (double Ft : {F.FtF[1], F.FtF[2], F.FtH[1], F.FtH[2]}) {
         g.FtLevel[1] = Ft;
-        if (kvByMethodC(g))
-            KvOfLevelC(g, parts, 1);
-        else
-            KvOfLevelB(g, parts, 1, Deviations::Current);
+        if (auto stop = kvByMethodC(g) ? KvOfLevelC(run, 1) : KvOfLevelB(run, 1, Deviations::Current))
+            return stop;
         set.Kv = std::max(set.Kv, g.KvLevel[1]);
     }
     for (double Ft : {F.FtH[1], F.FtH[2]}) {
         g.FtLevel[1] = Ft;
-        KHbetaOfLevel(g, parts, 1);
+        if (auto stop = KHbetaOfLevel(run, 1)) return stop;
         set.KHbeta = std::max(set.KHbeta, g.KHbetaLevel[1]);
         set.KFbeta = std::max(set.KFbeta, g.KFbetaLevel[1]);
     }
-    set.KFalfa = largestTransverseFactor(g, parts, F.FtF, g.KFalfaLevel);
-    set.KHalfa = largestTransverseFactor(g, parts, F.FtH, g.KHalfaLevel);
-    return set;
+    if (auto stop = largestTransverseFactor(run, F.FtF, g.KFalfaLevel, set.KFalfa)) return stop;
+    return largestTransverseFactor(run, F.FtH, g.KHalfaLevel, set.KHalfa);
 }
 
 double sumOf(const CaseForces& F) {
@@ -102,22 +100,24 @@ CaseForces workingForces(const GearPair& g, const CaseStresses& stresses, double
     return F;
 }
 
-EquivalentFactorSet equivalentFactorsByIteration(GearPair& g, PairParts& parts, const CaseStresses& stresses,
-                                                 bool& settled) {
+StageResult equivalentFactorsByIteration(Run& run, const CaseStresses& stresses, EquivalentFactorSet& set,
+                                         bool& settled) {
+    GearPair& g = run.g;
     const LevelOneValues saved = levelOne(g);
     // The passes change forces only: the working deviations stay those of the pair.
-    updateDeviations(g, parts);
-    EquivalentFactorSet set;
+    updateDeviations(run);
+    set = EquivalentFactorSet{};
     CaseForces F = workingForces(g, stresses, set.KF(), set.KH());
     settled = false;
-    for (int pass = 1; pass <= kMaxEquivalentFactorPasses && !settled; ++pass) {
-        set = onePass(g, parts, F);
+    StageResult stop;
+    for (int pass = 1; pass <= kMaxEquivalentFactorPasses && !settled && !stop; ++pass) {
+        stop = onePass(run, F, set);
         const CaseForces next = workingForces(g, stresses, set.KF(), set.KH());
         settled = !(std::fabs(sumOf(next) - sumOf(F)) >= 1);
         F = next;
     }
     restoreLevelOne(g, saved);
-    return set;
+    return stop;
 }
 
 EquivalentFactorSet equivalentFactorsByInterpolation(const GearPair& g, const CaseStresses& stresses) {

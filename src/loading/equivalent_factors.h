@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
+#include "base/run.h"
 #include "base/user_port.h"
 
 namespace gearcap {
@@ -36,10 +36,10 @@ CaseForces workingForces(const GearPair& g, const CaseStresses& stresses, double
 constexpr int kMaxEquivalentFactorPasses = 50;
 
 // Iteration: the level-1 routines run at the working forces until their sum changes by less than
-// 1 N. Level 1's values are put back afterwards. `settled` tells whether that happened within the
-// bound of passes.
-EquivalentFactorSet equivalentFactorsByIteration(GearPair& g, PairParts& parts, const CaseStresses& stresses,
-                                                 bool& settled);
+// 1 N. Level 1's values are put back afterwards, also when a routine stops the run. `settled` tells
+// whether that happened within the bound of passes.
+StageResult equivalentFactorsByIteration(Run& run, const CaseStresses& stresses, EquivalentFactorSet& set,
+                                         bool& settled);
 // Interpolation between the factors of the levels whose stresses enclose the case's stress.
 EquivalentFactorSet equivalentFactorsByInterpolation(const GearPair& g, const CaseStresses& stresses);
 

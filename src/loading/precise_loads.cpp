@@ -27,7 +27,7 @@ Levels<double, RisingOrder>& stressArray(GearPair& g, const PreciseCase& c) {
 }
 
 // The level damages and cycles of the case, its equivalent stress and cycles.
-bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
+StageResult evaluateCase(GearPair& g, const PreciseCase& c) {
     const bool bending = c.kind == StressKind::Bending;
     g.decisiveCase = loadCase(c.gear, c.kind);
     levelStresses(g, c.gear, c.kind);
@@ -37,25 +37,28 @@ bool evaluateCase(GearPair& g, UserPort& ui, const PreciseCase& c) {
                                     ? minerEquivalentStress(course, levels)
                                     : haibachEquivalentStress(course, levels);
     const std::string_view pattern = bending ? "SigmaF#ekv" : "SigmaH#ekv";
-    if (!std::isfinite(eq.D)) return finiteOrStop(g, ui, eq.D, "D (" + gearSymbol(pattern, c.gear) + ")");
-    if (!finiteOrStop(g, ui, eq.sigmaEq, pattern, c.gear)) return false;
+    if (!std::isfinite(eq.D)) return cannotBeCalculated("D (" + gearSymbol(pattern, c.gear) + ")");
+    if (auto stop = unlessFinite(eq.sigmaEq, pattern, c.gear)) return stop;
     // Only a spectrum that does the case no damage has the equivalent stress 0.
-    if (!(eq.sigmaEq == 0 && eq.D == 0) && !positiveResultOrStop(g, ui, eq.sigmaEq, pattern, c.gear))
-        return false;
+    if (!(eq.sigmaEq == 0 && eq.D == 0)) {
+        if (auto stop = unlessPositive(eq.sigmaEq, pattern, c.gear)) return stop;
+    }
     (bending ? g.levelDF : g.levelDH)[c.gear] = eq.damages;
     (bending ? g.levelNF : g.levelNH)[c.gear] = g.Nr;
     (bending ? g.SigmaFekv : g.SigmaHekv)[c.gear] = eq.sigmaEq;
     (bending ? g.NFekv : g.NHekv)[c.gear] = eq.Neq;
-    return true;
+    return kGoOn;
 }
 
-bool evaluateCases(GearPair& g, UserPort& ui) {
+StageResult evaluateCases(GearPair& g) {
     const LoadCase decisiveCase = g.decisiveCase;
-    const bool evaluated = forEachCaseOnItsCycles(g, [&](int gear, bool bending) {
-        return evaluateCase(g, ui, {gear, bending ? StressKind::Bending : StressKind::Contact});
+    StageResult stop;
+    forEachCaseOnItsCycles(g, [&](int gear, bool bending) {
+        stop = evaluateCase(g, {gear, bending ? StressKind::Bending : StressKind::Contact});
+        return !stop;
     });
     g.decisiveCase = decisiveCase;
-    return evaluated;
+    return stop;
 }
 
 CaseStresses equivalentStresses(const GearPair& g) {
@@ -66,17 +69,21 @@ CaseStresses referenceStresses(const GearPair& g) {
 }
 
 // The factors at `stresses`: by iteration when the levels' factors are computed, else interpolated.
-EquivalentFactorSet factorsAt(GearPair& g, PairParts& parts, const CaseStresses& stresses) {
-    if (g.noLevelFactors) return equivalentFactorsByInterpolation(g, stresses);
+StageResult factorsAt(Run& run, const CaseStresses& stresses, EquivalentFactorSet& set) {
+    GearPair& g = run.g;
+    if (g.noLevelFactors) {
+        set = equivalentFactorsByInterpolation(g, stresses);
+        return kGoOn;
+    }
     bool settled = true;
-    const EquivalentFactorSet set = equivalentFactorsByIteration(g, parts, stresses, settled);
+    if (auto stop = equivalentFactorsByIteration(run, stresses, set, settled)) return stop;
     if (!settled) {
         g.equivalentFactorsUnsettled = true;
-        parts.message("The load factors of the equivalent load did not settle within " +
-                          std::to_string(kMaxEquivalentFactorPasses) + " passes; the last pass is used.",
-                      Caption::Warning);
+        run.log.message("The load factors of the equivalent load did not settle within " +
+                            std::to_string(kMaxEquivalentFactorPasses) + " passes; the last pass is used.",
+                        Caption::Warning);
     }
-    return set;
+    return kGoOn;
 }
 
 void storeEquivalentFactors(GearPair& g, const EquivalentFactorSet& set) {
@@ -100,11 +107,12 @@ void storeReferenceFactors(GearPair& g, const EquivalentFactorSet& set) {
 }
 
 // Forces of the four cases stored with their torques, when every one is finite.
-bool storeForces(GearPair& g, UserPort& ui, const CaseForces& F, PerGear<double>& FtF, PerGear<double>& FtH,
-                 PerGear<double>& TF, PerGear<double>& TH, const char* patternF, const char* patternH) {
+StageResult storeForces(GearPair& g, const CaseForces& F, PerGear<double>& FtF, PerGear<double>& FtH,
+                        PerGear<double>& TF, PerGear<double>& TH, const char* patternF,
+                        const char* patternH) {
     for (int gear : {1, 2}) {
-        if (!finiteOrStop(g, ui, F.FtF[gear], patternF, gear)) return false;
-        if (!finiteOrStop(g, ui, F.FtH[gear], patternH, gear)) return false;
+        if (auto stop = unlessFinite(F.FtF[gear], patternF, gear)) return stop;
+        if (auto stop = unlessFinite(F.FtH[gear], patternH, gear)) return stop;
     }
     for (int gear : {1, 2}) {
         FtF[gear] = F.FtF[gear];
@@ -112,7 +120,7 @@ bool storeForces(GearPair& g, UserPort& ui, const CaseForces& F, PerGear<double>
         TF[gear] = torqueOfForce(g, F.FtF[gear]);
         TH[gear] = torqueOfForce(g, F.FtH[gear]);
     }
-    return true;
+    return kGoOn;
 }
 
 } // namespace
@@ -133,24 +141,27 @@ void levelStresses(GearPair& g, int gear, StressKind kind) {
         sigma[risingIndex(p, i)] = levelStress(g, gear, kind, i);
 }
 
-void evaluatePreciseSpectrum(GearPair& g, PairParts& parts) {
-    UserPort& ui = parts;
-    if (!evaluateCases(g, ui)) return;
+StageResult evaluatePreciseSpectrum(Run& run) {
+    GearPair& g = run.g;
+    if (auto stop = evaluateCases(g)) return stop;
     countDestructiveLevels(g);
 
     g.equivalentFactorsUnsettled = false;
-    storeEquivalentFactors(g, factorsAt(g, parts, equivalentStresses(g)));
+    EquivalentFactorSet set;
+    if (auto stop = factorsAt(run, equivalentStresses(g), set)) return stop;
+    storeEquivalentFactors(g, set);
     const CaseForces F = workingForces(g, equivalentStresses(g), g.KFekv, g.KHekv);
-    if (!storeForces(g, ui, F, g.FtFe, g.FtHe, g.TFe, g.THe, "FtFe#", "FtHe#")) return;
-    permissibleLoads(g, parts);
+    if (auto stop = storeForces(g, F, g.FtFe, g.FtHe, g.TFe, g.THe, "FtFe#", "FtHe#")) return stop;
+    return permissibleLoads(run);
 }
 
-void permissibleLoads(GearPair& g, PairParts& parts) {
-    UserPort& ui = parts;
-    const EquivalentFactorSet set = factorsAt(g, parts, referenceStresses(g));
+StageResult permissibleLoads(Run& run) {
+    GearPair& g = run.g;
+    EquivalentFactorSet set;
+    if (auto stop = factorsAt(run, referenceStresses(g), set)) return stop;
     storeReferenceFactors(g, set);
     const CaseForces F = workingForces(g, referenceStresses(g), set.KF(), set.KH());
-    storeForces(g, ui, F, g.FtFPref, g.FtHPref, g.TFPref, g.THPref, "FtFPref#", "FtHPref#");
+    return storeForces(g, F, g.FtFPref, g.FtHPref, g.TFPref, g.THPref, "FtFPref#", "FtHPref#");
 }
 
 } // namespace gearcap

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
-#include "base/user_port.h"
+#include "base/run.h"
 #include "loading/damage.h"
 
 namespace gearcap {
@@ -21,10 +20,10 @@ void levelStresses(GearPair& g, int gear, StressKind kind);
 // cases, destructive levels, equivalent factors and loads, loads at the reference permissible
 // stresses. Leaves the decisive case, level 1's factors and the pinion's level cycles as it found
 // them.
-void evaluatePreciseSpectrum(GearPair& g, PairParts& parts);
+StageResult evaluatePreciseSpectrum(Run& run);
 
 // The factors at the reference permissible stresses and the loads FtFPref#, FtHPref# (TFPref#,
 // THPref# when loads are torques) at which the stresses reach them.
-void permissibleLoads(GearPair& g, PairParts& parts);
+StageResult permissibleLoads(Run& run);
 
 } // namespace gearcap

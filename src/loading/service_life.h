@@ -3,14 +3,14 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/user_port.h"
+#include "base/run_stop.h"
 #include "loading/service_life_search.h"
 
 namespace gearcap {
 
-// After the stresses and factors of the pair, while the service life dialog is open: the safety
-// factors (sfForGivenLife: SH1, SH2, SF1, SF2) or the lives (LH1, LH2, LF1, LF2) searched. Stops
-// the run with a message when an S-N course cannot carry a search. True when the searches ran.
-bool searchServiceLife(GearPair& g, UserPort& ui, SearchForm form);
+// After the stresses and factors of the pair: the safety factors (sfForGivenLife: SH1, SH2, SF1,
+// SF2) or the lives (LH1, LH2, LF1, LF2) searched; the stop that says why when an S-N course or a
+// required safety factor cannot carry a search, or a search gives no number.
+StageResult searchServiceLife(GearPair& g, SearchForm form);
 
 } // namespace gearcap

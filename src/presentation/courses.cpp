@@ -83,13 +83,13 @@ void prepareOneLevelCourse(GearPair& g) {
 void prepareCourse(GearPair& g, UserPort& ui) {
     const LoadCase c = g.decisiveCase;
     if (preciseMethod(g) && !spectrumLoading(g)) {
-        contactStresses(g, ui);
-        bendingStresses(g, ui);
+        runStages(g, ui, [](Run& run) { return inOrder(run, contactStresses, bendingStresses); });
         prepareOneLevelCourse(g);
     } else if (preciseMethod(g)) {
         levelCycles(g);
-        if (g.serviceLifeDialogOpen) g.serviceLifeOn = serviceLife(g, ui);
-        preciseEquivalentLoads(g, ui);
+        if (g.serviceLifeDialogOpen)
+            g.serviceLifeOn = runStages(g, ui, [](Run& run) { return serviceLife(run); });
+        runStages(g, ui, preciseEquivalentLoads);
         g.decisiveStress = equivalentStress(g, c);
     }
     fillCourseData(g, c);
@@ -101,7 +101,7 @@ void prepareCourse(GearPair& g, UserPort& ui) {
 
 void prepareDrawResults(GearPair& g, UserPort& ui) {
     if (spectrumLoading(g))
-        preciseEquivalentLoads(g, ui);
+        runStages(g, ui, preciseEquivalentLoads);
     else
         prepareOneLevelCourse(g);
 }

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "base/run_stop.h"
 #include "factors/accuracy.h"
 #include "factors/level_factors.h"
+#include "factors/load_factor_validity.h"
 #include "factors/load_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
@@ -59,12 +59,13 @@ void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
 }
 
 // The spectrum stage before the driver: the level factors and the evaluation of the levels.
-void prepareSpectrum(GearPair& g, PairParts& parts) {
-    permissibleContactStresses(g, parts);
+StageResult prepareSpectrum(Run& run) {
+    GearPair& g = run.g;
+    if (auto stop = permissibleContactStresses(run)) return stop;
     // The first KHbeta routine of the passes at the equivalent loads takes these KFbeta.
-    if (!g.directKFbeta) KFbetaOfLevels(g, parts);
+    if (!g.directKFbeta) KFbetaOfLevels(run);
     levelLoadFactorProducts(g);
-    spectrumStage(g, parts);
+    return spectrumStage(run);
 }
 
 // The load factors of the pair are computed once for the pair unless the levels carry them.
@@ -72,17 +73,69 @@ bool factorsOfThePair(const GearPair& g) {
     return oneLevelLoading(g) || approximateMethod(g);
 }
 
-void levelLoadFactors(GearPair& g, PairParts& parts) {
+// The routines of every level with the validity checks of the level.
+StageResult levelLoadFactors(Run& run) {
+    GearPair& g = run.g;
     // The levels differ in force and speed only: the working deviations are those of the pair.
-    updateDeviations(g, parts);
+    updateDeviations(run);
     for (int i = 1; i <= levelCount(g); ++i) {
-        if (kvByMethodC(g))
-            KvOfLevelC(g, parts, i);
-        else
-            KvOfLevelB(g, parts, i, Deviations::Current);
+        if (auto stop = kvByMethodC(g) ? KvOfLevelC(run, i) : KvOfLevelB(run, i, Deviations::Current))
+            return stop;
+        if (levelCarriesLoad(g, i)) CheckLevelValidity(g, i);
     }
-    for (int i = 1; i <= levelCount(g); ++i)
-        TransverseFactorsOfLevel(g, parts, i, Deviations::Current);
+    for (int i = 1; i <= levelCount(g); ++i) {
+        if (auto stop = TransverseFactorsOfLevel(run, i, Deviations::Current)) return stop;
+        if (levelCarriesLoad(g, i)) CheckLevelTransverseValidity(g, i);
+    }
+    return kGoOn;
+}
+
+// The run's own face widths and nominal forces, the contact ratios and their limits.
+StageResult forcesAndContactRatios(Run& run) {
+    GearPair& g = run.g;
+    faceWidths(g);
+    if (auto stop = nominalForces(run)) return stop;
+    // The stages from here on share the parts of the pair with those of a spectrum before, which
+    // computed them from the same face widths and inputs; only the nominal force has changed since.
+    run.parts.forget(PairPart::Stiffness);
+    contactRatios(run);
+    if (g.Epsilongama < 1)
+        return stopWith("Factor Epsilongama < 1. Change gears geometry.", Caption::None, DialogId::Geometry);
+    if (g.Epsilonalfan >= 2.5)
+        run.log.message(
+            "Factor Epsilonalfan >= 2.5 - calculation is invalid.\r        But it is possible to resume.");
+    return kGoOn;
+}
+
+// The stiffness, the contact factors and the load factors of the pair.
+StageResult loadFactorsOfThePair(Run& run) {
+    GearPair& g = run.g;
+    if (auto stop = meshStiffness(run)) return stop;
+    if (auto stop = basicContactFactors(run)) return stop;
+    if (factorsOfThePair(g) && !g.directKv) {
+        if (auto stop = kvByMethodC(g) ? KvMethodC(run) : KvMethodB(run)) return stop;
+    }
+    if (KHbetaByMethodC(g)) {
+        if (auto stop = KHbetaMethodC(run)) return stop;
+    }
+    if (factorsOfThePair(g)) return transverseFactors(run);
+    return kGoOn;
+}
+
+// After the stresses: the level factors of a spectrum that computes them, and the validity checks.
+StageResult levelFactorsAndValidity(Run& run) {
+    GearPair& g = run.g;
+    if (spectrumLoading(g) && !g.noLevelFactors) {
+        if (auto stop = levelLoadFactors(run)) return stop;
+    }
+    CheckValidity(g);
+    return kGoOn;
+}
+
+// A spectrum's levels are evaluated before the driver.
+StageResult calculation(Run& run) {
+    if (!spectrumLoading(run.g)) return calculationDriver(run);
+    return andThen(run, prepareSpectrum(run), calculationDriver);
 }
 
 } // namespace
@@ -97,74 +150,25 @@ RunOutcome runCalculation(GearPair& g, UserPort& ui) {
     checkInputs(g, ui);
     if (!g.inputsComplete) return RunOutcome::Incomplete;
     if (approximateMethod(g)) return RunOutcome::Schematization;
-    // The spectrum's stresses and the driver's solve the same Teta equations.
-    PairParts parts(ui);
-    if (spectrumLoading(g)) prepareSpectrum(g, parts);
-    calculationDriver(g, parts);
+    g.calculationValid = runStages(g, ui, calculation);
     if (!g.calculationValid) return RunOutcome::Stopped;
     maximumStresses(g);
     return RunOutcome::Results;
 }
 
-void calculationDriver(GearPair& g, UserPort& ui) {
-    PairParts parts(ui);
-    calculationDriver(g, parts);
+StageResult calculationDriver(Run& run) {
+    return inOrder(run, checkDimensions, forcesAndContactRatios, loadFactorsOfThePair,
+                   generatingShiftCoefficients, contactStresses, bendingStresses, levelFactorsAndValidity);
 }
 
-void calculationDriver(GearPair& g, PairParts& parts) {
-    UserPort& ui = parts;
-    g.calculationValid = true;
-    g.calculationRunning = true;
-    checkDimensions(g, ui);
-    if (!g.calculationValid) return;
-
-    faceWidths(g);
-    nominalForces(g, ui);
-    // The stages from here on share the parts of the pair with those of a spectrum before, which
-    // computed them from the same face widths and inputs; only the nominal force has changed since.
-    parts.forget(PairPart::Stiffness);
-    contactRatios(g, parts);
-    if (!g.calculationValid) return;
-    if (g.Epsilongama < 1) {
-        stopRun(g, ui, "Factor Epsilongama < 1. Change gears geometry.");
-        ui.openDialog(DialogId::Geometry);
-        return;
-    }
-    if (g.Epsilonalfan >= 2.5)
-        ui.message(
-            "Factor Epsilonalfan >= 2.5 - calculation is invalid.\r        But it is possible to resume.");
-
-    meshStiffness(g, parts);
-    basicContactFactors(g, ui);
-    if (factorsOfThePair(g) && !g.directKv) {
-        if (kvByMethodC(g))
-            KvMethodC(g, ui);
-        else
-            KvMethodB(g, parts);
-        if (!g.calculationValid) return;
-    }
-    if (KHbetaByMethodC(g)) KHbetaMethodC(g, parts);
-    if (factorsOfThePair(g)) transverseFactors(g, parts);
-    if (!g.calculationValid) return;
-
-    generatingShiftCoefficients(g, ui);
-    if (!g.calculationValid) return;
-    contactStresses(g, parts);
-    if (!g.calculationValid) return;
-    bendingStresses(g, parts);
-    if (!g.calculationValid) return;
-
-    if (spectrumLoading(g) && !g.noLevelFactors) levelLoadFactors(g, parts);
-    CheckValidity(g);
-    g.calculationRunning = false;
-}
-
-void generatingShiftCoefficients(GearPair& g, UserPort& ui) {
+StageResult generatingShiftCoefficients(Run& run) {
+    GearPair& g = run.g;
     for (int gear : {1, 2}) {
         const double xE = generatingShiftCoefficient(g, gear);
-        if (!finiteOrStop(g, ui, xE, "xE#", gear)) return;
+        if (auto stop = unlessFinite(xE, "xE#", gear)) return stop;
         g.xE[gear] = xE;
     }
+    return kGoOn;
 }
 
 } // namespace gearcap

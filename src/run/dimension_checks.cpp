@@ -5,7 +5,6 @@
 #include <string>
 
 #include "base/number_text.h"
-#include "base/run_stop.h"
 #include "geometry/contact_ratios.h"
 
 namespace gearcap {
@@ -13,9 +12,8 @@ namespace gearcap {
 namespace {
 
 // The run cannot go on with these dimensions: the message, then the dimensions dialog.
-void stopForDimensions(GearPair& g, UserPort& ui, std::string_view text) {
-    stopRun(g, ui, text);
-    ui.openDialog(DialogId::Dimensions);
+Stop stopForDimensions(std::string text) {
+    return stopWith(std::move(text), Caption::None, DialogId::Dimensions);
 }
 
 // Bore plus hub wall and rim must fit under the root circle (0.1 mm allowance).
@@ -37,53 +35,46 @@ std::string rimToModuleQuestion(int) {
            "must be greater than 1.75\r\r                 Present ratio sr2 / mn = ";
 }
 
-// The confirmation dialog when `ratio` is not greater than `minimum`, asking the question of `gear`
-// (written only then); false after "New entry", which also opens the dimensions dialog.
-bool confirmRatio(GearPair& g, UserPort& ui, double ratio, double minimum, std::string (*question)(int gear),
-                  int gear) {
-    if (ratio > minimum) return true;
-    g.calculationValid = ui.confirm(question(gear) + fixed(ratio, 5, 2));
-    if (!g.calculationValid) ui.openDialog(DialogId::Dimensions);
-    return g.calculationValid;
+// The Resume / New entry question when `ratio` is not greater than `minimum`, asking the question
+// of `gear` (written only then); "New entry" sends the user to the dimensions dialog.
+StageResult confirmRatio(double ratio, double minimum, std::string (*question)(int gear), int gear) {
+    if (ratio > minimum) return kGoOn;
+    Stop stop = stopForDimensions(question(gear) + fixed(ratio, 5, 2));
+    stop.asks = true;
+    return stop;
 }
 
 // The rim checks that end the check at once: bore fit and a positive rim.
-bool rimsFit(GearPair& g, UserPort& ui) {
-    if (!g.fullPinion && !boreFits(g, 1)) {
-        stopForDimensions(g, ui,
-                          "All does not fit to the pinion root diameter df1, dimensions must be adjusted.");
-        return false;
-    }
+StageResult rimsFit(GearPair& g) {
+    if (!g.fullPinion && !boreFits(g, 1))
+        return stopForDimensions(
+            "All does not fit to the pinion root diameter df1, dimensions must be adjusted.");
     g.sRTooSmall[1] = g.sR[1] < g.sRmin[1];
-    if (g.sR[1] <= 0) {
-        stopForDimensions(g, ui, "Negative size of sr1 must be changed.");
-        return false;
-    }
-    if (!internalGearing(g) && !g.fullWheel && !boreFits(g, 2)) {
-        stopForDimensions(g, ui,
-                          "All does not fit to the wheel root diameter df2, dimensions must be adjusted.");
-        return false;
-    }
+    if (g.sR[1] <= 0) return stopForDimensions("Negative size of sr1 must be changed.");
+    if (!internalGearing(g) && !g.fullWheel && !boreFits(g, 2))
+        return stopForDimensions(
+            "All does not fit to the wheel root diameter df2, dimensions must be adjusted.");
     g.sRTooSmall[2] = g.sR[2] < g.sRmin[2];
-    if (g.sR[2] <= 0) {
-        stopForDimensions(g, ui, "Negative size of sr2 must be changed.");
-        return false;
-    }
-    return true;
+    if (g.sR[2] <= 0) return stopForDimensions("Negative size of sr2 must be changed.");
+    return kGoOn;
+}
+
+StageResult wheelRimRatio(Run& run) {
+    const GearPair& g = run.g;
+    if (internalGearing(g)) return confirmRatio(g.sR[2] / g.mn, 1.75, rimToModuleQuestion, 2);
+    return confirmRatio(g.sR[2] / g.ht[2], 0.5, rimToHeightQuestion, 2);
 }
 
 } // namespace
 
-void checkDimensions(GearPair& g, UserPort& ui) {
-    contactRatios(g, ui);
-    if (!rimsFit(g, ui)) return;
+StageResult checkDimensions(Run& run) {
+    GearPair& g = run.g;
+    // Not the run's part: it comes before the run's own face widths.
+    contactRatios(g, run.log);
+    if (auto stop = rimsFit(g)) return stop;
     g.ht[1] = (g.daEffective[1] - g.df[1]) / 2;
     if (!internalGearing(g)) g.ht[2] = (g.daEffective[2] - g.df[2]) / 2;
-    if (!confirmRatio(g, ui, g.sR[1] / g.ht[1], 0.5, rimToHeightQuestion, 1)) return;
-    if (internalGearing(g))
-        confirmRatio(g, ui, g.sR[2] / g.mn, 1.75, rimToModuleQuestion, 2);
-    else
-        confirmRatio(g, ui, g.sR[2] / g.ht[2], 0.5, rimToHeightQuestion, 2);
+    return andThen(run, confirmRatio(g.sR[1] / g.ht[1], 0.5, rimToHeightQuestion, 1), wheelRimRatio);
 }
 
 } // namespace gearcap

@@ -28,23 +28,24 @@ double stressFormulaForce(const GearPair& g, double Fte) {
     return damageSpectrum(g) ? Fte : orDefaultForce(Fte);
 }
 
-void oneLevelForces(GearPair& g, UserPort& ui) {
+StageResult oneLevelForces(GearPair& g) {
     if (!g.loadAsForce) {
         const double Ftjm = forceFromTorque(g.Tjm, g.d[1]);
-        if (!finiteOrStop(g, ui, Ftjm, "Ftjm")) return;
+        if (auto stop = unlessFinite(Ftjm, "Ftjm")) return stop;
         g.Ftjm = Ftjm;
     }
     g.FtF = g.FtH = g.Ftjm;
-    if (g.Ftjm == 0 && g.Tjm == 0) stopRun(g, ui, "There are no loading data.");
+    if (g.Ftjm == 0 && g.Tjm == 0) return stopWith("There are no loading data.");
+    return kGoOn;
 }
 
-void equivalentForces(GearPair& g, UserPort& ui) {
+StageResult equivalentForces(GearPair& g) {
     if (!g.loadAsForce) {
         for (int gear : {1, 2}) {
             const double FtFe = forceFromTorque(g.TFe[gear], g.d[1]);
             const double FtHe = forceFromTorque(g.THe[gear], g.d[1]);
-            if (!finiteOrStop(g, ui, FtFe, "FtFe#", gear)) return;
-            if (!finiteOrStop(g, ui, FtHe, "FtHe#", gear)) return;
+            if (auto stop = unlessFinite(FtFe, "FtFe#", gear)) return stop;
+            if (auto stop = unlessFinite(FtHe, "FtHe#", gear)) return stop;
             g.FtFe[gear] = FtFe;
             g.FtHe[gear] = FtHe;
         }
@@ -56,15 +57,14 @@ void equivalentForces(GearPair& g, UserPort& ui) {
         g.FtHeq[gear] = stressFormulaForce(g, g.FtHe[gear]);
     }
     g.Ftjm = std::max(g.FtF, g.FtH);
+    return kGoOn;
 }
 
 } // namespace
 
-void nominalForces(GearPair& g, UserPort& ui) {
-    if (equivalentLoadInput(g) || damageSpectrum(g))
-        equivalentForces(g, ui);
-    else
-        oneLevelForces(g, ui);
+StageResult nominalForces(Run& run) {
+    if (equivalentLoadInput(run.g) || damageSpectrum(run.g)) return equivalentForces(run.g);
+    return oneLevelForces(run.g);
 }
 
 } // namespace gearcap

@@ -6,12 +6,12 @@
 
 namespace gearcap {
 
-bool serviceLife(GearPair& g, UserPort& ui, SearchForm form) {
+StageResult serviceLife(Run& run, SearchForm form) {
     // The contact stresses refresh the contact ratios first, and both stages the factors and the
     // permissible stress data that the courses read.
-    contactStresses(g, ui);
-    if (g.calculationValid) bendingStresses(g, ui);
-    return searchServiceLife(g, ui, form);
+    if (auto stop = contactStresses(run)) return stop;
+    if (auto stop = bendingStresses(run)) return stop;
+    return searchServiceLife(run.g, form);
 }
 
 } // namespace gearcap

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/user_port.h"
+#include "base/run.h"
 #include "loading/service_life_search.h"
 
 namespace gearcap {
 
-// The stresses and factors of the pair refreshed, then, while the service life dialog is open, the
-// safety factors (sfForGivenLife: SH1, SH2, SF1, SF2) or the lives (LH1, LH2, LF1, LF2) searched.
-// Stops the run with a message when an S-N course cannot carry a search. True when the searches ran.
-bool serviceLife(GearPair& g, UserPort& ui, SearchForm form = SearchForm::Fast);
+// The stresses and factors of the pair refreshed, then the safety factors (sfForGivenLife: SH1, SH2,
+// SF1, SF2) or the lives (LH1, LH2, LF1, LF2) searched; stops when an S-N course cannot carry a
+// search.
+StageResult serviceLife(Run& run, SearchForm form = SearchForm::Fast);
 
 } // namespace gearcap

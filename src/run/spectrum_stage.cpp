@@ -10,31 +10,35 @@
 
 namespace gearcap {
 
-void spectrumStage(GearPair& g, UserPort& ui) {
-    PairParts parts(ui);
-    spectrumStage(g, parts);
+namespace {
+
+// With the service life dialog open, the lives or safety factors after the evaluation; a search
+// that can not run says why, and the run goes on without the service life.
+StageResult serviceLifeIfOpen(Run& run) {
+    GearPair& g = run.g;
+    if (!g.serviceLifeDialogOpen) return kGoOn;
+    const StageResult stop = serviceLife(run);
+    if (stop && !stop->text.empty()) run.log.message(stop->text, stop->caption);
+    g.serviceLifeOn = !stop;
+    return kGoOn;
 }
 
-void spectrumStage(GearPair& g, PairParts& parts) {
+} // namespace
+
+StageResult spectrumStage(Run& run) {
+    GearPair& g = run.g;
     levelCycles(g);
-    if (approximateMethod(g)) return approximateEquivalentLoads(g, parts);
-    preciseEquivalentLoads(g, parts);
-    if (g.serviceLifeDialogOpen && g.calculationValid) g.serviceLifeOn = serviceLife(g, parts);
+    if (approximateMethod(g)) return approximateEquivalentLoads(run);
+    return andThen(run, preciseEquivalentLoads(run), serviceLifeIfOpen);
 }
 
-void preciseEquivalentLoads(GearPair& g, UserPort& ui) {
-    PairParts parts(ui);
-    preciseEquivalentLoads(g, parts);
-}
-
-void preciseEquivalentLoads(GearPair& g, PairParts& parts) {
-    if (equivalentLoadInput(g)) return;
-    contactRatios(g, static_cast<UserPort&>(parts));
+StageResult preciseEquivalentLoads(Run& run) {
+    GearPair& g = run.g;
+    if (equivalentLoadInput(g)) return kGoOn;
+    contactRatios(g, run.log);
     // The stresses, which begin with the face widths and nominal forces, and the passes at the
     // equivalent loads share the parts of the pair they compute.
-    contactStresses(g, parts);
-    if (g.calculationValid) bendingStresses(g, parts);
-    if (g.calculationValid) evaluatePreciseSpectrum(g, parts);
+    return inOrder(run, contactStresses, bendingStresses, evaluatePreciseSpectrum);
 }
 
 } // namespace gearcap

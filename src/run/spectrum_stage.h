@@ -4,20 +4,16 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
-#include "base/user_port.h"
+#include "base/run.h"
 
 namespace gearcap {
 
 // The spectrum stage of "O&k" of the spectrum dialog and of the Calculation command; with Miner or
 // Haibach while the service life dialog is open, the service life too (serviceLifeOn).
-void spectrumStage(GearPair& g, UserPort& ui);
-// The same with the parts of the run: the KFbeta of the levels and what the stage computes.
-void spectrumStage(GearPair& g, PairParts& parts);
+StageResult spectrumStage(Run& run);
 
 // The whole precise evaluation from the stresses of the pair on; does nothing for a directly
 // entered equivalent load.
-void preciseEquivalentLoads(GearPair& g, UserPort& ui);
-void preciseEquivalentLoads(GearPair& g, PairParts& parts);
+StageResult preciseEquivalentLoads(Run& run);
 
 } // namespace gearcap

@@ -13,36 +13,34 @@ namespace gearcap {
 
 namespace {
 
-// The factors in the order of the run, each step ending it when it has stopped the run.
-void bendingFactorsInOrder(GearPair& g, PairParts& parts) {
-    UserPort& ui = parts;
+template <int gear> StageResult stressCorrection(Run& run) {
+    if (run.g.directYS[gear]) return kGoOn;
+    return stressCorrectionFactor(run, gear);
+}
+
+template <int gear> StageResult notchStressCorrection(Run& run) {
+    if (run.g.directYSg[gear]) return kGoOn;
+    return notchStressCorrectionFactor(run, gear);
+}
+
+StageResult rimAndDeepToothFactors(Run& run) {
+    rimThicknessFactors(run.g);
+    run.g.YDT = deepToothFactor(run.g.IT[1], run.g.IT[2], run.g.Epsilonalfan);
+    return kGoOn;
+}
+
+// The factors in the order of the run.
+StageResult bendingFactorsInOrder(Run& run) {
     // Ybeta comes first, so that a run stopped by a form factor still holds the current one.
-    g.Ybeta = helixAngleFactor(g.Beta, g.Epsilonbeta);
-    formFactors(g, parts);
-    if (!g.calculationValid) return;
-    for (int gear : {1, 2}) {
-        if (g.directYS[gear]) continue;
-        stressCorrectionFactor(g, ui, gear);
-        if (!g.calculationValid) return;
-    }
-    for (int gear : {1, 2}) {
-        if (g.directYSg[gear]) continue;
-        notchStressCorrectionFactor(g, ui, gear);
-        if (!g.calculationValid) return;
-    }
-    rimThicknessFactors(g);
-    g.YDT = deepToothFactor(g.IT[1], g.IT[2], g.Epsilonalfan);
+    run.g.Ybeta = helixAngleFactor(run.g.Beta, run.g.Epsilonbeta);
+    return inOrder(run, formFactors, stressCorrection<1>, stressCorrection<2>, notchStressCorrection<1>,
+                   notchStressCorrection<2>, rimAndDeepToothFactors);
 }
 
 } // namespace
 
-void bendingFactors(GearPair& g, UserPort& ui) {
-    PairParts parts(ui);
-    bendingFactors(g, parts);
-}
-
-void bendingFactors(GearPair& g, PairParts& parts) {
-    parts.refresh(PairPart::BendingFactors, [&] { bendingFactorsInOrder(g, parts); });
+StageResult bendingFactors(Run& run) {
+    return run.parts.refresh(PairPart::BendingFactors, [&] { return bendingFactorsInOrder(run); });
 }
 
 double helixAngleFactor(double Beta, double Epsilonbeta) {

@@ -2,17 +2,14 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
-#include "base/user_port.h"
+#include "base/run.h"
 
 namespace gearcap {
 
 // The factors of the nominal root stress in the order of the run: Ybeta, YF1, YF2, YS1, YS2 (unless
-// entered directly), YSg1, YSg2 (unless entered directly), YB1, YB2 and YDT. Returns as soon as a step
-// has cleared calculationValid; the caller then stops the run.
-void bendingFactors(GearPair& g, UserPort& ui);
-// The same unless the parts hold them current, and then with the Teta roots the parts hold.
-void bendingFactors(GearPair& g, PairParts& parts);
+// entered directly), YSg1, YSg2 (unless entered directly), YB1, YB2 and YDT, unless the run holds
+// them current; with the Teta roots the run holds.
+StageResult bendingFactors(Run& run);
 
 // Helix angle factor Ybeta from Beta (rad) and Epsilonbeta.
 double helixAngleFactor(double Beta, double Epsilonbeta);

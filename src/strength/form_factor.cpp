@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "base/number_text.h"
 #include "geometry/gear_tools.h"
 #include "geometry/guarded_trigonometry.h"
 #include "geometry/involute.h"
-#include "strength/calculation_stop.h"
 #include "strength/generated_root_section.h"
 #include "strength/teta_search.h"
 
@@ -32,41 +32,39 @@ struct GeneratingRack {
     double kPrime; // factor of the fillet term in hFe
 };
 
-std::optional<GeneratingRack> generatingRack(GearPair& g, UserPort& ui, int gear) {
+// The rack of an annulus cut by a cutter whose equivalent rack has no root radius stops the run.
+std::optional<GeneratingRack> generatingRack(const GearPair& g, int gear) {
     const int mate = otherGear(gear);
     const double hfP = g.haPStar[mate] + g.caPStar[mate];
     if (gear == 1 || !internalGearing(g))
         return GeneratingRack{hfP, g.RofPStar[gear], kPi / 3, std::sqrt(3.0), 1.0};
     const auto rho = equivalentRackRootRadius(g);
-    if (!rho) {
-        stopCalculation(g, ui,
-                        "The root radius of the rack equivalent to the Fellow cutter can not be calculated:\r"
-                        "x0 + ha1* + c1* - rof2* = " +
-                            fixed(cutterPowerBase(g), 1, 3) +
-                            " is negative.\r\r"
-                            "Therefore the factor YF2 can not be calculated. Change the Fellow cutter "
-                            "shift x0 or the basic rack.",
-                        DialogId::Geometry, "x0");
-        return std::nullopt;
-    }
+    if (!rho) return std::nullopt;
     return GeneratingRack{hfP, *rho, kPi / 6, 1.0, std::sqrt(3.0)};
 }
 
-// Stops the run at the first quantity that is not a finite number; true when all are.
-bool finiteSection(GearPair& g, UserPort& ui, int gear,
-                   std::initializer_list<std::pair<const char*, double>> quantities) {
+Stop noEquivalentRack(const GearPair& g) {
+    return stopWith("The root radius of the rack equivalent to the Fellow cutter can not be calculated:\r"
+                    "x0 + ha1* + c1* - rof2* = " +
+                        fixed(cutterPowerBase(g), 1, 3) +
+                        " is negative.\r\r"
+                        "Therefore the factor YF2 can not be calculated. Change the Fellow cutter "
+                        "shift x0 or the basic rack.",
+                    Caption::Error, DialogId::Geometry, "x0");
+}
+
+// The stop at the first quantity that is not a finite number; nothing when all are.
+StageResult finiteSection(int gear, std::initializer_list<std::pair<const char*, double>> quantities) {
     for (const auto& [name, value] : quantities) {
         if (std::isfinite(value)) continue;
         const std::string index = std::to_string(gear);
-        stopCalculation(g, ui,
-                        "Impossible gearing parameters: " + (name + index) +
+        return stopWith("Impossible gearing parameters: " + (name + index) +
                             " of the critical root section is not a finite number.\r\r"
                             "Therefore the factor YF" +
                             index + " can not be calculated. Change gears geometry.",
-                        DialogId::Geometry);
-        return false;
+                        Caption::Error, DialogId::Geometry);
     }
-    return true;
+    return kGoOn;
 }
 
 // The auxiliary quantities of the critical section of one gear (ISO 6336-3, formulas 26 to 29).
@@ -77,10 +75,10 @@ struct AuxiliaryAngle {
 
 // E, G, H and the Teta search, each gear's kept in its fields. Without Teta the substitutes
 // roF = RofP*·mn and hFe = 2·mn are set; the run goes on only with a form factor the user entered in
-// the dialog the search opened, since a factor left from another geometry would be shown as if it
-// were computed.
-std::optional<AuxiliaryAngle> auxiliaryAngle(GearPair& g, PairParts& parts, int gear,
-                                             const GeneratingRack& rack) {
+// the dialog of the stop, since a factor left from another geometry would be shown as if it were
+// computed.
+std::optional<AuxiliaryAngle> auxiliaryAngle(Run& run, int gear, const GeneratingRack& rack) {
+    GearPair& g = run.g;
     const double mn = g.mn;
     const double alfan = g.Alfan;
     // E takes the tool's own root radius, also for the annulus.
@@ -90,13 +88,12 @@ std::optional<AuxiliaryAngle> auxiliaryAngle(GearPair& g, PairParts& parts, int 
     const double H = 2 / g.zn[gear] * (kPi / 2 - E / mn) - rack.T;
     g.G[gear] = G;
     g.H[gear] = H;
-    if (const auto teta = tetaSearch(g, parts, gear, G, H, g.zn[gear])) {
+    if (const auto teta = tetaSearch(run, gear, G, H, g.zn[gear])) {
         g.Teta[gear] = *teta;
         return AuxiliaryAngle{G, *teta};
     }
     g.roF[gear] = g.RofPStar[gear] * mn;
     g.hFe[gear] = 2 * mn;
-    g.calculationValid = g.directYF[gear];
     return std::nullopt;
 }
 
@@ -108,7 +105,7 @@ struct OuterPoint {
     double AlfaFen; // load direction angle
 };
 
-std::optional<OuterPoint> outerPointOfSingleContact(GearPair& g, UserPort& ui, int gear) {
+std::variant<OuterPoint, Stop> outerPointOfSingleContact(const GearPair& g, UserPort& ui, int gear) {
     const double mn = g.mn;
     const double alfan = g.Alfan;
     const double zn = g.zn[gear];
@@ -121,7 +118,7 @@ std::optional<OuterPoint> outerPointOfSingleContact(GearPair& g, UserPort& ui, i
         kPi * g.d[gear] * std::cos(g.Beta) * std::cos(alfan) * (g.Epsilonalfan - 1) / std::abs(z);
     // Negative for the annulus, as its diameters are.
     const double den = 2 * std::copysign(1.0, z) * std::sqrt(rollLength * rollLength + dbn * dbn / 4);
-    if (!finiteSection(g, ui, gear, {{"den", den}})) return std::nullopt;
+    if (auto stop = finiteSection(gear, {{"den", den}})) return *stop;
     const double alfaen = guardedArccos(dbn / den, ui);
     const double gamae =
         (kPi / 2 + 2 * g.xE[gear] * std::tan(alfan)) / zn + involute(alfan) - involute(alfaen);
@@ -180,45 +177,39 @@ std::optional<double> equivalentRackRootRadius(const GearPair& g) {
     return g.RofPStar[2] + std::pow(base, 1.95) / (3.156 * std::pow(1.036, g.z0));
 }
 
-void formFactor(GearPair& g, UserPort& ui, int gear) {
-    PairParts parts(ui);
-    formFactor(g, parts, gear);
-}
-
-void formFactor(GearPair& g, PairParts& parts, int gear) {
-    UserPort& ui = parts;
-    const auto rack = generatingRack(g, ui, gear);
-    if (!rack) return;
-    const auto angle = auxiliaryAngle(g, parts, gear, *rack);
-    if (!angle) return;
-    const auto point = outerPointOfSingleContact(g, ui, gear);
-    if (!point) return;
-    RootSection section = criticalSection(g, gear, *rack, *angle, *point);
+StageResult formFactor(Run& run, int gear) {
+    GearPair& g = run.g;
+    const auto rack = generatingRack(g, gear);
+    if (!rack) return noEquivalentRack(g);
+    const auto angle = auxiliaryAngle(run, gear, *rack);
+    if (!angle) return noTetaRoot(gear);
+    const auto point = outerPointOfSingleContact(g, run.log, gear);
+    if (const Stop* stop = std::get_if<Stop>(&point)) return *stop;
+    const OuterPoint& p = std::get<OuterPoint>(point);
+    RootSection section = criticalSection(g, gear, *rack, *angle, p);
     if (gear == 2 && internalGearing(g)) {
-        if (const auto generated = generatedAnnulusSection(g, *point)) section = *generated;
+        if (const auto generated = generatedAnnulusSection(g, p)) section = *generated;
     }
-    if (!finiteSection(g, ui, gear, {{"sFn", section.sFn}, {"roF", section.roF}, {"hFe", section.hFe}})) {
-        return;
-    }
+    if (auto stop = finiteSection(gear, {{"sFn", section.sFn}, {"roF", section.roF}, {"hFe", section.hFe}}))
+        return stop;
     g.sFn[gear] = section.sFn;
     g.roF[gear] = section.roF;
     g.hFe[gear] = section.hFe;
-    g.den[gear] = point->den;
-    g.Alfaen[gear] = point->Alfaen;
-    g.Gamae[gear] = point->Gamae;
-    g.AlfaFen[gear] = point->AlfaFen;
-    if (g.directYF[gear]) return;
-    const double YF = 6 * (section.hFe / g.mn) * std::cos(point->AlfaFen) /
+    g.den[gear] = p.den;
+    g.Alfaen[gear] = p.Alfaen;
+    g.Gamae[gear] = p.Gamae;
+    g.AlfaFen[gear] = p.AlfaFen;
+    if (g.directYF[gear]) return kGoOn;
+    const double YF = 6 * (section.hFe / g.mn) * std::cos(p.AlfaFen) /
                       (std::pow(section.sFn / g.mn, 2) * std::cos(g.Alfan)) * g.fepsilon;
-    if (finiteSection(g, ui, gear, {{"YF", YF}})) g.YF[gear] = YF;
+    if (auto stop = finiteSection(gear, {{"YF", YF}})) return stop;
+    g.YF[gear] = YF;
+    return kGoOn;
 }
 
-void formFactors(GearPair& g, PairParts& parts) {
-    g.fepsilon = formFactorContactRatioFactor(g.Epsilonbeta, g.Epsilonalfan);
-    for (int gear : {1, 2}) {
-        formFactor(g, parts, gear);
-        if (!g.calculationValid) return;
-    }
+StageResult formFactors(Run& run) {
+    run.g.fepsilon = formFactorContactRatioFactor(run.g.Epsilonbeta, run.g.Epsilonalfan);
+    return andThen(run, formFactor(run, 1), [](Run& r) { return formFactor(r, 2); });
 }
 
 } // namespace gearcap

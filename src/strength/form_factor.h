@@ -5,8 +5,7 @@
 #include <optional>
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
-#include "base/user_port.h"
+#include "base/run.h"
 
 namespace gearcap {
 
@@ -25,15 +24,13 @@ double formFactorContactRatioFactor(double Epsilonbeta, double Epsilonalfan);
 std::optional<double> equivalentRackRootRadius(const GearPair& g);
 
 // G, H, Teta, sFn, roF, hFe, den, Alfaen, Gamae, AlfaFen and, unless entered directly, YF of `gear`
-// with the fepsilon of the data set; nothing of the other gear is read or written. Clears
-// calculationValid when the run has to stop: the form factor can not be formed and was not entered
-// in the Other factors dialog it opened, or the geometry gives no critical section. The grinding
-// notch window calls it for Teta.
-void formFactor(GearPair& g, UserPort& ui, int gear);
-// The same with the Teta the parts hold for the same equation.
-void formFactor(GearPair& g, PairParts& parts, int gear);
+// with the fepsilon of the data set and the Teta the run holds for the same equation; nothing of the
+// other gear is read or written. Stops when the form factor can not be formed (the run goes on when
+// the user entered it in the Other factors dialog of the stop) or the geometry gives no critical
+// section. The grinding notch window runs it for Teta.
+StageResult formFactor(Run& run, int gear);
 
-// fepsilon, then the form factors of the pinion and of the wheel, ending at a gear that stopped the run.
-void formFactors(GearPair& g, PairParts& parts);
+// fepsilon, then the form factors of the pinion and of the wheel.
+StageResult formFactors(Run& run);
 
 } // namespace gearcap

@@ -96,7 +96,8 @@ void notchRadius(GearPair& g, UserPort& ui, int gear) {
     }
     contactRatios(g, ui);
     g.fepsilon = formFactorContactRatioFactor(g.Epsilonbeta, g.Epsilonalfan);
-    formFactor(g, ui, gear);
+    // The notch takes the Teta of the form factor.
+    runStages(g, ui, [gear](Run& run) { return formFactor(run, gear); });
     // The dedendum is cut by the mating gear's rack coefficients.
     const int mate = otherGear(gear);
     const double G = g.rhoa0g / g.mn - (g.haPStar[mate] + g.caPStar[mate]) + g.x[gear];

@@ -6,7 +6,6 @@
 #include "materials/material_class.h"
 #include "materials/sn_class_parameters.h"
 #include "strength/bending_relative_factors.h"
-#include "strength/calculation_stop.h"
 #include "strength/life_cycles.h"
 #include "strength/permissible_stresses.h"
 
@@ -16,16 +15,14 @@ namespace {
 
 // The static notch factor of the yielding steels needs the yield limit, which a table pick leaves
 // at 0 until the user enters it.
-bool yieldLimitGiven(GearPair& g, UserPort& ui) {
+StageResult yieldLimitGiven(const GearPair& g) {
     for (int gear : {1, 2}) {
         if (!needsYieldLimit(g.materialType[gear]) || g.Re[gear] > 0) continue;
-        stopCalculation(g, ui,
-                        gear == 1 ? "Pinion material yield limit is missing"
+        return stopWith(gear == 1 ? "Pinion material yield limit is missing"
                                   : "Wheel material yield limit is missing",
-                        DialogId::Materials, gearSymbol("Re#", gear));
-        return false;
+                        Caption::Error, DialogId::Materials, gearSymbol("Re#", gear));
     }
-    return true;
+    return kGoOn;
 }
 
 // YNstat, ρ′, χ* and the reference and static relative factors; the directly entered ones stay.
@@ -56,22 +53,21 @@ void stressLimits(GearPair& g, int gear) {
     g.SigmaFPref[gear] = base * g.YdeltarelTref[gear] * g.YRrelTref[gear] * g.YXref[gear];
 }
 
-bool staticAboveReference(GearPair& g, UserPort& ui) {
+StageResult staticAboveReference(const GearPair& g) {
     for (int gear : {1, 2}) {
         if (g.SigmaFPstat[gear] > g.SigmaFPref[gear]) continue;
-        stopRun(g, ui,
-                gear == 1 ? "Reference stress limit SigmaFP1ref can not be greater than the static stress "
-                            "limit SigmaFP1stat"
-                          : "Reference stress limit SigmaFP2ref can not be greater than the static stress "
-                            "limit SigmaFP2stat");
-        return false;
+        return stopWith(gear == 1
+                            ? "Reference stress limit SigmaFP1ref can not be greater than the static stress "
+                              "limit SigmaFP1stat"
+                            : "Reference stress limit SigmaFP2ref can not be greater than the static stress "
+                              "limit SigmaFP2stat");
     }
-    return true;
+    return kGoOn;
 }
 
 // SigmaFP and YN at the gear's cycles: static limit, finite-life line with qF, and beyond the knee
 // horizontal or, with Haibach, falling to 0.85·SigmaFPref at 10^10 cycles.
-bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
+StageResult permissibleAtLife(GearPair& g, int gear) {
     const double N = bendingCycles(g, gear);
     const double stat = g.SigmaFPstat[gear];
     const double ref = g.SigmaFPref[gear];
@@ -91,26 +87,27 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
     }
     // A spectrum whose highest level reaches the static limit is held at it.
     if (spectrumLoading(g) && g.levelSigmaF[gear][g.p] >= stat) g.SigmaFP[gear] = stat;
-    return finiteOrStop(g, ui, g.YN[gear], "YN#", gear) &&
-           finiteOrStop(g, ui, g.SigmaFP[gear], "SigmaFP#", gear) &&
-           positiveResultOrStop(g, ui, g.SigmaFP[gear], "SigmaFP#", gear);
+    if (auto stop = unlessFinite(g.YN[gear], "YN#", gear)) return stop;
+    return unlessFiniteAndPositive(g.SigmaFP[gear], "SigmaFP#", gear);
 }
 
 } // namespace
 
-void permissibleBendingStresses(GearPair& g, UserPort& ui) {
+StageResult permissibleBendingStresses(Run& run) {
+    GearPair& g = run.g;
     requiredCyclesFromHours(g);
-    if (!yieldLimitGiven(g, ui)) return;
+    if (auto stop = yieldLimitGiven(g)) return stop;
     for (int gear : {1, 2}) {
         relativeFactors(g, gear);
         factorsAtLife(g, gear);
         stressLimits(g, gear);
     }
-    if (!staticAboveReference(g, ui)) return;
+    if (auto stop = staticAboveReference(g)) return stop;
     for (int gear : {1, 2})
         g.NFstat[gear] = g.NFlim[gear] * std::pow(g.SigmaFPref[gear] / g.SigmaFPstat[gear], g.qF[gear]);
     for (int gear : {1, 2})
-        if (!permissibleAtLife(g, ui, gear)) return;
+        if (auto stop = permissibleAtLife(g, gear)) return stop;
+    return kGoOn;
 }
 
 } // namespace gearcap

@@ -53,17 +53,16 @@ void stressLimits(GearPair& g, int gear) {
     g.SigmaHPref[gear] = g.SigmaHlim[gear] * g.ZLref[gear] * g.ZVref[gear] * g.ZRref[gear] * ZWref;
 }
 
-bool staticAboveReference(GearPair& g, UserPort& ui) {
+StageResult staticAboveReference(const GearPair& g) {
     for (int gear : {1, 2}) {
         if (g.SigmaHPstat[gear] > g.SigmaHPref[gear]) continue;
-        stopRun(g, ui,
-                gear == 1 ? "Reference stress limit SigmaHP1ref can not be greater than the static stress "
-                            "limit SigmaHP1stat"
-                          : "Reference stress limit SigmaHP2ref can not be greater than the static stress "
-                            "limit SigmaHP2stat");
-        return false;
+        return stopWith(gear == 1
+                            ? "Reference stress limit SigmaHP1ref can not be greater than the static stress "
+                              "limit SigmaHP1stat"
+                            : "Reference stress limit SigmaHP2ref can not be greater than the static stress "
+                              "limit SigmaHP2stat");
     }
-    return true;
+    return kGoOn;
 }
 
 // The contact course with some pitting permissible below the knee (ISO 6336-2, limited pitting
@@ -100,7 +99,7 @@ double permissibleAt(GearPair& g, int gear, double N) {
     return ref * std::pow(Nlim / N, 1 / g.qH_[gear]);
 }
 
-bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
+StageResult permissibleAtLife(GearPair& g, int gear) {
     const double stat = g.SigmaHPstat[gear];
     const double ref = g.SigmaHPref[gear];
     if (g.pittingAllowed[gear]) {
@@ -113,14 +112,14 @@ bool permissibleAtLife(GearPair& g, UserPort& ui, int gear) {
     g.ZN[gear] = g.SigmaHP[gear] / ref;
     // A spectrum whose highest level reaches the static limit is held at it.
     if (spectrumLoading(g) && g.levelSigmaH[gear][g.p] >= stat) g.SigmaHP[gear] = stat;
-    return finiteOrStop(g, ui, g.ZN[gear], "ZN#", gear) &&
-           finiteOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear) &&
-           positiveResultOrStop(g, ui, g.SigmaHP[gear], "SigmaHP#", gear);
+    if (auto stop = unlessFinite(g.ZN[gear], "ZN#", gear)) return stop;
+    return unlessFiniteAndPositive(g.SigmaHP[gear], "SigmaHP#", gear);
 }
 
 } // namespace
 
-void permissibleContactStresses(GearPair& g, UserPort& ui) {
+StageResult permissibleContactStresses(Run& run) {
+    GearPair& g = run.g;
     requiredCyclesFromHours(g);
     contactConditions(g);
     for (int gear : {1, 2})
@@ -130,9 +129,10 @@ void permissibleContactStresses(GearPair& g, UserPort& ui) {
         factorsAtLife(g, gear);
         stressLimits(g, gear);
     }
-    if (!staticAboveReference(g, ui)) return;
+    if (auto stop = staticAboveReference(g)) return stop;
     for (int gear : {1, 2})
-        if (!permissibleAtLife(g, ui, gear)) return;
+        if (auto stop = permissibleAtLife(g, gear)) return stop;
+    return kGoOn;
 }
 
 } // namespace gearcap

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "base/gear_pair.h"
-#include "base/user_port.h"
+#include "base/run.h"
 
 namespace gearcap {
 
-// SigmaFP1, SigmaFP2 with their reference and static values; may clear calculationValid.
-void permissibleBendingStresses(GearPair& g, UserPort& ui);
-// SigmaHP1, SigmaHP2 with their reference and static values and the ZL, ZV, ZR, ZW factors;
-// may clear calculationValid.
-void permissibleContactStresses(GearPair& g, UserPort& ui);
+// SigmaFP1, SigmaFP2 with their reference and static values; may stop the run.
+StageResult permissibleBendingStresses(Run& run);
+// SigmaHP1, SigmaHP2 with their reference and static values and the ZL, ZV, ZR, ZW factors; may
+// stop the run.
+StageResult permissibleContactStresses(Run& run);
 
 } // namespace gearcap

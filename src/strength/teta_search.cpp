@@ -73,22 +73,23 @@ std::optional<double> tetaRoot(double G, double H, double zn) {
     return teta;
 }
 
-std::optional<double> tetaSearch(GearPair& g, UserPort& ui, int gear, double G, double H, double zn) {
-    if (const auto teta = tetaRoot(G, H, zn)) return teta;
-    ui.message("It is impossible to calculate the auxiliary angle Teta (see formula 29, part 3).\r\r"
-               "Therefore the factor YF" +
-               std::to_string(gear) + ". can not be calculated. Enter this factor directly.");
-    ui.openDialog(DialogId::OtherFactors);
-    g.calculationValid = false;
-    return std::nullopt;
-}
-
-std::optional<double> tetaSearch(GearPair& g, PairParts& parts, int gear, double G, double H, double zn) {
-    std::optional<PairPartValues::SolvedTeta>& solved = parts.values.solvedTeta[gear];
+std::optional<double> tetaSearch(Run& run, int gear, double G, double H, double zn) {
+    std::optional<PairPartValues::SolvedTeta>& solved = run.parts.values.solvedTeta[gear];
     if (solved && solved->G == G && solved->H == H && solved->zn == zn) return solved->teta;
-    const auto teta = tetaSearch(g, static_cast<UserPort&>(parts), gear, G, H, zn);
+    const auto teta = tetaRoot(G, H, zn);
     if (teta) solved = PairPartValues::SolvedTeta{G, H, zn, *teta};
     return teta;
+}
+
+Stop noTetaRoot(int gear) {
+    Stop stop =
+        stopWith("It is impossible to calculate the auxiliary angle Teta (see formula 29, part 3).\r\r"
+                 "Therefore the factor YF" +
+                     std::to_string(gear) + ". can not be calculated. Enter this factor directly.",
+                 Caption::None, DialogId::OtherFactors);
+    stop.enteredSwitch = &GearPair::directYF;
+    stop.gear = gear;
+    return stop;
 }
 
 } // namespace gearcap

@@ -4,8 +4,7 @@
 #include <optional>
 
 #include "base/gear_pair.h"
-#include "base/pair_parts.h"
-#include "base/user_port.h"
+#include "base/run.h"
 
 namespace gearcap {
 
@@ -13,11 +12,13 @@ namespace gearcap {
 // else the last negative one; none when the scan finds no root.
 std::optional<double> tetaRoot(double G, double H, double zn);
 
-// Teta of `gear` from its G, H and zn. When there is no root it tells the user that YF1 (YF2) must
-// be entered, opens the Other factors dialog, clears calculationValid and returns none.
-std::optional<double> tetaSearch(GearPair& g, UserPort& ui, int gear, double G, double H, double zn);
-// The same, taking the root the parts hold when they solved the same equation for `gear`: the
-// stresses of a spectrum and those of the run that follows solve it twice.
-std::optional<double> tetaSearch(GearPair& g, PairParts& parts, int gear, double G, double H, double zn);
+// Teta of `gear` from its G, H and zn: the root the run holds when it solved the same equation for
+// `gear` (the stresses of a spectrum and those of the run that follows solve it twice), else
+// tetaRoot, kept by the run when there is one.
+std::optional<double> tetaSearch(Run& run, int gear, double G, double H, double zn);
+
+// The stop when the equation of `gear` has no root: YF1 (YF2) must be entered in the Other factors
+// dialog, and the run goes on when it was.
+Stop noTetaRoot(int gear);
 
 } // namespace gearcap

@@ -334,7 +334,7 @@ QAbstractButton* TKHbeta_C::modificationBox(int code) const {
 void TKHbeta_C::done(int result) {
     if (result == QDialog::Accepted) {
         if (!fields_->commit()) return;
-        KHbetaMethodC(g(), ui());
+        runStages(g(), ui(), KHbetaMethodC);
     }
     GearDialog::done(result);
 }

@@ -1,5 +1,5 @@
-// The parts of the pair a run's stages share: current from their computation until anything is
-// said to the user, and stale at once when their computation said something.
+// The parts of the pair a run's stages share: current from their computation until the run says
+// anything, and stale at once when their computation said something.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,8 +14,8 @@ namespace {
 using testing::RecordingPort;
 
 TEST(PairParts, APartIsComputedOnceWhileNothingIsSaid) {
-    RecordingPort ui;
-    PairParts parts(ui);
+    RunLog log;
+    PairParts parts(log);
     int computed = 0;
     for (int use = 0; use < 3; ++use)
         parts.refresh(PairPart::Stiffness, [&] { ++computed; });
@@ -30,41 +30,60 @@ struct Saying {
     bool stales;
 };
 
-TEST(PairParts, WhatIsSaidMakesEveryPartStaleAndReachesTheUser) {
+// What the run says is kept until it is shown, in its order, and reaches the user then.
+TEST(PairParts, WhatIsSaidMakesEveryPartStaleAndReachesTheUserWhenShown) {
     const Saying sayings[] = {
         {"message", [](UserPort& ui) { ui.message("m"); }, true},
-        {"question", [](UserPort& ui) { ui.confirm("q"); }, true},
         {"dialog", [](UserPort& ui) { ui.openDialog(DialogId::Accuracy, "fpT1act"); }, true},
-        {"save question", [](UserPort& ui) { ui.askSaveChanges("s"); }, true},
         {"focus", [](UserPort& ui) { ui.focusMainCommand(MainCommand::Load); }, false},
     };
     for (const Saying& s : sayings) {
-        RecordingPort ui;
-        PairParts parts(ui);
+        RunLog log;
+        PairParts parts(log);
         parts.refresh(PairPart::ContactRatios, [] {});
         parts.refresh(PairPart::Deviations, [] {});
-        s.say(parts);
+        s.say(log);
         EXPECT_EQ(parts.current(PairPart::ContactRatios), !s.stales) << s.what;
         EXPECT_EQ(parts.current(PairPart::Deviations), !s.stales) << s.what;
-        const size_t reached = ui.messages.size() + ui.questions.size() + ui.dialogs.size() +
-                               ui.saveQuestions.size() + ui.focusedCommands.size();
-        EXPECT_EQ(reached, 1u) << s.what;
+        RecordingPort ui;
+        EXPECT_EQ(ui.messages.size() + ui.dialogs.size() + ui.focusedCommands.size(), 0u) << s.what;
+        log.playTo(ui);
+        EXPECT_EQ(ui.messages.size() + ui.dialogs.size() + ui.focusedCommands.size(), 1u) << s.what;
+        log.playTo(ui);
+        EXPECT_EQ(ui.messages.size() + ui.dialogs.size() + ui.focusedCommands.size(), 1u) << s.what;
     }
 }
 
 TEST(PairParts, APartWhoseComputationSaidSomethingIsComputedAgain) {
-    RecordingPort ui;
-    PairParts parts(ui);
+    RunLog log;
+    PairParts parts(log);
     int computed = 0;
     for (int use = 0; use < 2; ++use) {
         parts.refresh(PairPart::ContactFactors, [&] {
             ++computed;
-            parts.message("Invalid argument for tangent, impossible gearing parameters");
+            log.message("Invalid argument for tangent, impossible gearing parameters");
         });
     }
     EXPECT_EQ(computed, 2);
-    EXPECT_EQ(ui.messages.size(), 2u);
     EXPECT_FALSE(parts.current(PairPart::ContactFactors));
+    RecordingPort ui;
+    log.playTo(ui);
+    EXPECT_EQ(ui.messages.size(), 2u);
+}
+
+// A question asked shows what was kept before it, then counts as said.
+TEST(PairParts, AQuestionShowsWhatCameBeforeAndMakesThePartsStale) {
+    RunLog log;
+    PairParts parts(log);
+    parts.refresh(PairPart::Stiffness, [] {});
+    log.message("before");
+    parts.refresh(PairPart::ContactRatios, [] {});
+    RecordingPort ui;
+    ui.answers = {true};
+    EXPECT_TRUE(log.ask(ui, "Resume?"));
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"before"});
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_FALSE(parts.current(PairPart::ContactRatios));
 }
 
 } // namespace

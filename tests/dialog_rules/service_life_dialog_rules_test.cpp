@@ -12,6 +12,7 @@
 #include "run/spectrum_stage.h"
 #include "support/falling_spectrum.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -195,7 +196,7 @@ TEST(ServiceLifeDialog, SpectrumStageComputesTheServiceLifeOnlyWhileTheDialogIsO
     serviceLifeBack(g);
     g.serviceLifeOn = false;
     g.LF = g.LH = {0, 0};
-    spectrumStage(g, ui);
+    testing::runStage(g, ui, spectrumStage);
     EXPECT_FALSE(g.serviceLifeOn);
     EXPECT_EQ(g.LF[1], 0);
     EXPECT_TRUE(ui.messages.empty());
@@ -218,7 +219,7 @@ TEST(ServiceLifeDialog, CourseWithoutKneeStopsTheRunNamingIt) {
     GearPair g = withLives();
     g.NHlim[2] = 0;
     g.LH = {0, 0};
-    EXPECT_FALSE(serviceLife(g, ui));
+    EXPECT_FALSE(testing::runStage(g, ui, [](gearcap::Run& run) { return serviceLife(run); }));
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(ui.messageTexts(),
               std::vector<std::string>{"Service life cannot be calculated - NHlim2 must be greater than 0."});
@@ -231,7 +232,7 @@ TEST(ServiceLifeDialog, LifeForRequiredSafetyFactorsOfZeroStopsInsteadOfAnInfini
     chooseServiceLifeQuestion(g, false); // safety factors for the given life: clearing zeroes them
     chooseServiceLifeQuestion(g, true);
     ASSERT_EQ(g.SHreq[1], 0);
-    EXPECT_FALSE(serviceLife(g, ui));
+    EXPECT_FALSE(testing::runStage(g, ui, [](gearcap::Run& run) { return serviceLife(run); }));
     EXPECT_EQ(
         ui.messageTexts(),
         std::vector<std::string>{

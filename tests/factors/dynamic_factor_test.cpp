@@ -6,6 +6,7 @@
 #include "factors/default_pair.h"
 #include "factors/dynamic_factor.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -23,23 +24,23 @@ TEST(KvCoefficientsB, TotalContactRatioTwoStillUsesTheFirstColumn) {
     GearPair g = defaultPair();
     RecordingPort ui;
     g.Epsilongama = 2;
-    KvCoefficientsB(g, ui, 1, 1000);
+    testing::inRun(g, ui, [&](gearcap::Run& run) { return KvCoefficientsB(run, 1, 1000); });
     EXPECT_EQ(g.Cv2, 0.34);
     EXPECT_EQ(g.Cv3, 0.23);
     EXPECT_EQ(g.Cv4, 0.90);
     EXPECT_EQ(g.Cv6, 0.47);
     EXPECT_DOUBLE_EQ(g.Cv7, 0.875); // 0.125 sin(0) + 0.875
     g.Epsilongama = 2.0001;
-    KvCoefficientsB(g, ui, 1, 1000);
+    testing::inRun(g, ui, [&](gearcap::Run& run) { return KvCoefficientsB(run, 1, 1000); });
     EXPECT_NEAR(g.Cv2, 0.335274, 1e-6); // 0.57 / 1.7001
     EXPECT_NEAR(g.Cv4, 0.839127, 1e-6); // (0.57 - 0.100005) / 0.5601
     EXPECT_EQ(g.Cv1, 0.32);
     EXPECT_EQ(g.Cv5, 0.47);
     g.Epsilongama = 1.5;
-    KvCoefficientsB(g, ui, 1, 1000);
+    testing::inRun(g, ui, [&](gearcap::Run& run) { return KvCoefficientsB(run, 1, 1000); });
     EXPECT_EQ(g.Cv7, 0.75);
     g.Epsilongama = 2.6;
-    KvCoefficientsB(g, ui, 1, 1000);
+    testing::inRun(g, ui, [&](gearcap::Run& run) { return KvCoefficientsB(run, 1, 1000); });
     EXPECT_EQ(g.Cv7, 1.0);
 }
 
@@ -56,16 +57,16 @@ TEST(KvCoefficientsB, DeviationParametersFromTheGoverningDeviationsAndRunningIn)
     g.ca = {30, 30};
     updateDeviations(g); // KvCoefficientsB reads the working deviations as they are
     RecordingPort ui;
-    KvCoefficientsB(g, ui, 1, 500);
+    testing::inRun(g, ui, [&](gearcap::Run& run) { return KvCoefficientsB(run, 1, 500); });
     EXPECT_DOUBLE_EQ(g.Bp, 14 * (20 - 1.5) / 500); // yp = 0.075 * 20
     EXPECT_DOUBLE_EQ(g.Bf, 14 * (16 - 1.2) / 500); // yf = 0.075 * 16
     EXPECT_EQ(g.Bk, 1.0);                          // a grade above 5: the reliefs do not count
     g.IT = {5, 5};
-    KvCoefficientsB(g, ui, 1, 500);
+    testing::inRun(g, ui, [&](gearcap::Run& run) { return KvCoefficientsB(run, 1, 500); });
     EXPECT_DOUBLE_EQ(g.Bk, 1 - 14 * 30.0 / 500); // Ca = min(30 + 0, 30 + 0)
     g.ca = {40, 0};
     g.cf = {0, 0};
-    KvCoefficientsB(g, ui, 1, 100);
+    testing::inRun(g, ui, [&](gearcap::Run& run) { return KvCoefficientsB(run, 1, 100); });
     EXPECT_DOUBLE_EQ(g.Bk, 1.0); // Ca = min(40, 0) = 0
 }
 
@@ -165,7 +166,7 @@ TEST(KvMethodC, DefaultSpurPair) {
     g.Ftjm = 62500;
     g.KA = 1;
     RecordingPort ui;
-    KvMethodC(g, ui);
+    testing::runStage(g, ui, KvMethodC);
     // v = 4.18879, vzu = 0.749314, K3 = 1.803495, w = 1041.67: (39.1 / w + 0.0193) vzu K3 + 1.
     EXPECT_NEAR(g.vzu, 0.7493136, 1e-6);
     EXPECT_NEAR(g.Kv, 1.0768072, 1e-6);
@@ -178,7 +179,7 @@ TEST(KvMethodC, HalfOverlapLiesHalfWayBetweenSpurAndHelical) {
     g.Ftjm = 62500;
     g.Epsilonbeta = 0.5;
     RecordingPort ui;
-    KvMethodC(g, ui);
+    testing::runStage(g, ui, KvMethodC);
     // spur 1.0768072, helical (34.8 / w + 0.0087) vzu K3 + 1 = 1.0569040.
     EXPECT_NEAR(g.Kv, 1.0668556, 1e-6);
     EXPECT_EQ(g.K1, 39.1); // the spur values stay
@@ -189,7 +190,7 @@ TEST(KvMethodC, SmallLineLoadCountsAsOneHundred) {
     g.n1 = 1000;
     g.Ftjm = 600; // w = 10
     RecordingPort ui;
-    KvMethodC(g, ui);
+    testing::runStage(g, ui, KvMethodC);
     EXPECT_NEAR(g.Kv, (39.1 / 100 + 0.0193) * 0.7493136 * 1.8034951 + 1, 1e-6);
 }
 
@@ -199,7 +200,7 @@ TEST(KvMethodC, DirectKvIsKept) {
     g.directKv = true;
     g.Kv = 1.8;
     RecordingPort ui;
-    KvMethodC(g, ui);
+    testing::runStage(g, ui, KvMethodC);
     EXPECT_EQ(g.Kv, 1.8);
 }
 
@@ -210,7 +211,7 @@ TEST(KvMethodB, ZeroReducedMassStopsTheRunNamingMred) {
     g.J = {0, 0};
     g.Kv = 1.3;
     RecordingPort ui;
-    KvMethodB(g, ui);
+    testing::runStage(g, ui, KvMethodB);
     EXPECT_FALSE(g.calculationValid);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("mred"), std::string::npos);

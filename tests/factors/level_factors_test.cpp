@@ -12,6 +12,7 @@
 #include "run/calculation_run.h"
 #include "run/defaults.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -44,13 +45,13 @@ TEST_P(UnloadedLevel, GetsTheNeutralFactors) {
     }
     for (bool methodC : {false, true}) {
         if (methodC)
-            KvOfLevelC(g, ui, 2);
+            testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelC(run, 2); });
         else
-            KvOfLevelB(g, ui, 2);
+            testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelB(run, 2); });
         EXPECT_EQ(g.KvLevel[2], 1) << methodC;
     }
-    KHbetaOfLevel(g, ui, 2);
-    TransverseFactorsOfLevel(g, ui, 2);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KHbetaOfLevel(run, 2); });
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return TransverseFactorsOfLevel(run, 2); });
     EXPECT_EQ(g.KHbetaLevel[2], 1);
     EXPECT_EQ(g.KFbetaLevel[2], 1);
     EXPECT_EQ(g.KHalfaLevel[2], 1);
@@ -68,11 +69,11 @@ TEST(KvOfLevelC, BetweenSpurAndHelicalByTheOverlapRatio) {
     g.Epsilonbeta = 0.5;
     g.levelSpeed[2] = 3000; // v = 12.566 m/s, vzu = 2.2479, K3 = 1.2685
     g.FtLevel[2] = 30000;   // w = 500 N/mm
-    KvOfLevelC(g, ui, 2);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelC(run, 2); });
     // Spur (K1 14.9, K2 0.0193) 1.140008, helical (K1 13.3, K2 0.0087) 1.100657: half-way.
     EXPECT_NEAR(g.KvLevel[2], 1.120332, 1e-6);
     g.Epsilonbeta = 1;
-    KvOfLevelC(g, ui, 2);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelC(run, 2); });
     EXPECT_NEAR(g.KvLevel[2], 1.100657, 1e-6);
 }
 
@@ -83,10 +84,10 @@ TEST(KvOfLevelC, LineLoadOfAtLeast100AndNoKA) {
     g.KA = 1.5;
     g.levelSpeed[1] = 3000;
     g.FtLevel[1] = 3000; // 50 N/mm counts as 100
-    KvOfLevelC(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelC(run, 1); });
     const double atLimit = g.KvLevel[1];
     g.FtLevel[1] = 6000;
-    KvOfLevelC(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelC(run, 1); });
     EXPECT_DOUBLE_EQ(g.KvLevel[1], atLimit);
     // (14.9/100 + 0.0193) 2.2479 1.2685 + 1
     EXPECT_NEAR(atLimit, 1.479903, 1e-6);
@@ -97,16 +98,16 @@ TEST(KvOfLevelB, DirectValueIsLimitedToTwoInTheSupercriticalRange) {
     RecordingPort ui;
     g.FtLevel[1] = 50000;
     g.levelSpeed[1] = 1000;
-    KvOfLevelB(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelB(run, 1); });
     const double nE1 = g.nE1;
     ASSERT_GT(nE1, 0);
     g.directKv = true;
     g.KvLevel[1] = 2.5;
     g.levelSpeed[1] = 1.0 * nE1; // main resonance: no limit
-    KvOfLevelB(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelB(run, 1); });
     EXPECT_EQ(g.KvLevel[1], 2.5);
     g.levelSpeed[1] = 2 * nE1; // supercritical
-    KvOfLevelB(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelB(run, 1); });
     EXPECT_EQ(g.KvLevel[1], 2);
 }
 
@@ -115,10 +116,10 @@ TEST(KvOfLevelB, LevelSpeedAndForceGiveTheResonanceRatio) {
     RecordingPort ui;
     g.FtLevel[1] = 50000;
     g.levelSpeed[1] = 1000;
-    KvOfLevelB(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelB(run, 1); });
     const double slow = g.KvLevel[1];
     g.levelSpeed[1] = 2000;
-    KvOfLevelB(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelB(run, 1); });
     const double fast = g.KvLevel[1];
     // Subcritical: Kv - 1 grows with N = n / nE1.
     ASSERT_LT(2000 / g.nE1, g.NS);
@@ -133,7 +134,7 @@ TEST(KHbetaOfLevel, GivenKHbetaOnlyFormsKFbetaOfTheLevels) {
     g.FtLevel[1] = 50000;
     g.KHbetaLevel[1] = 1.4;
     g.KHbetaLevel[2] = 1.2;
-    KHbetaOfLevel(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KHbetaOfLevel(run, 1); });
     EXPECT_EQ(g.KHbetaLevel[1], 1.4);
     // KFbeta = KHbeta^NF with 0 < NF < 1.
     EXPECT_GT(g.KFbetaLevel[1], 1);

@@ -16,6 +16,7 @@
 #include "presentation/field_listing.h"
 #include "run/defaults.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -75,24 +76,28 @@ struct Outcome {
 };
 
 // The routines of every level, then those of level 1 at other forces as the passes of the
-// equivalent load run them; each with a port of its own (`shared` null) or all with the same parts.
+// equivalent load run them; each in a run of its own (`shared` false) or all in one run, whose
+// output and stop are shown after each routine, as a command does (where the user may change a
+// deviation in a dialog).
 Outcome runRoutines(const LevelCase& c, bool shared) {
     GearPair g = spectrumPair(c);
     RecordingPort ui;
     if (c.inDialog) ui.inDialog = [&](DialogId dialog) { c.inDialog(g, dialog); };
-    PairParts parts(ui);
+    gearcap::Run run(g);
+    const auto routine = [&](auto operation) {
+        if (!shared) return testing::runStage(g, ui, operation);
+        g.calculationValid = finishRun(run, ui, operation(run));
+        return g.calculationValid;
+    };
     const auto Kv = [&](int i, Deviations deviations) {
         if (kvByMethodC(g))
-            KvOfLevelC(g, ui, i);
-        else if (shared)
-            KvOfLevelB(g, parts, i, deviations);
+            routine([i](gearcap::Run& r) { return KvOfLevelC(r, i); });
         else
-            KvOfLevelB(g, ui, i, deviations);
+            routine([i, deviations](gearcap::Run& r) { return KvOfLevelB(r, i, deviations); });
     };
-    const auto KHbeta = [&](int i) { shared ? KHbetaOfLevel(g, parts, i) : KHbetaOfLevel(g, ui, i); };
+    const auto KHbeta = [&](int i) { routine([i](gearcap::Run& r) { return KHbetaOfLevel(r, i); }); };
     const auto transverse = [&](int i, Deviations deviations) {
-        shared ? TransverseFactorsOfLevel(g, parts, i, deviations)
-               : TransverseFactorsOfLevel(g, ui, i, deviations);
+        routine([i, deviations](gearcap::Run& r) { return TransverseFactorsOfLevel(r, i, deviations); });
     };
     for (int i = 1; i <= g.p; ++i)
         Kv(i, Deviations::Update);

@@ -5,7 +5,9 @@
 #include "factors/default_pair.h"
 #include "factors/method_c.h"
 #include "factors/running_in.h"
+#include "geometry/dimensions.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -127,7 +129,10 @@ TEST(KHbetaOfForce, PinionDeformationOfArrangementA) {
     g.fHbetaT = {20, 21};
     arrangementFactors(g);
     RecordingPort ui;
-    KHbetaOfForce(g, ui, kPinionSpeedLevel, 62500);
+    testing::inRun(g, ui, [&](gearcap::Run& run) {
+        (void)meshStiffness(run);
+        return KHbetaOfForce(run, kPinionSpeedLevel, 62500);
+    });
     // E = 0.8 * 200 * 50 / 6400 * (8/7)^4 = 2.13244; fsh = (E + 0.7 + 0.3) 0.023 (62500/60) (60/80)^2.
     EXPECT_NEAR(g.fsh, 42.21459, 1e-5);
     EXPECT_NEAR(g.fma, std::hypot(20.0, 21.0), 1e-12);
@@ -141,7 +146,10 @@ TEST(KHbetaOfForce, DoubleHelicalDeformationUsesOneHelix) {
     g.doubleHelical = 0.5;
     arrangementFactors(g);
     RecordingPort ui;
-    KHbetaOfForce(g, ui, kPinionSpeedLevel, 62500);
+    testing::inRun(g, ui, [&](gearcap::Run& run) {
+        (void)meshStiffness(run);
+        return KHbetaOfForce(run, kPinionSpeedLevel, 62500);
+    });
     const double E = 0.8 * 200 * 50 / 6400.0 * std::pow(80 / 70.0, 4);
     EXPECT_NEAR(g.fsh, (E + 1.5 - 0.3 + 0.3) * 0.046 * (62500 / 60.0) * std::pow(30 / 80.0, 2), 1e-9);
 }
@@ -159,7 +167,10 @@ TEST(KHbetaOfForce, VariantBTakesTheMinimumMisalignment) {
         g.fsh = g.fma = 0;
         g.methodCEntered[kFshEntered] = g.methodCEntered[kFmaEntered] = true;
         RecordingPort ui;
-        KHbetaOfForce(g, ui, kPinionSpeedLevel, c.Fm);
+        testing::inRun(g, ui, [&](gearcap::Run& run) {
+            (void)meshStiffness(run);
+            return KHbetaOfForce(run, kPinionSpeedLevel, c.Fm);
+        });
         EXPECT_DOUBLE_EQ(g.Fbetax, c.Fbetax) << c.Fm;
     }
 }
@@ -174,16 +185,28 @@ TEST(KHbetaOfForce, VariantCWithoutOtherDeformationsBehavesLikeA) {
     GearPair c = a;
     c.methodCVariant = "c";
     RecordingPort ui;
-    KHbetaOfForce(a, ui, kPinionSpeedLevel, 6000);
-    KHbetaOfForce(c, ui, kPinionSpeedLevel, 6000);
+    testing::inRun(a, ui, [&](gearcap::Run& run) {
+        (void)meshStiffness(run);
+        return KHbetaOfForce(run, kPinionSpeedLevel, 6000);
+    });
+    testing::inRun(c, ui, [&](gearcap::Run& run) {
+        (void)meshStiffness(run);
+        return KHbetaOfForce(run, kPinionSpeedLevel, 6000);
+    });
     EXPECT_DOUBLE_EQ(a.Fbetax, 1.33 * 12 + 9);
     EXPECT_DOUBLE_EQ(c.Fbetax, a.Fbetax);
     c.fca = 2;
     c.fHbeta5 = 7;
-    KHbetaOfForce(c, ui, kPinionSpeedLevel, 6000);
+    testing::inRun(c, ui, [&](gearcap::Run& run) {
+        (void)meshStiffness(run);
+        return KHbetaOfForce(run, kPinionSpeedLevel, 6000);
+    });
     EXPECT_DOUBLE_EQ(c.Fbetax, 1.33 * 12 + 0 + 9 + 2 + 0); // |fma| >= |fHbeta5|: fma counts
     c.fHbeta5 = 11;
-    KHbetaOfForce(c, ui, kPinionSpeedLevel, 6000);
+    testing::inRun(c, ui, [&](gearcap::Run& run) {
+        (void)meshStiffness(run);
+        return KHbetaOfForce(run, kPinionSpeedLevel, 6000);
+    });
     EXPECT_DOUBLE_EQ(c.Fbetax, 1.33 * 12 + 11 + 2);
 }
 
@@ -195,7 +218,10 @@ TEST(KHbetaOfForce, CompensatoryTakesTheMagnitudeAgainstFHbeta5) {
     g.fHbeta5 = 30;
     g.fHbetaT = {2, 2};
     RecordingPort ui;
-    KHbetaOfForce(g, ui, kPinionSpeedLevel, 6000);
+    testing::inRun(g, ui, [&](gearcap::Run& run) {
+        (void)meshStiffness(run);
+        return KHbetaOfForce(run, kPinionSpeedLevel, 6000);
+    });
     EXPECT_DOUBLE_EQ(g.Fbetax, 30 - 1.33 * 5);
 }
 
@@ -208,7 +234,10 @@ TEST(KHbetaOfForce, RunningInReducesTheMisalignment) {
     g.methodCEntered[kFshEntered] = g.methodCEntered[kFmaEntered] = true;
     g.fHbetaT = {2, 2};
     RecordingPort ui;
-    KHbetaOfForce(g, ui, kPinionSpeedLevel, 6000);
+    testing::inRun(g, ui, [&](gearcap::Run& run) {
+        (void)meshStiffness(run);
+        return KHbetaOfForce(run, kPinionSpeedLevel, 6000);
+    });
     EXPECT_DOUBLE_EQ(g.Fbetax, 20);
     EXPECT_DOUBLE_EQ(g.ybetaPair, 3); // 0.15 * 20
     EXPECT_DOUBLE_EQ(g.Fbetay, 17);
@@ -234,7 +263,7 @@ TEST(KHbetaMethodC, PreciseSpectrumTakesKvOfTheEquivalentLoad) {
     g.Kv = 1.4;
     g.Kvekv = 1.15;
     RecordingPort ui;
-    KHbetaMethodC(g, ui);
+    testing::runStage(g, ui, KHbetaMethodC);
     EXPECT_EQ(g.Kv, 1.4);
     EXPECT_DOUBLE_EQ(g.Fm, 62500 * 1.15);
 }

@@ -6,6 +6,7 @@
 #include "factors/default_pair.h"
 #include "factors/running_in.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -57,11 +58,13 @@ TEST(PrepareRunningIn, PitchTieOfOppositeSignsSelectsTheWheel) {
     g.fpTact = {10, -10};
     updateDeviations(g); // the running-in reads the working deviations as they are
     RecordingPort ui;
-    prepareRunningIn(g, ui, GoverningDeviation::Pitch, 1);
+    testing::inRun(g, ui,
+                   [&](gearcap::Run& run) { return prepareRunningIn(run, GoverningDeviation::Pitch, 1); });
     EXPECT_EQ(g.fpbPair, -10);
     g.fpTact = {-12, 10};
     updateDeviations(g);
-    prepareRunningIn(g, ui, GoverningDeviation::Pitch, 1);
+    testing::inRun(g, ui,
+                   [&](gearcap::Run& run) { return prepareRunningIn(run, GoverningDeviation::Pitch, 1); });
     EXPECT_EQ(g.fpbPair, -12);
 }
 
@@ -74,7 +77,8 @@ TEST(PrepareRunningIn, ProfileSetsBothGoverningValuesAndTheMeanAllowance) {
     g.n1 = 1000; // v = 4.19 m/s: no limit for steel
     updateDeviations(g);
     RecordingPort ui;
-    prepareRunningIn(g, ui, GoverningDeviation::Profile, 1);
+    testing::inRun(g, ui,
+                   [&](gearcap::Run& run) { return prepareRunningIn(run, GoverningDeviation::Profile, 1); });
     EXPECT_EQ(g.fpbPair, 40);
     EXPECT_EQ(g.ffalfa, 40);
     EXPECT_DOUBLE_EQ(g.yalfa[1], 8); // 160 * 40 / 800

@@ -6,6 +6,7 @@
 #include "factors/default_pair.h"
 #include "factors/transverse_factors.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -31,7 +32,8 @@ TEST(TransverseFactorsOfForce, LimitsByTheContactRatios) {
     g.Epsilonalfa = g.Epsilongama = 1.6;
     g.Zepsilon = 0.9;
     RecordingPort ui;
-    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, 6000);
+    const TransverseFactorValues values =
+        testing::inRun(g, ui, [&](gearcap::Run& run) { return transverseFactorsOfForce(run, 1, 6000); });
     EXPECT_NEAR(values.KHalfa, 1.2346, 5e-5); // 1 / 0.81
     EXPECT_NEAR(values.KFalfa, 1.3913, 5e-5); // 1.6 / 1.15
 }
@@ -43,12 +45,14 @@ TEST(TransverseFactorsOfForce, TotalContactRatioTwoUsesTheFirstFormula) {
     g.Zepsilon = 0.9;
     RecordingPort ui;
     // X = 20 * 10 / (24000 / 60) = 0.5: F = 0.9 + 0.4 X = 1.1, below both limits.
-    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, 24000);
+    const TransverseFactorValues values =
+        testing::inRun(g, ui, [&](gearcap::Run& run) { return transverseFactorsOfForce(run, 1, 24000); });
     EXPECT_DOUBLE_EQ(values.KHalfa, 1.1);
     EXPECT_DOUBLE_EQ(values.KFalfa, 1.1);
     g.Epsilongama = 2.5;
     g.Epsilonalfa = 1.5; // F = 0.9 + 0.4 sqrt(2 * 1.5 / 2.5) X
-    const TransverseFactorValues above = transverseFactorsOfForce(g, ui, 1, 24000);
+    const TransverseFactorValues above =
+        testing::inRun(g, ui, [&](gearcap::Run& run) { return transverseFactorsOfForce(run, 1, 24000); });
     EXPECT_NEAR(above.KHalfa, 0.9 + 0.4 * std::sqrt(1.2) * 0.5, 1e-12);
 }
 
@@ -57,7 +61,8 @@ TEST(TransverseFactorsOfForce, RunningInAboveTheDeviationGivesOne) {
     g.materialType = {"St", "St"};
     g.SigmaHlim = {100, 100}; // yalfa = 160 * 10 / 100 = 16 > fpb
     RecordingPort ui;
-    const TransverseFactorValues values = transverseFactorsOfForce(g, ui, 1, 24000);
+    const TransverseFactorValues values =
+        testing::inRun(g, ui, [&](gearcap::Run& run) { return transverseFactorsOfForce(run, 1, 24000); });
     EXPECT_EQ(values.KHalfa, 1.0);
     EXPECT_EQ(values.KFalfa, 1.0);
 }
@@ -68,12 +73,12 @@ TEST(TransverseFactorsOfForce, EqualPitchAndProfileSelectsThePitch) {
     g.ffalfa = -1;
     updateDeviations(g);
     RecordingPort ui;
-    transverseFactorsOfForce(g, ui, 1, 24000);
+    testing::inRun(g, ui, [&](gearcap::Run& run) { return transverseFactorsOfForce(run, 1, 24000); });
     EXPECT_EQ(g.ffalfa, -1); // the profile was not prepared
     EXPECT_EQ(g.fpbPair, 10);
     g.ffalfaTact = {10.5, 2};
     updateDeviations(g);
-    transverseFactorsOfForce(g, ui, 1, 24000);
+    testing::inRun(g, ui, [&](gearcap::Run& run) { return transverseFactorsOfForce(run, 1, 24000); });
     EXPECT_EQ(g.ffalfa, 10.5);
 }
 
@@ -85,7 +90,7 @@ TEST(TransverseFactors, SpectrumAndEquivalentLoadLeaveThePairAtOne) {
         g.KHalfa = g.KFalfa = 1.3;
         g.directKFalfa = true;
         RecordingPort ui;
-        transverseFactors(g, ui);
+        testing::runStage(g, ui, transverseFactors);
         EXPECT_EQ(g.KHalfa, 1.0) << switchCode(method);
         EXPECT_EQ(g.KFalfa, 1.3) << switchCode(method); // entered directly
     }

@@ -10,6 +10,7 @@
 #include "run/defaults.h"
 #include "run/spectrum_stage.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -115,7 +116,7 @@ class ApproximateSpectrum : public ::testing::Test {
 };
 
 TEST_F(ApproximateSpectrum, EquationA2ForThePinionAndTheWheel) {
-    spectrumStage(g, ui);
+    testing::runStage(g, ui, spectrumStage);
     EXPECT_NEAR(g.TFe[1], 1673.9293, 1e-4);
     EXPECT_NEAR(g.THe[1], 1673.9293, 1e-4);
     EXPECT_NEAR(g.KaFekv[1], 1.674, 5e-4);
@@ -136,14 +137,14 @@ TEST_F(ApproximateSpectrum, FactorsOfForcesAreThoseOfTorques) {
     g.loadAsForce = true;
     g.Ftjm = 25000; // 1000 N·m
     levels({50000, 25000}, {1e6, 5e6});
-    spectrumStage(g, ui);
+    testing::runStage(g, ui, spectrumStage);
     EXPECT_NEAR(g.FtFe[1], 1673.9293 * 25, 1e-2);
     EXPECT_NEAR(g.KaFekv[1], 1.674, 5e-4);
 }
 
 TEST_F(ApproximateSpectrum, FigureA3TakesTheCrossingOfTheKnee) {
     g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
-    spectrumStage(g, ui);
+    testing::runStage(g, ui, spectrumStage);
     EXPECT_NEAR(g.TFe[1], 1669.7533, 1e-4);
     EXPECT_NEAR(g.KA, 1.6698, 1e-4);
 }
@@ -151,7 +152,7 @@ TEST_F(ApproximateSpectrum, FigureA3TakesTheCrossingOfTheKnee) {
 TEST_F(ApproximateSpectrum, FigureA3FallsBackToEquationA2WhenTheHighestLevelReachesTheKnee) {
     g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
     levels({2000, 1000}, {4e6, 5e6});
-    spectrumStage(g, ui);
+    testing::runStage(g, ui, spectrumStage);
     EXPECT_DOUBLE_EQ(g.TFe[1], 2000);
     EXPECT_DOUBLE_EQ(g.KaFekv[1], 2);
 }
@@ -170,7 +171,7 @@ TEST_F(ApproximateSpectrum, ContactWithPittingTakesTheExponentNextToTheKnee) {
 TEST_F(ApproximateSpectrum, NoNominalLoadStopsInsteadOfAnInfiniteFactor) {
     g.Tjm = 0;
     g.KA = 1.3;
-    spectrumStage(g, ui);
+    testing::runStage(g, ui, spectrumStage);
     EXPECT_FALSE(g.calculationValid);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("KaF1ekv"), std::string::npos);

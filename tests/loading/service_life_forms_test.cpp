@@ -12,6 +12,7 @@
 #include "run/service_life_stage.h"
 #include "support/falling_spectrum.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -56,8 +57,10 @@ TEST_P(ServiceLifeForms, FastFormGivesTheScansLivesAndSafetyFactors) {
     ASSERT_TRUE(start.serviceLifeOn);
     GearPair scanned = start;
     GearPair fast = start;
-    ASSERT_TRUE(serviceLife(scanned, ui, SearchForm::Scan));
-    ASSERT_TRUE(serviceLife(fast, ui, SearchForm::Fast));
+    ASSERT_TRUE(testing::runStage(scanned, ui,
+                                  [&](gearcap::Run& run) { return serviceLife(run, SearchForm::Scan); }));
+    ASSERT_TRUE(
+        testing::runStage(fast, ui, [&](gearcap::Run& run) { return serviceLife(run, SearchForm::Fast); }));
     for (int gear : {1, 2}) {
         EXPECT_TRUE(sameBits(fast.LF[gear], scanned.LF[gear])) << "LF" << gear << " " << fast.LF[gear];
         EXPECT_TRUE(sameBits(fast.LH[gear], scanned.LH[gear])) << "LH" << gear << " " << fast.LH[gear];

@@ -16,6 +16,7 @@
 #include "run/calculation_run.h"
 #include "run/defaults.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(SpectrumRun, ComputedLevelFactorsGiveTheFactorsAtTheEquivalentLoads) {
     double Kv = 0;
     for (double Ft : {g.FtFe[1], g.FtFe[2], g.FtHe[1], g.FtHe[2]}) {
         g.FtLevel[1] = Ft;
-        KvOfLevelB(g, ui, 1);
+        testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelB(run, 1); });
         Kv = std::max(Kv, g.KvLevel[1]);
     }
     EXPECT_NEAR(g.Kvekv, Kv, 1e-4);

@@ -117,7 +117,6 @@ TEST(RunCalculation, DefaultsGiveTheNominalForceOfTheTorqueAndAllResults) {
     EXPECT_DOUBLE_EQ(g.FtF, 62500);
     EXPECT_DOUBLE_EQ(g.FtH, 62500);
     EXPECT_TRUE(g.calculationValid);
-    EXPECT_FALSE(g.calculationRunning);
     EXPECT_GT(g.SigmaH[1], 0);
     EXPECT_GT(g.SF[2], 0);
     EXPECT_TRUE(ui.messages.empty());
@@ -131,7 +130,6 @@ TEST(RunCalculation, IncompleteInputsChangeNothingElse) {
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Not specified load input."});
     EXPECT_EQ(g.FtF, 0);
     EXPECT_EQ(g.SigmaH[1], 0);
-    EXPECT_FALSE(g.calculationRunning);
 }
 
 TEST(RunCalculation, ApproximateSpectrumMethodsComputeNoStresses) {

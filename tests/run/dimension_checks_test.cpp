@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "run/calculation_run.h"
+#include "support/run_stage.h"
 #include "support/runnable_pair.h"
 
 namespace gearcap {
@@ -49,7 +50,7 @@ TEST_P(DimensionStop, ShowsItsMessageAndOpensTheDimensions) {
     GearPair g = runnablePair();
     GetParam().setUp(g);
     RecordingPort ui;
-    checkDimensions(g, ui);
+    testing::runStage(g, ui, checkDimensions);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{GetParam().message});
     EXPECT_FALSE(g.calculationValid);
     ASSERT_EQ(ui.dialogs.size(), 1u);
@@ -66,7 +67,7 @@ TEST(DimensionChecks, BoreThatJustFitsAndFullGearsPass) {
     g.fullPinion = true;
     g.dh[1] = 500; // a full pinion has no bore to check
     RecordingPort ui;
-    checkDimensions(g, ui);
+    testing::runStage(g, ui, checkDimensions);
     EXPECT_TRUE(g.calculationValid);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_TRUE(ui.questions.empty());
@@ -81,7 +82,7 @@ TEST(DimensionChecks, RimRatioOfExactlyHalfAsksAndEachAnswerDecides) {
         g.calculationValid = false; // "Resume" makes it true even after an earlier stop
         RecordingPort ui;
         ui.answers = {resume};
-        checkDimensions(g, ui);
+        testing::runStage(g, ui, checkDimensions);
         EXPECT_EQ(ui.questions, std::vector<std::string>{kSr1Question + " 0.50"});
         EXPECT_EQ(g.calculationValid, resume);
         EXPECT_EQ(ui.dialogs.size(), resume ? 0u : 1u);
@@ -96,7 +97,7 @@ TEST(DimensionChecks, NewEntryEndsTheCheckBeforeTheWheel) {
     g.sR = {4, 4};
     RecordingPort ui;
     ui.answers = {false};
-    checkDimensions(g, ui);
+    testing::runStage(g, ui, checkDimensions);
     EXPECT_EQ(ui.questions, std::vector<std::string>{kSr1Question + " 0.44"});
     EXPECT_FALSE(g.calculationValid);
 }
@@ -106,7 +107,7 @@ TEST(DimensionChecks, ResumeGoesOnToTheWheelRatio) {
     g.sR = {4, 2.25};
     RecordingPort ui;
     ui.answers = {true, true};
-    checkDimensions(g, ui);
+    testing::runStage(g, ui, checkDimensions);
     EXPECT_EQ(ui.questions, (std::vector<std::string>{kSr1Question + " 0.44", kSr2Question + " 0.25"}));
     EXPECT_TRUE(g.calculationValid);
 }
@@ -117,7 +118,7 @@ TEST(DimensionChecks, ThinRimsAreMarkedForTheDimensionsDialog) {
     g.sRmin = {4.5, 4.5};
     RecordingPort ui;
     ui.answers = {true};
-    checkDimensions(g, ui);
+    testing::runStage(g, ui, checkDimensions);
     EXPECT_TRUE(g.sRTooSmall[1]);
     EXPECT_FALSE(g.sRTooSmall[2]);
 }
@@ -134,7 +135,7 @@ TEST(DimensionChecks, InternalWheelChecksRimAgainstModuleAndSkipsItsBore) {
     g.ht[2] = 123;
     RecordingPort ui;
     ui.answers = {true};
-    checkDimensions(g, ui);
+    testing::runStage(g, ui, checkDimensions);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(ui.questions, std::vector<std::string>{kSr2InternalQuestion + " 1.75"});
     EXPECT_TRUE(g.calculationValid);
@@ -147,7 +148,7 @@ TEST(DimensionChecks, InternalWheelRimAboveTheLimitAsksNothing) {
     g.df[2] = -170;
     g.sR[2] = 7.01;
     RecordingPort ui;
-    checkDimensions(g, ui);
+    testing::runStage(g, ui, checkDimensions);
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_TRUE(g.calculationValid);
 }

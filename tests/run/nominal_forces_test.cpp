@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "run/calculation_run.h"
+#include "support/run_stage.h"
 #include "support/runnable_pair.h"
 
 namespace gearcap {
@@ -102,7 +103,7 @@ TEST_P(NominalForces, GiveTheForcesOfTheStressFormulas) {
     GearPair g = runnablePair();
     c.setUp(g);
     RecordingPort ui;
-    nominalForces(g, ui);
+    testing::runStage(g, ui, nominalForces);
     EXPECT_DOUBLE_EQ(g.Ftjm, c.Ftjm);
     EXPECT_DOUBLE_EQ(g.FtF, c.FtF);
     EXPECT_DOUBLE_EQ(g.FtH, c.FtH);
@@ -121,7 +122,7 @@ TEST(NominalForcesStop, WithoutAnyLoad) {
     GearPair g = runnablePair();
     g.Ftjm = g.Tjm = 0;
     RecordingPort ui;
-    nominalForces(g, ui);
+    testing::runStage(g, ui, nominalForces);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"There are no loading data."});
     EXPECT_FALSE(g.calculationValid);
 }
@@ -130,7 +131,7 @@ TEST(NominalForcesStop, TorqueOnAPinionWithoutDiameterNamesTheForce) {
     GearPair g = runnablePair();
     g.d[1] = 0;
     RecordingPort ui;
-    nominalForces(g, ui);
+    testing::runStage(g, ui, nominalForces);
     EXPECT_EQ(ui.messageTexts(),
               std::vector<std::string>{
                   "Calculation is invalid - Ftjm cannot be calculated from the present data."});
@@ -144,7 +145,7 @@ TEST(GeneratingShiftStage, SpanOfTenthOfAMillimetreIsNoMeasurement) {
     g.Wk = {0.1, 0};
     g.zW = {3, 5};
     RecordingPort ui;
-    generatingShiftCoefficients(g, ui);
+    testing::runStage(g, ui, generatingShiftCoefficients);
     EXPECT_EQ(g.xE[1], 0.3);
     EXPECT_EQ(g.xE[2], -0.2);
 }

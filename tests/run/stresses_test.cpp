@@ -7,6 +7,7 @@
 
 #include "factors/applied_load_factors.h"
 #include "run/calculation_run.h"
+#include "support/run_stage.h"
 #include "support/runnable_pair.h"
 
 namespace gearcap {
@@ -60,7 +61,7 @@ TEST(ContactStresses, InternalGearingTakesTheRatioWithItsSign) {
     g.gearingType = Gearing::Internal;
     g.u = -2;
     RecordingPort ui;
-    contactStresses(g, ui);
+    testing::runStage(g, ui, contactStresses);
     // (u + 1) / u = 0.5 for u = -2: sqrt(62500 * 0.5 / (80 * 60)) = 2.5515518
     EXPECT_NEAR(g.SigmaH0[1] / contactFactorProduct(g), 2.5515518, 1e-7);
 }

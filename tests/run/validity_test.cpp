@@ -17,6 +17,7 @@
 #include "run/defaults.h"
 #include "run/validity_check.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -320,12 +321,11 @@ TEST(ValidityCheck, ALevelTransverseFactorAboveEpsilonalfaRaisesItsSlot) {
     EXPECT_EQ(raisedSlots(g), std::set<int>{kSlotKFalfa});
 }
 
-TEST(ValidityCheck, ALevelWithoutLoadRaisesTheSmallLoadSlotOutsideARunToo) {
+TEST(ValidityCheck, ALevelWithoutLoadRaisesTheSmallLoadSlotInItsRoutine) {
     GearPair g = spectrumWithLevelFactors();
     testing::RecordingPort ui;
-    g.calculationRunning = false;
     g.FtLevel[2] = 0;
-    KvOfLevelB(g, ui, 2);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelB(run, 2); });
     EXPECT_EQ(g.KvLevel[2], 1.0);
     EXPECT_EQ(raisedSlots(g), std::set<int>{kSlotSmallLoad});
 }

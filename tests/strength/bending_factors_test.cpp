@@ -7,6 +7,7 @@
 #include "strength/bending_factors.h"
 #include "strength/rim_thickness_factor.h"
 #include "strength_pairs.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -22,7 +23,7 @@ constexpr double kTolerance = 2e-4;
 TEST(BendingFactors, DefaultPairEndToEnd) {
     GearPair g = externalPair();
     RecordingPort ui;
-    bendingFactors(g, ui);
+    testing::runStage(g, ui, bendingFactors);
     EXPECT_TRUE(g.calculationValid);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(g.fepsilon, 1.0);
@@ -44,7 +45,7 @@ TEST(BendingFactors, DefaultPairEndToEnd) {
 TEST(BendingFactors, InternalPairReportsTheSmallFilletOfTheSharpCutterAndGoesOn) {
     GearPair g = internalPair(2.150020);
     RecordingPort ui;
-    bendingFactors(g, ui);
+    testing::runStage(g, ui, bendingFactors);
     EXPECT_TRUE(g.calculationValid);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("For this wheel is  qs = 17.656"), std::string::npos);
@@ -64,7 +65,7 @@ TEST(BendingFactors, DirectlyEnteredFactorsAreKept) {
     g.directYSg[2] = true;
     g.YSg[2] = 2.5;
     RecordingPort ui;
-    bendingFactors(g, ui);
+    testing::runStage(g, ui, bendingFactors);
     EXPECT_EQ(g.YF[2], 2.3);
     EXPECT_EQ(g.YS[1], 1.7);
     EXPECT_EQ(g.YSg[2], 2.5);
@@ -79,13 +80,34 @@ TEST(BendingFactors, SequenceEndsWhereTheRunStops) {
     g.xE[1] = 3; // no Teta for the pinion
     g.Ybeta = 0.9;
     RecordingPort ui;
-    bendingFactors(g, ui);
+    testing::runStage(g, ui, bendingFactors);
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(g.YF[2], 1.0);
     EXPECT_EQ(g.YS[1], 1.0);
     // Ybeta is the first factor of the sequence: formed before the form factors stop it.
     EXPECT_EQ(g.Ybeta, 1.0);
+}
+
+// YF1 entered in the Other factors dialog of the stop: the sequence goes on from the wheel's form
+// factor, as if it had not stopped (the wheel's values are those of the hand calculation).
+TEST(BendingFactors, SequenceGoesOnAfterTheFactorEnteredInTheDialogOfTheStop) {
+    GearPair g = externalPair();
+    g.xE[1] = 3; // no Teta for the pinion
+    RecordingPort ui;
+    ui.inDialog = [&](DialogId) {
+        g.directYF[1] = true;
+        g.YF[1] = 2.1;
+    };
+    EXPECT_TRUE(testing::runStage(g, ui, bendingFactors));
+    // The stop, then the pinion's YS from the substitute section (sFn1 was never formed: qs = 0).
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_NE(ui.messages[0].text.find("auxiliary angle Teta"), std::string::npos);
+    EXPECT_NE(ui.messages[1].text.find("Therefore YS1 can not be calculated"), std::string::npos);
+    EXPECT_EQ(g.YF[1], 2.1);
+    EXPECT_NEAR(g.YF[2], 1.384065, kTolerance);
+    EXPECT_NEAR(g.YS[2], 1.975169, kTolerance);
+    EXPECT_EQ(g.YDT, 1.0);
 }
 
 struct RimCase {

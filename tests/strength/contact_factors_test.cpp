@@ -7,6 +7,7 @@
 #include "strength/contact_factors.h"
 #include "strength/single_pair_factors.h"
 #include "strength_pairs.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -18,7 +19,7 @@ using testing::RecordingPort;
 TEST(ContactFactors, DefaultPairMatchesTheStandard) {
     GearPair g = externalPair();
     RecordingPort ui;
-    contactFactors(g, ui);
+    testing::runStage(g, ui, contactFactors);
     EXPECT_TRUE(g.calculationValid);
     EXPECT_TRUE(ui.messages.empty());
     // ISO 6336-2: ZE = 189.8 for steel on steel, ZH = 2.495 for a 20° spur pair without shift.
@@ -38,7 +39,7 @@ TEST(ContactFactors, InternalPairHasNoWheelFactor) {
     g.ZD = 1.4;
     g.M[2] = 0.8;
     RecordingPort ui;
-    contactFactors(g, ui);
+    testing::runStage(g, ui, contactFactors);
     EXPECT_EQ(g.ZD, 1.0);
     EXPECT_EQ(g.M[2], 1.0);
     // P1 = (0.60846 - 0.31416) (0.14846 + 1.15002 * 0.15708) with the annulus' negative z2.
@@ -50,7 +51,7 @@ TEST(ContactFactors, HelixFactor) {
     GearPair g = externalPair();
     g.Beta = degToRad(15);
     RecordingPort ui;
-    contactFactors(g, ui);
+    testing::runStage(g, ui, contactFactors);
     EXPECT_NEAR(g.Zbeta, 1 / std::sqrt(std::cos(degToRad(15))), 1e-12);
 }
 
@@ -61,7 +62,7 @@ TEST(ContactFactors, DirectlyEnteredSinglePairFactorsAreKept) {
     g.directZD = true;
     g.ZD = 1.25;
     RecordingPort ui;
-    contactFactors(g, ui);
+    testing::runStage(g, ui, contactFactors);
     EXPECT_EQ(g.ZB, 1.3);
     EXPECT_EQ(g.ZD, 1.25);
     EXPECT_EQ(g.M[1], 1.0); // not computed
@@ -186,7 +187,7 @@ TEST_P(ContactFactorStop, StopsTheRunInsteadOfAnUnusableFactor) {
         c.setUp(g);
         g.ZH = g.ZE = g.Zepsilon = 1.1;
         RecordingPort ui;
-        operation(g, ui);
+        testing::runStage(g, ui, operation);
         EXPECT_FALSE(g.calculationValid);
         EXPECT_EQ(ui.messageTexts(), c.messages);
         ASSERT_EQ(ui.dialogs.size(), 1u);

@@ -9,6 +9,7 @@
 #include "strength/form_factor.h"
 #include "strength/teta_search.h"
 #include "strength_pairs.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -69,8 +70,7 @@ TEST_P(CriticalSection, MatchesTheHandCalculation) {
     const SectionCase& c = GetParam();
     GearPair g = c.pair();
     RecordingPort ui;
-    PairParts parts(ui);
-    formFactors(g, parts);
+    testing::runStage(g, ui, formFactors);
     EXPECT_TRUE(g.calculationValid);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_NEAR(g.sFn[c.gear], c.sFn, kSectionTolerance);
@@ -92,7 +92,7 @@ TEST(FormFactor, DirectlyEnteredYFKeepsItsValueButTheSectionIsComputed) {
     g.directYF[1] = true;
     g.YF[1] = 2.2;
     RecordingPort ui;
-    formFactor(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return formFactor(run, 1); });
     EXPECT_EQ(g.YF[1], 2.2);
     EXPECT_NEAR(g.sFn[1], 7.778994, kSectionTolerance);
     EXPECT_NEAR(g.roF[1], 2.291811, kSectionTolerance);
@@ -135,12 +135,11 @@ TEST(FormFactor, TheWheelFirstGivesTheSameResults) {
          {externalPair, testing::helicalShiftedPair, +[] { return internalPair(2.150020); }}) {
         GearPair inOrder = pair();
         RecordingPort ui;
-        PairParts parts(ui);
-        formFactors(inOrder, parts);
+        testing::runStage(inOrder, ui, formFactors);
         GearPair wheelFirst = pair();
         wheelFirst.fepsilon = formFactorContactRatioFactor(wheelFirst.Epsilonbeta, wheelFirst.Epsilonalfan);
-        formFactor(wheelFirst, ui, 2);
-        formFactor(wheelFirst, ui, 1);
+        testing::runStage(wheelFirst, ui, [&](gearcap::Run& run) { return formFactor(run, 2); });
+        testing::runStage(wheelFirst, ui, [&](gearcap::Run& run) { return formFactor(run, 1); });
         EXPECT_TRUE(wheelFirst.calculationValid);
         EXPECT_EQ(wheelFirst.fepsilon, inOrder.fepsilon);
         using Field = PerGear<double> GearPair::*;
@@ -227,22 +226,19 @@ TEST(TetaRoot, TheSameBitsAsTheSearchThatEvaluatesEveryPoint) {
         }
 }
 
-// The parts of a run keep each gear's solved equation: the same G, H and zn take its root (here a
-// planted one), any other equation is solved, and an equation without root is not kept.
-TEST(TetaSearch, TakesTheRootOfTheSameEquationFromTheParts) {
-    RecordingPort ui;
-    PairParts parts(ui);
+// A run keeps each gear's solved equation: the same G, H and zn take its root (here a planted one),
+// any other equation is solved, and an equation without root is not kept.
+TEST(TetaSearch, TakesTheRootOfTheSameEquationFromTheRun) {
     GearPair g;
+    gearcap::Run run(g);
     const double G = -0.87;
     const double H = -0.8965536;
-    parts.values.solvedTeta[1] = PairPartValues::SolvedTeta{G, H, 20, 0.25};
-    EXPECT_EQ(tetaSearch(g, parts, 1, G, H, 20), 0.25);
-    EXPECT_EQ(tetaSearch(g, parts, 1, G, H, 21), tetaRoot(G, H, 21));
-    EXPECT_EQ(tetaSearch(g, parts, 2, G, H, 20), tetaRoot(G, H, 20));
-    EXPECT_EQ(tetaSearch(g, parts, 1, 0, -2, 20), std::nullopt);
-    EXPECT_EQ(tetaSearch(g, parts, 1, 0, -2, 20), std::nullopt);
-    EXPECT_EQ(ui.messages.size(), 2u);
-    EXPECT_EQ(parts.values.solvedTeta[1]->zn, 21);
+    run.parts.values.solvedTeta[1] = PairPartValues::SolvedTeta{G, H, 20, 0.25};
+    EXPECT_EQ(tetaSearch(run, 1, G, H, 20), 0.25);
+    EXPECT_EQ(tetaSearch(run, 1, G, H, 21), tetaRoot(G, H, 21));
+    EXPECT_EQ(tetaSearch(run, 2, G, H, 20), tetaRoot(G, H, 20));
+    EXPECT_EQ(tetaSearch(run, 1, 0, -2, 20), std::nullopt);
+    EXPECT_EQ(run.parts.values.solvedTeta[1]->zn, 21);
 }
 
 // x = 3 (pinion) and 4 (wheel) give F > 0.17 all over -0.08 ... 1.5 rad.
@@ -262,7 +258,7 @@ TEST_P(TetaFailure, AsksForTheFactorAndStopsWhenItIsNotEntered) {
     const int gear = GetParam();
     GearPair g = pairWithoutTeta();
     RecordingPort ui;
-    formFactor(g, ui, gear);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return formFactor(run, gear); });
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               "It is impossible to calculate the auxiliary angle Teta (see formula 29, part 3).\r\r"
@@ -285,7 +281,7 @@ TEST_P(TetaFailure, GoesOnWithTheFactorEnteredInTheDialog) {
         g.directYF[gear] = true;
         g.YF[gear] = 2.1;
     };
-    formFactor(g, ui, gear);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return formFactor(run, gear); });
     EXPECT_TRUE(g.calculationValid);
     EXPECT_EQ(g.YF[gear], 2.1);
     EXPECT_EQ(g.hFe[gear], 8);
@@ -300,7 +296,7 @@ TEST(FormFactor, NegativePowerBaseOfTheCutterStopsTheRunAtTheCutterShift) {
     g.x0 = -1.5;
     g.YF[2] = 1.8;
     RecordingPort ui;
-    formFactor(g, ui, 2);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return formFactor(run, 2); });
     EXPECT_FALSE(g.calculationValid);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
@@ -321,7 +317,7 @@ TEST(FormFactor, TipInsideTheBaseCircleStopsTheRunInsteadOfGivingNaN) {
     g.daEffective[1] = 60;
     g.YF[1] = 1.8;
     RecordingPort ui;
-    formFactor(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return formFactor(run, 1); });
     EXPECT_FALSE(g.calculationValid);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,

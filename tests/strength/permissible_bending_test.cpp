@@ -10,6 +10,7 @@
 #include "strength/life_cycles.h"
 #include "strength/permissible_stresses.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -30,7 +31,7 @@ class PermissibleBending : public ::testing::Test {
 TEST_F(PermissibleBending, CaseHardenedPinionReachesTheStaticLimitOf2500) {
     g.SigmaFlim[1] = 500;
     g.RzF[1] = 10;
-    permissibleBendingStresses(g, ui);
+    testing::runStage(g, ui, permissibleBendingStresses);
     ASSERT_TRUE(g.calculationValid);
     EXPECT_DOUBLE_EQ(g.YNstat[1], 2.5);
     EXPECT_NEAR(g.YdeltarelTst[1], 1.0, 1e-12); // 0.44·2 + 0.12
@@ -47,7 +48,7 @@ TEST_F(PermissibleBending, DirectlyEnteredStaticNotchFactorIsKept) {
     g.SigmaFlim[1] = 500;
     g.directYdeltarelTst[1] = true;
     g.YdeltarelTst[1] = 1.1;
-    permissibleBendingStresses(g, ui);
+    testing::runStage(g, ui, permissibleBendingStresses);
     EXPECT_EQ(g.YdeltarelTst[1], 1.1);
     EXPECT_NEAR(g.SigmaFPstat[1], 500 * 2 * 2.5 * 1.1, 1e-9);
 }
@@ -67,7 +68,7 @@ TEST_P(BendingLifeFactor, FollowsTheCourse) {
     g.NL[1] = c.N;
     g.spectrumMethod = c.spectrumMethod;
     g.qF[1] = c.qF;
-    permissibleBendingStresses(g, ui);
+    testing::runStage(g, ui, permissibleBendingStresses);
     ASSERT_TRUE(g.calculationValid);
     const double expected = std::isnan(c.expectedYN) ? g.SigmaFPstat[1] / g.SigmaFPref[1] : c.expectedYN;
     EXPECT_NEAR(g.YN[1], expected, 1e-9);
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PermissibleBending, HaibachStoresItsExponent) {
     g.NL[1] = 1e8;
     g.qF_[1] = 1;
-    permissibleBendingStresses(g, ui);
+    testing::runStage(g, ui, permissibleBendingStresses);
     EXPECT_NEAR(g.qF_[1], std::log(3e6 / 1e10) / std::log(0.85), 1e-12);
 }
 
@@ -100,7 +101,7 @@ TEST_F(PermissibleBending, SpectrumReachingTheStaticLimitIsHeldThere) {
     g.NFekv[2] = 5e7;
     g.levelSigmaF[1][3] = 5000; // spectrum level 1, the highest load
     g.levelSigmaF[2][3] = 100;
-    permissibleBendingStresses(g, ui);
+    testing::runStage(g, ui, permissibleBendingStresses);
     ASSERT_TRUE(g.calculationValid);
     EXPECT_EQ(g.SigmaFP[1], g.SigmaFPstat[1]);
     EXPECT_NEAR(g.YN[1], std::pow(3e6 / 1e8, 1 / g.qF_[1]), 1e-12); // unchanged
@@ -113,7 +114,7 @@ TEST_F(PermissibleBending, StaticLimitNotAboveTheReferenceStopsTheRun) {
     g.Rm[1] = 500; // YN1stat = 500/(425·2) < 1
     chooseMaterialKind(g, 2, kOtherMaterialKind);
     g.Rm[2] = 500;
-    permissibleBendingStresses(g, ui);
+    testing::runStage(g, ui, permissibleBendingStresses);
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(ui.messageTexts(),
               std::vector<std::string>{"Reference stress limit SigmaFP1ref can not be greater than the "
@@ -123,7 +124,7 @@ TEST_F(PermissibleBending, StaticLimitNotAboveTheReferenceStopsTheRun) {
 TEST_F(PermissibleBending, TheWheelIsTestedWhenThePinionPasses) {
     g.directYdeltarelTref[2] = true;
     g.YdeltarelTref[2] = 3;
-    permissibleBendingStresses(g, ui);
+    testing::runStage(g, ui, permissibleBendingStresses);
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(ui.messageTexts(),
               std::vector<std::string>{"Reference stress limit SigmaFP2ref can not be greater than the "
@@ -132,7 +133,7 @@ TEST_F(PermissibleBending, TheWheelIsTestedWhenThePinionPasses) {
 
 TEST_F(PermissibleBending, MissingYieldLimitStopsTheRunAtTheMaterialDialog) {
     chooseMaterialKind(g, 2, 5); // V: Re = 0 until entered
-    permissibleBendingStresses(g, ui);
+    testing::runStage(g, ui, permissibleBendingStresses);
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Wheel material yield limit is missing"});
     ASSERT_EQ(ui.dialogs.size(), 1u);
@@ -161,7 +162,7 @@ TEST_F(PermissibleBending, FactorsAtTheRequiredLifeLieOnTheLogLine) {
     EXPECT_EQ(factorAtLife(1.0, 0.9567, 1e3, 1e3, 3e6), 1.0);
     EXPECT_EQ(factorAtLife(0.98, 0.98, 1e5, 1e3, 3e6), 0.98);
     g.NL[1] = std::sqrt(1e3 * 3e6);
-    permissibleBendingStresses(g, ui);
+    testing::runStage(g, ui, permissibleBendingStresses);
     EXPECT_NEAR(g.YRrelT[1], std::sqrt(g.YRrelTref[1]), 1e-12);
     EXPECT_NEAR(g.YdeltarelT[1], std::sqrt(g.YdeltarelTref[1] * g.YdeltarelTst[1]), 1e-12);
 }

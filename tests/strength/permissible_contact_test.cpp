@@ -12,6 +12,7 @@
 #include "strength/permissible_stresses.h"
 #include "strength/work_hardening.h"
 #include "support/recording_port.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -41,7 +42,7 @@ TEST(ContactConstants, FollowTheAllowableStressNumber) {
 }
 
 TEST_F(PermissibleContact, DefaultCaseHardenedPairByHand) {
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     ASSERT_TRUE(g.calculationValid);
     EXPECT_EQ(g.CZL[1], 0.91);
     EXPECT_NEAR(g.CZV[1], 0.93, 1e-15);
@@ -114,7 +115,7 @@ TEST_P(WorkHardening, OfTheWheel) {
     }
     g.hardness[1] = c.HB1;
     g.hardness[2] = c.HB2;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     EXPECT_NEAR(g.ZW2ref, c.ZW2ref, 1e-12);
     EXPECT_NEAR(g.ZW2stat, c.ZW2stat, 1e-12);
 }
@@ -149,7 +150,7 @@ TEST_F(PermissibleContact, WorkHardeningAtTheRequiredLifeAndInTheWheelsLimits) {
     g.hardness[2] = 300;
     g.RzH[1] = g.RzH[2] = 0.5;
     g.NL[2] = std::sqrt(1e5 * 5e7); // halfway in log N: the geometric mean
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     ASSERT_TRUE(g.calculationValid);
     EXPECT_NEAR(g.ZW[2], std::sqrt(1.1 * 1.025), 1e-12);
     EXPECT_NEAR(g.SigmaHPstat[2], 1500 * 1.6 * 1.025, 1e-9);
@@ -163,14 +164,14 @@ TEST_F(PermissibleContact, APinionSofterThanTheWheelReportsZW2OfOne) {
     g.hardnessUnit[2] = "HWB";
     g.hardness[2] = 300;
     g.RzH[1] = g.RzH[2] = 0.5;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     ASSERT_NEAR(g.ZW2ref, 1.1, 1e-12);
     g.materialType[1] = "V";
     g.hardnessUnit[1] = "HWB";
     g.hardness[1] = 250;
     for (double N : {1e4, 1e6, 1e9}) {
         g.NL[2] = N;
-        permissibleContactStresses(g, ui);
+        testing::runStage(g, ui, permissibleContactStresses);
         EXPECT_EQ(g.ZW2ref, 1) << N;
         EXPECT_EQ(g.ZW2stat, 1) << N;
         EXPECT_EQ(g.ZW[2], 1) << N;
@@ -180,7 +181,7 @@ TEST_F(PermissibleContact, APinionSofterThanTheWheelReportsZW2OfOne) {
 TEST_F(PermissibleContact, DirectlyEnteredWorkHardeningIsKeptUnlimited) {
     g.directZW2ref = true;
     g.ZW2ref = 1.3;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     EXPECT_EQ(g.ZW2ref, 1.3);
     EXPECT_EQ(g.ZW2stat, 1);
 }
@@ -191,7 +192,7 @@ TEST_F(PermissibleContact, FiftyDegreeViscosityIsTurnedInto40ForTheEquivalentRou
     g.hardness[2] = 300;
     g.viscosityAt50 = true;
     g.nu50 = 61.273;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     EXPECT_NEAR(g.nu40, 100.136, 1e-3);
 }
 
@@ -210,7 +211,7 @@ TEST_P(ContactLifeFactor, FollowsTheCourse) {
     if (c.pitting) setPittingAllowed(g, 1, true);
     g.NL[1] = c.N;
     g.spectrumMethod = c.spectrumMethod;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     ASSERT_TRUE(g.calculationValid);
     const double stat = g.SigmaHPstat[1];
     const double ref = g.SigmaHPref[1];
@@ -240,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PermissibleContact, FiniteLifeLineJoinsTheStaticPointAndTheKnee) {
     g.NL[1] = std::sqrt(1e5 * 5e7);
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     EXPECT_NEAR(g.SigmaHP[1], std::sqrt(g.SigmaHPstat[1] * g.SigmaHPref[1]), 1e-9);
     EXPECT_NEAR(g.ZN[1], g.SigmaHP[1] / g.SigmaHPref[1], 1e-12);
 }
@@ -251,7 +252,7 @@ TEST_F(PermissibleContact, PittingCourseIsContinuousAtTheBendAndAtItsStaticEnd) 
     setPittingAllowed(g, 1, true);
     const auto permissibleAtCycles = [&](double N) {
         g.NL[1] = N;
-        permissibleContactStresses(g, ui);
+        testing::runStage(g, ui, permissibleContactStresses);
         return g.SigmaHP[1];
     };
     const double atTheBend = permissibleAtCycles(1e7);
@@ -274,7 +275,7 @@ TEST_F(PermissibleContact, PittingCourseNeverRisesAboveTheStaticLimit) {
     g.ZLref[1] = 1.3;
     g.ZVref[1] = g.ZRref[1] = 1;
     g.NL[1] = 1e7;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     ASSERT_TRUE(g.calculationValid);
     EXPECT_EQ(g.SigmaHP[1], g.SigmaHPstat[1]);
     // 1e9 (ref / stat)^qHpit = 1e9 (1.3 / 1.6)^(ln 100 / ln 1.3)
@@ -284,7 +285,7 @@ TEST_F(PermissibleContact, PittingCourseNeverRisesAboveTheStaticLimit) {
 TEST_F(PermissibleContact, HaibachStoresItsExponent) {
     g.NL[1] = 1e9;
     g.qH_[1] = 1;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     EXPECT_NEAR(g.qH_[1], std::log(5e7 / 1e10) / std::log(0.85), 1e-12);
 }
 
@@ -293,7 +294,7 @@ TEST_F(PermissibleContact, SpectrumReachingTheStaticLimitIsHeldThere) {
     g.p = 2;
     g.NHekv[1] = g.NHekv[2] = 1e8;
     g.levelSigmaH[2][2] = 2400;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     EXPECT_EQ(g.SigmaHP[2], g.SigmaHPstat[2]);
     EXPECT_LT(g.SigmaHP[1], g.SigmaHPref[1]);
 }
@@ -304,7 +305,7 @@ TEST_F(PermissibleContact, StaticLimitNotAboveTheReferenceStopsTheRun) {
         g.ZLref[gear] = g.ZVref[gear] = g.ZRref[gear] = 1.2; // 1.728 > 1.6
     }
     g.ZLref[1] = 1; // the pinion passes
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(ui.messageTexts(),
               std::vector<std::string>{"Reference stress limit SigmaHP2ref can not be greater than the "
@@ -312,7 +313,7 @@ TEST_F(PermissibleContact, StaticLimitNotAboveTheReferenceStopsTheRun) {
     ui.clear();
     g.calculationValid = true;
     g.ZLref[1] = 1.2;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     EXPECT_EQ(ui.messageTexts(),
               std::vector<std::string>{"Reference stress limit SigmaHP1ref can not be greater than the "
                                        "static stress limit SigmaHP1stat"});
@@ -323,7 +324,7 @@ TEST_F(PermissibleContact, StaticLifeFactorFollowsTheClassAtEveryRun) {
     g.materialType[2] = "0";
     g.ZNstat[2] = 1.45;
     g.ZNstat[1] = 1.6;
-    permissibleContactStresses(g, ui);
+    testing::runStage(g, ui, permissibleContactStresses);
     EXPECT_EQ(g.ZNstat[1], 1.1);
     EXPECT_EQ(g.ZNstat[2], 1.45);
 }

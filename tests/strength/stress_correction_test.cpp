@@ -5,6 +5,7 @@
 
 #include "strength/stress_correction.h"
 #include "strength_pairs.h"
+#include "support/run_stage.h"
 
 namespace gearcap {
 namespace {
@@ -72,7 +73,7 @@ TEST_P(StressCorrectionFactor, FollowsTheNotchParameter) {
     GearPair g = c.internal ? internalPair(2.150020) : externalPair();
     setSection(g, c.gear, c.section);
     RecordingPort ui;
-    stressCorrectionFactor(g, ui, c.gear);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return stressCorrectionFactor(run, c.gear); });
     EXPECT_NEAR(g.qs[c.gear], c.qs, 1e-6);
     EXPECT_NEAR(g.YS[c.gear], c.YS, 1e-6);
     EXPECT_TRUE(g.calculationValid);
@@ -94,7 +95,7 @@ TEST(StressCorrection, BothGearsAtTheUpperLimitShowBothMessages) {
         setSection(g, gear, {16, 1, 8});
     RecordingPort ui;
     for (int gear : {1, 2})
-        stressCorrectionFactor(g, ui, gear);
+        testing::runStage(g, ui, [&](gearcap::Run& run) { return stressCorrectionFactor(run, gear); });
     EXPECT_EQ(ui.messageTexts(),
               (std::vector<std::string>{qsMessage("pinion", "8.000", 1), qsMessage("wheel", "8.000", 2)}));
     EXPECT_TRUE(g.calculationValid);
@@ -106,7 +107,7 @@ TEST(StressCorrection, ZeroFilletRadiusAsksForTheFactorInsteadOfGivingInfinity) 
     g.YS[1] = 1.9;
     g.qs[1] = 1.7;
     RecordingPort ui;
-    stressCorrectionFactor(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return stressCorrectionFactor(run, 1); });
     EXPECT_FALSE(g.calculationValid);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
@@ -126,7 +127,7 @@ TEST(StressCorrection, ZeroFilletRadiusGoesOnWithTheFactorEnteredInTheDialog) {
         g.directYS[2] = true;
         g.YS[2] = 2.05;
     };
-    stressCorrectionFactor(g, ui, 2);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return stressCorrectionFactor(run, 2); });
     EXPECT_TRUE(g.calculationValid);
     EXPECT_EQ(g.YS[2], 2.05);
 }
@@ -157,7 +158,7 @@ TEST_P(NotchFactor, RaisesYSByTheNotchDepth) {
     g.Rog[1] = c.Rog;
     g.tg[1] = c.tg;
     RecordingPort ui;
-    notchStressCorrectionFactor(g, ui, 1);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return notchStressCorrectionFactor(run, 1); });
     EXPECT_NEAR(g.YSg[1], c.YSg, 1e-12);
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -173,7 +174,7 @@ TEST(StressCorrection, NotchTooDeepForTheFormulaAsksForYSg) {
     g.Rog[2] = 0.2;
     g.tg[2] = 1.0;
     RecordingPort ui;
-    notchStressCorrectionFactor(g, ui, 2);
+    testing::runStage(g, ui, [&](gearcap::Run& run) { return notchStressCorrectionFactor(run, 2); });
     EXPECT_FALSE(g.calculationValid);
     EXPECT_EQ(g.YSg[2], 2.4);
     ASSERT_EQ(ui.messages.size(), 1u);

@@ -8,6 +8,7 @@
 #include "materials/sn_class_parameters.h"
 #include "run/defaults.h"
 #include "run/spectrum_stage.h"
+#include "support/run_stage.h"
 
 namespace gearcap::testing {
 
@@ -36,7 +37,7 @@ inline GearPair evaluatedSpectrum(const FallingSpectrum& s, UserPort& ui) {
         g.spectrumX[i] = cumulative;
         g.levelSpeed[i] = 1000;
     }
-    spectrumStage(g, ui);
+    testing::runStage(g, ui, spectrumStage);
     return g;
 }
 

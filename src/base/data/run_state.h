@@ -10,7 +10,6 @@ namespace gearcap {
 
 struct RunState {
     bool calculationValid = true;
-    bool calculationRunning = false;
     bool inputsComplete = true;
     int validityWarnings = 0;
     std::array<int, kLoadCases> destructionCount{};
@@ -24,7 +23,8 @@ struct RunState {
 
     template <class Self, class V> static void fields(Self& s, V&& v) {
         v("calculationValid", s.calculationValid);
-        v("calculationRunning", s.calculationRunning);
+        // Listed as the flag of a run under way, which a run that stopped never cleared.
+        v("calculationRunning", !s.calculationValid);
         v("inputsComplete", s.inputsComplete);
         v("validityWarnings", s.validityWarnings);
         static constexpr const char* kCaseNames[kLoadCases] = {"F1", "H1", "F2", "H2"};
