@@ -41,7 +41,7 @@ struct CsvOptions {
     // Where a sort of more rows than memory holds puts its temporary files.
     std::filesystem::path sortFolder;
     // The text of a sort run held in memory before it goes to a file.
-    std::size_t sortRunBytes = 24u << 20;
+    std::size_t sortRunBytes = 16u << 20;
 };
 
 class CsvStudySink : public RowSink {
