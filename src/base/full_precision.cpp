@@ -50,7 +50,7 @@ std::uint64_t scaledRounded(std::uint64_t m, int k, int p) {
 // The eight digits of `n` (below 10^8) as ASCII in the bytes of a word, the first digit in the
 // lowest byte: the divisions by 10^4, 10^2 and 10 done at once on the word's lanes by multiplying,
 // as a loop of divisions cost as much again as the rest of the formatting.
-std::uint64_t eightDigits(std::uint32_t n) {
+[[gnu::always_inline]] inline std::uint64_t eightDigits(std::uint32_t n) {
     const std::uint64_t halves = n / 10000 | static_cast<std::uint64_t>(n % 10000) << 32;
     const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
     const std::uint64_t quarters = hundreds | (halves - hundreds * 100) << 16;
