@@ -31,11 +31,8 @@ constexpr std::array<u128, kMaxScale + 1> kPowersOfTen = [] {
     return powers;
 }();
 
-void appendByLibrary(std::string& text, double value) {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, kDigits);
-    text.append(buffer.data(), result.ptr);
+char* writeByLibrary(char* out, double value) {
+    return std::to_chars(out, out + kFullPrecisionRoom, value, std::chars_format::general, kDigits).ptr;
 }
 
 // m / 2^k * 10^p rounded to the nearest whole number, ties to even, as printf rounds the exact value.
@@ -76,15 +73,13 @@ int writeDigits(char* d, std::uint64_t digits) {
 }
 
 // The 17 digits of `digits` (10^16 <= digits < 10^17) in printf's "%g" form for the decimal exponent
-// `exponent` (-6 .. 16) appended to `text`: fixed point from 10^-4 on, else d.ddde-0X; trailing zeros
-// dropped.
-void appendDigits(std::string& text, std::uint64_t digits, int exponent, bool negative) {
+// `exponent` (-6 .. 16) written from `out` on: fixed point from 10^-4 on, else d.ddde-0X; trailing
+// zeros dropped. Its end.
+char* writeGeneral(char* out, std::uint64_t digits, int exponent, bool negative) {
     // Pieces are copied 17 bytes at a time, which the compiler does in a few moves, and the text
-    // then ends where the piece does: both arrays have room for the bytes beyond.
+    // then ends where the piece does: the digits and the room have space for the bytes beyond.
     char d[2 * kDigits];
     const int used = writeDigits(d, digits);
-    char buffer[3 * kDigits];
-    char* out = buffer;
     if (negative) *out++ = '-';
     const auto copy = [&out](const char* from, int count) {
         std::memcpy(out, from, kDigits);
@@ -109,30 +104,35 @@ void appendDigits(std::string& text, std::uint64_t digits, int exponent, bool ne
         copy("e-0______________", 3);
         *out++ = static_cast<char>('0' - exponent);
     }
-    text.append(buffer, static_cast<std::size_t>(out - buffer));
+    return out;
 }
 
 } // namespace
 
-void appendFullPrecision(std::string& text, double value) {
+char* writeFullPrecision(char* out, double value) {
     const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     // Zero, subnormals, infinities and NaN go to the library.
-    if (biased == 0 || biased == 0x7ff) return appendByLibrary(text, value);
+    if (biased == 0 || biased == 0x7ff) return writeByLibrary(out, value);
     const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
     const int q = biased - 1075; // value = m * 2^q
     // floor(log10(2^(q + 52))): the decimal exponent or one below it.
     const int exponentBelow = ((q + 52) * 78913) >> 18;
     // Integers from 2^53 on and values below 10^-6 go to the library.
-    if (q > 0 || exponentBelow < -6) return appendByLibrary(text, value);
+    if (q > 0 || exponentBelow < -6) return writeByLibrary(out, value);
     int exponent = exponentBelow;
     std::uint64_t digits = scaledRounded(m, -q, kDigits - 1 - exponent);
     if (digits >= kAbove17) {
         ++exponent;
         digits = scaledRounded(m, -q, kDigits - 1 - exponent);
     }
-    if (digits < kLowest17 || digits >= kAbove17) return appendByLibrary(text, value);
-    appendDigits(text, digits, exponent, (bits >> 63) != 0);
+    if (digits < kLowest17 || digits >= kAbove17) return writeByLibrary(out, value);
+    return writeGeneral(out, digits, exponent, (bits >> 63) != 0);
+}
+
+void appendFullPrecision(std::string& text, double value) {
+    char buffer[kFullPrecisionRoom];
+    text.append(buffer, static_cast<std::size_t>(writeFullPrecision(buffer, value) - buffer));
 }
 
 std::string fullPrecision(double value) {

@@ -1,7 +1,10 @@
 // The columns of a study's table and the cells of a row.
 #include "study/study_layout.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 
 #include "base/full_precision.h"
 #include "base/number_text.h"
@@ -15,20 +18,35 @@ namespace {
 constexpr std::array<std::string_view, 5> kCandidateNames{"mn", "z1", "Beta", "bd", "z2"};
 constexpr std::array<std::string_view, 3> kChoiceNames{"x1", "x2", "u"};
 
+constexpr std::string_view kCsvSpecial = ",\"\r\n";
+
 // A message's "\r" line breaks become blanks, so that every row stays one line; a field with a
-// comma or a quote is quoted.
-void appendCsvField(std::string& line, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        line += text;
-        return;
+// comma or a quote is quoted. Written from `out` on, which has room for twice the text and two
+// quotes; the end.
+char* writeCsvField(char* out, std::string_view text) {
+    if (text.find_first_of(kCsvSpecial) == std::string_view::npos) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
     }
     const bool quoted = text.find_first_of(",\"") != std::string_view::npos;
-    if (quoted) line += '"';
+    if (quoted) *out++ = '"';
     for (char c : text) {
-        if (c == '"') line += '"';
-        line += c == '\r' || c == '\n' ? ' ' : c;
+        if (c == '"') *out++ = '"';
+        *out++ = c == '\r' || c == '\n' ? ' ' : c;
     }
-    if (quoted) line += '"';
+    if (quoted) *out++ = '"';
+    return out;
+}
+
+char* writeText(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+void appendCsvField(std::string& line, std::string_view text) {
+    const std::size_t start = line.size();
+    line.resize(start + 2 * text.size() + 2);
+    line.resize(static_cast<std::size_t>(writeCsvField(line.data() + start, text) - line.data()));
 }
 
 } // namespace
@@ -72,6 +90,19 @@ StudyLayout::StudyLayout(StudyPlan plan, Requirement requirement)
     strides_.assign(plan_.variations.size(), 1);
     for (std::size_t k = plan_.variations.size(); k-- > 1;)
         strides_[k - 1] = strides_[k] * plan_.variations[k].values.size();
+    // The variant number, the inputs quoted at worst, the state, the results, passes, the commas.
+    lineBytes_ =
+        20 + 8 + kStudyResultCount * kFullPrecisionLength + kFullPrecisionRoom + 4 + names_.size() + 1;
+    for (const Variation& variation : plan_.variations) {
+        bool plain = true;
+        std::size_t longest = 0;
+        for (const std::string& value : variation.values) {
+            plain = plain && value.find_first_of(kCsvSpecial) == std::string::npos;
+            longest = std::max(longest, value.size());
+        }
+        plainInputs_.push_back(plain);
+        lineBytes_ += 2 * longest + 2;
+    }
 }
 
 std::optional<std::size_t> StudyLayout::columnIndex(std::string_view name) const {
@@ -226,26 +257,31 @@ void StudyLayout::appendCsvLine(const VariantRow& row, std::string& line) const 
         line += '\n';
         return;
     }
-    line += std::to_string(row.index + 1);
+    // Written through a pointer into room made at once: some thirty appends a row, each checking
+    // the string's room, cost a tenth of the row.
+    const std::size_t start = line.size();
+    line.resize(start + lineBytes_ + 2 * row.message.size() + 2);
+    char* out = line.data() + start;
+    const auto variant = std::to_chars(out, out + 20, row.index + 1);
+    out = variant.ptr;
     for (std::size_t k = 0; k < plan_.variations.size(); ++k) {
-        line += ',';
-        appendCsvField(line, inputText(row.index, k));
+        *out++ = ',';
+        const std::string& value = inputText(row.index, k);
+        out = plainInputs_[k] ? writeText(out, value) : writeCsvField(out, value);
     }
-    line += ',';
-    line += stateText(row.state);
-    line += ',';
-    appendCsvField(line, row.message);
+    *out++ = ',';
+    out = writeText(out, stateText(row.state));
+    *out++ = ',';
+    out = writeCsvField(out, row.message);
     const bool valid = row.state == VariantState::Valid;
     for (std::size_t k = 0; k < kStudyResultCount; ++k) {
-        line += ',';
+        *out++ = ',';
         if (!valid) continue;
-        if (row.hidden[k])
-            line += "----";
-        else
-            appendFullPrecision(line, row.results[k]);
+        out = row.hidden[k] ? writeText(out, "----") : writeFullPrecision(out, row.results[k]);
     }
-    if (requirement_.given) line += passes(row) ? ",yes" : ",no";
-    line += '\n';
+    if (requirement_.given) out = writeText(out, passes(row) ? ",yes" : ",no");
+    *out++ = '\n';
+    line.resize(static_cast<std::size_t>(out - line.data()));
 }
 
 } // namespace gearcap

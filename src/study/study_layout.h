@@ -83,6 +83,10 @@ class StudyLayout {
     std::vector<Column> columns_;
     // The variants from one value of each variation to its next: the product of the later counts.
     std::vector<std::uint64_t> strides_;
+    // Whether every value of the variation goes into the CSV as it is (no comma, quote or line break).
+    std::vector<bool> plainInputs_;
+    // The most bytes of a CSV line but its message.
+    std::size_t lineBytes_ = 0;
 };
 
 } // namespace gearcap
