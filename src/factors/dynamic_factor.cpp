@@ -10,6 +10,7 @@
 #include "factors/accuracy.h"
 #include "factors/running_in.h"
 #include "geometry/dimensions.h"
+#include "geometry/pitch_line_velocity.h"
 
 namespace gearcap {
 
@@ -97,17 +98,28 @@ double KvUpperLimitB(double Kv, double N, double NS) {
     return (N < NS || N >= 1.5) && Kv > 2 ? 2.0 : Kv;
 }
 
+double resonanceSpeed(const GearPair& g) {
+    return 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
+}
+
+StageResult resonanceRatioB(Run& run, int level, double Ft, double n, Deviations deviations, double& N) {
+    GearPair& g = run.g;
+    if (auto stop = meshStiffness(run)) return stop;
+    const double w = Ft / g.b;
+    if (deviations == Deviations::Update) updateDeviations(run);
+    KvCoefficientsB(run, level, w);
+    g.nE1 = resonanceSpeed(g);
+    N = n / g.nE1;
+    g.NS = mainResonanceLimit(w);
+    return kGoOn;
+}
+
 StageResult KvMethodB(Run& run) {
     GearPair& g = run.g;
     reducedMass(run);
     if (!(g.mred > 0) || !std::isfinite(g.mred)) return cannotBeCalculated("mred");
-    if (auto stop = meshStiffness(run)) return stop;
-    const double w = g.Ftjm * g.KA / g.b;
-    updateDeviations(run);
-    KvCoefficientsB(run, 1, w);
-    g.nE1 = 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
-    const double N = g.n1 / g.nE1;
-    g.NS = mainResonanceLimit(w);
+    double N = 0;
+    if (auto stop = resonanceRatioB(run, 1, g.Ftjm * g.KA, g.n1, Deviations::Update, N)) return stop;
     if (g.directKv) return kGoOn;
     const double Kv = KvUpperLimitB(std::max(KvOfResonanceRatio(g, N), 1.0), N, g.NS);
     if (auto stop = unlessFinite(Kv, "Kv")) return stop;
@@ -138,7 +150,7 @@ double KvOfVelocityC(GearPair& g, double v, double w) {
 StageResult KvMethodC(Run& run) {
     GearPair& g = run.g;
     // Method C has no upper limit.
-    const double Kv = std::max(KvOfVelocityC(g, g.d[1] * kPi * g.n1 / 60000, lineLoadC(g)), 1.0);
+    const double Kv = std::max(KvOfVelocityC(g, pitchLineVelocity(g.d[1], g.n1), lineLoadC(g)), 1.0);
     if (g.directKv) return kGoOn;
     if (auto stop = unlessFinite(Kv, "Kv")) return stop;
     g.Kv = Kv;

@@ -8,6 +8,18 @@
 
 namespace gearcap {
 
+// Whether a level routine brings the working deviations up to date first (updateDeviations), or
+// its caller did so and keeps them: a caller that runs the routines on many levels or passes of
+// one pair updates them once.
+enum class Deviations { Update, Current };
+
+// The resonance speed nE1 of the pinion (1/min) from cgamaalfa and mred, ISO 6336-1 eq. 6.
+double resonanceSpeed(const GearPair& g);
+// Method B for the pair and for a spectrum level at the force Ft (N) and pinion speed n (1/min), with
+// the running-in of `level` (1 for the pair): the stiffness, Cv1..Cv7, Bp, Bf, Bk, nE1 and NS, and
+// the resonance ratio N = n / nE1. The reduced mass must be current; stops without a stiffness.
+StageResult resonanceRatioB(Run& run, int level, double Ft, double n, Deviations deviations, double& N);
+
 // Kv of the pair by method B, with mred, the stiffness, Cv1..Cv7, Bp, Bf, Bk, nE1 and NS; stops when
 // the reduced mass, the stiffness or Kv cannot be computed.
 StageResult KvMethodB(Run& run);

@@ -16,6 +16,7 @@
 #include "factors/transverse_factors.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
+#include "geometry/pitch_line_velocity.h"
 #include "strength/contact_factors.h"
 
 namespace gearcap {
@@ -50,13 +51,9 @@ StageResult KvOfLevelB(Run& run, int level, Deviations deviations) {
         return kGoOn;
     }
     reducedMass(run);
-    if (auto stop = meshStiffness(run)) return stop;
-    const double w = g.FtLevel[level] / g.b;
-    if (deviations == Deviations::Update) updateDeviations(run);
-    KvCoefficientsB(run, level, w);
-    g.nE1 = 30000 / (kPi * g.z[1]) * std::sqrt(g.cgamaalfa / g.mred);
-    const double N = g.levelSpeed[level] / g.nE1;
-    g.NS = mainResonanceLimit(w);
+    double N = 0;
+    if (auto stop = resonanceRatioB(run, level, g.FtLevel[level], g.levelSpeed[level], deviations, N))
+        return stop;
     const double Kv = g.directKv ? g.KvLevel[level] : std::max(KvOfResonanceRatio(g, N), 1.0);
     return storeLevel(g.KvLevel, level, KvUpperLimitB(Kv, N, g.NS), "Kv");
 }
@@ -68,7 +65,7 @@ StageResult KvOfLevelC(Run& run, int level) {
         return kGoOn;
     }
     if (g.directKv) return kGoOn;
-    const double v = g.d[1] * kPi * g.levelSpeed[level] / 60000;
+    const double v = pitchLineVelocity(g.d[1], g.levelSpeed[level]);
     const double w = std::max(g.FtLevel[level] / g.b, 100.0);
     return storeLevel(g.KvLevel, level, std::max(KvOfVelocityC(g, v, w), 1.0), "Kv");
 }

@@ -3,14 +3,10 @@
 
 #include "base/gear_pair.h"
 #include "base/run.h"
+#include "factors/dynamic_factor.h"
 #include "factors/face_load_factor.h"
 
 namespace gearcap {
-
-// Whether a level routine brings the working deviations up to date first (updateDeviations), or
-// its caller did so and keeps them: a caller that runs the routines on many levels or passes of
-// one pair updates them once.
-enum class Deviations { Update, Current };
 
 // A level whose force is at least 1/1000 N; the others keep the neutral factors 1.
 bool levelCarriesLoad(const GearPair& g, int level);

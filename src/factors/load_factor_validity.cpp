@@ -52,7 +52,7 @@ void RackIsIso53(GearPair& g) {
 }
 
 void checkPairDynamicFactor(GearPair& g) {
-    g.v = pitchLineVelocity(g, g.n1);
+    g.v = pitchLineVelocity(g.d[1], g.n1);
     const double vzu = velocityTerm(g, g.n1);
     if (kvByMethodC(g))
         checkMethodC(g, vzu);

@@ -12,6 +12,7 @@
 
 #include "base/angles.h"
 #include "factors/accuracy.h"
+#include "geometry/pitch_line_velocity.h"
 #include "materials/material_class.h"
 
 namespace gearcap {
@@ -82,15 +83,14 @@ double runningInAllowance(RunningIn kind, std::string_view materialCode, double 
     return allowanceOfRow(kind, runningInRow(materialCode), SigmaHlim, f, v, previous);
 }
 
-double pitchLineVelocity(const GearPair& g, int level) {
+double velocityAtLevel(const GearPair& g, int level) {
     const bool levelSpeed = spectrumLoading(g) && level >= 1 && level <= kMaxLevels;
-    const double n = levelSpeed ? g.levelSpeed[level] : g.n1;
-    return g.d[1] * kPi * n / 60000;
+    return pitchLineVelocity(g.d[1], levelSpeed ? g.levelSpeed[level] : g.n1);
 }
 
 void prepareRunningIn(Run& run, GoverningDeviation kind, int level) {
     GearPair& g = run.g;
-    g.v = pitchLineVelocity(g, level);
+    g.v = velocityAtLevel(g, level);
     checkIso1328Range(run, Iso1328Kind::PitchAndProfile);
     const bool pitch = kind == GoverningDeviation::Pitch;
     if (pitch) {
@@ -119,7 +119,7 @@ void prepareRunningIn(Run& run, GoverningDeviation kind, int level) {
 
 ProfileAndPitchRunningIn profileAndPitchRunningIn(Run& run, int level) {
     GearPair& g = run.g;
-    const double v = pitchLineVelocity(g, level);
+    const double v = velocityAtLevel(g, level);
     const double fProfile = largerMagnitude(g.ffalfaT[1], g.ffalfaT[2]);
     const double fPitch = largerMagnitude(g.fpb[1], g.fpb[2]);
     PairPartValues::KvRunningIn& known = run.parts.values.kvRunningIn;
@@ -144,7 +144,7 @@ ProfileAndPitchRunningIn profileAndPitchRunningIn(Run& run, int level) {
 namespace {
 
 void helixRunningInOfRows(GearPair& g, const PerGear<int>& rows, int level) {
-    g.v = pitchLineVelocity(g, level);
+    g.v = velocityAtLevel(g, level);
     for (int gear : {1, 2})
         g.ybeta[gear] =
             allowanceOfRow(RunningIn::Helix, rows[gear], g.SigmaHlim[gear], g.Fbetax, g.v, g.ybeta[gear]);

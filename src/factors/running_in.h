@@ -27,8 +27,8 @@ double runningInAllowance(RunningIn kind, std::string_view materialCode, double 
 // Level number that stands for the pinion speed n1 in the running-in of the helix.
 constexpr int kPinionSpeedLevel = 22;
 
-// v = d1 pi n / 60000, n being the speed of `level` for a load spectrum, else n1 (m/s).
-double pitchLineVelocity(const GearPair& g, int level);
+// The pinion's pitch line velocity v (m/s) at the speed of `level` for a load spectrum, else at n1.
+double velocityAtLevel(const GearPair& g, int level);
 
 // v, the range check of the working deviations, the governing deviation fpb (and ffalfa for the
 // profile) and the running-in allowances yalfa1, yalfa2, yalfa for spectrum level `level` (1 when

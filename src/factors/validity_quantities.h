@@ -5,6 +5,7 @@
 
 #include "base/angles.h"
 #include "base/gear_pair.h"
+#include "geometry/pitch_line_velocity.h"
 
 namespace gearcap {
 
@@ -13,15 +14,10 @@ inline double normalWorkingPressureAngle(const GearPair& g) {
     return std::atan(std::tan(g.Alfawt) * std::cos(std::atan(std::tan(g.Beta) * g.dw[1] / g.d[1])));
 }
 
-// The pitch line velocity v (m/s) at pinion speed n (1/min).
-inline double pitchLineVelocity(const GearPair& g, double n) {
-    return kPi * g.d[1] * n / 60000;
-}
-
 // (v z1 / 100) sqrt(u² / (1 + u²)) of ISO 6336-1 at pinion speed n (1/min), m/s.
 inline double velocityTerm(const GearPair& g, double n) {
     const double u2 = g.u * g.u;
-    return pitchLineVelocity(g, n) * g.z[1] / 100 * std::sqrt(u2 / (1 + u2));
+    return pitchLineVelocity(g.d[1], n) * g.z[1] / 100 * std::sqrt(u2 / (1 + u2));
 }
 
 } // namespace gearcap

@@ -86,24 +86,30 @@ StageResult factorsAt(Run& run, const CaseStresses& stresses, EquivalentFactorSe
     return kGoOn;
 }
 
-void storeEquivalentFactors(GearPair& g, const EquivalentFactorSet& set) {
-    g.Kvekv = set.Kv;
-    g.KHbetaekv = set.KHbeta;
-    g.KFbetaekv = set.KFbeta;
-    g.KHalfaekv = set.KHalfa;
-    g.KFalfaekv = set.KFalfa;
-    g.KHekv = set.KH();
-    g.KFekv = set.KF();
-}
+// The fields of the data set that hold a set of the seven factors.
+struct FactorFields {
+    double GearPair::*Kv;
+    double GearPair::*KHbeta;
+    double GearPair::*KFbeta;
+    double GearPair::*KHalfa;
+    double GearPair::*KFalfa;
+    double GearPair::*KH;
+    double GearPair::*KF;
+};
+using G = GearPair;
+constexpr FactorFields kEquivalentFactors{&G::Kvekv,     &G::KHbetaekv, &G::KFbetaekv, &G::KHalfaekv,
+                                          &G::KFalfaekv, &G::KHekv,     &G::KFekv};
+constexpr FactorFields kReferenceFactors{&G::Kvref,     &G::KHbetaref, &G::KFbetaref, &G::KHalfaref,
+                                         &G::KFalfaref, &G::KHref,     &G::KFref};
 
-void storeReferenceFactors(GearPair& g, const EquivalentFactorSet& set) {
-    g.Kvref = set.Kv;
-    g.KHbetaref = set.KHbeta;
-    g.KFbetaref = set.KFbeta;
-    g.KHalfaref = set.KHalfa;
-    g.KFalfaref = set.KFalfa;
-    g.KHref = set.KH();
-    g.KFref = set.KF();
+void storeFactors(GearPair& g, const EquivalentFactorSet& set, const FactorFields& fields) {
+    g.*fields.Kv = set.Kv;
+    g.*fields.KHbeta = set.KHbeta;
+    g.*fields.KFbeta = set.KFbeta;
+    g.*fields.KHalfa = set.KHalfa;
+    g.*fields.KFalfa = set.KFalfa;
+    g.*fields.KH = set.KH();
+    g.*fields.KF = set.KF();
 }
 
 // Forces of the four cases stored with their torques, when every one is finite.
@@ -149,7 +155,7 @@ StageResult evaluatePreciseSpectrum(Run& run) {
     g.equivalentFactorsUnsettled = false;
     EquivalentFactorSet set;
     if (auto stop = factorsAt(run, equivalentStresses(g), set)) return stop;
-    storeEquivalentFactors(g, set);
+    storeFactors(g, set, kEquivalentFactors);
     const CaseForces F = workingForces(g, equivalentStresses(g), g.KFekv, g.KHekv);
     if (auto stop = storeForces(g, F, g.FtFe, g.FtHe, g.TFe, g.THe, "FtFe#", "FtHe#")) return stop;
     return permissibleLoads(run);
@@ -159,7 +165,7 @@ StageResult permissibleLoads(Run& run) {
     GearPair& g = run.g;
     EquivalentFactorSet set;
     if (auto stop = factorsAt(run, referenceStresses(g), set)) return stop;
-    storeReferenceFactors(g, set);
+    storeFactors(g, set, kReferenceFactors);
     const CaseForces F = workingForces(g, referenceStresses(g), set.KF(), set.KH());
     return storeForces(g, F, g.FtFPref, g.FtHPref, g.TFPref, g.THPref, "FtFPref#", "FtHPref#");
 }

@@ -152,9 +152,10 @@ class CourseDrawing {
     // Decades of stress up to the one of the reference stress.
     void verticalTicks() {
         const double ref = g_.course.sigmaRef;
-        int last = 0;
-        for (double bound : {0.0, 60.0, 600.0, 6000.0, 60000.0, 600000.0})
-            if (ref > bound) ++last;
+        // A decade more for each of 0, 6·10, ..., 6·10^5 MPa that the reference stress exceeds.
+        int last = ref > 0 ? 1 : 0;
+        for (double bound = 60; bound <= 6e5 && ref > bound; bound *= 10)
+            ++last;
         for (int c = 1; c <= last; ++c) {
             const int at = y(std::pow(10.0, c));
             verticalTick(at);

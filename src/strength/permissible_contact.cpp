@@ -4,6 +4,7 @@
 
 #include "base/angles.h"
 #include "base/run_stop.h"
+#include "geometry/pitch_line_velocity.h"
 #include "materials/sn_class_parameters.h"
 #include "strength/contact_influence_factors.h"
 #include "strength/life_cycles.h"
@@ -17,8 +18,8 @@ namespace {
 // Pitch line velocities at the reference and working pitch circles (m/s), the reduced curvature and
 // the relative roughness of the flanks.
 void contactConditions(GearPair& g) {
-    g.v = g.d[1] * kPi * g.n1 / 60000;
-    g.vw = g.dw[1] * kPi * g.n1 / 60000;
+    g.v = pitchLineVelocity(g.d[1], g.n1);
+    g.vw = pitchLineVelocity(g.dw[1], g.n1);
     g.rhored = reducedCurvatureRadius(g);
     const double Rz = (g.RzH[1] + g.RzH[2]) / 2;
     g.Rz10 = Rz * std::cbrt(10 / g.rhored);

@@ -5,6 +5,9 @@
 #include "factors/accuracy.h"
 #include "factors/default_pair.h"
 #include "factors/dynamic_factor.h"
+#include "factors/level_factors.h"
+#include "geometry/dimensions.h"
+#include "run/defaults.h"
 #include "support/recording_port.h"
 #include "support/run_stage.h"
 
@@ -216,6 +219,43 @@ TEST(KvMethodB, ZeroReducedMassStopsTheRunNamingMred) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].text.find("mred"), std::string::npos);
     EXPECT_EQ(g.Kv, 1.3);
+}
+
+// nE1 = 30000 / (pi z1) sqrt(cgamaalfa / mred) (ISO 6336-1 eq. 6): z1 = 23, 17.3 N/(mm µm), 0.0142 kg/mm.
+TEST(ResonanceSpeed, OfThePinion) {
+    GearPair g;
+    g.z[1] = 23;
+    g.cgamaalfa = 17.3;
+    g.mred = 0.0142;
+    EXPECT_NEAR(resonanceSpeed(g), 14491.803124, 1e-6);
+}
+
+// The program's default pair with its face widths, 62.5 kN at 6000 1/min, near the resonance.
+GearPair pairNearResonance() {
+    RecordingPort ui;
+    GearPair g;
+    programStart(g, ui);
+    faceWidths(g);
+    g.Ftjm = 62500;
+    g.n1 = 6000;
+    return g;
+}
+
+// The pair and a spectrum level share one body of method B: a level at the pair's force Ftjm KA and
+// speed n1 has the pair's Kv, nE1 and NS, away from 1.
+TEST(KvMethodB, ALevelAtThePairsForceAndSpeedHasThePairsKv) {
+    GearPair pair = pairNearResonance();
+    RecordingPort ui;
+    ASSERT_TRUE(testing::runStage(pair, ui, KvMethodB));
+    GearPair level = pairNearResonance();
+    level.loadInputMethod = LoadInput::Spectrum;
+    level.FtLevel[1] = level.Ftjm * level.KA;
+    level.levelSpeed[1] = level.n1;
+    ASSERT_TRUE(testing::runStage(level, ui, [](gearcap::Run& run) { return KvOfLevelB(run, 1); }));
+    EXPECT_GT(pair.Kv, 1.05);
+    EXPECT_DOUBLE_EQ(level.KvLevel[1], pair.Kv);
+    EXPECT_DOUBLE_EQ(level.nE1, pair.nE1);
+    EXPECT_DOUBLE_EQ(level.NS, pair.NS);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "factors/accuracy.h"
 #include "factors/default_pair.h"
 #include "factors/running_in.h"
+#include "geometry/pitch_line_velocity.h"
 #include "support/recording_port.h"
 #include "support/run_stage.h"
 
@@ -45,10 +46,16 @@ TEST(PitchLineVelocity, SpectrumLevelsUseTheirOwnSpeed) {
     GearPair g = defaultPair();
     g.n1 = 1000;
     g.levelSpeed[3] = 3000;
-    EXPECT_NEAR(pitchLineVelocity(g, 3), 4.18879, 1e-5);
+    EXPECT_NEAR(velocityAtLevel(g, 3), 4.18879, 1e-5);
     g.loadInputMethod = LoadInput::Spectrum;
-    EXPECT_NEAR(pitchLineVelocity(g, 3), 12.56637, 1e-5);
-    EXPECT_NEAR(pitchLineVelocity(g, kPinionSpeedLevel), 4.18879, 1e-5);
+    EXPECT_NEAR(velocityAtLevel(g, 3), 12.56637, 1e-5);
+    EXPECT_NEAR(velocityAtLevel(g, kPinionSpeedLevel), 4.18879, 1e-5);
+}
+
+// v = pi d n / 60000 m/s for d in mm and n in 1/min: 123.4 mm at 1450 1/min.
+TEST(PitchLineVelocity, OfADiameterAtASpeed) {
+    EXPECT_NEAR(pitchLineVelocity(123.4, 1450), 9.368753, 1e-6);
+    EXPECT_EQ(pitchLineVelocity(80, 0), 0);
 }
 
 TEST(PrepareRunningIn, PitchTieOfOppositeSignsSelectsTheWheel) {

@@ -162,6 +162,18 @@ TEST_F(SpectrumRun, ComputedLevelFactorsGiveTheFactorsAtTheEquivalentLoads) {
     // The main window shows the equivalent factors, which the stresses apply.
     EXPECT_EQ(appliedKv(g), g.Kvekv);
     EXPECT_EQ(appliedKHbeta(g), g.KHbetaekv);
+
+    // The same seven factors at the loads of the reference permissible stresses, in their own fields.
+    double KvRef = 0;
+    for (double Ft : {g.FtFPref[1], g.FtFPref[2], g.FtHPref[1], g.FtHPref[2]}) {
+        g.FtLevel[1] = Ft;
+        testing::runStage(g, ui, [&](gearcap::Run& run) { return KvOfLevelB(run, 1); });
+        KvRef = std::max(KvRef, g.KvLevel[1]);
+    }
+    EXPECT_NEAR(g.Kvref, KvRef, 1e-4);
+    EXPECT_NE(g.Kvref, g.Kvekv);
+    EXPECT_DOUBLE_EQ(g.KFref, g.Kvref * g.KFbetaref * g.KFalfaref);
+    EXPECT_DOUBLE_EQ(g.KHref, g.Kvref * g.KHbetaref * g.KHalfaref);
 }
 
 TEST_F(SpectrumRun, ApproximateMethodGivesTheSchematizationOnly) {
