@@ -28,11 +28,14 @@ namespace {
 using testing::enter;
 using testing::RecordingPort;
 
+// SYMBOL, TEXT as gearcap-cli --set takes them, in their order.
+using Inputs = std::vector<std::pair<std::string, std::string>>;
+
 struct GeneratedCase {
     std::string name;
     Gearing gearing = Gearing::External;
     int gear = 1;
-    std::vector<std::pair<std::string, std::string>> inputs;
+    Inputs inputs;
     bool generated = false; // the simulation found the critical point on the fillet
     std::string refusal;    // why the tool can not cut the gear, or "none" without a critical point
     double sFn = 0, roF = 0, hFe = 0, den = 0, cutAway = 0;
@@ -69,16 +72,25 @@ struct ProgramSection {
     std::optional<GeneratedSection> generated; // the program's own cut, as the tooth form drawing takes it
 };
 
-std::optional<ProgramSection> programSection(const GeneratedCase& c) {
+// The data set after the Calculation of the inputs, entered as gearcap-cli --set enters them; none
+// when one is refused.
+std::optional<GearPair> calculated(Gearing gearing, const Inputs& inputs) {
     RecordingPort ui;
     GearPair g;
     programStart(g, ui);
     ResultsView view;
-    if (c.gearing == Gearing::Internal && !chooseGearing(g, ui, view, Gearing::Internal)) return std::nullopt;
-    for (const auto& [symbol, text] : c.inputs) {
+    if (gearing == Gearing::Internal && !chooseGearing(g, ui, view, Gearing::Internal)) return std::nullopt;
+    for (const auto& [symbol, text] : inputs) {
         if (!enter(g, ui, symbol, text).accepted) return std::nullopt;
     }
     runCalculation(g, ui);
+    return g;
+}
+
+std::optional<ProgramSection> programSection(const GeneratedCase& c) {
+    const std::optional<GearPair> run = calculated(c.gearing, c.inputs);
+    if (!run) return std::nullopt;
+    const GearPair& g = *run;
     const ToolOrFault tool = toolOfGear(g, c.gear);
     return ProgramSection{g.sFn[c.gear],
                           g.roF[c.gear],
@@ -154,16 +166,11 @@ TEST(GeneratedRoot, ProgramSectionsAgainstTheCutTooth) {
 // The annulus's root stress over the tip radius of the default cutter (z0 25, x0 0), from the sharp
 // corner to just below the widest rounding its tooth tip takes (about 0.37 mn).
 double wheelRootStress(double RofP2) {
-    RecordingPort ui;
-    GearPair g;
-    programStart(g, ui);
-    ResultsView view;
-    EXPECT_TRUE(chooseGearing(g, ui, view, Gearing::Internal));
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", RofP2);
-    EXPECT_TRUE(enter(g, ui, "RofP2*", text).accepted);
-    runCalculation(g, ui);
-    return g.SigmaF[2];
+    const std::optional<GearPair> g = calculated(Gearing::Internal, {{"RofP2*", text}});
+    EXPECT_TRUE(g.has_value());
+    return g ? g->SigmaF[2] : 0;
 }
 
 // No jump anywhere: the rounding added to the corner's path changes sigmaF2 by at most 5.1 per cent
@@ -195,7 +202,7 @@ TEST(GeneratedRoot, AnnulusRootStressIsContinuousInTheTipRadius) {
 
 struct DepartureCase {
     const char* name;
-    std::vector<std::pair<const char*, const char*>> inputs;
+    Inputs inputs;
     const char* text; // the restriction's start, with its values; empty: none raised
 };
 
@@ -226,14 +233,9 @@ class AnnulusRootRestriction : public ::testing::TestWithParam<DepartureCase> {}
 
 TEST_P(AnnulusRootRestriction, SaysWhatDepartsAndWhatToDo) {
     const DepartureCase& c = GetParam();
-    RecordingPort ui;
-    GearPair g;
-    programStart(g, ui);
-    ResultsView view;
-    ASSERT_TRUE(chooseGearing(g, ui, view, Gearing::Internal));
-    for (const auto& [symbol, text] : c.inputs)
-        ASSERT_TRUE(enter(g, ui, symbol, text).accepted) << symbol;
-    runCalculation(g, ui);
+    const std::optional<GearPair> run = calculated(Gearing::Internal, c.inputs);
+    ASSERT_TRUE(run.has_value());
+    const GearPair& g = *run;
     const std::string expected = c.text;
     EXPECT_EQ(validitySlot(g, kSlotAnnulusRoot).raised, !expected.empty());
     if (expected.empty()) return;
@@ -247,13 +249,10 @@ INSTANTIATE_TEST_SUITE_P(GeneratedRoot, AnnulusRootRestriction, ::testing::Value
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneratedRoot, AnExternalWheelHasNoAnnulusRestriction) {
-    RecordingPort ui;
-    GearPair g;
-    programStart(g, ui);
-    ASSERT_TRUE(enter(g, ui, "RofP2*", "0").accepted);
-    runCalculation(g, ui);
-    EXPECT_FALSE(validitySlot(g, kSlotAnnulusRoot).raised);
-    EXPECT_EQ(validityText(g, kSlotAnnulusRoot), "");
+    const std::optional<GearPair> g = calculated(Gearing::External, {{"RofP2*", "0"}});
+    ASSERT_TRUE(g.has_value());
+    EXPECT_FALSE(validitySlot(*g, kSlotAnnulusRoot).raised);
+    EXPECT_EQ(validityText(*g, kSlotAnnulusRoot), "");
 }
 
 } // namespace
