@@ -1,7 +1,7 @@
 // Speed of a sizing of about 100,000 candidate pairs on every thread of the machine, against the
 // study's own rate: the default ranges (ISO 54 first choice modules 1 to 25 mm, z1 17 to 40, spur,
 // bd 0.5 to 1.2) for u = 3.5 with a tolerance of 0.17 (97,440 candidates; the default 0.02 gives
-// 8,640), the free centre distance and the sliding split, its table written to a file as
+// 11,280), the free centre distance and the sliding split, its table written to a file as
 // gearcap-cli --size does: sorted by mass (the time of the benchmark, candidates/s its items per
 // second), and in candidate order as --sort variant streams it. Within each iteration, right after
 // them, the study of 10,000 variants of the defaults on the same threads writing its CSV file:
@@ -21,19 +21,14 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using gearcap::bench::secondsOf;
+using gearcap::bench::studySeconds;
 
 gearcap::SizingPlan hundredThousandCandidates() {
     gearcap::SizingPlan plan;
     plan.ratio = 3.5;
     plan.tolerance = 0.17;
     return plan;
-}
-
-template <class Work> double secondsOf(Work&& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 // The sizing into a temporary file, the lightest first when `sorted`; the candidates that ran
@@ -60,17 +55,6 @@ double sizingSeconds(const gearcap::GearPair& base, const gearcap::SizingSpace& 
     std::fclose(file);
     valid = filter.summary().byState[0];
     return seconds;
-}
-
-double studySeconds(const gearcap::GearPair& base, const gearcap::StudyPlan& plan,
-                    gearcap::StudyThreads& threads) {
-    gearcap::bench::CsvToFile csv(plan);
-    return secondsOf([&] {
-        gearcap::StudyExecution execution(base, plan, {0, *gearcap::variantCount(plan)}, false, threads,
-                                          csv.sink);
-        execution.deliverAll();
-        csv.sink.finish();
-    });
 }
 
 void SizingOverStudy(benchmark::State& state) {

@@ -22,25 +22,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-template <class Work> double secondsOf(Work&& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-// A study writing its CSV table to a temporary file, as gearcap-cli --csv FILE does.
-double studySeconds(const gearcap::GearPair& base, const gearcap::StudyPlan& plan,
-                    gearcap::StudyThreads& threads) {
-    gearcap::bench::CsvToFile csv(plan);
-    return secondsOf([&] {
-        gearcap::StudyExecution execution(base, plan, {0, *gearcap::variantCount(plan)}, false, threads,
-                                          csv.sink);
-        execution.deliverAll();
-        csv.sink.finish();
-    });
-}
+using gearcap::bench::secondsOf;
+using gearcap::bench::studySeconds;
 
 // `runs` Calculations of the defaults on this thread, each on a fresh copy as CalculationOnDefaults.
 void calculateDefaults(const gearcap::GearPair& start, int runs) {

@@ -1,5 +1,6 @@
 // The study the study benchmarks time: 10,000 variants of the defaults varying z1, mn, x1 and Beta
-// (ten values each, Beta fastest), all of them valid; and the same variants calculated plainly.
+// (ten values each, Beta fastest), all of them valid; the same variants calculated plainly; and the
+// timing of work and of a study writing its CSV file.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "run/calculation_run.h"
 #include "silent_port.h"
 #include "study/study_csv.h"
+#include "study/study_execution.h"
 #include "study/study_plan.h"
 #include "study/study_support.h"
 #include "study/variant_evaluator.h"
@@ -31,6 +33,13 @@ struct CsvToFile {
     std::FILE* file;
     CsvStudySink sink;
 };
+
+// The seconds `work` takes.
+template <class Work> double secondsOf(Work&& work) {
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 inline StudyPlan tenThousandVariants() {
     return testing::planOf({"z1=18:27:1", "mn=4:8.5:0.5", "x1=0:0.45:0.05", "Beta=0:18:2"});
@@ -83,6 +92,16 @@ inline double plainCalculationSeconds(const GearPair& base, const StudyPlan& pla
         timed += Clock::now() - start;
     }
     return std::chrono::duration<double>(timed).count();
+}
+
+// A study writing its CSV table to a temporary file, as gearcap-cli --csv FILE does: its seconds.
+inline double studySeconds(const GearPair& base, const StudyPlan& plan, StudyThreads& threads) {
+    CsvToFile csv(plan);
+    return secondsOf([&] {
+        StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads, csv.sink);
+        execution.deliverAll();
+        csv.sink.finish();
+    });
 }
 
 } // namespace gearcap::bench

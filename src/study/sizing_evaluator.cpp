@@ -29,6 +29,20 @@ std::string windowText(ShiftWindow window) {
 
 } // namespace
 
+bool applyCandidateInputs(GearPair& g, UserPort& ui, std::string_view inputs) {
+    while (!inputs.empty()) {
+        const std::size_t blank = inputs.find(' ');
+        const std::string_view item = inputs.substr(0, blank);
+        inputs = blank == std::string_view::npos ? std::string_view() : inputs.substr(blank + 1);
+        const std::size_t equals = item.find('=');
+        const FieldRule* rule = findFieldRule(item.substr(0, equals));
+        if (!rule || equals == std::string_view::npos ||
+            !rule->accept(g, ui, item.substr(equals + 1)).accepted)
+            return false;
+    }
+    return true;
+}
+
 SizingEvaluator::SizingEvaluator(const GearPair& base, const SizingSpace& space, bool resume)
     : base_(base), space_(space), resume_(resume), geometry_{base, CapturingPort(resume), false, {}},
       shifted_(geometry_), work_(geometry_) {}

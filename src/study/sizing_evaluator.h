@@ -20,6 +20,10 @@
 
 namespace gearcap {
 
+// Applies the `case` inputs of a sized candidate's row ("SYMBOL=VALUE" items between blanks) to `g`
+// through their field rules, in order; false at the first refused (its message went to `ui`).
+bool applyCandidateInputs(GearPair& g, UserPort& ui, std::string_view inputs);
+
 // The largest relative difference of SF1 and SF2 that the bending split leaves.
 constexpr double kBendingBalance = 1e-7;
 

@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <climits>
-#include <sstream>
 #include <unordered_set>
 
 #include "base/number_text.h"
@@ -416,15 +415,9 @@ void SizingWindow::takeCandidate(int row) {
     if (!t || row < 0 || static_cast<std::size_t>(row) >= t->rowCount()) return;
     GearPair candidate = base_;
     CapturingPort quiet(false);
-    std::istringstream items(t->row(static_cast<std::size_t>(row)).sized.inputs);
-    for (std::string item; items >> item;) {
-        const auto equals = item.find('=');
-        if (!findFieldRule(item.substr(0, equals))
-                 ->accept(candidate, quiet, item.substr(equals + 1))
-                 .accepted) {
-            refuse(quiet.firstText());
-            return;
-        }
+    if (!applyCandidateInputs(candidate, quiet, t->row(static_cast<std::size_t>(row)).sized.inputs)) {
+        refuse(quiet.firstText());
+        return;
     }
     windows_.mainWindow->takeVariant(candidate);
 }

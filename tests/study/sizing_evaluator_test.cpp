@@ -43,6 +43,20 @@ std::vector<VariantRow> evaluateAll(SizingEvaluator& evaluator, const SizingSpac
     return rows;
 }
 
+// The rows of the candidates of `plan` on `base` that ran through, by candidate number; at least
+// eight of them, so that a check over them shows something.
+std::vector<std::pair<std::uint64_t, VariantRow>> validRows(const GearPair& base, const SizingPlan& plan) {
+    const SizingSpace space(plan);
+    SizingEvaluator evaluator(base, space, false);
+    std::vector<std::pair<std::uint64_t, VariantRow>> rows;
+    for (std::uint64_t k = 0; k < space.size(); ++k) {
+        VariantRow row = evaluator.evaluate(k);
+        if (row.state == VariantState::Valid) rows.emplace_back(k, std::move(row));
+    }
+    EXPECT_GE(rows.size(), 8u) << "too few candidates ran through to show anything";
+    return rows;
+}
+
 double result(const VariantRow& row, std::string_view column) {
     return row.results[studyResultIndex(column)];
 }
@@ -169,12 +183,7 @@ TEST(SizingSlidingSplit, GivesEqualSpecificSlidingAtTheTips) {
          {smallPlan(ShiftSplit::Sliding, std::nullopt, 0), smallPlan(ShiftSplit::Sliding, std::nullopt, 0.8),
           smallPlan(ShiftSplit::Sliding, 120.0)}) {
         const SizingSpace space(plan);
-        SizingEvaluator evaluator(base, space, false);
-        int checked = 0;
-        for (std::uint64_t k = 0; k < space.size(); ++k) {
-            const VariantRow row = evaluator.evaluate(k);
-            if (row.state != VariantState::Valid) continue;
-            ++checked;
+        for (const auto& [k, row] : validRows(base, plan)) {
             const Sliding s = slidingAtTips(row, degToRad(std::stod(space.helixText(space.at(k)))));
             EXPECT_NEAR(s.pinionTip, s.wheelTip, 1e-9) << k;
             if (plan.centreDistance) continue;
@@ -182,7 +191,6 @@ TEST(SizingSlidingSplit, GivesEqualSpecificSlidingAtTheTips) {
             // At small shift sums a ratio above 1 shifts the pinion more than the wheel.
             EXPECT_GT(row.sized.x1, row.sized.x2) << k;
         }
-        EXPECT_GE(checked, 8);
     }
 }
 
@@ -190,18 +198,11 @@ TEST(SizingBendingSplit, GivesEqualRootSafety) {
     const GearPair base = startPair();
     for (const SizingPlan& plan :
          {smallPlan(ShiftSplit::Bending, std::nullopt, 0), smallPlan(ShiftSplit::Bending, 120.0)}) {
-        const SizingSpace space(plan);
-        SizingEvaluator evaluator(base, space, false);
-        int checked = 0;
-        for (std::uint64_t k = 0; k < space.size(); ++k) {
-            const VariantRow row = evaluator.evaluate(k);
-            if (row.state != VariantState::Valid) continue;
-            ++checked;
+        for (const auto& [k, row] : validRows(base, plan)) {
             const double SF1 = result(row, "SF1");
             const double SF2 = result(row, "SF2");
             EXPECT_LE(std::abs(SF1 - SF2), 1e-6 * SF1) << k << ": " << SF1 << " " << SF2;
         }
-        EXPECT_GE(checked, 8);
     }
 }
 
