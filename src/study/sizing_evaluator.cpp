@@ -18,7 +18,7 @@ namespace {
 constexpr double kBendingStep = 0.1;
 
 // b = bd d1 rounded up to whole millimetres; a product that lands a rounding above a whole number
-// (0.7 * 60 = 42.000000000000007) stays on it.
+// (1.1 * 50 = 55.000000000000007) stays on it.
 double faceWidthOf(double bd, double d1) {
     return std::ceil(bd * d1 * (1 - 1e-12));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <sstream>
 
 #include "base/angles.h"
@@ -118,44 +119,48 @@ INSTANTIATE_TEST_SUITE_P(Sizing, EverySplit,
                                            SplitCase{"BendingFixedCentres", ShiftSplit::Bending, 120.0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// aw 120 mm: the mn 3 pairs (a 103.5 .. 121.2 mm) reach it with positive shift sums, the mn 4
-// pairs (a 138 mm and more) would need sums far below -0.5.
+// Over 112, 120 and 146 mm the candidates reach every case: beyond reach (aw below the smallest
+// centre distance of the pair), shift sums below -0.5, within the limits, from 2 to 3 and above 3.
 TEST(SizingFixedCentreDistance, KeepsItAndTakesTheShiftSumOfTheInvoluteRelation) {
     const GearPair base = startPair();
-    const double aw = 120;
-    const SizingSpace space(smallPlan(ShiftSplit::PinionOnly, aw));
-    SizingEvaluator evaluator(base, space, false);
-    const std::vector<VariantRow> rows = evaluateAll(evaluator, space);
     const double Alfan = degToRad(20);
-    int kept = 0;
-    for (std::uint64_t k = 0; k < space.size(); ++k) {
-        const SizingCandidate c = space.at(k);
-        const TeethPair teeth = space.teethOf(c);
-        const double mn = std::stod(space.moduleText(c));
-        const double Beta = degToRad(std::stod(space.helixText(c)));
-        const double Alfat = std::atan(std::tan(Alfan) / std::cos(Beta));
-        const double zSum = teeth.z1 + teeth.z2;
-        const double a = zSum * mn / (2 * std::cos(Beta));
-        const double Alfawt = std::acos(a * std::cos(Alfat) / aw);
-        const double xs = (inv(Alfawt) - inv(Alfat)) * zSum / (2 * std::tan(Alfan));
-        // Undercut limits of the default rack: hFfP* = 1 + 0.25 - (1 - sin 20°) 0.38.
-        const double hFfP = 1.25 - (1 - std::sin(Alfan)) * 0.38;
-        const auto xmin = [&](int z) {
-            return hFfP - z * std::pow(std::sin(Alfat), 2) / (2 * std::cos(Beta));
-        };
-        const bool expectedOut = !(xs >= -0.5 && xs <= 2.0) || xs < xmin(teeth.z1) + xmin(teeth.z2);
-        const VariantRow& row = rows[k];
-        EXPECT_EQ(row.sized.leftOut, expectedOut) << "candidate " << k << ", xs " << xs;
-        if (row.sized.leftOut) continue;
-        ++kept;
-        EXPECT_NEAR(row.sized.x1 + row.sized.x2, xs, 1e-9) << k;
-        EXPECT_EQ(row.sized.x2, 0) << k;
-        if (row.state == VariantState::Valid) {
-            EXPECT_NEAR(result(row, "aw"), aw, 1e-3) << k;
+    std::set<std::string> seen;
+    for (double aw : {112.0, 120.0, 146.0}) {
+        const SizingSpace space(smallPlan(ShiftSplit::PinionOnly, aw));
+        SizingEvaluator evaluator(base, space, false);
+        for (std::uint64_t k = 0; k < space.size(); ++k) {
+            const VariantRow row = evaluator.evaluate(k);
+            const SizingCandidate c = space.at(k);
+            const TeethPair teeth = space.teethOf(c);
+            const double mn = std::stod(space.moduleText(c));
+            const double Beta = degToRad(std::stod(space.helixText(c)));
+            const double Alfat = std::atan(std::tan(Alfan) / std::cos(Beta));
+            const double zSum = teeth.z1 + teeth.z2;
+            const double a = zSum * mn / (2 * std::cos(Beta));
+            const double cosAlfawt = a * std::cos(Alfat) / aw;
+            if (cosAlfawt >= 1) {
+                seen.insert("beyond reach");
+                EXPECT_TRUE(row.sized.leftOut) << aw << " " << k;
+                continue;
+            }
+            const double xs = (inv(std::acos(cosAlfawt)) - inv(Alfat)) * zSum / (2 * std::tan(Alfan));
+            seen.insert(xs < -0.5 ? "below" : xs <= 2 ? "within" : xs <= 3 ? "2 to 3" : "above");
+            // Undercut limits of the default rack: hFfP* = 1 + 0.25 - (1 - sin 20°) 0.38.
+            const double hFfP = 1.25 - (1 - std::sin(Alfan)) * 0.38;
+            const auto xmin = [&](int z) {
+                return hFfP - z * std::pow(std::sin(Alfat), 2) / (2 * std::cos(Beta));
+            };
+            const bool expectedOut = !(xs >= -0.5 && xs <= 2.0) || xs < xmin(teeth.z1) + xmin(teeth.z2);
+            EXPECT_EQ(row.sized.leftOut, expectedOut) << "aw " << aw << ", candidate " << k << ", xs " << xs;
+            if (row.sized.leftOut) continue;
+            EXPECT_NEAR(row.sized.x1 + row.sized.x2, xs, 1e-9) << k;
+            EXPECT_EQ(row.sized.x2, 0) << k;
+            if (row.state == VariantState::Valid) {
+                EXPECT_NEAR(result(row, "aw"), aw, 1e-3) << k;
+            }
         }
     }
-    EXPECT_GT(kept, 0);
-    EXPECT_LT(kept, static_cast<int>(space.size()));
+    EXPECT_EQ(seen, (std::set<std::string>{"beyond reach", "below", "within", "2 to 3", "above"}));
 }
 
 // Specific sliding at a tip, from the diameters and centre distance of the row alone: the point of
@@ -219,23 +224,22 @@ TEST(SizingPinionOnlySplit, PutsTheWholeShiftSumOnThePinion) {
 TEST(SizingFaceWidth, IsBdTimesD1RoundedUpToWholeMillimetres) {
     struct Case {
         const char* mn;
+        const char* z1;
         const char* Beta;
         const char* bd;
         double b; // by hand
     };
-    // d1 = 3 * 20 = 60 mm: 0.7 d1 is 42 exactly, though 0.7 * 60 is a rounding above it.
-    // Helical 12°: d1 = 60 / cos 12° = 61.34 mm.
-    const Case cases[] = {{"3", "0", "0.7", 42},
-                          {"3", "0", "0.75", 45},
-                          {"3", "0", "0.71", 43},
-                          {"3", "12", "0.5", 31},
-                          {"3", "12", "1", 62}};
+    // d1 = 3 * 20 = 60 mm; 1.1 d1 with d1 = 2 * 25 = 50 mm is 55 exactly, though 1.1 * 50 is a
+    // rounding above it. Helical 12°: d1 = 60 / cos 12° = 61.34 mm.
+    const Case cases[] = {{"3", "20", "0", "0.7", 42},  {"3", "20", "0", "0.75", 45},
+                          {"3", "20", "0", "0.71", 43}, {"2", "25", "0", "1.1", 55},
+                          {"3", "20", "12", "0.5", 31}, {"3", "20", "12", "1", 62}};
     const GearPair base = startPair();
     for (const Case& c : cases) {
         SizingPlan plan;
         plan.ratio = 2;
         plan.split = ShiftSplit::PinionOnly;
-        plan.ranges = {{c.mn}, {"20"}, {c.Beta}, {c.bd}};
+        plan.ranges = {{c.mn}, {c.z1}, {c.Beta}, {c.bd}};
         const SizingSpace space(plan);
         SizingEvaluator evaluator(base, space, false);
         const VariantRow row = evaluator.evaluate(0);
