@@ -119,13 +119,14 @@ INSTANTIATE_TEST_SUITE_P(Sizing, EverySplit,
                                            SplitCase{"BendingFixedCentres", ShiftSplit::Bending, 120.0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Over 112, 120 and 146 mm the candidates reach every case: beyond reach (aw below the smallest
-// centre distance of the pair), shift sums below -0.5, within the limits, from 2 to 3 and above 3.
+// Over 112, 116, 120 and 146 mm the candidates reach every case: beyond reach (aw below the smallest
+// centre distance of the pair), shift sums below -1, from -1 to -0.5, within the limits, from 2 to 3
+// and above 3.
 TEST(SizingFixedCentreDistance, KeepsItAndTakesTheShiftSumOfTheInvoluteRelation) {
     const GearPair base = startPair();
     const double Alfan = degToRad(20);
     std::set<std::string> seen;
-    for (double aw : {112.0, 120.0, 146.0}) {
+    for (double aw : {112.0, 116.0, 120.0, 146.0}) {
         const SizingSpace space(smallPlan(ShiftSplit::PinionOnly, aw));
         SizingEvaluator evaluator(base, space, false);
         for (std::uint64_t k = 0; k < space.size(); ++k) {
@@ -144,7 +145,11 @@ TEST(SizingFixedCentreDistance, KeepsItAndTakesTheShiftSumOfTheInvoluteRelation)
                 continue;
             }
             const double xs = (inv(std::acos(cosAlfawt)) - inv(Alfat)) * zSum / (2 * std::tan(Alfan));
-            seen.insert(xs < -0.5 ? "below" : xs <= 2 ? "within" : xs <= 3 ? "2 to 3" : "above");
+            seen.insert(xs < -1     ? "below -1"
+                        : xs < -0.5 ? "-1 to -0.5"
+                        : xs <= 2   ? "within"
+                        : xs <= 3   ? "2 to 3"
+                                    : "above");
             // Undercut limits of the default rack: hFfP* = 1 + 0.25 - (1 - sin 20°) 0.38.
             const double hFfP = 1.25 - (1 - std::sin(Alfan)) * 0.38;
             const auto xmin = [&](int z) {
@@ -160,7 +165,8 @@ TEST(SizingFixedCentreDistance, KeepsItAndTakesTheShiftSumOfTheInvoluteRelation)
             }
         }
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"beyond reach", "below", "within", "2 to 3", "above"}));
+    EXPECT_EQ(seen,
+              (std::set<std::string>{"beyond reach", "below -1", "-1 to -0.5", "within", "2 to 3", "above"}));
 }
 
 // Specific sliding at a tip, from the diameters and centre distance of the row alone: the point of

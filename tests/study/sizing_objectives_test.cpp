@@ -54,6 +54,8 @@ TEST(SizingMargin, AHiddenFactorLeavesNoMarginAndARowWithoutResultsNone) {
     VariantRow row = validRow(1.5, 1.8, 1.1, 1.3);
     row.hidden[studyResultIndex("SH2")] = true;
     EXPECT_EQ(smallestMargin(row, complete), 0.0);
+    // Unless nothing is required of it.
+    EXPECT_DOUBLE_EQ(smallestMargin(row, required("SH2=0", 1, 1)).value_or(-1), 1.1);
     row.state = VariantState::Stopped;
     EXPECT_FALSE(smallestMargin(row, complete));
 }
