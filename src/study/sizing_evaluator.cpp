@@ -23,6 +23,20 @@ double faceWidthOf(double bd, double d1) {
     return std::ceil(bd * d1 * (1 - 1e-12));
 }
 
+// The rule of a field a candidate goes through, looked up once among every table's.
+const FieldRule& candidateRule(std::string_view symbol) {
+    static const std::vector<std::pair<std::string_view, const FieldRule*>> rules = [] {
+        std::vector<std::pair<std::string_view, const FieldRule*>> found;
+        for (std::string_view each :
+             {"z1", "z2", "mn", "Beta", "aw", "x1", "x2", "b", "fullPinion", "fullWheel"})
+            found.emplace_back(each, findFieldRule(each));
+        return found;
+    }();
+    for (const auto& [each, rule] : rules)
+        if (each == symbol) return *rule;
+    return *findFieldRule(symbol);
+}
+
 std::string windowText(ShiftWindow window) {
     return "x1 = " + fixed(window.low, 1, 4) + " to " + fixed(window.high, 1, 4);
 }
@@ -49,7 +63,7 @@ SizingEvaluator::SizingEvaluator(const GearPair& base, const SizingSpace& space,
 
 void SizingEvaluator::accept(Stage& stage, std::string_view symbol, const std::string& text) {
     if (stage.refused) return;
-    stage.refused = !findFieldRule(symbol)->accept(stage.g, stage.port, text).accepted;
+    stage.refused = !candidateRule(symbol).accept(stage.g, stage.port, text).accepted;
     if (!stage.inputs.empty()) stage.inputs += ' ';
     stage.inputs.append(symbol).append("=").append(text);
 }

@@ -243,6 +243,28 @@ void StudyLayout::appendCell(const VariantRow& row, std::size_t column, std::str
     case Kind::State:
         line += stateText(row.state);
         return;
+    case Kind::Candidate: {
+        const SizingCandidate candidate = sizing_->at(row.index);
+        switch (c.at) {
+        case 0:
+            appendCsvField(line, sizing_->moduleText(candidate));
+            return;
+        case 2:
+            appendCsvField(line, sizing_->helixText(candidate));
+            return;
+        case 3:
+            appendCsvField(line, sizing_->widthRatioText(candidate));
+            return;
+        }
+        line += std::to_string(c.at == 1 ? sizing_->teethOf(candidate).z1 : sizing_->teethOf(candidate).z2);
+        return;
+    }
+    case Kind::Split:
+        line += shiftSplitName(sizing_->plan().split);
+        return;
+    case Kind::Inputs:
+        appendCsvField(line, row.sized.inputs);
+        return;
     default:
         appendCsvField(line, text(row, column));
     }
