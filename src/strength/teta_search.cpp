@@ -17,12 +17,14 @@ constexpr BracketSearch kTetaScan{-0.08, 0.1, 1.5, 1e-6};
 constexpr double kRescanOffset = 0.001;
 
 // Where a root of F found by Newton's method is held to be: within kRootError, when F is above
-// kSureValue on its left and below -kSureValue on its right. F's rounding stays far below
+// kSureValue there on its left and below -kSureValue on its right. F's rounding stays far below
 // kSureValue while |slope tan Teta| is below kMaxSlope * tan(1.5) = 70.
-constexpr double kRootError = 1e-12;
+constexpr double kRootError = 1e-10;
 constexpr double kSureValue = 1e-13;
 constexpr double kMaxSlope = 5;
 constexpr int kNewtonSteps = 12;
+// Newton's method stops after a step this short: the next would be far below kRootError.
+constexpr double kLastStep = 1e-6;
 
 // The interval outside which F's sign and |F| > tolerance are known without evaluating it: F is
 // known to fall (slope <= 0 gives F' = slope / cos^2 Teta - 1 <= -1, so |F(Teta)| >= |Teta - root|)
@@ -36,7 +38,7 @@ std::optional<std::pair<double, double>> unknownSpan(const Function& F, double s
         const double t = std::tan(teta);
         const double next = teta - (slope * t - H - teta) / (slope * (1 + t * t) - 1);
         if (!(std::abs(next) < 1.55)) return std::nullopt;
-        const bool settled = std::abs(next - teta) < 1e-14;
+        const bool settled = std::abs(next - teta) < kLastStep;
         teta = next;
         if (settled) break;
     }
