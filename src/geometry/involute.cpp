@@ -60,7 +60,7 @@ KnownSides knownSides(double target) {
 } // namespace
 
 double involute(double alpha) {
-    return std::tan(alpha) - alpha;
+    return involuteOfTangent(alpha, std::tan(alpha));
 }
 
 double solveInvolute(double target) {

@@ -67,6 +67,19 @@ StageResult finiteSection(int gear, std::initializer_list<std::pair<const char*,
     return kGoOn;
 }
 
+// The normal pressure angle with its sine, cosine and tangent, each taken once: the form factor's
+// formulas need them a dozen times.
+struct NormalAngle {
+    double alfan;
+    double sin;
+    double cos;
+    double tan;
+};
+
+NormalAngle normalAngle(const GearPair& g) {
+    return {g.Alfan, std::sin(g.Alfan), std::cos(g.Alfan), std::tan(g.Alfan)};
+}
+
 // The auxiliary quantities of the critical section of one gear (ISO 6336-3, formulas 26 to 29).
 struct AuxiliaryAngle {
     double G;
@@ -77,13 +90,13 @@ struct AuxiliaryAngle {
 // roF = RofP*·mn and hFe = 2·mn are set; the run goes on only with a form factor the user entered in
 // the dialog of the stop, since a factor left from another geometry would be shown as if it were
 // computed.
-std::optional<AuxiliaryAngle> auxiliaryAngle(Run& run, int gear, const GeneratingRack& rack) {
+std::optional<AuxiliaryAngle> auxiliaryAngle(Run& run, int gear, const GeneratingRack& rack,
+                                             const NormalAngle& n) {
     GearPair& g = run.g;
     const double mn = g.mn;
-    const double alfan = g.Alfan;
     // E takes the tool's own root radius, also for the annulus.
-    const double E = kPi / 4 * mn - std::tan(alfan) * rack.hfP * mn + g.spr[gear] / std::cos(alfan) -
-                     (1 - std::sin(alfan)) * mn * g.RofPStar[gear] / std::cos(alfan);
+    const double E = kPi / 4 * mn - n.tan * rack.hfP * mn + g.spr[gear] / n.cos -
+                     (1 - n.sin) * mn * g.RofPStar[gear] / n.cos;
     const double G = rack.rho - rack.hfP + g.xE[gear];
     const double H = 2 / g.zn[gear] * (kPi / 2 - E / mn) - rack.T;
     g.G[gear] = G;
@@ -105,23 +118,24 @@ struct OuterPoint {
     double AlfaFen; // load direction angle
 };
 
-std::variant<OuterPoint, Stop> outerPointOfSingleContact(const GearPair& g, UserPort& ui, int gear) {
+std::variant<OuterPoint, Stop> outerPointOfSingleContact(const GearPair& g, UserPort& ui, int gear,
+                                                         const NormalAngle& n) {
     const double mn = g.mn;
-    const double alfan = g.Alfan;
+    const double alfan = n.alfan;
     const double zn = g.zn[gear];
     const double z = g.z[gear];
     const double dn = mn * zn;
-    const double dbn = dn * std::cos(alfan);
+    const double dbn = dn * n.cos;
     const double dan = dn + g.daEffective[gear] - g.d[gear];
     const double rollLength =
         std::sqrt(dan * dan / 4 - dbn * dbn / 4) -
-        kPi * g.d[gear] * std::cos(g.Beta) * std::cos(alfan) * (g.Epsilonalfan - 1) / std::abs(z);
+        kPi * g.d[gear] * std::cos(g.Beta) * n.cos * (g.Epsilonalfan - 1) / std::abs(z);
     // Negative for the annulus, as its diameters are.
     const double den = 2 * std::copysign(1.0, z) * std::sqrt(rollLength * rollLength + dbn * dbn / 4);
     if (auto stop = finiteSection(gear, {{"den", den}})) return *stop;
     const double alfaen = guardedArccos(dbn / den, ui);
-    const double gamae =
-        (kPi / 2 + 2 * g.xE[gear] * std::tan(alfan)) / zn + involute(alfan) - involute(alfaen);
+    const double gamae = (kPi / 2 + 2 * g.xE[gear] * n.tan) / zn + involuteOfTangent(alfan, n.tan) -
+                         involute(alfaen);
     return OuterPoint{den, alfaen, gamae, alfaen - gamae};
 }
 
@@ -132,11 +146,11 @@ RootSection criticalSection(const GearPair& g, int gear, const GeneratingRack& r
     const double zn = g.zn[gear];
     const double teta = a.Teta;
     const double G = a.G;
-    const double fillet = G / std::cos(teta) - rack.rho;
+    const double cosTeta = std::cos(teta);
+    const double fillet = G / cosTeta - rack.rho;
     RootSection section;
     section.sFn = mn * (zn * std::sin(rack.T - teta) + rack.k * fillet);
-    section.roF = mn * rack.rho +
-                  2 * G * G * mn / (std::cos(teta) * (std::abs(zn) * std::pow(std::cos(teta), 2) - 2 * G));
+    section.roF = mn * rack.rho + 2 * G * G * mn / (cosTeta * (std::abs(zn) * std::pow(cosTeta, 2) - 2 * G));
     section.hFe = mn / 2 *
                   ((std::cos(p.Gamae) - std::sin(p.Gamae) * std::tan(p.AlfaFen)) * p.den / mn -
                    zn * std::cos(rack.T - teta) - rack.kPrime * fillet);
@@ -181,9 +195,10 @@ StageResult formFactor(Run& run, int gear) {
     GearPair& g = run.g;
     const auto rack = generatingRack(g, gear);
     if (!rack) return noEquivalentRack(g);
-    const auto angle = auxiliaryAngle(run, gear, *rack);
+    const NormalAngle n = normalAngle(g);
+    const auto angle = auxiliaryAngle(run, gear, *rack, n);
     if (!angle) return noTetaRoot(gear);
-    const auto point = outerPointOfSingleContact(g, run.log, gear);
+    const auto point = outerPointOfSingleContact(g, run.log, gear, n);
     if (const Stop* stop = std::get_if<Stop>(&point)) return *stop;
     const OuterPoint& p = std::get<OuterPoint>(point);
     RootSection section = criticalSection(g, gear, *rack, *angle, p);
@@ -201,7 +216,7 @@ StageResult formFactor(Run& run, int gear) {
     g.AlfaFen[gear] = p.AlfaFen;
     if (g.directYF[gear]) return kGoOn;
     const double YF = 6 * (section.hFe / g.mn) * std::cos(p.AlfaFen) /
-                      (std::pow(section.sFn / g.mn, 2) * std::cos(g.Alfan)) * g.fepsilon;
+                      (std::pow(section.sFn / g.mn, 2) * n.cos) * g.fepsilon;
     if (auto stop = finiteSection(gear, {{"YF", YF}})) return stop;
     g.YF[gear] = YF;
     return kGoOn;
