@@ -11,12 +11,46 @@ namespace gearcap {
 
 namespace {
 
+// The sines and cosines of the pair's angles that the undercut check and the contact ratios take,
+// each taken once for both gears.
+struct PairTrigonometry {
+    double sinAlfan;
+    double sinAlfat;
+    double cosAlfat;
+    double cosBeta;
+};
+
+PairTrigonometry pairTrigonometry(const GearPair& g) {
+    return {std::sin(g.Alfan), std::sin(g.Alfat), std::cos(g.Alfat), std::cos(g.Beta)};
+}
+
 // The dedendum of the basic rack that cuts `gear`: the mating rack's addendum and tip clearance,
 // less the root rounding of its own rack.
-void rackDedendum(GearPair& g, int gear) {
+void rackDedendum(GearPair& g, int gear, double sinAlfan) {
     const int mate = otherGear(gear);
-    g.hFfPStar[gear] = g.haPStar[mate] + g.caPStar[mate] - (1 - std::sin(g.Alfan)) * g.RofPStar[gear];
+    g.hFfPStar[gear] = g.haPStar[mate] + g.caPStar[mate] - (1 - sinAlfan) * g.RofPStar[gear];
     g.hFfP[gear] = g.hFfPStar[gear] * g.mn;
+}
+
+double undercutLimit(const GearPair& g, int gear, double sinAlfat, double cosBeta) {
+    return g.hFfP[gear] / g.mn - sinAlfat * sinAlfat * (g.z[gear] / 2) / cosBeta;
+}
+
+void undercutCheck(GearPair& g, UserPort& ui, const PairTrigonometry& t) {
+    for (int gear : {1, 2}) {
+        rackDedendum(g, gear, t.sinAlfan);
+        g.xmin[gear] = undercutLimit(g, gear, t.sinAlfat, t.cosBeta);
+        g.undercut[gear] = g.xmin[gear] > g.x[gear];
+    }
+    // An annulus cut by a pinion-type cutter has no rack undercut.
+    if (internalGearing(g)) g.undercut[2] = false;
+    for (int gear : {1, 2}) {
+        if (!g.undercut[gear]) continue;
+        const double depth = std::abs(g.xmin[gear] - g.x[gear]);
+        const UndercutPoint point = newtonUndercut(g, ui, gear, undercutStart(depth));
+        g.du[gear] = point.u * g.db[gear];
+        g.Alfau[gear] = guardedArccos(g.db[gear] / g.du[gear], ui);
+    }
 }
 
 // An undercut flank cannot carry below its undercut point, so the mate's tip that counts is the
@@ -32,48 +66,35 @@ void limitMateTip(GearPair& g, UserPort& ui, int gear) {
 
 // Epsilonalfa of ISO 6336-2; kept as it is when a tip lies inside its base circle. The annulus's
 // negative base diameter gives its roll length the negative sign of internal gearing.
-void transverseContactRatio(GearPair& g) {
+void transverseContactRatio(GearPair& g, const PairTrigonometry& t) {
     if (g.daEffective[1] < g.db[1] || std::abs(g.daEffective[2]) < std::abs(g.db[2])) return;
     auto rollDiameter = [&g](int gear) {
         const double da = g.daEffective[gear];
         const double db = g.db[gear];
         return std::copysign(std::sqrt(da * da - db * db), db);
     };
-    const double pbt = kPi * g.mn * std::cos(g.Alfat) / std::cos(g.Beta);
+    const double pbt = kPi * g.mn * t.cosAlfat / t.cosBeta;
     g.Epsilonalfa = ((rollDiameter(1) + rollDiameter(2)) / 2 - g.aw * std::sin(g.Alfawt)) / pbt;
 }
 
 } // namespace
 
 double undercutLimit(const GearPair& g, int gear) {
-    const double sinAlfat = std::sin(g.Alfat);
-    return g.hFfP[gear] / g.mn - sinAlfat * sinAlfat * (g.z[gear] / 2) / std::cos(g.Beta);
+    return undercutLimit(g, gear, std::sin(g.Alfat), std::cos(g.Beta));
 }
 
 void undercutCheck(GearPair& g, UserPort& ui) {
-    for (int gear : {1, 2}) {
-        rackDedendum(g, gear);
-        g.xmin[gear] = undercutLimit(g, gear);
-        g.undercut[gear] = g.xmin[gear] > g.x[gear];
-    }
-    // An annulus cut by a pinion-type cutter has no rack undercut.
-    if (internalGearing(g)) g.undercut[2] = false;
-    for (int gear : {1, 2}) {
-        if (!g.undercut[gear]) continue;
-        const double depth = std::abs(g.xmin[gear] - g.x[gear]);
-        const UndercutPoint point = newtonUndercut(g, ui, gear, undercutStart(depth));
-        g.du[gear] = point.u * g.db[gear];
-        g.Alfau[gear] = guardedArccos(g.db[gear] / g.du[gear], ui);
-    }
+    undercutCheck(g, ui, pairTrigonometry(g));
 }
 
 void contactRatios(GearPair& g, UserPort& ui) {
-    undercutCheck(g, ui);
+    const PairTrigonometry t = pairTrigonometry(g);
+    undercutCheck(g, ui, t);
     for (int gear : {1, 2})
         g.daEffective[gear] = g.da[gear];
     for (int gear : {1, 2})
         if (g.undercut[gear]) limitMateTip(g, ui, gear);
-    transverseContactRatio(g);
+    transverseContactRatio(g, t);
     g.Epsilonbeta = std::sin(g.Beta) * g.doubleHelical * g.b / (kPi * g.mn);
     g.Epsilongama = g.Epsilonalfa + g.Epsilonbeta;
     const double cosBetab = std::cos(g.Betab);

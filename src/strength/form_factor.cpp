@@ -127,15 +127,14 @@ std::variant<OuterPoint, Stop> outerPointOfSingleContact(const GearPair& g, User
     const double dn = mn * zn;
     const double dbn = dn * n.cos;
     const double dan = dn + g.daEffective[gear] - g.d[gear];
-    const double rollLength =
-        std::sqrt(dan * dan / 4 - dbn * dbn / 4) -
-        kPi * g.d[gear] * std::cos(g.Beta) * n.cos * (g.Epsilonalfan - 1) / std::abs(z);
+    const double rollLength = std::sqrt(dan * dan / 4 - dbn * dbn / 4) -
+                              kPi * g.d[gear] * std::cos(g.Beta) * n.cos * (g.Epsilonalfan - 1) / std::abs(z);
     // Negative for the annulus, as its diameters are.
     const double den = 2 * std::copysign(1.0, z) * std::sqrt(rollLength * rollLength + dbn * dbn / 4);
     if (auto stop = finiteSection(gear, {{"den", den}})) return *stop;
     const double alfaen = guardedArccos(dbn / den, ui);
-    const double gamae = (kPi / 2 + 2 * g.xE[gear] * n.tan) / zn + involuteOfTangent(alfan, n.tan) -
-                         involute(alfaen);
+    const double gamae =
+        (kPi / 2 + 2 * g.xE[gear] * n.tan) / zn + involuteOfTangent(alfan, n.tan) - involute(alfaen);
     return OuterPoint{den, alfaen, gamae, alfaen - gamae};
 }
 
