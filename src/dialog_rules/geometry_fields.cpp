@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "base/program_version.h"
 #include "dialog_rules/centre_distance_field.h"
 #include "dialog_rules/field_parsing.h"
 #include "dialog_rules/geometry_dialog_rules.h"
@@ -143,10 +144,10 @@ Accept acceptWheelTeeth(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-// Field 3: the normal module; "lll" shows the version text and puts the module back to 4.
+// Field 3: the normal module; "lll" shows the program's version and puts the module back to 4.
 Accept acceptModule(GearPair& g, UserPort& ui, std::string_view text) {
     if (text == "lll") {
-        ui.message("Free version - march 2026", Caption::Info);
+        ui.message("gearcap " + std::string(programVersion()), Caption::Info);
         const double before = g.mn;
         g.mn = 4;
         // Keep the geometry consistent with the module the field now shows.

@@ -340,10 +340,8 @@ template <int gear, Enabled enabled> FieldRule gated(FieldRule rule) {
     return rule;
 }
 
-// In the order a case replays them: the kind first, as it loads its typical values, then the
-// choices that convert or replace values, then the numbers.
-template <int gear> void addGear(MaterialTable& t) {
-    using M = MaterialInputs;
+// The kind, which loads its typical values, and the line of the material table.
+template <int gear> void addKindAndLine(MaterialTable& t) {
     static const std::string kinds = [] {
         std::string text = "0 .. " + std::to_string(kOtherMaterialKind) + ":";
         std::span<const MaterialKind> all = materialKinds();
@@ -369,6 +367,10 @@ template <int gear> void addGear(MaterialTable& t) {
            nullptr,
            {.accepts = "1 .. 35, the line of the ISO 6336-5 material table"},
            &pickedFromTable<gear>});
+}
+
+// The choices that convert or replace values: the hardness scale and the form.
+template <int gear> void addScaleAndForm(MaterialTable& t) {
     t.add("hardnessUnit#", gear,
           {{},
            FieldKind::Choice,
@@ -387,6 +389,10 @@ template <int gear> void addGear(MaterialTable& t) {
            {.choices = kFormItems},
            &enabledForGear<gear, &formEnabled>},
           &formEnabled);
+}
+
+// The quality grade as typed and as its three check boxes.
+template <int gear> void addQuality(MaterialTable& t) {
     t.add("qualityGrade#", gear,
           {{},
            FieldKind::Edit,
@@ -409,6 +415,9 @@ template <int gear> void addGear(MaterialTable& t) {
         "qualityME#", gear,
         outOfCase({{}, FieldKind::Check, {}, &acceptQuality<gear, &kME>, &shownQuality<gear, &kME>, nullptr}),
         &qualityVisible);
+}
+
+template <int gear> void addPittingSwitch(MaterialTable& t) {
     t.add("pittingAllowed#", gear,
           {{},
            FieldKind::Check,
@@ -419,6 +428,11 @@ template <int gear> void addGear(MaterialTable& t) {
            {},
            &enabledForGear<gear, &pittingSwitchVisible>},
           &pittingSwitchVisible);
+}
+
+// The strength, hardness, roughness and elasticity numbers.
+template <int gear> void addStrengths(MaterialTable& t) {
+    using M = MaterialInputs;
     t.add("SigmaHlim#", gear, described(number<gear, &M::SigmaHlim>(), "MPa", "> 0"));
     t.add(
         "SigmaFlim#", gear,
@@ -440,6 +454,11 @@ template <int gear> void addGear(MaterialTable& t) {
     t.add("RzF#", gear, described(number<gear, &M::RzF>(), "µm", "> 0"));
     t.add("E#", gear, described(number<gear, &M::E>(), "MPa", "> 0"));
     t.add("Ny#", gear, described(number<gear, &M::Ny, Range::Poisson>(), "", "> 0 and <= 1"));
+}
+
+// The knees and exponents of the S-N courses.
+template <int gear> void addCourses(MaterialTable& t) {
+    using M = MaterialInputs;
     t.add("NHlim#", gear,
           gated<gear, &courseFieldsEnabled>(
               described(number<gear, &M::NHlim, Range::Knee, &contactKneeEdited, &courseFieldsEnabled>(),
@@ -462,6 +481,10 @@ template <int gear> void addGear(MaterialTable& t) {
           &courseFieldsEnabled);
     t.add("qH_#", gear, described(exponent<gear, &M::qH_>(), "", "> 0"));
     t.add("qF_#", gear, described(exponent<gear, &M::qF_>(), "", "> 0"));
+}
+
+// The density and the designation.
+template <int gear> void addDensityAndDesignation(MaterialTable& t) {
     t.add("ro_steel#", gear, described(number<gear, &DimensionInputs::ro_steel>(), "kg/m³", "> 0"));
     t.add("materialDesignation#", gear,
           {{},
@@ -471,6 +494,18 @@ template <int gear> void addGear(MaterialTable& t) {
            nullptr,
            &shownDesignation<gear>,
            {.accepts = "any text"}});
+}
+
+// In the order a case replays them: the kind first, as it loads its typical values, then the
+// choices that convert or replace values, then the numbers.
+template <int gear> void addGear(MaterialTable& t) {
+    addKindAndLine<gear>(t);
+    addScaleAndForm<gear>(t);
+    addQuality<gear>(t);
+    addPittingSwitch<gear>(t);
+    addStrengths<gear>(t);
+    addCourses<gear>(t);
+    addDensityAndDesignation<gear>(t);
 }
 
 Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {

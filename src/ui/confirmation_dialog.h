@@ -17,8 +17,6 @@ class THlaseni_ : public QDialog {
     // (also Enter), false for "New entry" (also Esc).
     bool ask(const QString& text);
 
-    QPushButton* resumeButton() const { return resume_; }
-    QPushButton* newEntryButton() const { return newEntry_; }
     QString message() const;
 
   signals:

@@ -148,7 +148,7 @@ void TPrubehy_F::chooseHypothesis(Hypothesis chosen) {
     if (change == HypothesisChange::None) return;
     if (change == HypothesisChange::HideResults) windows().mainWindow->hideResults();
     prepareAndPaint();
-    windows().mainWindow->update();
+    windows().mainWindow->showChoices();
 }
 
 void TPrubehy_F::prepareAndPaint() {

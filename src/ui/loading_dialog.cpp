@@ -107,7 +107,7 @@ TZatizeni_F::TZatizeni_F(ProgramWindows& windows, QWidget* parent)
 
     connect(fields_, &FieldBinding::fieldAccepted, this, [this] {
         showState();
-        this->windows().mainWindow->update();
+        this->windows().mainWindow->showChoices();
     });
     fields_->refresh();
     showState();
@@ -161,64 +161,113 @@ QWidget* TZatizeni_F::buildMethods() {
     return box;
 }
 
+// The inputs grid: a symbol, its field or fields and a unit or a help button on each row.
+struct TZatizeni_F::InputGrid {
+    QGridLayout* layout;
+    int row = 0;
+
+    void add(QWidget* symbol, QWidget* fields, QWidget* after, Qt::Alignment fieldsAlignment = {}) {
+        layout->addWidget(symbol, row, 0);
+        layout->addWidget(fields, row, 1, fieldsAlignment);
+        layout->addWidget(after, row++, 2);
+    }
+    void addWide(QWidget* widget) { layout->addWidget(widget, row++, 0, 1, 3); }
+};
+
 QWidget* TZatizeni_F::buildInputs() {
     inputs_ = new QGroupBox;
-    auto* grid = new QGridLayout(inputs_);
-    int row = 0;
-    const auto pairOfFields = [&](std::string_view first, std::string_view second, int gear) {
-        auto* cell = new QWidget;
-        auto* both = new QHBoxLayout(cell);
-        both->setContentsMargins(0, 0, 0, 0);
-        both->addWidget(fieldFor(first, gear));
-        both->addWidget(fieldFor(second, gear));
-        both->addStretch();
-        return cell;
-    };
-    // The help tables are created after this dialog: found when the button is pressed. A key typed
-    // into a table hands the focus from its button to `field`.
-    const auto helpButton = [&](auto table, const char* field) {
-        auto* help = new QPushButton(tr("Help"));
-        help->setAutoDefault(false);
-        help->setProperty(kHelpFieldProperty, QString::fromLatin1(field));
-        connect(help, &QPushButton::clicked, this,
-                [this, table] { (this->windows().*table)()->openModeless(); });
-        return help;
-    };
+    InputGrid grid{new QGridLayout(inputs_)};
+    addNominalLoad(grid);
+    addSpeedAndLives(grid);
+    addStressRatios(grid);
+    addApplicationFactor(grid);
+    lifeUnitChoice_ = pairOfRadios("lifeInCycles", tr("Cycles"), tr("Hours"), nullptr, nullptr);
+    grid.addWide(lifeUnitChoice_);
+    grid.addWide(pairOfRadios("loadAsForce", {}, {}, &forceButton_, &torqueButton_));
+    return inputs_;
+}
 
+QWidget* TZatizeni_F::pairOfFields(std::string_view first, std::string_view second, int gear) {
+    auto* cell = new QWidget;
+    auto* both = new QHBoxLayout(cell);
+    both->setContentsMargins(0, 0, 0, 0);
+    both->addWidget(fieldFor(first, gear));
+    both->addWidget(fieldFor(second, gear));
+    both->addStretch();
+    return cell;
+}
+
+// The help tables are created after this dialog: found when the button is pressed. A key typed into
+// a table hands the focus from its button to `field`.
+template <class Table>
+QPushButton* TZatizeni_F::helpButton(Table* (ProgramWindows::*table)(), const char* field) {
+    auto* help = new QPushButton(tr("Help"));
+    help->setAutoDefault(false);
+    help->setProperty(kHelpFieldProperty, QString::fromLatin1(field));
+    connect(help, &QPushButton::clicked, this, [this, table] { (this->windows().*table)()->openModeless(); });
+    return help;
+}
+
+QWidget* TZatizeni_F::pairOfRadios(std::string_view symbol, const QString& one, const QString& zero,
+                                   QAbstractButton** oneButton, QAbstractButton** zeroButton) {
+    auto* cell = new QWidget;
+    auto* both = new QHBoxLayout(cell);
+    both->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QButtonGroup(cell);
+    auto* first = new QRadioButton(one);
+    auto* second = new QRadioButton(zero);
+    const QString name = QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+    first->setObjectName(name + "_1");
+    second->setObjectName(name + "_0");
+    group->addButton(first, 1);
+    group->addButton(second, 0);
+    both->addWidget(first);
+    both->addWidget(second);
+    both->addStretch();
+    fields_->bind(group, rule(symbol));
+    if (oneButton) *oneButton = first;
+    if (zeroButton) *zeroButton = second;
+    return cell;
+}
+
+// The nominal torque or force, and the power beside the torque: it sets the torque at the pinion
+// speed and shows the torque's power.
+void TZatizeni_F::addNominalLoad(InputGrid& grid) {
     nominalSymbol_ = indexedLabel({});
     nominalUnit_ = new QLabel;
     QWidget* nominal = pairOfFields("Tjm", "Ftjm", 0);
-    grid->addWidget(nominalSymbol_, row, 0);
-    grid->addWidget(nominal, row, 1);
-    grid->addWidget(nominalUnit_, row++, 2);
-    // The power beside the torque: it sets the torque at the pinion speed and shows the torque's power.
+    grid.add(nominalSymbol_, nominal, nominalUnit_);
     QLabel* powerSymbol = indexedLabel(QStringLiteral("P<sub>1</sub>"));
     QLabel* powerUnit = new QLabel(QStringLiteral("[kW]"));
     QWidget* power = fieldFor("P1", 0);
-    grid->addWidget(powerSymbol, row, 0);
-    grid->addWidget(power, row, 1, Qt::AlignLeft);
-    grid->addWidget(powerUnit, row++, 2);
+    grid.add(powerSymbol, power, powerUnit, Qt::AlignLeft);
     oneLevelRow_ = {nominalSymbol_, nominal, nominalUnit_, powerSymbol, power, powerUnit};
+}
 
-    grid->addWidget(indexedLabel(QStringLiteral("n<sub>1</sub>")), row, 0);
-    grid->addWidget(fieldFor("n1", 0), row, 1, Qt::AlignLeft);
-    grid->addWidget(new QLabel(QStringLiteral("[rev/min]")), row++, 2);
-
+// The pinion speed and the lives of both gears in cycles or hours.
+void TZatizeni_F::addSpeedAndLives(InputGrid& grid) {
+    grid.add(indexedLabel(QStringLiteral("n<sub>1</sub>")), fieldFor("n1", 0),
+             new QLabel(QStringLiteral("[rev/min]")), Qt::AlignLeft);
     for (int gear : {1, 2}) {
         QLabel* symbol = indexedLabel(QStringLiteral("N<sub>L%1</sub>").arg(gear), gearColour(gear));
         QWidget* fields = pairOfFields(gear == 1 ? "NL1" : "NL2", gear == 1 ? "NL1h" : "NL2h", gear);
         lifeUnits_[gear - 1] = new QLabel;
-        grid->addWidget(symbol, row, 0);
-        grid->addWidget(fields, row, 1);
-        grid->addWidget(lifeUnits_[gear - 1], row++, 2);
+        grid.add(symbol, fields, lifeUnits_[gear - 1]);
         lifeRows_.insert(lifeRows_.end(), {symbol, fields, lifeUnits_[gear - 1]});
     }
-    for (int gear : {1, 2}) {
-        grid->addWidget(indexedLabel(QStringLiteral("R<sub>%1</sub>").arg(gear), gearColour(gear)), row, 0);
-        grid->addWidget(fieldFor(gear == 1 ? "R1" : "R2", gear), row, 1, Qt::AlignLeft);
-        grid->addWidget(helpButton(&ProgramWindows::stressRatioHelp, gear == 1 ? "R1" : "R2"), row++, 2);
-    }
+}
 
+void TZatizeni_F::addStressRatios(InputGrid& grid) {
+    for (int gear : {1, 2}) {
+        QLabel* symbol = indexedLabel(QStringLiteral("R<sub>%1</sub>").arg(gear), gearColour(gear));
+        QLineEdit* field = fieldFor(gear == 1 ? "R1" : "R2", gear);
+        grid.add(symbol, field, helpButton(&ProgramWindows::stressRatioHelp, gear == 1 ? "R1" : "R2"),
+                 Qt::AlignLeft);
+    }
+}
+
+// KA: typed for one level, shown as the spectrum computes it.
+void TZatizeni_F::addApplicationFactor(InputGrid& grid) {
     factorCaption_ = indexedLabel(QStringLiteral("K<sub>A</sub>"));
     factorValue_ = new QLabel;
     factorValue_->setObjectName(QStringLiteral("KAValue"));
@@ -229,35 +278,8 @@ QWidget* TZatizeni_F::buildInputs() {
     factor->addWidget(factorValue_);
     factor->addStretch();
     QPushButton* factorHelp = helpButton(&ProgramWindows::applicationFactorTable, "KA");
-    grid->addWidget(factorCaption_, row, 0);
-    grid->addWidget(factorCell, row, 1);
-    grid->addWidget(factorHelp, row++, 2);
+    grid.add(factorCaption_, factorCell, factorHelp);
     factorRow_ = {factorCaption_, factorCell, factorHelp};
-
-    const auto pairOfRadios = [&](std::string_view symbol, const QString& one, const QString& zero,
-                                  QAbstractButton** oneButton, QAbstractButton** zeroButton) {
-        auto* cell = new QWidget;
-        auto* both = new QHBoxLayout(cell);
-        both->setContentsMargins(0, 0, 0, 0);
-        auto* group = new QButtonGroup(cell);
-        auto* first = new QRadioButton(one);
-        auto* second = new QRadioButton(zero);
-        first->setObjectName(QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())) + "_1");
-        second->setObjectName(QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())) + "_0");
-        group->addButton(first, 1);
-        group->addButton(second, 0);
-        both->addWidget(first);
-        both->addWidget(second);
-        both->addStretch();
-        fields_->bind(group, rule(symbol));
-        if (oneButton) *oneButton = first;
-        if (zeroButton) *zeroButton = second;
-        return cell;
-    };
-    lifeUnitChoice_ = pairOfRadios("lifeInCycles", tr("Cycles"), tr("Hours"), nullptr, nullptr);
-    grid->addWidget(lifeUnitChoice_, row++, 0, 1, 3);
-    grid->addWidget(pairOfRadios("loadAsForce", {}, {}, &forceButton_, &torqueButton_), row++, 0, 1, 3);
-    return inputs_;
 }
 
 QWidget* TZatizeni_F::buildEquivalentLoads() {

@@ -53,6 +53,15 @@ class TZatizeni_F : public GearDialog {
   private:
     QWidget* buildMethods();
     QWidget* buildInputs();
+    struct InputGrid;
+    void addNominalLoad(InputGrid& grid);
+    void addSpeedAndLives(InputGrid& grid);
+    void addStressRatios(InputGrid& grid);
+    void addApplicationFactor(InputGrid& grid);
+    QWidget* pairOfFields(std::string_view first, std::string_view second, int gear);
+    template <class Table> QPushButton* helpButton(Table* (ProgramWindows::*table)(), const char* field);
+    QWidget* pairOfRadios(std::string_view symbol, const QString& one, const QString& zero,
+                          QAbstractButton** oneButton, QAbstractButton** zeroButton);
     QWidget* buildEquivalentLoads();
     QWidget* buildResults();
     QWidget* buildButtons();

@@ -47,10 +47,10 @@
 #include "ui/report_printer.h"
 #include "ui/result_style.h"
 #include "ui/service_life_dialog.h"
+#include "ui/sizing_window.h"
 #include "ui/spectrum_dialog.h"
 #include "ui/symbol_widths.h"
 #include "ui/validity_window.h"
-#include "ui/sizing_window.h"
 #include "ui/variants_window.h"
 
 namespace gearcap::ui {
@@ -195,7 +195,7 @@ TForm1::TForm1(ProgramWindows& windows) : windows_(windows) {
 
     connectChoices();
     connectCommands();
-    syncChoices();
+    showChoices();
     apply(hiddenResults());
     showInputState();
 }
@@ -421,14 +421,14 @@ void TForm1::connectChoices() {
             // Cancel of the question leaves the choice as it was.
             if (on && mayChangeGearing(windows_.g, windows_.ui, gearing))
                 applyChoice([&] { return chooseGearing(windows_.g, windows_.ui, view_, gearing); });
-            syncChoices();
+            showChoices();
         });
     }
     for (auto [button, method] : {std::pair{isoB_, KvMethod::B}, std::pair{isoC_, KvMethod::C}}) {
         connect(button, &QRadioButton::toggled, this, [this, method](bool on) {
             if (on) applyChoice([&] { return chooseKvMethod(windows_.g, view_, method); });
             if (TRozmery_F* dimensions = windows_.createdDimensions()) dimensions->refresh();
-            syncChoices();
+            showChoices();
         });
     }
     for (auto [button, chosen] :
@@ -465,7 +465,7 @@ void TForm1::connectCommands() {
         updateDeviations(windows_.g);
         // The ISO 1328-1 range checks of the deviations by grade, then the dialog.
         accuracyCommand(windows_.g, windows_.ui);
-        syncChoices();
+        showChoices();
         showInputState();
     });
     connect(khbeta_, &QPushButton::clicked, this, [this] {
@@ -492,7 +492,7 @@ void TForm1::connectCommands() {
 
 void TForm1::openInputDialog(GearDialog* dialog) {
     dialog->openInput();
-    syncChoices();
+    showChoices();
     showInputState();
 }
 
@@ -592,7 +592,7 @@ void TForm1::loadWith(const std::function<LoadOutcome()>& load) {
     if (outcome == LoadOutcome::Refused) return;
     // The gearing choice follows the loaded data without resetting them.
     g.loadingGuard = true;
-    syncChoices();
+    showChoices();
     g.loadingGuard = false;
     showServiceLifeMarker(g.serviceLifeOn);
     const std::string_view caption = loadedSpectrumCaption(g);
@@ -603,7 +603,7 @@ void TForm1::loadWith(const std::function<LoadOutcome()>& load) {
     windows_.spectrum()->setWindowTitle(
         QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
     windows_.spectrum()->openInput();
-    syncChoices();
+    showChoices();
 }
 
 void TForm1::showOutcome(RunOutcome outcome) {
@@ -617,7 +617,7 @@ void TForm1::showOutcome(RunOutcome outcome) {
     for (GearDialog* shown : {static_cast<GearDialog*>(windows_.createdDamages()),
                               static_cast<GearDialog*>(windows_.createdValidity())})
         if (shown && shown->isVisible()) shown->refresh();
-    syncChoices();
+    showChoices();
 }
 
 VariantsWindow* TForm1::variantsWindow() {
@@ -639,7 +639,7 @@ void TForm1::takeVariant(const GearPair& variant) {
     windows_.g.inputChanged = changedBefore;
     watch.markChanges(windows_.g);
     showInputState();
-    syncChoices();
+    showChoices();
     showServiceLifeMarker(windows_.g.serviceLifeOn);
     calculation();
     raise();
@@ -682,16 +682,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    syncChoices();
+    showChoices();
     QWidget::showEvent(event);
-}
-
-// Painting shows the hypothesis, the Kv method and the mark of unsaved changes as the data set holds
-// them, whoever changed them.
-void TForm1::paintEvent(QPaintEvent* event) {
-    syncChoices();
-    setWindowModified(windows_.g.inputChanged);
-    QWidget::paintEvent(event);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -702,7 +694,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::syncChoices() {
+void TForm1::showChoices() {
     const GearPair& g = windows_.g;
     const std::vector<std::pair<QRadioButton*, bool>> choices{
         {external_, !internalGearing(g)}, {internal_, internalGearing(g)}, {isoB_, !kvByMethodC(g)},
@@ -737,7 +729,7 @@ void TForm1::showRestored(const ResultsView& view) {
     if (view.columns) fillResults();
     if (view.schematization) fillSchematization();
     apply(view);
-    syncChoices();
+    showChoices();
     showInputState();
 }
 

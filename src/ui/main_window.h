@@ -66,6 +66,9 @@ class TForm1 : public QWidget {
     void showOutcome(RunOutcome outcome);
     // Hide results: run by every input command, by Load data and by the method choices.
     void hideResults();
+    // The gearing, Kv method and hypothesis choices as the data set holds them: after every command,
+    // and when a dialog or window has changed one.
+    void showChoices();
     // Shows `view` of the data set as it is, after a cancelled input dialog gave it back.
     void showRestored(const ResultsView& view);
     // The window of variant studies, created on its first use.
@@ -79,7 +82,6 @@ class TForm1 : public QWidget {
     // End and the window's close button end the program, after the question for changed inputs.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
@@ -124,8 +126,6 @@ class TForm1 : public QWidget {
     void loadWith(const std::function<LoadOutcome()>& load);
     void offerRecentFiles();
     void connectCommands();
-    // The choices as the data set holds them (on painting, after every command).
-    void syncChoices();
     void apply(const ResultsView& view);
     void fillResults();
     void fillSchematization();

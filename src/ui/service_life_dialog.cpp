@@ -98,7 +98,7 @@ TZivotnost_F::TZivotnost_F(ProgramWindows& windows, QWidget* parent)
     });
     connect(binding_, &FieldBinding::fieldAccepted, this, [this](const QString& symbol) {
         showResults();
-        if (symbol == QLatin1String("serviceLifeHypothesis")) this->windows().mainWindow->update();
+        if (symbol == QLatin1String("serviceLifeHypothesis")) this->windows().mainWindow->showChoices();
     });
     refresh();
 }

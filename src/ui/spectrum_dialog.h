@@ -41,10 +41,8 @@ class TSpektrum_F : public GearDialog {
     QLabel* heading(int column) const { return headings_[column]; }
     QPushButton* computeFactorsButton() const { return computeFactors_; }
     QPushButton* factorsOneButton() const { return factorsOne_; }
-    QPushButton* nominalSpeedsButton() const { return nominalSpeeds_; }
     QPushButton* resetButton() const { return reset_; }
     QPushButton* okButton() const { return ok_; }
-    QPushButton* cancelButton() const { return cancel_; }
     QWidget* nominalLoad() const { return nominalLoad_; }
     QWidget* referenceLoad() const { return referenceLoad_; }
     QLabel* referenceCaption() const { return referenceCaption_; }

@@ -208,8 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                   mn, 0},
         FieldCase{"ModuleNegativeStays", kExt, "mn", "-2", false, "Normal module must be greater than 0",
                   kNone, mn, -2},
-        FieldCase{"ModuleVersionText", kExt, "mn", "lll", true, "Free version - march 2026", Caption::Info,
-                  mn, 4},
+        // The version of the project's build, the one that --version names.
+        FieldCase{"ModuleVersionText", kExt, "mn", "lll", true, "gearcap " GEARCAP_PROJECT_VERSION,
+                  Caption::Info, mn, 4},
         FieldCase{"HelixAngle", kExt, "Beta", "15", true, kNoMessage, kNone, Beta, 15 * kPi / 180},
         FieldCase{"HelixAngleNegativeIsTakenOver", kExt, "Beta", "-5", false, kBeta, kNone, Beta,
                   -5 * kPi / 180},

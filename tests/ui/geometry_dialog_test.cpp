@@ -241,7 +241,7 @@ class GeometryDialogTest : public QObject {
     void lllInTheModuleFieldShowsTheVersionAndRestoresTheModule() {
         type("mn", "lll");
         QTest::keyClick(edit("mn"), Qt::Key_Return);
-        QCOMPARE(lastMessage(f->ui), std::string("Free version - march 2026"));
+        QCOMPARE(lastMessage(f->ui), std::string("gearcap " GEARCAP_PROJECT_VERSION));
         QCOMPARE(f->ui.messages.back().caption, Caption::Info);
         QCOMPARE(edit("mn")->text(), QStringLiteral("4.000"));
         QCOMPARE(f->g.mn, 4.0);

@@ -418,10 +418,14 @@ class MainWindowTest : public QObject {
                  QStringLiteral("Ratio sr1 / ht1 must be greater than 0.5\n\nPresent"));
     }
 
-    void paintingShowsTheMethodsTheDataSetHolds() {
+    // Painting changes no widget; showing the choices takes those the data set holds, and the courses
+    // window's hypothesis reaches the main window that way.
+    void theChoicesShowTheMethodsTheDataSetHolds() {
         f->g.spectrumMethod = SpectrumMethod::Miner;
         f->g.kvByIsoC = KvMethod::C;
         window()->repaint();
+        QVERIFY(choice("Haibach")->isChecked());
+        window()->showChoices();
         QVERIFY(choice("Miner")->isChecked());
         QVERIFY(choice("ISO  C")->isChecked());
     }
