@@ -27,7 +27,7 @@
 #include "ui/picture_painter.h"
 #include "ui/program_windows.h"
 #include "ui/study_table_model.h"
-#include "ui/window_buttons.h"
+#include "ui/study_window_parts.h"
 
 namespace gearcap::ui {
 
@@ -212,14 +212,7 @@ QWidget* SizingWindow::buildResults() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(tr("Pareto front: no other pair is lighter, smaller and safer at once")));
     model_ = new StudyTableModel(this);
-    results_ = new QTableView;
-    results_->setObjectName(QStringLiteral("front"));
-    results_->setModel(model_);
-    results_->setSortingEnabled(true);
-    results_->horizontalHeader()->setSortIndicatorShown(true);
-    results_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->verticalHeader()->hide();
+    results_ = rowsView(model_, "front");
     layout->addWidget(results_, 1);
     connect(results_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { takeCandidate(index.row()); });

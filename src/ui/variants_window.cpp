@@ -30,7 +30,7 @@
 #include "ui/picture_painter.h"
 #include "ui/program_windows.h"
 #include "ui/study_table_model.h"
-#include "ui/window_buttons.h"
+#include "ui/study_window_parts.h"
 
 namespace gearcap::ui {
 
@@ -160,14 +160,7 @@ QWidget* VariantsWindow::buildResults() {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     model_ = new StudyTableModel(this);
-    results_ = new QTableView;
-    results_->setObjectName(QStringLiteral("results"));
-    results_->setModel(model_);
-    results_->setSortingEnabled(true);
-    results_->horizontalHeader()->setSortIndicatorShown(true);
-    results_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    results_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    results_->verticalHeader()->hide();
+    results_ = rowsView(model_, "results");
     results_->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
     layout->addWidget(results_, 1);
     connect(results_, &QTableView::doubleClicked, this,
