@@ -20,6 +20,7 @@
 #include "dialog_rules/case_form.h"
 #include "dialog_rules/field_description.h"
 #include "dialog_rules/field_registry.h"
+#include "dialog_rules/service_life_dialog_rules.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "dialog_rules/spectrum_table.h"
 #include "files/results_report.h"
@@ -44,7 +45,7 @@ constexpr int kBadUsage = 2;
 struct InputStep {
     std::string option;              // as the command line gave it, to name a refusal
     const FieldRule* rule = nullptr; // the field rule it goes through, whose limits a refusal names
-    std::function<bool(GearPair& g, UserPort& ui)> apply;
+    std::function<Accept(GearPair& g, UserPort& ui)> apply;
     bool reportsItself = false; // a step of several lines names the refused one itself
     bool fromFile = false;      // a line of a case or spectrum file, whose refusal names FILE:LINE
     std::string value = {};     // the text a single field takes
@@ -102,7 +103,7 @@ bool recordInput(Plan& plan, std::string option, const std::string& symbol, cons
     }
     plan.inputs.push_back(
         {std::move(option), rule,
-         [rule, value](GearPair& g, UserPort& ui) { return rule->accept(g, ui, value).accepted; }, false,
+         [rule, value](GearPair& g, UserPort& ui) { return enterField(*rule, g, ui, value); }, false,
          fromFile, value});
     return true;
 }
@@ -138,39 +139,48 @@ bool recordCaseFile(Plan& plan, const std::string& path) {
     return true;
 }
 
-void reportRefusal(const InputStep& input, bool spoke);
+void reportRefusal(const InputStep& input, bool spoke, const std::string& disabled = {});
+
+Accept outcomeOf(bool done) {
+    return done ? Accept::ok() : Accept::refused();
+}
+
+// The levels of the spectrum table at `path`, entered into the spectrum dialog of the data set as it
+// is (the spectrum method decides whether the dialog takes speeds and factors); false when refused.
+bool enterSpectrumTable(const std::string& path, GearPair& g, UserPort& ui) {
+    std::string reason;
+    const std::optional<std::string> text = readTextFile(path, reason);
+    if (!text) {
+        std::cerr << "gearcap-cli: cannot read the spectrum \"" << path << "\": " << reason << "\n";
+        return false;
+    }
+    const std::optional<SpectrumTable> table = readSpectrumTable(*text, reason);
+    const auto lines = table ? spectrumTableLines(*table, g, reason) : std::nullopt;
+    if (!lines) {
+        std::cerr << "gearcap-cli: " << path << ", " << reason << "\n";
+        return false;
+    }
+    auto& port = static_cast<CliPort&>(ui);
+    for (const CaseLine& line : *lines) {
+        const FieldRule* rule = findFieldRule(line.symbol);
+        const int spoken = port.messageCount();
+        const Accept accepted = enterField(*rule, g, ui, line.value);
+        if (accepted.accepted) continue;
+        // Line 0: a command on the whole table, such as its O&k.
+        const std::string where = line.line > 0 ? path + ":" + std::to_string(line.line) : path;
+        reportRefusal({where + ": " + line.symbol + "=" + line.value, rule, {}, false, true},
+                      port.messageCount() != spoken, accepted.disabled);
+        return false;
+    }
+    return true;
+}
 
 // The levels of a spectrum table, entered into the spectrum dialog of the data set as it is when the
 // step runs (the spectrum method decides whether the dialog takes speeds and factors).
 bool recordSpectrum(Plan& plan, std::string_view argument) {
     const std::string path(argument);
     InputStep step{"--spectrum " + path, nullptr, nullptr, true};
-    step.apply = [path](GearPair& g, UserPort& ui) {
-        std::string reason;
-        const std::optional<std::string> text = readTextFile(path, reason);
-        if (!text) {
-            std::cerr << "gearcap-cli: cannot read the spectrum \"" << path << "\": " << reason << "\n";
-            return false;
-        }
-        const std::optional<SpectrumTable> table = readSpectrumTable(*text, reason);
-        const auto lines = table ? spectrumTableLines(*table, g, reason) : std::nullopt;
-        if (!lines) {
-            std::cerr << "gearcap-cli: " << path << ", " << reason << "\n";
-            return false;
-        }
-        auto& port = static_cast<CliPort&>(ui);
-        for (const CaseLine& line : *lines) {
-            const FieldRule* rule = findFieldRule(line.symbol);
-            const int spoken = port.messageCount();
-            if (rule->accept(g, ui, line.value).accepted) continue;
-            // Line 0: a command on the whole table, such as its O&k.
-            const std::string where = line.line > 0 ? path + ":" + std::to_string(line.line) : path;
-            reportRefusal({where + ": " + line.symbol + "=" + line.value, rule, {}, false, true},
-                          port.messageCount() != spoken);
-            return false;
-        }
-        return true;
-    };
+    step.apply = [path](GearPair& g, UserPort& ui) { return outcomeOf(enterSpectrumTable(path, g, ui)); };
     plan.inputs.push_back(std::move(step));
     return true;
 }
@@ -184,7 +194,7 @@ bool recordLoad(Plan& plan, std::string_view argument) {
                                if (!readTextFile(path, reason))
                                    std::cerr << "gearcap-cli: cannot read \"" << path << "\": " << reason
                                              << "\n";
-                               return loadDataWithoutWindow(g, ui, path);
+                               return outcomeOf(loadDataWithoutWindow(g, ui, path));
                            }});
     return true;
 }
@@ -503,9 +513,10 @@ void printHelp(std::ostream& out) {
            "SF2req, SH2req, lifeForGivenSF=0 for the safety factors of the spectrum; "
            "serviceLifeHypothesis=3\n"
            "(Miner) or 4 (Haibach); serviceLifeEnterSpectrum=1 then the spectrum's fields and spectrumOk=1\n"
-           "compute them, serviceLifeBack=1 closes the dialog. --dump prints the lives LF1, LH1, LF2, LH2 "
-           "in\n"
-           "load cycles (1E+15 is an infinite life) and the safety factors SF1req ... SH2req.\n";
+           "compute them, serviceLifeBack=1 closes the dialog. The dialog is modal: its fields take values\n"
+           "only while it is open, and then no other dialog's but the spectrum's do; the Calculation closes\n"
+           "it first. --dump prints the lives LF1, LH1, LF2, LH2 in load cycles (1E+15 is an infinite life)\n"
+           "and the safety factors SF1req ... SH2req.\n";
     out << "\nEvery message of the calculation goes to stderr, one per line (\"\\r\" in a message is a line\n"
            "break); dialogs the calculation would open are noted there in brackets. After a valid run the\n"
            "raised validity restrictions follow, after a line \"[validity restrictions: N]\", each warning\n"
@@ -651,7 +662,11 @@ int reportNotFinite(const std::vector<std::string>& symbols, int status) {
 
 // The refusal of an input: its own message went to stderr unless it said nothing; the limits of
 // its rule follow where the message does not tell them, and a line of a file is named always.
-void reportRefusal(const InputStep& input, bool spoke) {
+void reportRefusal(const InputStep& input, bool spoke, const std::string& disabled) {
+    if (!disabled.empty()) {
+        std::cerr << "gearcap-cli: " << input.option << " is refused: " << disabled << "\n";
+        return;
+    }
     // A command that its dialog refused has nothing else it accepts.
     const bool command = input.rule && input.rule->kind == FieldKind::Command;
     const bool told = spoke && (!input.rule || input.rule->about.messageTellsLimit || command);
@@ -723,8 +738,10 @@ int runCli(int argc, char** argv) {
         bool applied = false;
         {
             const StderrCapture capture;
-            applied = input.apply(g, ui);
-            if (!applied && !input.reportsItself) reportRefusal(input, ui.messageCount() != spoken);
+            const Accept accepted = input.apply(g, ui);
+            applied = accepted.accepted;
+            if (!applied && !input.reportsItself)
+                reportRefusal(input, ui.messageCount() != spoken, accepted.disabled);
             told = capture.text();
         }
         std::cerr << told;
@@ -749,6 +766,8 @@ int runCli(int argc, char** argv) {
     if (plan.sizing.active) return runSizingCli(g, plan.sizing, plan.study, plan.resume);
     if (plan.study.active()) return runStudyCli(g, plan.study, plan.resume);
 
+    // The Calculation is the main window's: the modal service life dialog is left with Back first.
+    if (g.serviceLifeDialogOpen) serviceLifeBack(g);
     const RunOutcome outcome = runCalculation(g, ui);
     if (outcome == RunOutcome::Schematization)
         std::cerr << "[approximate spectrum method: only the schematization results, no stresses]\n";

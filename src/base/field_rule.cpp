@@ -32,4 +32,10 @@ std::optional<std::string> caseValue(const FieldRule& rule, const GearPair& g) {
     return currentValue(rule, g);
 }
 
+const FieldRule* ruleOf(FieldTable table, std::string_view symbol) {
+    for (const FieldRule& rule : table)
+        if (rule.symbol == symbol) return &rule;
+    return nullptr;
+}
+
 } // namespace gearcap

@@ -33,11 +33,15 @@ struct Format {
 struct Accept {
     bool accepted = true;
     std::string focus;
+    // Why the field takes no value in this state, where its dialog shows it disabled ("it is disabled
+    // for the pinion material of type Eh"); empty for any other refusal.
+    std::string disabled = {};
 
     static Accept ok() { return {}; }
     static Accept okFocus(std::string field) { return {true, std::move(field)}; }
     static Accept refused() { return {false, {}}; }
     static Accept refusedFocus(std::string field) { return {false, std::move(field)}; }
+    static Accept refusedDisabled(std::string why) { return {false, {}, std::move(why)}; }
 };
 
 // One item of a radio group, list or two-way choice: the number the rule takes and its caption.
@@ -83,5 +87,8 @@ std::optional<std::string> caseValue(const FieldRule& rule, const GearPair& g);
 std::string currentValue(const FieldRule& rule, const GearPair& g);
 
 using FieldTable = std::span<const FieldRule>;
+
+// The rule of `symbol` in `table`; null when the table has none.
+const FieldRule* ruleOf(FieldTable table, std::string_view symbol);
 
 } // namespace gearcap

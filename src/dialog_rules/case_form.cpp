@@ -1,7 +1,12 @@
 // Writing and reading cases.
 #include "dialog_rules/case_form.h"
 
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
 #include "base/field_rule.h"
+#include "base/field_scalars.h"
 #include "base/text_lines.h"
 #include "dialog_rules/field_registry.h"
 #include "run/defaults.h"
@@ -33,47 +38,133 @@ class SilentPort : public UserPort {
     void focusMainCommand(MainCommand) override {}
 };
 
+// A field that shows its value only while a switch is on (a factor entered directly) holds the same
+// input only with the same text.
+bool sameText(const FieldRule& rule, const GearPair& a, const GearPair& b) {
+    return !rule.text || rule.text(a) == rule.text(b);
+}
+
+// The single values of a data set in the order of its fields, to tell how far two data sets differ.
+struct Values {
+    std::vector<std::uint64_t> numbers;
+    std::vector<std::string> texts;
+};
+
+template <class T> void collect(const T& value, Values& values) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        values.texts.push_back(value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        values.numbers.push_back(std::bit_cast<std::uint64_t>(value));
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        values.numbers.push_back(static_cast<std::uint64_t>(value));
+    } else if constexpr (IsLevels<T>::value) {
+        for (int index = 1; index <= kMaxLevels; ++index)
+            collect(value[index], values);
+    } else {
+        for (int gear : {1, 2})
+            collect(value[gear], values);
+    }
+}
+
+Values valuesOf(const GearPair& g) {
+    Values values;
+    GearPair::fields(g, [&](std::string_view, const auto& value) { collect(value, values); });
+    return values;
+}
+
+// How many single values of `replay` differ from those of `target`, to the last bit.
+std::size_t distance(const Values& replay, const Values& target) {
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < replay.numbers.size(); ++i)
+        differing += replay.numbers[i] != target.numbers[i];
+    for (std::size_t i = 0; i < replay.texts.size(); ++i)
+        differing += replay.texts[i] != target.texts[i];
+    return differing;
+}
+
+// A case as printed: its lines with their dialogs, and the data set they give from the start.
+struct PrintedCase {
+    std::vector<CaseEntry> entries;
+    GearPair replay;
+};
+
 // The lines are replayed from the program start as they are written: a field that already holds its
 // value there needs no line (and gets none, as giving it again may have effects of its own, such as
-// a typical material or a face load factor copied to the levels).
-template <class Each> void forEachLine(const GearPair& g, Each&& each) {
+// a typical material or a face load factor copied to the levels). The k-th command the case would
+// press is left out where leftOut[k] holds.
+PrintedCase printCase(const GearPair& g, const std::vector<bool>& leftOut, std::size_t& commands) {
     SilentPort port;
-    GearPair replay;
-    programStart(replay, port);
+    PrintedCase printed;
+    programStart(printed.replay, port);
+    commands = 0;
     for (const DialogFields& dialog : allFieldTables())
         for (const FieldRule& rule : dialog.fields) {
             const std::optional<std::string> value = caseValue(rule, g);
             if (!value) continue;
-            if (rule.kind != FieldKind::Command && currentValue(rule, replay) == *value) continue;
-            rule.accept(replay, port, *value);
-            each(dialog, CaseLine{0, lineSymbol(dialog, rule), *value});
+            if (rule.kind == FieldKind::Command) {
+                const std::size_t k = commands++;
+                if (k < leftOut.size() && leftOut[k]) continue;
+            } else if (currentValue(rule, printed.replay) == *value && sameText(rule, printed.replay, g)) {
+                continue;
+            }
+            // A line the replay refuses would end the reading of the case there: it has none.
+            const GearPair before = printed.replay;
+            if (!enterField(rule, printed.replay, port, *value).accepted) {
+                printed.replay = before;
+                continue;
+            }
+            printed.entries.push_back({dialog.caption, CaseLine{0, lineSymbol(dialog, rule), *value}});
         }
+    return printed;
+}
+
+// The case of `g`: pressing the commands of a dialog is how a case reaches most states, but a state
+// the commands were not pressed for (a spectrum never confirmed, a dialog's command pressed where the
+// window has no button for it) is reached only without some of them. Each command in turn is left
+// out where that brings the replay nearer to `g`, until the replay is `g`.
+std::vector<CaseEntry> bestCase(const GearPair& g) {
+    const Values target = valuesOf(g);
+    std::size_t commands = 0;
+    std::vector<bool> leftOut;
+    PrintedCase best = printCase(g, leftOut, commands);
+    std::size_t nearest = distance(valuesOf(best.replay), target);
+    leftOut.assign(commands, false);
+    for (std::size_t k = 0; k < commands && nearest > 0; ++k) {
+        leftOut[k] = true;
+        std::size_t ignored = 0;
+        PrintedCase without = printCase(g, leftOut, ignored);
+        const std::size_t apart = distance(valuesOf(without.replay), target);
+        if (apart < nearest) {
+            nearest = apart;
+            best = std::move(without);
+        } else {
+            leftOut[k] = false;
+        }
+    }
+    return std::move(best.entries);
 }
 
 } // namespace
 
 std::vector<CaseLine> caseLines(const GearPair& g) {
     std::vector<CaseLine> lines;
-    forEachLine(g, [&](const DialogFields&, CaseLine line) { lines.push_back(std::move(line)); });
+    for (CaseEntry& entry : bestCase(g))
+        lines.push_back(std::move(entry.line));
     return lines;
 }
 
 std::vector<CaseEntry> caseEntries(const GearPair& g) {
-    std::vector<CaseEntry> entries;
-    forEachLine(g, [&](const DialogFields& dialog, CaseLine line) {
-        entries.push_back({dialog.caption, std::move(line)});
-    });
-    return entries;
+    return bestCase(g);
 }
 
 std::string caseText(const GearPair& g) {
     std::string text;
-    const DialogFields* current = nullptr;
-    forEachLine(g, [&](const DialogFields& dialog, const CaseLine& line) {
-        if (&dialog != current) text += "# " + std::string(dialog.caption) + "\n";
-        current = &dialog;
-        text += line.symbol + "=" + line.value + "\n";
-    });
+    std::string_view current;
+    for (const CaseEntry& entry : bestCase(g)) {
+        if (entry.dialog != current) text += "# " + std::string(entry.dialog) + "\n";
+        current = entry.dialog;
+        text += entry.line.symbol + "=" + entry.line.value + "\n";
+    }
     return text;
 }
 

@@ -11,12 +11,12 @@ namespace gearcap {
 
 namespace {
 
-// The pair at its reference centre distance: no shifts, aw = a.
+// The pair at its reference centre distance: no shifts, aw = a as the working angle of no shift
+// gives it, to the last bit the same as a pair that was never given a centre distance.
 Accept referenceCentreDistance(GearPair& g, UserPort& ui) {
     g.x[1] = g.x[2] = 0;
     g.xs = 0;
     workingAngle(g, ui);
-    g.aw = g.a;
     fullGeometry(g, ui);
     return Accept::okFocus("x1");
 }

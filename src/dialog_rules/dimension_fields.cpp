@@ -132,8 +132,10 @@ Accept acceptStiffness(GearPair& g, UserPort& ui, std::string_view text) {
     return Accept::ok();
 }
 
-// After each check box: the moments of inertia and the stiffness follow the new body.
+// After each check box: the moments of inertia and the stiffness follow the new body, on the face
+// widths that the dialog's activation computes.
 void afterCheckBox(GearPair& g, UserPort& ui) {
+    faceWidths(g);
     inertia(g);
     if (!g.directC) meshStiffness(g, ui);
 }
@@ -278,6 +280,22 @@ template <int gear> bool hollowGear(const GearPair& g) {
 bool externalGearing(const GearPair& g) {
     return !internalGearing(g);
 }
+
+// The web, hub and bore fields of a full gear are disabled, and the annulus has none; such a field
+// takes no value, as it would only reach the mesh stiffness unseen.
+template <int gear, auto accept> Accept forHollowGear(GearPair& g, UserPort& ui, std::string_view text) {
+    if (gear == 2 && internalGearing(g))
+        return Accept::refusedDisabled("the annulus has no web, hub or bore");
+    if (!hollowGear<gear>(g))
+        return Accept::refusedDisabled(std::string("it is disabled for a full ") +
+                                       (gear == 1 ? "pinion" : "wheel"));
+    return accept(g, ui, text);
+}
+
+Accept forExternalGearing(GearPair& g, UserPort& ui, std::string_view text) {
+    if (internalGearing(g)) return Accept::refusedDisabled("the annulus of internal gearing is never full");
+    return acceptFullGear<2>(g, ui, text);
+}
 bool inertiaEntered(const GearPair& g) {
     return g.directJ;
 }
@@ -316,7 +334,7 @@ constexpr FieldDescription kInertiaRange{.unit = "kg·mm²", .accepts = "> 0"};
 constexpr std::array kRules{
     FieldRule{"fullPinion", FieldKind::Check, {}, acceptFullGear<1>, fullPinionValue},
     FieldRule{
-        "fullWheel", FieldKind::Check, {}, acceptFullGear<2>, fullWheelValue, nullptr, {}, externalGearing},
+        "fullWheel", FieldKind::Check, {}, forExternalGearing, fullWheelValue, nullptr, {}, externalGearing},
     FieldRule{"isoMred", FieldKind::Check, {}, acceptIsoMred, isoMredValue},
     FieldRule{"directJ", FieldKind::Check, {}, acceptDirectJ, directJValue},
     FieldRule{"directC", FieldKind::Check, {}, acceptDirectC, directCValue},
@@ -331,18 +349,20 @@ constexpr std::array kRules{
               wheelOffsetValue,
               nullptr,
               {.unit = "mm", .accepts = "db < b1 and -db < b2"}},
-    FieldRule{"bs1", FieldKind::Edit, kLength, acceptWebWidth<1>, webWidthValue<1>, nullptr, kPositiveLength,
+    FieldRule{"bs1", FieldKind::Edit, kLength, forHollowGear<1, acceptWebWidth<1>>, webWidthValue<1>, nullptr,
+              kPositiveLength, hollowGear<1>},
+    FieldRule{"bs2", FieldKind::Edit, kLength, forHollowGear<2, acceptWebWidth<2>>, webWidthValue<2>, nullptr,
+              kPositiveLength, hollowGear<2>},
+    FieldRule{"dh1", FieldKind::Edit, kLength, forHollowGear<1, acceptBore<1>>, boreValue<1>, nullptr, kBore,
               hollowGear<1>},
-    FieldRule{"bs2", FieldKind::Edit, kLength, acceptWebWidth<2>, webWidthValue<2>, nullptr, kPositiveLength,
+    FieldRule{"dh2", FieldKind::Edit, kLength, forHollowGear<2, acceptBore<2>>, boreValue<2>, nullptr, kBore,
               hollowGear<2>},
-    FieldRule{"dh1", FieldKind::Edit, kLength, acceptBore<1>, boreValue<1>, nullptr, kBore, hollowGear<1>},
-    FieldRule{"dh2", FieldKind::Edit, kLength, acceptBore<2>, boreValue<2>, nullptr, kBore, hollowGear<2>},
     FieldRule{"sR1", FieldKind::Edit, kLength, acceptRim<1>, rimValue<1>, nullptr, kPositiveLength},
     FieldRule{"sR2", FieldKind::Edit, kLength, acceptRim<2>, rimValue<2>, nullptr, kPositiveLength},
-    FieldRule{"sd1", FieldKind::Edit, kLength, acceptHubWall<1>, hubWallValue<1>, nullptr, kHubWall,
-              hollowGear<1>},
-    FieldRule{"sd2", FieldKind::Edit, kLength, acceptHubWall<2>, hubWallValue<2>, nullptr, kHubWall,
-              hollowGear<2>},
+    FieldRule{"sd1", FieldKind::Edit, kLength, forHollowGear<1, acceptHubWall<1>>, hubWallValue<1>, nullptr,
+              kHubWall, hollowGear<1>},
+    FieldRule{"sd2", FieldKind::Edit, kLength, forHollowGear<2, acceptHubWall<2>>, hubWallValue<2>, nullptr,
+              kHubWall, hollowGear<2>},
     FieldRule{"J1", FieldKind::Edit, kInertia, acceptInertia<1>, inertiaValue<1>, inertiaText<1>,
               kInertiaRange, inertiaEntered},
     FieldRule{"J2", FieldKind::Edit, kInertia, acceptInertia<2>, inertiaValue<2>, inertiaText<2>,

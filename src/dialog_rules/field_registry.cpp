@@ -31,9 +31,10 @@ const std::vector<DialogFields>& tables() {
         {"notch", kNotchWindowCaption, notchFields()},
         {"loading", "Loading data", loadingFields()},
         {"spectrum", "Spectrum definition - level method", spectrumFields()},
-        {"serviceLife", "Service life calculation", serviceLifeFields()},
         {"mainWindow", "Main window", hypothesisFields()},
         {"mainWindow", "Main window", requiredSafetyFields()},
+        // Last: while this modal dialog is open no other dialog takes a value.
+        {"serviceLife", "Service life calculation", serviceLifeFields()},
     };
     return all;
 }
@@ -56,6 +57,20 @@ const FieldRule* findFieldRule(std::string_view symbol) {
             if (rule.symbol == symbol) return &rule;
     }
     return nullptr;
+}
+
+Accept enterField(const FieldRule& rule, GearPair& g, UserPort& ui, std::string_view text) {
+    if (g.serviceLifeDialogOpen) {
+        const DialogFields* dialog = dialogOf(rule);
+        // The spectrum dialog is the one the service life dialog opens itself.
+        if (dialog && dialog->key != "serviceLife" && dialog->key != "spectrum") {
+            std::string why = "the service life dialog is open (serviceLifeBack=1 closes it)";
+            if (findFieldRule("serviceLife." + std::string(rule.symbol)))
+                why += "; it shows this field as serviceLife." + std::string(rule.symbol);
+            return Accept::refusedDisabled(why);
+        }
+    }
+    return rule.accept(g, ui, text);
 }
 
 const DialogFields* dialogOf(const FieldRule& rule) {

@@ -26,4 +26,8 @@ const FieldRule* findFieldRule(std::string_view symbol);
 // The dialog that holds `rule`, or null.
 const DialogFields* dialogOf(const FieldRule& rule);
 
+// `text` given to `rule` as the windows let a user give it: while the modal service life dialog is
+// open, only its own fields and those of the spectrum dialog it opens take a value.
+Accept enterField(const FieldRule& rule, GearPair& g, UserPort& ui, std::string_view text);
+
 } // namespace gearcap

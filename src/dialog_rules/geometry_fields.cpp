@@ -185,6 +185,8 @@ Accept acceptPressureAngle(GearPair& g, UserPort& ui, std::string_view text) {
     }
     g.Alfan = degToRad(*value);
     recomputePair(g, ui);
+    // zn follows the base helix angle, which the pressure angle changes as the helix angle does.
+    virtualNumbersOfTeeth(g);
     return Accept::ok();
 }
 

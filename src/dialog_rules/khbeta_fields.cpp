@@ -1,6 +1,8 @@
 // Rules of the KHbeta dialog: the given ways set noLevelFactors and copy KHbeta to the levels and
 // the equivalent load; method C leaves KHbeta to the calculation.
 #include "dialog_rules/khbeta_fields.h"
+#include "dialog_rules/load_factor_range.h"
+#include "dialog_rules/method_c_fields.h"
 
 #include <optional>
 
@@ -103,7 +105,7 @@ double bcalValue(const GearPair& g) {
 Accept acceptKHbeta(GearPair& g, UserPort& ui, std::string_view text) {
     const auto value = parseReal(text);
     if (value) g.KHbeta = *value; // a refused number stays entered
-    if (!value || *value < 1) {
+    if (!value || !loadFactorAllowed(LoadFactorKind::KHbeta, *value)) {
         ui.message(kKHbetaBelowOne);
         return Accept::refused();
     }
@@ -214,8 +216,10 @@ Accept tickMethodCBox(GearPair& g, UserPort& ui) {
     leaveDirectInput(g);
     g.KHbetaMethod = KHbetaSource::MethodC;
     g.kinematicArrangement = 0;
+    // The dialog's activation, also where no window shows it (gearcap-cli, a case).
+    methodCDialogActivated(g, ui);
     ui.openDialog(DialogId::KHbetaMethodC);
-    g.KHbetaGiven = false;
+    KHbetaNoLongerGiven(g);
     return Accept::ok();
 }
 

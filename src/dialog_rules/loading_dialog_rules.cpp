@@ -69,6 +69,8 @@ void selectOneLevel(GearPair& g) {
 
 void selectSpectrum(GearPair& g) {
     g.loadInputMethod = LoadInput::Spectrum;
+    // A precise spectrum method has no application factor: the spectrum is the load.
+    if (preciseMethod(g)) g.KA = 1;
     if (g.p == 1) g.p = std::clamp(g.spectrumLevelCount, 1, kMaxLevels);
     for (int gear : {1, 2}) {
         if (!g.FtFeEntered[gear]) g.FtFe[gear] = g.TFe[gear] = 0;

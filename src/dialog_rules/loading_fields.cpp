@@ -141,7 +141,10 @@ Accept acceptLoadInputMethod(GearPair& g, UserPort& ui, std::string_view text) {
 
 Accept acceptSpectrumMethod(GearPair& g, UserPort&, std::string_view text) {
     const auto box = switchItem<SpectrumMethod>(text);
-    if (!box || !spectrumMethodBoxEnabled(g, *box)) return Accept::refused();
+    if (!box) return Accept::refused();
+    if (!spectrumMethodBoxEnabled(g, *box))
+        return Accept::refusedDisabled(equivalentLoadInput(g) ? "it is disabled with the direct input of equivalent loads"
+                                                              : "this method is disabled with one level loading");
     chooseSpectrumMethod(g, *box);
     return Accept::ok();
 }
@@ -194,6 +197,15 @@ template <bool asForce> bool inLoadForm(const GearPair& g) {
 template <bool inCycles> bool inLifeUnit(const GearPair& g) {
     return g.lifeInCycles == inCycles && !spectrumLoading(g);
 }
+// In cycles one gear's life gives the other's: a case types the one that was typed, the pinion's
+// unless the wheel's does not follow from it (the wheel's was typed last).
+bool pinionCyclesTyped(const GearPair& g) {
+    return inLifeUnit<true>(g) && g.NL[2] == matingCycles(g, 1, g.NL[1]);
+}
+bool wheelCyclesTyped(const GearPair& g) {
+    return inLifeUnit<true>(g) && !pinionCyclesTyped(g);
+}
+// Where the levels have speeds of their own the spectrum gives the equivalent speed.
 bool speedGiven(const GearPair& g) {
     return !spectrumWideLayout(g);
 }
@@ -279,13 +291,13 @@ constexpr FieldRule kLoadingFields[] = {
      .value = perGear<&LI::NL, 1>,
      .text = cyclesText<1>,
      .about = {.unit = "cycles", .accepts = "> 0"},
-     .inCase = inLifeUnit<true>},
+     .inCase = pinionCyclesTyped},
     {.symbol = "NL2",
      .accept = acceptLife<2, false>,
      .value = perGear<&LI::NL, 2>,
      .text = cyclesText<2>,
      .about = {.unit = "cycles", .accepts = "> 0"},
-     .inCase = inLifeUnit<true>},
+     .inCase = wheelCyclesTyped},
     {.symbol = "NL1h",
      .format = {1, 1},
      .accept = acceptLife<1, true>,

@@ -54,6 +54,12 @@ std::string_view yieldMessage(int gear) {
                      : "Wheel material yield limit must be smaller than strength limit";
 }
 
+// A field the dialog disables for the kind of the gear's material takes no value.
+Accept disabledForMaterial(const GearPair& g, int gear) {
+    return Accept::refusedDisabled("it is disabled for the " + std::string(gear == 1 ? "pinion" : "wheel") +
+                                   " material of type " + g.materialType[gear]);
+}
+
 bool inRange(Range range, double value) {
     switch (range) {
     case Range::Poisson:
@@ -71,7 +77,7 @@ bool inRange(Range range, double value) {
 // dialog with Esc cannot carry an invalid value into the calculation.
 template <int gear, auto member, Range range, Hook after, Enabled enabled>
 Accept acceptNumber(GearPair& g, UserPort& ui, std::string_view text) {
-    if (!enabled(g, gear)) return Accept::refused();
+    if (!enabled(g, gear)) return disabledForMaterial(g, gear);
     std::optional<double> value = parseReal(text);
     if (!value || !inRange(range, *value)) {
         ui.message(kInvalidInput);
@@ -188,7 +194,7 @@ template <int gear> double shownScale(const GearPair& g) {
 }
 
 template <int gear> Accept acceptForm(GearPair& g, UserPort& ui, std::string_view text) {
-    if (!formEnabled(g, gear)) return Accept::refused();
+    if (!formEnabled(g, gear)) return disabledForMaterial(g, gear);
     std::optional<int> item = itemNumber(text, 1, 2);
     if (!item) {
         ui.message(kInvalidInput);

@@ -231,6 +231,24 @@ bool shrinkFitChosen(const GearPair& g) {
     return byMethodC(g) && shrinkFitBoxShown(g);
 }
 
+// The dialog is open only while KHbeta is computed by method C (its box in the KHbeta dialog, or
+// ISO C in the main window); its fields take nothing otherwise, so that no value of this method
+// reaches a KHbeta given another way.
+template <Accept (*accept)(GearPair&, UserPort&, std::string_view)>
+Accept forMethodC(GearPair& g, UserPort& ui, std::string_view text) {
+    if (!byMethodC(g))
+        return Accept::refusedDisabled(
+            "the method C dialog is open only while KHbeta is computed by method C "
+            "(methodCBox=1 or kvByIsoC=1)");
+    return accept(g, ui, text);
+}
+
+// A deformation counts only for the approach that includes all influences (variant "c"); after a
+// change of approach or of the Kv method it has no line, as its entry would choose that variant.
+template <int entered> bool deformationForMethodC(const GearPair& g) {
+    return enteredForMethodC<entered>(g) && g.methodCVariant == "c";
+}
+
 Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
     if (text != "1") return Accept::refused();
     runStages(g, ui, KHbetaMethodC);
@@ -254,61 +272,61 @@ constexpr FieldDescription kDeformation{.unit = "µm", .accepts = "a number; fsh
 constexpr FieldRule kMethodCFields[] = {
     {.symbol = "methodCApproach",
      .kind = FieldKind::Choice,
-     .accept = acceptApproach,
+     .accept = forMethodC<acceptApproach>,
      .value = approachValue,
      .about = {.choices = kApproaches},
      .inCase = byMethodC},
     {.symbol = "contactPosition",
      .kind = FieldKind::Choice,
-     .accept = acceptContactPosition,
+     .accept = forMethodC<acceptContactPosition>,
      .value = contactPositionValue,
      .about = {.choices = kPositionItems},
      .inCase = byMethodC},
     {.symbol = "arrangement",
      .kind = FieldKind::Choice,
-     .accept = acceptArrangement,
+     .accept = forMethodC<acceptArrangement>,
      .value = arrangementValue,
      .about = {.accepts = "one the position of contact offers", .choices = kArrangementItems},
      .inCase = byMethodC},
     {.symbol = "helixModification",
      .kind = FieldKind::Choice,
-     .accept = acceptHelixModification,
+     .accept = forMethodC<acceptHelixModification>,
      .value = helixModificationValue,
      .about = {.choices = kModificationItems},
      .inCase = byMethodC},
     {.symbol = "shrinkFit",
      .kind = FieldKind::Check,
-     .accept = acceptShrinkFit,
+     .accept = forMethodC<acceptShrinkFit>,
      .value = shrinkFitValue,
      .inCase = shrinkFitChosen},
     {.symbol = "s1",
      .format = kLength,
-     .accept = acceptS1,
+     .accept = forMethodC<acceptS1>,
      .value = memberValue<&FL::s1>,
      .about = {.unit = "mm", .accepts = ">= 0 and < l1 / 2", .messageTellsLimit = true},
      .inCase = byMethodC},
     {.symbol = "l1",
      .format = kLength,
-     .accept = acceptL1,
+     .accept = forMethodC<acceptL1>,
      .value = memberValue<&FL::l1>,
      .about = {.unit = "mm", .accepts = "> 0 and >= 2 s1", .messageTellsLimit = true},
      .inCase = byMethodC},
     {.symbol = "dsh1",
      .format = kLength,
-     .accept = acceptDsh1,
+     .accept = forMethodC<acceptDsh1>,
      .value = memberValue<&FL::dsh1>,
      .about = {.unit = "mm", .accepts = "> 0", .messageTellsLimit = true},
      .inCase = byMethodC},
     {.symbol = "modificationSize",
      .format = kLength,
-     .accept = acceptModificationSize,
+     .accept = forMethodC<acceptModificationSize>,
      .value = modificationSize,
      .text = modificationSizeText,
      .about = {.unit = "µm", .accepts = ">= 0 (cbeta, or cI(II) for end relief; 0: no modification)"},
      .inCase = modificationEntered},
     {.symbol = "bred",
      .format = kLength,
-     .accept = acceptBred,
+     .accept = forMethodC<acceptBred>,
      .value = memberValue<&FL::bred>,
      .about = {.unit = "mm",
                .accepts = "0 .. b1 (half of it for a double helical gear)",
@@ -316,35 +334,35 @@ constexpr FieldRule kMethodCFields[] = {
      .inCase = byMethodC},
     {.symbol = "fsh",
      .format = kLength,
-     .accept = acceptDeformation<&FL::fsh, kFshEntered, true>,
+     .accept = forMethodC<acceptDeformation<&FL::fsh, kFshEntered, true>>,
      .value = memberValue<&FL::fsh>,
      .about = kDeformation,
-     .inCase = enteredForMethodC<kFshEntered>},
+     .inCase = deformationForMethodC<kFshEntered>},
     {.symbol = "fma",
      .format = kLength,
-     .accept = acceptDeformation<&FL::fma, kFmaEntered, true>,
+     .accept = forMethodC<acceptDeformation<&FL::fma, kFmaEntered, true>>,
      .value = memberValue<&FL::fma>,
      .about = kDeformation,
-     .inCase = enteredForMethodC<kFmaEntered>},
+     .inCase = deformationForMethodC<kFmaEntered>},
     {.symbol = "fsh2",
      .format = kLength,
-     .accept = acceptDeformation<&FL::fsh2, kFsh2Entered, false>,
+     .accept = forMethodC<acceptDeformation<&FL::fsh2, kFsh2Entered, false>>,
      .value = memberValue<&FL::fsh2>,
      .about = kDeformation,
-     .inCase = enteredForMethodC<kFsh2Entered>},
+     .inCase = deformationForMethodC<kFsh2Entered>},
     {.symbol = "fca",
      .format = kLength,
-     .accept = acceptDeformation<&FL::fca, kFcaEntered, false>,
+     .accept = forMethodC<acceptDeformation<&FL::fca, kFcaEntered, false>>,
      .value = memberValue<&FL::fca>,
      .about = kDeformation,
-     .inCase = enteredForMethodC<kFcaEntered>},
+     .inCase = deformationForMethodC<kFcaEntered>},
     {.symbol = "fbe",
      .format = kLength,
-     .accept = acceptDeformation<&FL::fbe, kFbeEntered, false>,
+     .accept = forMethodC<acceptDeformation<&FL::fbe, kFbeEntered, false>>,
      .value = memberValue<&FL::fbe>,
      .about = kDeformation,
-     .inCase = enteredForMethodC<kFbeEntered>},
-    {.symbol = "methodCOk", .kind = FieldKind::Command, .accept = acceptOk},
+     .inCase = deformationForMethodC<kFbeEntered>},
+    {.symbol = "methodCOk", .kind = FieldKind::Command, .accept = forMethodC<acceptOk>},
 };
 
 } // namespace

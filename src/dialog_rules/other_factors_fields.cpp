@@ -7,6 +7,7 @@
 
 #include "base/number_text.h"
 #include "dialog_rules/field_helpers.h"
+#include "dialog_rules/load_factor_range.h"
 
 namespace gearcap {
 
@@ -62,6 +63,7 @@ template <class F> Accept acceptLoadFactor(GearPair& g, UserPort& ui, std::strin
     const auto value = nonNegative(text);
     if (!value) return refuse(ui, kInvalid);
     const bool entered = *value != 0;
+    if (entered && !loadFactorAllowed(F::kKind, *value)) return refuse(ui, loadFactorRefusal(F::kKind));
     F::value(g) = entered ? *value : 1;
     F::direct(g) = entered;
     F::levels(g).fill(F::value(g));
@@ -124,6 +126,7 @@ GEARCAP_DIRECT(YM2stat, g.YMstat[2], g.directYMstat[2]);
 
 #define GEARCAP_LOAD(name, valueExpr, directExpr, levelsExpr, equivalentExpr, fixes, face)                   \
     struct name {                                                                                            \
+        static constexpr LoadFactorKind kKind = LoadFactorKind::name;                                        \
         static auto& value(auto& g) { return valueExpr; }                                                    \
         static auto& direct(auto& g) { return directExpr; }                                                  \
         static auto& levels(auto& g) { return levelsExpr; }                                                  \
@@ -217,6 +220,11 @@ Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
 }
 
 constexpr FieldDescription kFactorRange{.accepts = ">= 0; 0 or empty: computed"};
+// The load factors take the range of their one rule, or 0 for the computed value.
+template <LoadFactorKind kind> constexpr FieldDescription loadFactorDescription() {
+    return {.accepts =
+                loadFactorAtLeastOne(kind) ? ">= 1; 0 or empty: computed" : "> 0; 0 or empty: computed"};
+}
 constexpr FieldDescription kMeanStressRange{.accepts = "0.4546 .. 1; 0 or empty: computed",
                                             .messageTellsLimit = true};
 constexpr FieldDescription kNotchRange{.unit = "mm", .accepts = ">= 0"};
@@ -233,7 +241,7 @@ constexpr ChoiceItem kFZCaItems[] = {{1, "Gears without modif. - f zca =1.20"},
 #define GEARCAP_LOAD_RULE(sym, F)                                                                            \
     {                                                                                                        \
         .symbol = sym, .format = kFactorFormat, .accept = acceptLoadFactor<F>, .value = factorValue<F>,      \
-        .text = factorText<F>, .about = kFactorRange, .inCase = factorEntered<F>                             \
+        .text = factorText<F>, .about = loadFactorDescription<F::kKind>(), .inCase = factorEntered<F>        \
     }
 #define GEARCAP_MEAN_STRESS_RULE(name, F)                                                                    \
     {                                                                                                        \
@@ -292,7 +300,7 @@ constexpr FieldRule kOtherFactorsFields[] = {
      .accept = acceptLoadFactor<KHbeta>,
      .value = factorValue<KHbeta>,
      .text = factorText<KHbeta>,
-     .about = kFactorRange,
+     .about = loadFactorDescription<LoadFactorKind::KHbeta>(),
      .inCase = [](const GearPair&) { return false; }},
     GEARCAP_LOAD_RULE("Kv", Kv),
     GEARCAP_FACTOR_RULE("YF1", YF1),

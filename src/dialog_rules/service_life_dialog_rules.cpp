@@ -19,6 +19,8 @@ void activateServiceLifeDialog(GearPair& g) {
     g.loadInputMethod = LoadInput::Spectrum;
     // The service life goes level by level: the precise method of the hypothesis in force.
     g.spectrumMethod = preciseMethodBy(hypothesis(g));
+    // The hypotheses are the precise spectrum methods, which take no application factor.
+    g.KA = 1;
     g.dataJustLoaded = false;
 }
 
@@ -30,7 +32,10 @@ void invalidateServiceLife(GearPair& g) {
 void clearServiceLife(GearPair& g) {
     for (int gear : {1, 2}) {
         if (!g.serviceLifeOn) {
-            g.LF[gear] = g.LH[gear] = g.NL[gear] = 0;
+            g.LF[gear] = g.LH[gear] = 0;
+            // The lives the dialog shows are the spectrum's; one level and the equivalent load have
+            // theirs as inputs of the loading data, which this dialog leaves alone.
+            if (spectrumLoading(g)) g.NL[gear] = 0;
             if (g.sfForGivenLife) g.SFreq[gear] = g.SHreq[gear] = 0;
         }
         g.FtFeEntered[gear] = g.FtHeEntered[gear] = false;

@@ -12,6 +12,15 @@ namespace gearcap {
 
 namespace {
 
+// The fields and commands of the dialog exist only while it is open (serviceLifeOpen); a value given
+// otherwise would clear the results and loads of a calculation that never asked for a service life.
+bool dialogClosed(const GearPair& g) {
+    return !g.serviceLifeDialogOpen;
+}
+Accept refusedWhileClosed() {
+    return Accept::refusedDisabled("the service life dialog is not open (serviceLifeOpen=1 opens it)");
+}
+
 // A positive number typed into a field entered just now; refused with "Invalid input".
 std::optional<double> enteredPositive(GearPair& g, UserPort& ui, std::string_view text) {
     serviceLifeFieldEntered(g);
@@ -22,6 +31,7 @@ std::optional<double> enteredPositive(GearPair& g, UserPort& ui, std::string_vie
 }
 
 template <auto member, int gear> Accept acceptSafetyFactor(GearPair& g, UserPort& ui, std::string_view text) {
+    if (dialogClosed(g)) return refusedWhileClosed();
     const auto value = enteredPositive(g, ui, text);
     if (!value) return Accept::refused();
     (g.*member)[gear] = *value;
@@ -30,6 +40,7 @@ template <auto member, int gear> Accept acceptSafetyFactor(GearPair& g, UserPort
 
 // The equivalent pinion speed; a new one leaves the level factors of the spectrum out of date.
 Accept acceptSpeed(GearPair& g, UserPort& ui, std::string_view text) {
+    if (dialogClosed(g)) return refusedWhileClosed();
     const auto value = enteredPositive(g, ui, text);
     if (!value) return Accept::refused();
     if (*value != g.n1) g.levelFactorsOutdated = true;
@@ -38,6 +49,7 @@ Accept acceptSpeed(GearPair& g, UserPort& ui, std::string_view text) {
 }
 
 Accept acceptQuestion(GearPair& g, UserPort&, std::string_view text) {
+    if (dialogClosed(g)) return refusedWhileClosed();
     const auto item = itemNumber(text, 0, 1);
     if (!item) return Accept::refused();
     chooseServiceLifeQuestion(g, *item == 1);
@@ -45,6 +57,7 @@ Accept acceptQuestion(GearPair& g, UserPort&, std::string_view text) {
 }
 
 Accept acceptHypothesis(GearPair& g, UserPort&, std::string_view text) {
+    if (dialogClosed(g)) return refusedWhileClosed();
     // The choice is numbered as the precise spectrum methods.
     const auto method = switchItem<SpectrumMethod>(text);
     if (!method || !preciseMethod(*method)) return Accept::refused();
@@ -59,8 +72,16 @@ template <void (*command)(GearPair&)> Accept acceptCommand(GearPair& g, UserPort
     return Accept::ok();
 }
 
+Accept acceptBack(GearPair& g, UserPort&, std::string_view text) {
+    if (!commandGiven(text)) return Accept::refused();
+    if (dialogClosed(g)) return refusedWhileClosed();
+    serviceLifeBack(g);
+    return Accept::ok();
+}
+
 Accept acceptEnterSpectrum(GearPair& g, UserPort& ui, std::string_view text) {
     if (!commandGiven(text)) return Accept::refused();
+    if (dialogClosed(g)) return refusedWhileClosed();
     serviceLifeEnterSpectrum(g, ui);
     return Accept::ok();
 }
@@ -81,13 +102,18 @@ double hypothesisValue(const GearPair& g) {
 
 using SL = ServiceLifeInputs;
 
-// A case asks its question when the service life results are present: the dialog is opened, the
-// question and the required safety factors given, the spectrum entered again and confirmed.
+// A case asks its question when the service life results are present, or while the dialog is still
+// open (its table comes last, as nothing else takes a value then): the dialog is opened, the
+// question and the required safety factors given; for the results present the spectrum is entered
+// again and confirmed (which gives the equivalent speed).
 bool lifeAsked(const GearPair& g) {
+    return g.serviceLifeOn || g.serviceLifeDialogOpen;
+}
+bool lifeComputed(const GearPair& g) {
     return g.serviceLifeOn;
 }
 bool requiredFactorsAsked(const GearPair& g) {
-    return g.serviceLifeOn && g.lifeForGivenSF;
+    return lifeAsked(g) && g.lifeForGivenSF;
 }
 bool dialogLeft(const GearPair& g) {
     return g.serviceLifeOn && !g.serviceLifeDialogOpen;
@@ -98,10 +124,26 @@ bool never(const GearPair&) {
 
 // The loading dialog's rule of `symbol` as this dialog shows it: entering it drops the results.
 template <int gear> Accept acceptStressRatio(GearPair& g, UserPort& ui, std::string_view text) {
+    if (dialogClosed(g)) return refusedWhileClosed();
     serviceLifeFieldEntered(g);
-    for (const FieldRule& rule : loadingFields())
-        if (rule.symbol == (gear == 1 ? "R1" : "R2")) return rule.accept(g, ui, text);
-    return Accept::refused();
+    return ruleOf(loadingFields(), gear == 1 ? "R1" : "R2")->accept(g, ui, text);
+}
+
+// The life unit of the loading dialog and "O&k" of the spectrum dialog as this dialog has them.
+template <FieldTable (*table)(), const char* symbol>
+Accept acceptWhileOpen(GearPair& g, UserPort& ui, std::string_view text) {
+    if (dialogClosed(g)) return refusedWhileClosed();
+    return ruleOf(table(), symbol)->accept(g, ui, text);
+}
+constexpr char kLifeInCycles[] = "lifeInCycles";
+constexpr char kSpectrumOk[] = "spectrumOk";
+
+// The spectrum dialog's "O&k" is there once "Enter spectrum" opened it.
+Accept acceptSpectrumOk(GearPair& g, UserPort& ui, std::string_view text) {
+    if (dialogClosed(g)) return refusedWhileClosed();
+    if (!g.spectrumDialogOpen)
+        return Accept::refusedDisabled("the spectrum dialog is not open (serviceLifeEnterSpectrum=1 opens it)");
+    return ruleOf(spectrumFields(), kSpectrumOk)->accept(g, ui, text);
 }
 
 constexpr ChoiceItem kQuestions[] = {{0, "Calculation of safety factor for given service life"},
@@ -174,23 +216,21 @@ std::vector<FieldRule> serviceLifeRules() {
         {.symbol = "serviceLifeEnterSpectrum",
          .kind = FieldKind::Command,
          .accept = acceptEnterSpectrum,
-         .inCase = lifeAsked},
+         .inCase = lifeComputed},
     };
     // The life unit is the loading dialog's own rule, "O&k" the spectrum dialog's, which computes
     // the lives while this dialog is open.
-    for (FieldRule rule : loadingFields()) {
-        if (rule.symbol != "lifeInCycles") continue;
-        rule.inCase = never;
-        rules.push_back(rule);
-    }
-    for (FieldRule rule : spectrumFields()) {
-        if (rule.symbol != "spectrumOk") continue;
-        rule.inCase = lifeAsked;
-        rules.push_back(rule);
-    }
+    FieldRule lifeUnit = *ruleOf(loadingFields(), kLifeInCycles);
+    lifeUnit.accept = acceptWhileOpen<loadingFields, kLifeInCycles>;
+    lifeUnit.inCase = never;
+    rules.push_back(lifeUnit);
+    FieldRule confirm = *ruleOf(spectrumFields(), kSpectrumOk);
+    confirm.accept = acceptSpectrumOk;
+    confirm.inCase = lifeComputed;
+    rules.push_back(confirm);
     rules.push_back({.symbol = "serviceLifeBack",
                      .kind = FieldKind::Command,
-                     .accept = acceptCommand<serviceLifeBack>,
+                     .accept = acceptBack,
                      .inCase = dialogLeft});
     return rules;
 }

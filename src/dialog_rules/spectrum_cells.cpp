@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "dialog_rules/load_factor_range.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "loading/life_conversion.h"
 
@@ -58,7 +59,9 @@ void loadOrderNotes(const GearPair& g, UserPort& ui, int level) {
 }
 
 bool factorInRange(LevelFactor factor, double value) {
-    return factor == LevelFactor::KHbeta || factor == LevelFactor::Kv ? value >= 1 : value > 0;
+    static constexpr LoadFactorKind kKinds[] = {LoadFactorKind::KHbeta, LoadFactorKind::KHalfa,
+                                                LoadFactorKind::KFalfa, LoadFactorKind::Kv};
+    return loadFactorAllowed(kKinds[static_cast<int>(factor)], value);
 }
 
 // A typed level factor is taken as it stands: the factors count as given from now on.
@@ -91,7 +94,11 @@ Accept acceptTimeCell(GearPair& g, UserPort& ui, std::string_view text, int leve
 }
 
 Accept acceptLoadCell(GearPair& g, UserPort& ui, std::string_view text, int level) {
-    if (!loadCellEnabled(g, level)) return Accept::refused();
+    if (!loadCellEnabled(g, level))
+        return Accept::refusedDisabled(
+            level >= 1 && level <= levelCount(g)
+                ? "it is disabled: the level holds the reference load of the ratios"
+                : "it is disabled: the spectrum has " + std::to_string(levelCount(g)) + " levels");
     const auto value = parseReal(text);
     if (value) {
         g.spectrumY[level] = *value;

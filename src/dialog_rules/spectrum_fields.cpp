@@ -176,7 +176,9 @@ template <auto member> double flag(const GearPair& g) {
 
 Accept acceptAxisY(GearPair& g, UserPort&, std::string_view text) {
     const auto item = itemNumber(text, 1, 4);
-    if (!item || !axisYChoiceEnabled(g, static_cast<AxisY>(*item))) return Accept::refused();
+    if (!item) return Accept::refused();
+    if (!axisYChoiceEnabled(g, static_cast<AxisY>(*item)))
+        return Accept::refusedDisabled("a ratio kind is disabled until every load of the levels is given");
     chooseAxisY(g, static_cast<AxisY>(*item));
     return Accept::ok();
 }
@@ -192,10 +194,16 @@ Accept acceptCumulative(GearPair& g, UserPort&, std::string_view text) {
     return Accept::ok();
 }
 
+// The dialog opens for a load spectrum only: its buttons act on nothing else.
+Accept refusedWithoutSpectrum() {
+    return Accept::refusedDisabled("the spectrum dialog opens with multilevel loading only (loadInputMethod=2)");
+}
+
 // A command of the dialog runs on "1".
 template <void (*command)(GearPair&, UserPort&), bool (*enabled)(const GearPair&) = nullptr>
 Accept acceptCommand(GearPair& g, UserPort& ui, std::string_view text) {
     if (!commandGiven(text)) return Accept::refused();
+    if (!spectrumLoading(g)) return refusedWithoutSpectrum();
     if (enabled != nullptr && !enabled(g)) return Accept::refused();
     command(g, ui);
     return Accept::ok();
@@ -216,6 +224,7 @@ void escapeCommand(GearPair& g, UserPort&) {
 
 Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
     if (!commandGiven(text)) return Accept::refused();
+    if (!spectrumLoading(g)) return refusedWithoutSpectrum();
     return acceptSpectrum(g, ui);
 }
 

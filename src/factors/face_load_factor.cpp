@@ -54,6 +54,13 @@ void copyGivenKHbeta(GearPair& g) {
     g.KHbetaekv = g.KHbeta;
 }
 
+void KHbetaNoLongerGiven(GearPair& g) {
+    g.KHbetaGiven = false;
+    g.KHbetaLevel.fill(1);
+    g.KHbetaekv = 1;
+    g.noLevelFactors = g.directKv || g.directKHalfa;
+}
+
 void computeNF(GearPair& g) {
     const double h1 = (g.da[1] - g.df[1]) / 2;
     const double h2 = std::fabs(g.da[2] - g.df[2]) / 2;

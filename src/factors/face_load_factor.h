@@ -13,6 +13,9 @@ void KHbetaFromBcal(GearPair& g);
 void KHbetaFromArrangement(GearPair& g);
 // KHbeta as a given value: the levels and the equivalent load take it too.
 void copyGivenKHbeta(GearPair& g);
+// KHbeta by method C from now on: a value given before no longer holds for the levels and the
+// equivalent load (1 again), and the levels are computed unless Kv or KHalfa fix them.
+void KHbetaNoLongerGiven(GearPair& g);
 
 // The exponent NF of KFbeta = KHbeta^NF from the face width to tooth height ratios.
 void computeNF(GearPair& g);

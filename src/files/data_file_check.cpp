@@ -35,6 +35,8 @@ bool valueToCheck(const FieldRule& rule, const GearPair& g) {
 // Why the rule refuses `text` on a copy of `g`; nothing when it accepts it or refuses it in silence.
 std::optional<std::string> refusal(const FieldRule& rule, const GearPair& g, const std::string& text) {
     GearPair probe = g;
+    // The service life dialog's fields take values only while it is open, as it is for them.
+    probe.serviceLifeDialogOpen = true;
     MessageLog ui;
     if (rule.accept(probe, ui, text).accepted || ui.messages().empty()) return std::nullopt;
     return ui.messages().back();

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "factors/face_load_factor.h"
 #include "run/defaults.h"
 
 namespace gearcap {
@@ -122,7 +123,7 @@ bool chooseKvMethod(GearPair& g, ResultsView& view, KvMethod method) {
         g.loadInputMethod = LoadInput::OneLevel;
         g.KHbetaMethod = KHbetaSource::MethodC;
         g.methodCVariant = "a";
-        g.KHbetaGiven = false;
+        KHbetaNoLongerGiven(g);
     } else {
         g.KHbetaMethod = KHbetaSource::DirectInput;
         g.KHbetaGiven = true;

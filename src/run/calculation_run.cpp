@@ -38,7 +38,7 @@ int firstLevelNotPositive(const GearPair& g, const Levels<double, SpectrumOrder>
     return 0;
 }
 
-// Checks 2 to 5 of the completeness check, each of which ends it.
+// Checks 2 to 5 of the completeness check and the required life, each of which ends it.
 void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
     if (spectrumLoading(g)) {
         if (haibach(g) && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
@@ -55,6 +55,14 @@ void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
             return incomplete(g, ui, "Not entered all the forces.");
         if (!g.loadAsForce && anyNotPositive(g.TFe, g.THe))
             return incomplete(g, ui, "Not entered all the torque moments.");
+    }
+    // One level and the equivalent load take the required life from the loading data (a spectrum
+    // from its levels); one that is not there, or that a data file holds as 0, is not entered.
+    if (!spectrumLoading(g)) {
+        if (g.lifeInCycles && !(g.NL[1] > 0 && g.NL[2] > 0))
+            return incomplete(g, ui, "Not entered the required service life NL1, NL2.");
+        if (!g.lifeInCycles && !(g.NLh[1] > 0))
+            return incomplete(g, ui, "Not entered the required service life NL1h.");
     }
 }
 
@@ -150,6 +158,12 @@ RunOutcome runCalculation(GearPair& g, UserPort& ui) {
     checkInputs(g, ui);
     if (!g.inputsComplete) return RunOutcome::Incomplete;
     if (approximateMethod(g)) return RunOutcome::Schematization;
+    // KHbeta from the contact pattern is that of the face width the pair has now, whichever dialog
+    // changed it since the length was entered.
+    if (KHbetaFromContactPattern(g) && g.bcal != 0) {
+        KHbetaFromBcal(g);
+        copyGivenKHbeta(g);
+    }
     g.calculationValid = runStages(g, ui, calculation);
     if (!g.calculationValid) return RunOutcome::Stopped;
     maximumStresses(g);

@@ -18,15 +18,22 @@ bool blank(std::string_view text) {
 }
 
 Accept acceptEdgeRadius(GearPair& g, UserPort& ui, std::string_view text) {
+    if (!notchFieldEnabled(g))
+        return Accept::refusedDisabled("it is disabled while the notch depth tg" +
+                                       std::to_string(g.notchGear) + " is 0");
     if (blank(text)) return Accept::ok();
     const std::optional<double> radius = parseReal(text);
     if (!radius || *radius < 0) {
         ui.message("Invalid input");
         return Accept::refused();
     }
+    const double earlier = g.rhoa0g;
     g.rhoa0g = *radius;
+    if (!notchRadius(g, ui, g.notchGear)) {
+        g.rhoa0g = earlier;
+        return Accept::refused();
+    }
     g.notchEntered = true;
-    notchRadius(g, ui, g.notchGear);
     return Accept::ok();
 }
 
@@ -89,10 +96,10 @@ void startNotchWindow(GearPair& g, int gear) {
     g.notchEntered = false;
 }
 
-void notchRadius(GearPair& g, UserPort& ui, int gear) {
+bool notchRadius(GearPair& g, UserPort& ui, int gear) {
     if (gear == 2 && internalGearing(g)) {
         g.Rog[2] = g.rhoa0g / 2;
-        return;
+        return true;
     }
     contactRatios(g, ui);
     g.fepsilon = formFactorContactRatioFactor(g.Epsilonbeta, g.Epsilonalfan);
@@ -103,11 +110,13 @@ void notchRadius(GearPair& g, UserPort& ui, int gear) {
     const double G = g.rhoa0g / g.mn - (g.haPStar[mate] + g.caPStar[mate]) + g.x[gear];
     const double cosTeta = std::cos(g.Teta[gear]);
     const double Rog = 2 * g.mn * G * G / (cosTeta * (g.zn[gear] * cosTeta * cosTeta - 2 * G)) + g.rhoa0g;
-    if (!std::isfinite(Rog)) {
+    // An edge radius too large for the tooth root gives no notch (a negative or infinite radius).
+    if (!std::isfinite(Rog) || Rog < 0) {
         ui.message("The radius of the grinding notch can not be calculated for this gear.");
-        return;
+        return false;
     }
     g.Rog[gear] = Rog;
+    return true;
 }
 
 bool notchFieldEnabled(const GearPair& g) {

@@ -19,8 +19,9 @@ void startNotchWindow(GearPair& g, int gear);
 
 // Rog of `gear` from rhoa0g: the root fillet radius of ISO 6336-3 with the disk's edge radius in
 // place of the tool's root radius, at the critical section angle Teta of the form factor. The
-// annulus's notch is half the edge radius.
-void notchRadius(GearPair& g, UserPort& ui, int gear);
+// annulus's notch is half the edge radius. False, with a message and Rog as it was, when the edge
+// radius gives no radius (too large for the tooth root).
+bool notchRadius(GearPair& g, UserPort& ui, int gear);
 
 // The field takes a radius only for a gear with a notch depth.
 bool notchFieldEnabled(const GearPair& g);

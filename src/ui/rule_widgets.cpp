@@ -10,12 +10,6 @@
 
 namespace gearcap::ui {
 
-const FieldRule* ruleOf(FieldTable table, std::string_view symbol) {
-    for (const FieldRule& rule : table)
-        if (rule.symbol == symbol) return &rule;
-    return nullptr;
-}
-
 QString symbolName(std::string_view symbol) {
     return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
 }

@@ -14,9 +14,6 @@ namespace gearcap::ui {
 
 class FieldBinding;
 
-// The rule of `symbol` in `table`, or null.
-const FieldRule* ruleOf(FieldTable table, std::string_view symbol);
-
 // `symbol` as a widget's object name.
 QString symbolName(std::string_view symbol);
 

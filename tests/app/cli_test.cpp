@@ -284,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         DimensionSetCase{"directStiffness", {"--set", "directC=1", "--set", "c'=14"}, "c'", 14},
         DimensionSetCase{
             "directInertia", {"--set", "isoMred=0", "--set", "directJ=1", "--set", "J1=900"}, "J1", 900},
-        DimensionSetCase{"notchOfThePinion", {"--set", "rhoa0g=0.5"}, "Rog1", 1.734967}),
+        DimensionSetCase{"notchOfThePinion", {"--set", "tg1=0.2", "--set", "rhoa0g=0.5"}, "Rog1", 1.734967}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every field that takes a number of teeth refuses a fraction of a tooth.
@@ -356,9 +356,23 @@ TEST(Cli, SafetyFactorsOfTheSpectrum) {
 }
 
 TEST(Cli, ServiceLifeStressRatioBeyondItsRangeExitsTwo) {
-    const CliRun run = runCli({"--set", "serviceLifeOpen=1", "--set", "R2=1.5"});
+    const CliRun run = runCli({"--set", "serviceLifeOpen=1", "--set", "serviceLife.R2=1.5"});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "Invalid input, coefficient R2 can be from -1.2 to 0 \n");
+}
+
+// The service life dialog is modal: while it is open the loading dialog's R2 takes nothing, and the
+// refusal names the dialog's own field.
+TEST(Cli, WhileTheServiceLifeDialogIsOpenOtherDialogsTakeNothing) {
+    const CliRun run = runCli({"--set", "serviceLifeOpen=1", "--set", "R2=-0.5"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "gearcap-cli: --set R2=-0.5 is refused: the service life dialog is open (serviceLifeBack=1 "
+                       "closes it); it shows this field as serviceLife.R2\n");
+    const CliRun closed = runCli({"--set", "SF1req=3"});
+    EXPECT_EQ(closed.status, 2);
+    EXPECT_EQ(closed.err,
+              "gearcap-cli: --set SF1req=3 is refused: the service life dialog is not open (serviceLifeOpen=1 "
+              "opens it)\n");
 }
 
 } // namespace

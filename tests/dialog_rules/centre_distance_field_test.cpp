@@ -96,18 +96,22 @@ TEST_F(CentreDistanceField, SecondGivenCentreDistanceMayLieBelowTheReference) {
 
 TEST_F(CentreDistanceField, ZeroReturnsToTheReferenceCentreDistanceWithNoShifts) {
     start(Gearing::External);
+    const GearPair started = g;
     ASSERT_TRUE(enter("125").accepted);
     const Accept result = enter("0");
     EXPECT_TRUE(result.accepted);
     EXPECT_EQ(result.focus, "x1");
-    EXPECT_EQ(g.aw, 120);
+    EXPECT_NEAR(g.aw, 120, 1e-9);
+    // The same bits as the pair that was never given one, so that a case needs no line for it.
+    EXPECT_EQ(g.aw, started.aw);
     EXPECT_EQ(g.x[1], 0);
     EXPECT_EQ(g.x[2], 0);
     EXPECT_FALSE(g.awGiven);
     // The rest of the pair follows: the default diameters again.
     EXPECT_NEAR(g.Alfawt, g.Alfat, 1e-9);
-    EXPECT_NEAR(g.da[1], 88, 1e-12);
-    EXPECT_NEAR(g.df[2], 150, 1e-12);
+    EXPECT_NEAR(g.da[1], 88, 1e-9);
+    EXPECT_EQ(g.da[1], started.da[1]);
+    EXPECT_EQ(g.df[2], started.df[2]);
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -264,6 +264,14 @@ GearPair methodC() {
     return g;
 }
 
+// KHbeta of 1.5 entered in the Other factors dialog.
+GearPair directKHbeta() {
+    GearPair g = startedProgram();
+    g.KHbeta = 1.5;
+    g.KHbetaGiven = true;
+    return g;
+}
+
 constexpr const char* kSwitches = "";
 
 constexpr const char* kAngle = " 3.49065850398866E-0001";        // line 6, Alfan of 20 degrees
@@ -332,6 +340,9 @@ const RefusedCase kRefusedCases[] = {
      "Line 5, mn: Normal module must be greater than 0"},
     {"ThreeTeeth", defaults, " 2.00000000000000E+0001", "", " 3.00000000000000E+0000",
      "Line 3, z1: Invalid input of the number of teeth of the pinion z1"},
+    // The Other factors dialog, the KHbeta dialog and the level cells share KHbeta's one rule.
+    {"DirectKHbetaBelowOne", directKHbeta, " 1.50000000000000E+0000", "primo", " 5.00000000000000E-0001",
+     "Line 95, otherKHbeta: KHbeta must be greater than or equal to 1"},
 };
 
 class RefusedFile : public ::testing::TestWithParam<RefusedCase> {};
@@ -484,7 +495,7 @@ const EnteredCase kWrittenByTheProgram[] = {
       {"FtHe1", "1e5"},
       {"FtFe2", "1e5"},
       {"FtHe2", "1e5"}}},
-    {"DirectFactors", {{"ZB", "1.05"}, {"YF2", "2.2"}, {"YM2ref", "0.4546"}, {"otherKHbeta", "0.5"}}},
+    {"DirectFactors", {{"ZB", "1.05"}, {"YF2", "2.2"}, {"YM2ref", "0.4546"}, {"otherKHbeta", "1.5"}}},
 };
 
 class WrittenByTheProgram : public ::testing::TestWithParam<EnteredCase> {};

@@ -149,10 +149,12 @@ def test_an_angle_in_radians_is_converted_to_degrees():
 
 
 def test_what_a_rule_says_of_an_accepted_value_is_a_warning():
-    _, _, err = run_cli("--set", "fullWheel=0")
+    # A root radius above the largest one is cut to it, with a warning.
+    _, _, err = run_cli("--set", "RofP1*=0.9")
     with pytest.warns(gearcap.MessageWarning) as said:
-        gearcap.Pair(fullWheel=0)
-    assert [str(w.message) for w in said] == ["fullWheel: " + err.splitlines()[0]]
+        gearcap.Pair(**{"RofP1*": 0.9})
+    # The message ends with a line break of its own ("\r" in the program's text).
+    assert [str(w.message) for w in said] == ["RofP1*: " + err.splitlines()[0] + "\n"]
 
 
 @pytest.mark.usefixtures("quiet")

@@ -17,6 +17,7 @@ Accept enterEdgeRadius(GearPair& g, testing::RecordingPort& ui, std::string_view
 TEST(GrindingNotch, EdgeRadiusGivesThePinionNotchRadius) {
     GearPair g = testing::defaultPair();
     startNotchWindow(g, 1);
+    g.tg[1] = 0.2; // the field takes a radius for a gear with a notch depth
     testing::RecordingPort ui;
     ASSERT_TRUE(enterEdgeRadius(g, ui, "0.5").accepted);
     EXPECT_TRUE(g.notchEntered);
@@ -31,6 +32,7 @@ TEST(GrindingNotch, EdgeRadiusGivesThePinionNotchRadius) {
 TEST(GrindingNotch, TheWheelUsesItsOwnTeethAndThePinionRack) {
     GearPair g = testing::defaultPair();
     startNotchWindow(g, 2);
+    g.tg[2] = 0.2; // the field takes a radius for a gear with a notch depth
     testing::RecordingPort ui;
     ASSERT_TRUE(enterEdgeRadius(g, ui, "0.5").accepted);
     // zn2 = 40: Teta = 0.91530.
@@ -42,6 +44,7 @@ TEST(GrindingNotch, TheWheelUsesItsOwnTeethAndThePinionRack) {
 TEST(GrindingNotch, TheAnnulusNotchIsHalfTheEdgeRadius) {
     GearPair g = testing::defaultPair(Gearing::Internal);
     startNotchWindow(g, 2);
+    g.tg[2] = 0.2; // the field takes a radius for a gear with a notch depth
     testing::RecordingPort ui;
     ASSERT_TRUE(enterEdgeRadius(g, ui, "0.8").accepted);
     EXPECT_EQ(g.Rog[2], 0.4);
@@ -50,6 +53,7 @@ TEST(GrindingNotch, TheAnnulusNotchIsHalfTheEdgeRadius) {
 TEST(GrindingNotch, RefusesANegativeRadiusAndIgnoresAnEmptyField) {
     GearPair g = testing::defaultPair();
     startNotchWindow(g, 1);
+    g.tg[1] = 0.2; // the field takes a radius for a gear with a notch depth
     testing::RecordingPort ui;
     EXPECT_TRUE(enterEdgeRadius(g, ui, "  ").accepted);
     EXPECT_FALSE(g.notchEntered);
@@ -59,6 +63,26 @@ TEST(GrindingNotch, RefusesANegativeRadiusAndIgnoresAnEmptyField) {
     EXPECT_FALSE(g.notchEntered);
     EXPECT_EQ(g.Rog[1], 0);
     EXPECT_EQ(notchRadiusText(g), "");
+}
+
+// Without a notch depth the field is disabled, and with one a disk too large for the tooth root
+// gives no radius: both leave the radius as it was.
+TEST(GrindingNotch, NoRadiusWithoutANotchDepthOrFromATooLargeDisk) {
+    GearPair g = testing::defaultPair();
+    startNotchWindow(g, 1);
+    testing::RecordingPort ui;
+    const Accept disabled = enterEdgeRadius(g, ui, "0.5");
+    EXPECT_FALSE(disabled.accepted);
+    EXPECT_EQ(disabled.disabled, "it is disabled while the notch depth tg1 is 0");
+    g.tg[1] = 0.2;
+    ASSERT_TRUE(enterEdgeRadius(g, ui, "0.5").accepted);
+    // G' = 88 / 4 - 1.25 = 20.75 > zn cos² Teta / 2: the denominator is negative.
+    EXPECT_FALSE(enterEdgeRadius(g, ui, "88").accepted);
+    EXPECT_NEAR(g.Rog[1], 1.734967, 1e-4);
+    EXPECT_EQ(g.rhoa0g, 0.5);
+    EXPECT_EQ(
+        ui.messageTexts(),
+        std::vector<std::string>{"The radius of the grinding notch can not be calculated for this gear."});
 }
 
 TEST(GrindingNotch, TheFieldNeedsANotchDepth) {

@@ -1,0 +1,150 @@
+// The case of a data set reproduces its run: generated cases (every dialog, every switch, random
+// values the rules take) are run, printed as a case, read back into a started program and run
+// again; a valid run gives the same results to the last bit, and the case read back prints the same
+// case. GEARCAP_GENERATED_CASES sets how many (tools/generated-cases runs many more), and
+// GEARCAP_CASE_SEED the seed of the first.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdlib>
+#include <map>
+
+#include "dialog_rules/service_life_dialog_rules.h"
+#include "presentation/field_listing.h"
+#include "presentation/result_columns.h"
+#include "run/calculation_run.h"
+#include "support/case_generator.h"
+
+namespace gearcap {
+namespace {
+
+using testing::CaseGenerator;
+using testing::GeneratedCase;
+using testing::GeneratedCasePort;
+
+unsigned fromEnvironment(const char* name, unsigned otherwise) {
+    const char* text = std::getenv(name);
+    return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : otherwise;
+}
+
+// The generated cases of the first 2000 seeds that do not read back yet, with the kind of state
+// their case cannot reach (tools/generated-cases lists them over any range of seeds).
+const std::map<unsigned, const char*> kKnownFailures = {
+    {139, "a root radius typed before the pressure angle lowered its limit"},
+    {454, "a root radius typed before the mate's clearance lowered its limit"},
+    {1616, "a root radius typed before the pressure angle lowered its limit"},
+    {305, "the wheel's life typed before the teeth changed"},
+    {1470, "the wheel's life typed before the teeth changed"},
+    {1912, "the wheel's life typed before the teeth changed"},
+    {150, "the service life dialog left without results after a hypothesis"},
+    {275, "the service life dialog left without results after an equivalent speed"},
+    {431, "the service life dialog left without results after an equivalent speed"},
+    {527, "a method C variant taken from computed deformations"},
+    {911, "a method C variant taken from computed deformations"},
+    {960, "a method C variant taken from computed deformations"},
+    {1711, "a method C approach left after the end relief cleared its sizes"},
+    {201, "a material line whose form was chosen afterwards"},
+};
+
+struct Outcome {
+    RunOutcome outcome;
+    std::vector<std::uint64_t> bits; // the result fields as the main window holds them
+};
+
+// The main window's Calculation, with the modal service life dialog left first.
+Outcome run(GearPair g, bool resume) {
+    GeneratedCasePort port(resume);
+    if (g.serviceLifeDialogOpen) serviceLifeBack(g);
+    Outcome outcome{runCalculation(g, port), {}};
+    if (outcome.outcome == RunOutcome::Results)
+        for (const ResultField* field : resultFieldsOnce())
+            outcome.bits.push_back(std::bit_cast<std::uint64_t>(field->value(g)));
+    return outcome;
+}
+
+// The lines given as --set gives them (a refused one as if never given); the data set after them.
+GearPair applied(const std::vector<CaseLine>& lines, bool resume, std::string* refused = nullptr) {
+    GeneratedCasePort port(resume);
+    GearPair g;
+    programStart(g, port);
+    for (const CaseLine& line : lines) {
+        const FieldRule* rule = findFieldRule(line.symbol);
+        const GearPair before = g;
+        if (rule && enterField(*rule, g, port, line.value).accepted) continue;
+        if (refused) {
+            *refused = line.symbol + "=" + line.value;
+            return g;
+        }
+        g = before;
+    }
+    return g;
+}
+
+// Why a valid run of `inputs` is not reproduced by its case; empty when it is, or when the run is
+// not valid.
+std::string roundTripFault(const GearPair& inputs, bool resume) {
+    const Outcome original = run(inputs, resume);
+    if (original.outcome != RunOutcome::Results) return {};
+    const std::string text = caseText(inputs);
+    std::string error;
+    const auto lines = parseCase(text, error);
+    if (!lines) return "the case does not read: " + error;
+    std::string refused;
+    const GearPair replayed = applied(*lines, resume, &refused);
+    if (!refused.empty()) return "the case refuses its line " + refused;
+    const Outcome again = run(replayed, resume);
+    if (again.outcome != original.outcome) return "the case's run ends otherwise";
+    const auto fields = resultFieldsOnce();
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        if (again.bits[k] != original.bits[k])
+            return "the case's run gives another " + std::string(fields[k]->symbol);
+    if (caseText(replayed) != text) return "the case of the case is another case";
+    return {};
+}
+
+// The fewest of `lines` that still fail, for the message.
+std::vector<CaseLine> shrunk(std::vector<CaseLine> lines, bool resume) {
+    for (std::size_t k = lines.size(); k-- > 0;) {
+        std::vector<CaseLine> fewer = lines;
+        fewer.erase(fewer.begin() + static_cast<long>(k));
+        if (!roundTripFault(applied(fewer, resume), resume).empty()) lines = fewer;
+    }
+    return lines;
+}
+
+std::string commandLine(const std::vector<CaseLine>& lines, bool resume) {
+    std::string text = resume ? "--answer resume" : "";
+    for (const CaseLine& line : lines)
+        text += " --set '" + line.symbol + "=" + line.value + "'";
+    return text;
+}
+
+TEST(GeneratedCases, ReadBackToTheSameRunBitForBit) {
+    const unsigned count = fromEnvironment("GEARCAP_GENERATED_CASES", 2000);
+    const unsigned first = fromEnvironment("GEARCAP_CASE_SEED", 1);
+    unsigned valid = 0;
+    unsigned known = 0;
+    unsigned unknown = 0;
+    for (unsigned seed = first; seed < first + count; ++seed) {
+        const GeneratedCase generated = CaseGenerator(seed).next();
+        if (run(generated.inputs, generated.resume).outcome != RunOutcome::Results) continue;
+        ++valid;
+        const std::string fault = roundTripFault(generated.inputs, generated.resume);
+        if (fault.empty()) continue;
+        if (kKnownFailures.contains(seed)) {
+            ++known;
+            continue;
+        }
+        if (++unknown > 5) continue; // the first ones tell enough
+        ADD_FAILURE() << "seed " << seed << ": " << fault << "\nfewest lines that fail: gearcap-cli"
+                      << commandLine(shrunk(generated.lines, generated.resume), generated.resume)
+                      << "\nits case:\n"
+                      << caseText(generated.inputs);
+    }
+    std::printf("generated cases %u (seeds %u..%u): valid runs %u, not read back %u known, %u new\n", count,
+                first, first + count - 1, valid, known, unknown);
+    EXPECT_GT(valid, count / 2) << "the generator gives too few valid runs to test anything";
+}
+
+} // namespace
+} // namespace gearcap
