@@ -39,7 +39,9 @@ for program in gearcap-cli gearcap; do
   grep -qF -- '??' <<<"$shown" && fail "man $program shows \"??\" for characters help2man could not take"
   grep -qE -- '[A-Za-z]&[A-Za-z]' <<<"$shown" && fail "man $program shows an accelerator mark"
   while IFS= read -r line; do
-    sed 's/^ *//' <<<"$shown" | grep -qxF -- "$line" ||
+    # grep reads all of it: a grep -q that stops at the match would end sed by SIGPIPE, which
+    # pipefail counts as a failure.
+    sed 's/^ *//' <<<"$shown" | grep -xF -- "$line" >/dev/null ||
       fail "man $program does not show the help's example line \"$line\" on a line of its own"
   done < <("$build/$program" --help | sed -n 's/^  \(\$ .*\)/\1/p')
   while IFS= read -r example; do
