@@ -33,7 +33,10 @@ for program in gearcap-cli gearcap; do
   done
   # The help's texts as a terminal shows them: UTF-8 kept, no accelerator marks, every "$ " example
   # line of the help a line of its own.
-  if "$build/$program" --help | grep -qF 'N·m'; then
+  # The help is read once into a string: a grep -q on a pipe from the program could end it by
+  # SIGPIPE, which pipefail turns into a skipped check.
+  help=$("$build/$program" --help)
+  if grep -qF 'N·m' <<<"$help"; then
     grep -qF 'N·m' <<<"$shown" || fail "man $program does not show the help's N·m"
   fi
   grep -qF -- '??' <<<"$shown" && fail "man $program shows \"??\" for characters help2man could not take"
@@ -43,7 +46,7 @@ for program in gearcap-cli gearcap; do
     # pipefail counts as a failure.
     sed 's/^ *//' <<<"$shown" | grep -xF -- "$line" >/dev/null ||
       fail "man $program does not show the help's example line \"$line\" on a line of its own"
-  done < <("$build/$program" --help | sed -n 's/^  \(\$ .*\)/\1/p')
+  done < <(sed -n 's/^  \(\$ .*\)/\1/p' <<<"$help")
   while IFS= read -r example; do
     grep -qF -- "$example" <<<"$shown" || fail "man $program does not show the example \"$example\" as written"
     (cd "$work/examples" && timeout 60 bash -c "$example" >/dev/null 2>"$work/example.err") ||
