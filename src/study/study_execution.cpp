@@ -135,8 +135,9 @@ bool StudyExecution::deliverUntil(Clock::time_point deadline, bool wait) {
     };
     while (!ended_) {
         Slot& slot = window_[nextHanded_ % window_.size()];
-        if (!slot.ready && freed) tellFreed();
         const auto ready = [&] { return (slot.ready && handOverNow()) || working_ == 0; };
+        // Told before this thread waits: a thread may wait for the room this one has made.
+        if (freed && !ready()) tellFreed();
         if (wait) slotReady_.wait_until(lock, deadline, ready);
         if (!slot.ready) {
             // No thread evaluates the block any more: a cancel left it out.

@@ -88,6 +88,30 @@ TEST(StudyStream, TheThreadsWaitWhileTheRowsAreNotTaken) {
     EXPECT_EQ(sink.indices.size(), 4550u);
 }
 
+// A sink slower than the study fills the window; the thread that hands the rows over must tell the
+// study's threads of the room it makes before it waits for more rows, or both wait for each other
+// until the handing thread's time is up.
+TEST(StudyStream, ASlowSinkAndAFullWindowWaitForNoDeadline) {
+    class SlowSink : public RowSink {
+      public:
+        bool take(const VariantRow&, std::string_view) override {
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+            ++taken;
+            return true;
+        }
+        std::size_t taken = 0;
+    };
+    const GearPair base = startPair();
+    const StudyPlan plan = planOf({"z1=17:66:1", "x1=0:0.9:0.01"});
+    StudyThreads threads(1);
+    SlowSink sink;
+    StudyExecution execution(base, plan, {0, 4550}, false, threads, sink);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(execution.deliverFor(std::chrono::seconds(60)));
+    EXPECT_EQ(sink.taken, 4550u);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
 TEST(StudyStream, ASinkThatRefusesARowEndsTheStudy) {
     const GearPair base = startPair();
     const StudyPlan plan = planOf({"z1=17:66:1", "x1=0:0.9:0.01"});
