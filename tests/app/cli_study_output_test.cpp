@@ -15,12 +15,14 @@
 
 #include "cli_runner.h"
 #include "csv_rows.h"
+#include "support/text_lines.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using gearcap::testing::linesOf;
 
 const fs::path kStudies = fs::path(__FILE__).parent_path() / "studies";
 
@@ -29,14 +31,6 @@ const fs::path kStudies = fs::path(__FILE__).parent_path() / "studies";
 const std::vector<std::string> kGolden{"--set",   "x1=0.2",       "--set",      "b1=50",      "--set",
                                        "da2=164", "--vary",       "z1=17:23:3", "--vary",     "Beta=0:20:10",
                                        "--vary",  "da1=84,95,-3", "--require",  "SF=1,SH=0.8"};
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 std::vector<std::string> filesIn(const fs::path& folder) {
     std::vector<std::string> names;

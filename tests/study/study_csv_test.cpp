@@ -8,10 +8,12 @@
 
 #include "study/study_csv.h"
 #include "study_support.h"
+#include "support/text_lines.h"
 
 namespace gearcap {
 namespace {
 
+using testing::linesOf;
 using testing::planOf;
 
 // 700 rows of a plan of 700 variants: SF1 repeats every 50 variants (ties), every seventh variant
@@ -58,14 +60,6 @@ std::string sortedByTable(const std::vector<VariantRow>& rows, const char* colum
     std::ostringstream out;
     writeCsv(table, out, true);
     return out.str();
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 struct SortCase {

@@ -38,6 +38,12 @@ class RecordingSink : public RowSink {
     std::size_t refuseAt_;
 };
 
+// 50 * 91 variants: on one thread, enough blocks to fill the window many times.
+StudyPlan manyVariants() {
+    return planOf({"z1=17:66:1", "x1=0:0.9:0.01"});
+}
+constexpr std::uint64_t kManyVariants = 50 * 91;
+
 std::string threadText(std::thread::id id) {
     std::ostringstream text;
     text << id;
@@ -70,10 +76,10 @@ TEST(StudyStream, RowsAreFormattedOnTheStudyThreadsAndTakenInOrder) {
 // of rows waiting is full, and go on as rows are taken.
 TEST(StudyStream, TheThreadsWaitWhileTheRowsAreNotTaken) {
     const GearPair base = startPair();
-    const StudyPlan plan = planOf({"z1=17:66:1", "x1=0:0.9:0.01"}); // 50 * 91 = 4550 variants
+    const StudyPlan plan = manyVariants();
     StudyThreads threads(2);
     RecordingSink sink;
-    StudyExecution execution(base, plan, {0, 4550}, false, threads, sink, 200);
+    StudyExecution execution(base, plan, {0, kManyVariants}, false, threads, sink, 200);
     // Held: no variant evaluated for 200 ms (the whole study takes less than that on a free machine).
     std::uint64_t held = 0;
     for (int look = 0, still = 0; look < 400 && still < 4; ++look) {
@@ -82,10 +88,10 @@ TEST(StudyStream, TheThreadsWaitWhileTheRowsAreNotTaken) {
         still = now == held && now > 0 ? still + 1 : 0;
         held = now;
     }
-    EXPECT_LT(held, 4550u);
+    EXPECT_LT(held, kManyVariants);
     EXPECT_GE(held, 200u);
     execution.deliverAll();
-    EXPECT_EQ(sink.indices.size(), 4550u);
+    EXPECT_EQ(sink.indices.size(), kManyVariants);
 }
 
 // A sink slower than the study fills the window; the thread that hands the rows over must tell the
@@ -102,45 +108,45 @@ TEST(StudyStream, ASlowSinkAndAFullWindowWaitForNoDeadline) {
         std::size_t taken = 0;
     };
     const GearPair base = startPair();
-    const StudyPlan plan = planOf({"z1=17:66:1", "x1=0:0.9:0.01"});
+    const StudyPlan plan = manyVariants();
     StudyThreads threads(1);
     SlowSink sink;
-    StudyExecution execution(base, plan, {0, 4550}, false, threads, sink);
+    StudyExecution execution(base, plan, {0, kManyVariants}, false, threads, sink);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(execution.deliverFor(std::chrono::seconds(60)));
-    EXPECT_EQ(sink.taken, 4550u);
+    EXPECT_EQ(sink.taken, kManyVariants);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST(StudyStream, ASinkThatRefusesARowEndsTheStudy) {
     const GearPair base = startPair();
-    const StudyPlan plan = planOf({"z1=17:66:1", "x1=0:0.9:0.01"});
+    const StudyPlan plan = manyVariants();
     StudyThreads threads(3);
     RecordingSink sink(10);
-    StudyExecution execution(base, plan, {0, 4550}, false, threads, sink);
+    StudyExecution execution(base, plan, {0, kManyVariants}, false, threads, sink);
     execution.deliverAll();
     EXPECT_TRUE(execution.refused());
     EXPECT_TRUE(execution.cancelled());
     EXPECT_TRUE(execution.ended());
     EXPECT_EQ(execution.delivered(), 10u);
     EXPECT_EQ(sink.indices.size(), 10u);
-    EXPECT_LT(execution.finished(), 4550u);
+    EXPECT_LT(execution.finished(), kManyVariants);
 }
 
 TEST(StudyStream, DeliverReadyWaitsForNothing) {
     const GearPair base = startPair();
-    const StudyPlan plan = planOf({"z1=17:66:1", "x1=0:0.9:0.01"});
+    const StudyPlan plan = manyVariants();
     StudyThreads threads(1);
     RecordingSink sink;
-    StudyExecution execution(base, plan, {0, 4550}, false, threads, sink);
+    StudyExecution execution(base, plan, {0, kManyVariants}, false, threads, sink);
     const auto start = std::chrono::steady_clock::now();
     execution.deliverReady(std::chrono::milliseconds(0));
     // Only what was ready: far from the study, which takes much longer on one thread.
-    EXPECT_LT(sink.indices.size(), 4550u);
+    EXPECT_LT(sink.indices.size(), kManyVariants);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     while (!execution.deliverReady(std::chrono::milliseconds(5)))
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_EQ(sink.indices.size(), 4550u);
+    EXPECT_EQ(sink.indices.size(), kManyVariants);
 }
 
 TEST(StudyStream, AnEmptySliceEndsAtOnce) {
