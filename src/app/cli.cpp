@@ -507,16 +507,15 @@ void printHelp(std::ostream& out) {
            "commands computeFactors=1, factorsOne=1, nominalSpeeds=1, resetSpectrum=1, and spectrumOk=1\n"
            "(Ok) or spectrumEsc=1. An approximate method prints the schematization results (equivalent\n"
            "loads and factors Ka) on stdout.\n";
-    out << "\nService life: --set serviceLifeOpen=1 opens the service life dialog (the spectrum with Miner "
-           "or\n"
-           "Haibach); lifeForGivenSF=1 asks for the lives at the required safety factors SF1req, SH1req,\n"
+    out << "\nService life: --set serviceLifeOpen=1 opens the service life dialog, changing no input;\n"
+           "lifeForGivenSF=1 asks for the lives at the required safety factors SF1req, SH1req,\n"
            "SF2req, SH2req, lifeForGivenSF=0 for the safety factors of the spectrum; "
            "serviceLifeHypothesis=3\n"
-           "(Miner) or 4 (Haibach); serviceLifeEnterSpectrum=1 then the spectrum's fields and spectrumOk=1\n"
-           "compute them, serviceLifeBack=1 closes the dialog. The dialog is modal: its fields take values\n"
-           "only while it is open, and then no other dialog's but the spectrum's do; the Calculation closes\n"
-           "it first. --dump prints the lives LF1, LH1, LF2, LH2 in load cycles (1E+15 is an infinite life)\n"
-           "and the safety factors SF1req ... SH2req.\n";
+           "(Miner) or 4 (Haibach) and serviceLifeEnterSpectrum=1 make the loading that spectrum; then the\n"
+           "spectrum's fields and spectrumOk=1 compute them, serviceLifeBack=1 closes the dialog. The\n"
+           "dialog is modal: its fields take values only while it is open, and then no other dialog's but\n"
+           "the spectrum's do; the Calculation closes it first. --dump prints the lives LF1, LH1, LF2, LH2\n"
+           "in load cycles (1E+15 is an infinite life) and the safety factors SF1req ... SH2req.\n";
     out << "\nEvery message of the calculation goes to stderr, one per line (\"\\r\" in a message is a line\n"
            "break); dialogs the calculation would open are noted there in brackets. After a valid run the\n"
            "raised validity restrictions follow, after a line \"[validity restrictions: N]\", each warning\n"

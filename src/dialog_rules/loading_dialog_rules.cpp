@@ -59,6 +59,14 @@ void selectOneLevel(GearPair& g) {
     leaveSpectrum(g);
     const bool fromEquivalentLoad = damageSpectrum(g) || equivalentLoadInput(g);
     if (fromEquivalentLoad) takeOverEquivalentLoad(g);
+    // The spectrum that the service life made of one level of load gives that load back.
+    if (g.oneLevelKept) {
+        g.oneLevelKept = false;
+        g.Ftjm = g.keptFtjm;
+        g.Tjm = g.keptTjm;
+        g.NL = g.keptNL;
+        g.NLh = g.keptNLh;
+    }
     g.p = 1;
     g.loadInputMethod = LoadInput::OneLevel;
     g.loadingDrawEnabled = false;

@@ -12,6 +12,7 @@
 #include "loading/life_conversion.h"
 #include "loading/load_forms.h"
 #include "loading/spectrum_loads.h"
+#include "run/spectrum_stage.h"
 
 namespace gearcap {
 
@@ -145,7 +146,10 @@ Accept acceptSpectrumMethod(GearPair& g, UserPort&, std::string_view text) {
     if (!spectrumMethodBoxEnabled(g, *box))
         return Accept::refusedDisabled(equivalentLoadInput(g) ? "it is disabled with the direct input of equivalent loads"
                                                               : "this method is disabled with one level loading");
+    if (*box == g.spectrumMethod) return Accept::ok();
+    const bool evaluated = spectrumEvaluated(g);
     chooseSpectrumMethod(g, *box);
+    if (evaluated) reevaluateSpectrum(g);
     return Accept::ok();
 }
 

@@ -3,6 +3,7 @@
 
 #include "dialog_rules/loading_dialog_rules.h"
 #include "loading/load_forms.h"
+#include "run/spectrum_stage.h"
 
 namespace gearcap {
 
@@ -13,14 +14,38 @@ void serviceLifeDialogCreated(GearPair& g) {
     g.serviceLifeDialogOpen = false;
 }
 
+namespace {
+
+// The service life goes level by level: a spectrum by the precise method of `chosen` with KA = 1.
+// One level of load that becomes the spectrum keeps its load and life for the return to it.
+void toServiceLifeSpectrum(GearPair& g, UserPort& ui, Hypothesis chosen) {
+    if (oneLevelLoading(g)) {
+        g.oneLevelKept = true;
+        g.keptFtjm = g.Ftjm;
+        g.keptTjm = g.Tjm;
+        g.keptNL = g.NL;
+        g.keptNLh = g.NLh;
+        selectLoadInputMethod(g, ui, LoadInput::Spectrum);
+    }
+    g.spectrumMethod = preciseMethodBy(chosen);
+    g.KA = 1;
+}
+
+// The results of the service life itself: the lives and, asked for, the safety factors.
+void clearServiceLifeResults(GearPair& g) {
+    if (g.serviceLifeOn) return;
+    for (int gear : {1, 2}) {
+        g.LF[gear] = g.LH[gear] = 0;
+        if (g.sfForGivenLife) g.SFreq[gear] = g.SHreq[gear] = 0;
+    }
+}
+
+} // namespace
+
 void activateServiceLifeDialog(GearPair& g) {
     g.serviceLifeDialogOpen = true;
-    if (!g.serviceLifeOn || g.dataJustLoaded) clearServiceLife(g);
-    g.loadInputMethod = LoadInput::Spectrum;
-    // The service life goes level by level: the precise method of the hypothesis in force.
-    g.spectrumMethod = preciseMethodBy(hypothesis(g));
-    // The hypotheses are the precise spectrum methods, which take no application factor.
-    g.KA = 1;
+    // Opening changes no input: only service life results that no longer hold are cleared.
+    clearServiceLifeResults(g);
     g.dataJustLoaded = false;
 }
 
@@ -30,14 +55,11 @@ void invalidateServiceLife(GearPair& g) {
 }
 
 void clearServiceLife(GearPair& g) {
+    clearServiceLifeResults(g);
+    // One level of load keeps its life and loads: only a spectrum's belong to the service life.
+    if (!spectrumLoading(g)) return;
     for (int gear : {1, 2}) {
-        if (!g.serviceLifeOn) {
-            g.LF[gear] = g.LH[gear] = 0;
-            // The lives the dialog shows are the spectrum's; one level and the equivalent load have
-            // theirs as inputs of the loading data, which this dialog leaves alone.
-            if (spectrumLoading(g)) g.NL[gear] = 0;
-            if (g.sfForGivenLife) g.SFreq[gear] = g.SHreq[gear] = 0;
-        }
+        if (!g.serviceLifeOn) g.NL[gear] = 0;
         g.FtFeEntered[gear] = g.FtHeEntered[gear] = false;
         g.SigmaFekv[gear] = g.SigmaHekv[gear] = 0;
     }
@@ -51,15 +73,17 @@ void chooseServiceLifeQuestion(GearPair& g, bool lifeForGivenSF) {
     invalidateServiceLife(g);
 }
 
-void chooseServiceLifeHypothesis(GearPair& g, Hypothesis chosen) {
-    if (g.spectrumMethod == preciseMethodBy(chosen)) return;
-    g.loadInputMethod = LoadInput::Spectrum;
-    g.spectrumMethod = preciseMethodBy(chosen);
-    g.KA = 1;
+void chooseServiceLifeHypothesis(GearPair& g, UserPort& ui, Hypothesis chosen) {
+    if (spectrumLoading(g) && g.spectrumMethod == preciseMethodBy(chosen)) return;
+    const bool evaluated = spectrumLoading(g) && spectrumEvaluated(g);
+    toServiceLifeSpectrum(g, ui, chosen);
     invalidateServiceLife(g);
+    // A spectrum evaluated before takes the equivalent loads and service life of the new hypothesis.
+    if (evaluated) reevaluateSpectrum(g);
 }
 
 void serviceLifeEnterSpectrum(GearPair& g, UserPort& ui) {
+    toServiceLifeSpectrum(g, ui, hypothesis(g));
     g.serviceLifeOn = false;
     clearServiceLife(g);
     openSpectrumDialog(g, ui);
@@ -69,10 +93,17 @@ void serviceLifeBack(GearPair& g) {
     g.serviceLifeDialogOpen = false;
 }
 
+void backWithoutServiceLife(GearPair& g, const GearPair& opened) {
+    const GearPair typed = g;
+    g = opened;
+    static_cast<ServiceLifeInputs&>(g) = typed;
+    g.R = typed.R;
+    g.serviceLifeDialogOpen = false;
+}
+
 std::string serviceLifeCaption(const GearPair& g) {
     return std::string("Calculation of ") + (g.lifeForGivenSF ? "service life" : "safety factor") +
-           (g.spectrumMethod == SpectrumMethod::Miner ? " by Miner's hypothesis"
-                                                      : " by Haibach's hypothesis");
+           (hypothesis(g) == Hypothesis::Miner ? " by Miner's hypothesis" : " by Haibach's hypothesis");
 }
 
 bool serviceLifeDrawEnabled(const GearPair& g) {

@@ -56,12 +56,12 @@ Accept acceptQuestion(GearPair& g, UserPort&, std::string_view text) {
     return Accept::ok();
 }
 
-Accept acceptHypothesis(GearPair& g, UserPort&, std::string_view text) {
+Accept acceptHypothesis(GearPair& g, UserPort& ui, std::string_view text) {
     if (dialogClosed(g)) return refusedWhileClosed();
     // The choice is numbered as the precise spectrum methods.
     const auto method = switchItem<SpectrumMethod>(text);
     if (!method || !preciseMethod(*method)) return Accept::refused();
-    chooseServiceLifeHypothesis(g,
+    chooseServiceLifeHypothesis(g, ui,
                                 *method == SpectrumMethod::Haibach ? Hypothesis::Haibach : Hypothesis::Miner);
     return Accept::ok();
 }
@@ -95,9 +95,10 @@ double speed(const GearPair& g) {
 double question(const GearPair& g) {
     return g.lifeForGivenSF ? 1 : 0;
 }
+// The box of the hypothesis in force, which an approximate method has too until the dialog makes
+// the spectrum precise.
 double hypothesisValue(const GearPair& g) {
-    return switchCode(g.spectrumMethod == SpectrumMethod::Miner ? SpectrumMethod::Miner
-                                                                : SpectrumMethod::Haibach);
+    return switchCode(preciseMethodBy(hypothesis(g)));
 }
 
 using SL = ServiceLifeInputs;

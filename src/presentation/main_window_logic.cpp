@@ -7,6 +7,7 @@
 
 #include "factors/face_load_factor.h"
 #include "run/defaults.h"
+#include "run/spectrum_stage.h"
 
 namespace gearcap {
 
@@ -133,16 +134,18 @@ bool chooseKvMethod(GearPair& g, ResultsView& view, KvMethod method) {
 
 bool chooseHypothesis(GearPair& g, ResultsView& view, Hypothesis chosen, HypothesisOrigin origin) {
     if (hypothesis(g) == chosen) return false;
+    const bool evaluated = spectrumEvaluated(g);
     // An approximate method goes to the other approximate one: fig. A.3 is Haibach's, eq. A.2 Miner's.
     g.spectrumMethod = withHypothesis(g.spectrumMethod, chosen);
     if (preciseMethod(g)) {
         if (origin != HypothesisOrigin::ServiceLifeDialog) view = hiddenResults();
     } else {
         view.schematization = false;
-        // Only shown results are saved: the cleared ones are not.
+        // Only shown results are saved: the earlier ones are not.
         view.resultsToSave = view.columns;
-        clearApproximateResults(g);
     }
+    // An evaluated spectrum takes the equivalent loads of the new hypothesis; another has none.
+    if (!(evaluated && reevaluateSpectrum(g)) && approximateMethod(g)) clearApproximateResults(g);
     return true;
 }
 

@@ -23,7 +23,31 @@ StageResult serviceLifeIfOpen(Run& run) {
     return kGoOn;
 }
 
+bool spectrumComplete(const GearPair& g) {
+    if (!spectrumLoading(g) || g.spectrumDialogOpen) return false;
+    for (int i = 1; i <= levelCount(g); ++i)
+        if (!(g.spectrumX[i] > 0) || !(g.spectrumY[i] > 0)) return false;
+    if (preciseMethod(g)) return !g.levelFactorsOutdated && !g.factorCellsEmpty;
+    return g.Ftjm > 0 || g.Tjm > 0;
+}
+
 } // namespace
+
+bool spectrumEvaluated(const GearPair& g) {
+    for (int gear : {1, 2})
+        if (g.FtFe[gear] > 0 || g.FtHe[gear] > 0 || g.KaFekv[gear] > 0 || g.KaHekv[gear] > 0) return true;
+    return false;
+}
+
+bool reevaluateSpectrum(GearPair& g) {
+    if (!spectrumComplete(g)) return false;
+    GearPair evaluated = g;
+    evaluated.calculationValid = true;
+    Run run(evaluated);
+    if (spectrumStage(run) || !evaluated.calculationValid) return false;
+    g = std::move(evaluated);
+    return true;
+}
 
 StageResult spectrumStage(Run& run) {
     GearPair& g = run.g;

@@ -26,7 +26,9 @@ void GearDialog::openModal(std::string_view focus) {
 void GearDialog::openInput(std::string_view focus) {
     const InputSnapshot opened = windows_.openingSnapshot();
     windows_.mainWindow->hideResults();
+    opening_ = &opened;
     openModal(focus);
+    opening_ = nullptr;
     if (result() != QDialog::Accepted) windows_.restore(opened);
 }
 

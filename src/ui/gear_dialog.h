@@ -17,6 +17,7 @@ class QPushButton;
 namespace gearcap::ui {
 
 class ProgramWindows;
+struct InputSnapshot;
 
 // The property of a Help button beside a field that names the field's data-set symbol ("KA").
 inline constexpr char kHelpFieldProperty[] = "helpField";
@@ -66,6 +67,8 @@ class GearDialog : public QDialog {
     void setHelpContext(int context) { helpContext_ = context; }
     // The window's Help button: it opens the help page, and the opener may hide it.
     void setHelpButton(QAbstractButton* button);
+    // What the window's Cancel gives back while it runs as an input dialog, else null.
+    const InputSnapshot* opening() const { return opening_; }
     // A new "&Cancel" button: it closes the window as Esc does, and a press on it leaves the field
     // being edited without accepting it. Made after the window's field bindings.
     QPushButton* makeCancelButton();
@@ -75,6 +78,7 @@ class GearDialog : public QDialog {
     int helpContext_;
     QPointer<QAbstractButton> helpButton_;
     bool helpButtonShown_ = true;
+    const InputSnapshot* opening_ = nullptr;
 };
 
 } // namespace gearcap::ui

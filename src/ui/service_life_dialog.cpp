@@ -17,6 +17,7 @@
 #include "dialog_rules/service_life_dialog_rules.h"
 #include "dialog_rules/service_life_display.h"
 #include "dialog_rules/service_life_fields.h"
+#include "files/input_watch.h"
 #include "loading/damage.h"
 #include "loading/spectrum_levels.h"
 #include "ui/courses_window.h"
@@ -338,6 +339,13 @@ void TZivotnost_F::done(int result) {
     if (result != QDialog::Accepted) return GearDialog::done(result);
     if (!binding_->commit()) return;
     serviceLifeBack(g());
+    // Without a service life the loading returns to what the dialog found; what else was typed
+    // (the question, the safety factors, the stress ratios) stays and counts as a change.
+    if (!g().serviceLifeOn && opening()) {
+        const InputWatch watch(opening()->data);
+        backWithoutServiceLife(g(), opening()->data);
+        watch.markChanges(g());
+    }
     windows().mainWindow->showServiceLifeMarker(g().serviceLifeOn);
     GearDialog::done(result);
 }

@@ -9,6 +9,7 @@
 #include "dialog_rules/loading_dialog_rules.h"
 #include "factors/field_access.h"
 #include "run/defaults.h"
+#include "run/spectrum_stage.h"
 #include "support/recording_port.h"
 
 namespace gearcap {
@@ -275,7 +276,7 @@ struct MethodBoxCase {
 };
 
 // The box checked first, then the one it unchecks; each clears the results of a changed method, an
-// approximate box also the factors Ka.
+// approximate box also the factors Ka, when the spectrum cannot be evaluated again.
 const MethodBoxCase kMethodBoxes[] = {
     {"FigureA3", 4, 1, true, true},
     {"EquationA2EvenAfterHaibach", 4, 2, false, true},
@@ -295,6 +296,7 @@ TEST_P(MethodBox, ActsAsOneChoiceAndClearsTheResultsOfTheOtherMethod) {
     g.SigmaFekv = g.SigmaHekv = {300, 400};
     g.KaFekv = g.KaHekv = {1.3, 1.5};
     g.FtFeEntered = {true, true};
+    g.spectrumX[2] = 0; // a level without its time
     ASSERT_TRUE(enter(g, ui, "spectrumMethod", std::to_string(c.to)).accepted);
     EXPECT_EQ(switchCode(g.spectrumMethod), c.to);
     EXPECT_EQ(haibach(g), c.haibach);
@@ -308,6 +310,34 @@ TEST_P(MethodBox, ActsAsOneChoiceAndClearsTheResultsOfTheOtherMethod) {
 
 INSTANTIATE_TEST_SUITE_P(LoadingData, MethodBox, ::testing::ValuesIn(kMethodBoxes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A spectrum evaluated by one method keeps its equivalent loads by the other one: the change
+// evaluates it again, as "O&k" of the spectrum dialog under that method does.
+TEST_F(LoadingData, AnotherMethodEvaluatesAnEvaluatedSpectrumAgain) {
+    const struct { int from, to; } cases[] = {{3, 4}, {4, 3}, {1, 2}, {2, 1}, {4, 1}, {1, 4}};
+    for (const auto& c : cases) {
+        SetUp();
+        spectrumWith(c.from);
+        ASSERT_TRUE(enter(g, ui, "enterSpectrum", "1").accepted);
+        ASSERT_TRUE(enter(g, ui, "factorsOne", "1").accepted);
+        GearPair direct = g;
+        ASSERT_TRUE(enter(g, ui, "spectrumOk", "1").accepted) << c.from;
+        ASSERT_TRUE(spectrumEvaluated(g)) << c.from;
+        ASSERT_TRUE(enter(g, ui, "spectrumMethod", std::to_string(c.to)).accepted);
+
+        // The same spectrum entered under the other method from the start.
+        ASSERT_TRUE(enter(direct, ui, "spectrumOk", "1").accepted);
+        ASSERT_TRUE(enter(direct, ui, "spectrumMethod", std::to_string(c.to)).accepted);
+        ASSERT_TRUE(enter(direct, ui, "enterSpectrum", "1").accepted);
+        ASSERT_TRUE(enter(direct, ui, "spectrumOk", "1").accepted);
+        for (int gear : {1, 2}) {
+            EXPECT_GT(g.TFe[gear] + g.KaFekv[gear], 0) << c.from << " to " << c.to;
+            EXPECT_DOUBLE_EQ(g.TFe[gear], direct.TFe[gear]) << c.from << " to " << c.to;
+            EXPECT_DOUBLE_EQ(g.THe[gear], direct.THe[gear]) << c.from << " to " << c.to;
+            EXPECT_DOUBLE_EQ(g.KaHekv[gear], direct.KaHekv[gear]) << c.from << " to " << c.to;
+        }
+    }
+}
 
 TEST_F(LoadingData, CheckingTheCheckedBoxChangesNothing) {
     spectrumWith(3);

@@ -7,6 +7,8 @@
 #include "dialog_rules/service_life_display.h"
 #include "dialog_rules/service_life_fields.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
+#include "factors/field_access.h"
+#include "files/data_set_values.h"
 #include "loading/service_life.h"
 #include "run/service_life_stage.h"
 #include "run/spectrum_stage.h"
@@ -17,6 +19,7 @@
 namespace gearcap {
 namespace {
 
+using testing::enter;
 using testing::FallingSpectrum;
 using testing::RecordingPort;
 
@@ -49,7 +52,36 @@ void expectCleared(const GearPair& g) {
     EXPECT_FALSE(serviceLifeDrawEnabled(g));
 }
 
-TEST(ServiceLifeDialog, ActivationTakesTheSpectrumWithMinerOrHaibach) {
+// Opening the dialog changes no input, whatever the loading: it is turned into the spectrum only by
+// "Enter spectrum" or a hypothesis box.
+TEST(ServiceLifeDialog, ActivationChangesNoInput) {
+    using enum SpectrumMethod;
+    for (LoadInput method : {LoadInput::OneLevel, LoadInput::Spectrum, LoadInput::EquivalentLoad}) {
+        for (SpectrumMethod spectrum : {ApproximateHaibach, ApproximateMiner, Miner, Haibach}) {
+            RecordingPort ui;
+            GearPair g;
+            programStart(g, ui);
+            g.loadInputMethod = method;
+            g.spectrumMethod = spectrum;
+            g.TFe = g.THe = {100, 200};
+            g.FtFeEntered = {true, false};
+            g.SigmaFekv = {300, 400};
+            g.dataJustLoaded = true;
+            const auto before = testing::allValues(g);
+            activateServiceLifeDialog(g);
+            auto after = testing::allValues(g);
+            EXPECT_EQ(after["serviceLifeDialogOpen"], "1");
+            EXPECT_EQ(after["dataJustLoaded"], "0");
+            after["serviceLifeDialogOpen"] = before.at("serviceLifeDialogOpen");
+            after["dataJustLoaded"] = before.at("dataJustLoaded");
+            EXPECT_EQ(after, before) << switchCode(method) << " " << switchCode(spectrum);
+        }
+    }
+}
+
+// "Enter spectrum" and the other hypothesis box take the spectrum by Miner or Haibach with KA = 1;
+// one level of load keeps its load and life for the return to it.
+TEST(ServiceLifeDialog, EnterSpectrumTakesTheSpectrumWithMinerOrHaibach) {
     struct Case {
         SpectrumMethod before;
         SpectrumMethod after;
@@ -61,13 +93,51 @@ TEST(ServiceLifeDialog, ActivationTakesTheSpectrumWithMinerOrHaibach) {
         GearPair g;
         programStart(g, ui);
         g.spectrumMethod = c.before;
-        g.dataJustLoaded = true;
+        g.KA = 1.25;
+        g.Tjm = 1800;
+        g.NL = {4e6, 2e6};
         activateServiceLifeDialog(g);
+        ASSERT_TRUE(accept(g, ui, "serviceLifeEnterSpectrum", "1").accepted);
         EXPECT_EQ(g.spectrumMethod, c.after) << switchCode(c.before);
         EXPECT_EQ(g.loadInputMethod, LoadInput::Spectrum);
-        EXPECT_TRUE(g.serviceLifeDialogOpen);
-        EXPECT_FALSE(g.dataJustLoaded);
+        EXPECT_EQ(g.KA, 1);
+        EXPECT_EQ(g.p, 5) << "the spectrum's own levels";
+        EXPECT_TRUE(g.oneLevelKept);
+        EXPECT_EQ(g.keptTjm, 1800);
+        EXPECT_EQ(g.keptNL, (PerGear<double>{4e6, 2e6}));
     }
+}
+
+// Back to one level of load after a service life: the load and life typed for one level again, not
+// the largest equivalent load.
+TEST(ServiceLifeDialog, OneLevelAfterAServiceLifeTakesBackItsLoad) {
+    RecordingPort ui;
+    GearPair g;
+    programStart(g, ui);
+    ASSERT_TRUE(enter(g, ui, "Tjm", "1800").accepted);
+    const double Ftjm = g.Ftjm;
+    const PerGear<double> NL = g.NL;
+    activateServiceLifeDialog(g);
+    ASSERT_TRUE(accept(g, ui, "serviceLifeEnterSpectrum", "1").accepted);
+    ASSERT_TRUE(enter(g, ui, "factorsOne", "1").accepted);
+    ASSERT_TRUE(enter(g, ui, "spectrumOk", "1").accepted);
+    ASSERT_TRUE(g.serviceLifeOn);
+    serviceLifeBack(g);
+    ASSERT_GT(std::max(g.TFe[1], g.THe[1]), 1800);
+    ASSERT_TRUE(enter(g, ui, "loadInputMethod", "1").accepted);
+    EXPECT_EQ(g.Tjm, 1800);
+    EXPECT_EQ(g.Ftjm, Ftjm);
+    EXPECT_EQ(g.NL, NL);
+    EXPECT_FALSE(g.oneLevelKept);
+    // A later spectrum of the loading dialog's own gives its equivalent load, as before.
+    ASSERT_TRUE(enter(g, ui, "loadInputMethod", "2").accepted);
+    ASSERT_TRUE(enter(g, ui, "spectrumMethod", "3").accepted);
+    ASSERT_TRUE(enter(g, ui, "enterSpectrum", "1").accepted);
+    ASSERT_TRUE(enter(g, ui, "factorsOne", "1").accepted);
+    ASSERT_TRUE(enter(g, ui, "spectrumOk", "1").accepted);
+    const double largest = std::max({g.TFe[1], g.TFe[2], g.THe[1], g.THe[2]});
+    ASSERT_TRUE(enter(g, ui, "loadInputMethod", "1").accepted);
+    EXPECT_EQ(g.Tjm, largest);
 }
 
 TEST(ServiceLifeDialog, ActivationKeepsValidResultsAndClearsOthers) {
@@ -80,27 +150,33 @@ TEST(ServiceLifeDialog, ActivationKeepsValidResultsAndClearsOthers) {
     EXPECT_EQ(g.LF, lives);
     EXPECT_TRUE(serviceLifeDrawEnabled(g));
 
+    // Lives that no longer hold are cleared; the spectrum's loads and life stay.
     g.serviceLifeOn = false;
+    const PerGear<double> NL = g.NL;
+    const PerGear<double> loads = g.TFe;
     activateServiceLifeDialog(g);
-    expectCleared(g);
+    EXPECT_EQ(g.LF, (PerGear<double>{0, 0}));
+    EXPECT_EQ(g.LH, (PerGear<double>{0, 0}));
+    EXPECT_EQ(g.NL, NL);
+    EXPECT_EQ(g.TFe, loads);
+    EXPECT_FALSE(serviceLifeDrawEnabled(g));
 }
 
 TEST(ServiceLifeDialog, FirstActivationAfterLoadingKeepsTheLoadedLivesAndLoads) {
     GearPair g = withLives();
     serviceLifeBack(g);
     g.dataJustLoaded = true;
-    g.FtFeEntered = {true, true};
     const PerGear<double> lives = g.LH;
     const PerGear<double> loads = g.TFe;
     activateServiceLifeDialog(g);
     EXPECT_EQ(g.LH, lives);
     EXPECT_EQ(g.TFe, loads);
-    EXPECT_EQ(g.SigmaFekv[1], 0);
-    EXPECT_FALSE(g.FtFeEntered[1]);
     EXPECT_FALSE(g.dataJustLoaded);
 }
 
-TEST(ServiceLifeDialog, OtherHypothesisBoxSwitchesAndClears) {
+// The other box switches the hypothesis; the spectrum evaluated before is evaluated again, with the
+// service life, as if it had been entered under that hypothesis.
+TEST(ServiceLifeDialog, OtherHypothesisBoxSwitchesAndEvaluatesAgain) {
     RecordingPort ui;
     GearPair g = withLives();
     g.KA = 1.5;
@@ -112,10 +188,21 @@ TEST(ServiceLifeDialog, OtherHypothesisBoxSwitchesAndClears) {
     EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Miner);
     EXPECT_FALSE(haibach(g));
     EXPECT_EQ(g.KA, 1);
-    EXPECT_FALSE(g.serviceLifeOn);
-    expectCleared(g);
+    const GearPair miner = testing::evaluatedSpectrum({.spectrumMethod = SpectrumMethod::Miner, .p = 6}, ui);
+    EXPECT_TRUE(g.serviceLifeOn);
+    for (int gear : {1, 2}) {
+        EXPECT_DOUBLE_EQ(g.LF[gear], miner.LF[gear]) << gear;
+        EXPECT_DOUBLE_EQ(g.LH[gear], miner.LH[gear]) << gear;
+        EXPECT_DOUBLE_EQ(g.TFe[gear], miner.TFe[gear]) << gear;
+    }
     EXPECT_EQ(serviceLifeCaption(g), "Calculation of service life by Miner's hypothesis");
     EXPECT_FALSE(accept(g, ui, "serviceLifeHypothesis", "2").accepted);
+
+    // A spectrum never evaluated has its results cleared.
+    g.TFe = g.THe = g.FtFe = g.FtHe = {0, 0};
+    ASSERT_TRUE(accept(g, ui, "serviceLifeHypothesis", "4").accepted);
+    EXPECT_FALSE(g.serviceLifeOn);
+    expectCleared(g);
 }
 
 TEST(ServiceLifeDialog, ChangingTheQuestionClearsTheCalculatedSafetyFactors) {

@@ -72,6 +72,11 @@ inline std::map<std::string, std::string> allValues(const GearPair& g) {
     ValueCollector collect(values);
     GearPair::fields(g, collect);
     collect("inputChanged", g.inputChanged);
+    collect("oneLevelKept", g.oneLevelKept);
+    collect("keptFtjm", g.keptFtjm);
+    collect("keptTjm", g.keptTjm);
+    collect("keptNL#", g.keptNL);
+    collect("keptNLh#", g.keptNLh);
     return values;
 }
 

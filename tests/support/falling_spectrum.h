@@ -23,8 +23,10 @@ struct FallingSpectrum {
 inline GearPair evaluatedSpectrum(const FallingSpectrum& s, UserPort& ui) {
     GearPair g;
     programStart(g, ui);
-    g.spectrumMethod = s.spectrumMethod;
     activateServiceLifeDialog(g);
+    // As "Enter spectrum" of the dialog leaves it: a spectrum by the precise method.
+    g.loadInputMethod = LoadInput::Spectrum;
+    g.spectrumMethod = s.spectrumMethod;
     chooseServiceLifeQuestion(g, s.lifeForGivenSF);
     if (!s.lifeForGivenSF) g.SFreq = g.SHreq = {1, 1};
     for (int gear : {1, 2})

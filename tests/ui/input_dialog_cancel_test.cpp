@@ -1,6 +1,8 @@
 // Cancel, Esc and the title bar's close of every input dialog, opened as the user opens it on a
 // loaded data file with results shown: the whole data set comes back field by field as it was when
 // the dialog opened, with the results shown and the mark of unsaved changes; Ok keeps the changes.
+// And "Back" of the service life dialog, which keeps a computed service life and otherwise the
+// loading the dialog found.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -21,6 +23,7 @@
 #include "ui/main_window.h"
 #include "ui/materials_dialog.h"
 #include "ui/other_factors_dialog.h"
+#include "ui/service_life_dialog.h"
 #include "ui/spectrum_dialog.h"
 #include "window_fixture.h"
 
@@ -302,6 +305,70 @@ class InputDialogCancelTest : public QObject {
         QCOMPARE(allValues(f->g), before);
         QVERIFY(window()->view().columns);
         QVERIFY(!window()->isWindowModified());
+    }
+
+    // Opening the service life dialog on one level of load changes nothing; Back without a service
+    // life gives back the loading it found, also after a hypothesis box made it a spectrum, and
+    // keeps the required safety factor typed.
+    void serviceLifeBackWithoutALifeGivesBackTheLoading() {
+        const auto before = allValues(f->g);
+        std::map<std::string, std::string> atOpening;
+        onNextModal([&](QWidget* dialog) {
+            atOpening = allValues(f->g);
+            pressOn(dialog, static_cast<ui::TZivotnost_F*>(dialog)->backButton());
+        });
+        QTest::mouseClick(command("serviceLife"), Qt::LeftButton);
+        atOpening["serviceLifeDialogOpen"] = "0";
+        QVERIFY2(atOpening == before, differences(atOpening, before).c_str());
+        QVERIFY2(allValues(f->g) == before, differences(allValues(f->g), before).c_str());
+
+        LoadInput inDialog = LoadInput::OneLevel;
+        onNextModal([&](QWidget* modal) {
+            auto* dialog = static_cast<ui::TZivotnost_F*>(modal);
+            static_cast<QAbstractButton*>(dialog->control("serviceLifeHypothesis"))->click(); // Miner
+            inDialog = f->g.loadInputMethod;
+            type(dialog, "SF1req", "1.4", true);
+            pressOn(dialog, dialog->backButton());
+        });
+        QTest::mouseClick(command("serviceLife"), Qt::LeftButton);
+        QCOMPARE(inDialog, LoadInput::Spectrum);
+        auto after = allValues(f->g);
+        QCOMPARE(after["SF1req"], std::string("1.4"));
+        after["SF1req"] = before.at("SF1req");
+        QVERIFY2(after == before, differences(after, before).c_str());
+        QVERIFY(!window()->isWindowModified());
+    }
+
+    // After a service life was computed, Back keeps it and its spectrum; the one level of load the
+    // user had is there again when the loading returns to it.
+    void oneLevelAfterAComputedServiceLifeHasItsLoadAgain() {
+        const double Tjm = f->g.Tjm;
+        const PerGear<double> NL = f->g.NL;
+        onNextModal([&](QWidget* modal) {
+            auto* dialog = static_cast<ui::TZivotnost_F*>(modal);
+            onNextModal([](QWidget* spectrum) {
+                auto* window = static_cast<ui::TSpektrum_F*>(spectrum);
+                window->factorsOneButton()->click();
+                pressOn(window, window->okButton());
+            });
+            dialog->enterSpectrumButton()->click();
+            pressOn(dialog, dialog->backButton());
+        });
+        QTest::mouseClick(command("serviceLife"), Qt::LeftButton);
+        QVERIFY(f->g.serviceLifeOn);
+        QCOMPARE(f->g.loadInputMethod, LoadInput::Spectrum);
+        QVERIFY(window()->view().serviceLifeMarker);
+        QVERIFY(f->g.Tjm != Tjm || f->g.NL != NL);
+
+        onNextModal([](QWidget* modal) {
+            auto* loading = static_cast<ui::TZatizeni_F*>(modal);
+            loading->choice("loadInputMethod", 1)->click();
+            pressOn(loading, loading->okButton());
+        });
+        QTest::mouseClick(command("load"), Qt::LeftButton);
+        QCOMPARE(f->g.loadInputMethod, LoadInput::OneLevel);
+        QCOMPARE(f->g.Tjm, Tjm);
+        QCOMPARE(f->g.NL, NL);
     }
 
     // The dialogs that the run sends the user to come back as they were, too: a run stopped at the

@@ -76,7 +76,7 @@ class ServiceLifeDialogTest : public QObject {
         closeNextModal([&](QWidget* modal) {
             QCOMPARE(modal, static_cast<QWidget*>(dialog()));
             QVERIFY(f->g.serviceLifeDialogOpen);
-            QCOMPARE(f->g.loadInputMethod, LoadInput::Spectrum);
+            QCOMPARE(f->g.loadInputMethod, LoadInput::OneLevel);
             QCOMPARE(dialog()->windowTitle(),
                      QStringLiteral("Calculation of service life by Miner's hypothesis"));
             QVERIFY(control<QCheckBox>("serviceLifeHypothesis")->isChecked());
@@ -139,8 +139,18 @@ class ServiceLifeDialogTest : public QObject {
         QVERIFY(!haibachBox->isChecked());
         QCOMPARE(f->g.spectrumMethod, gearcap::SpectrumMethod::Miner);
         QVERIFY(!haibach(f->g));
-        QVERIFY(!f->g.serviceLifeOn);
-        QCOMPARE(text(dialog()->lifeLabel(PinionBending)), QStringLiteral("0"));
+        // The spectrum entered is evaluated again: the lives by Miner's hypothesis.
+        QVERIFY(f->g.serviceLifeOn);
+        QStringList evaluatedAgain;
+        for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact})
+            evaluatedAgain << text(dialog()->lifeLabel(c));
+        QVERIFY(!evaluatedAgain.contains(QStringLiteral("0")));
+        // The same as the spectrum entered under Miner's hypothesis.
+        enterSpectrum();
+        QStringList entered;
+        for (LoadCase c : {PinionBending, PinionContact, WheelBending, WheelContact})
+            entered << text(dialog()->lifeLabel(c));
+        QCOMPARE(evaluatedAgain, entered);
         QCOMPARE(dialog()->windowTitle(),
                  QStringLiteral("Calculation of service life by Miner's hypothesis"));
     }
