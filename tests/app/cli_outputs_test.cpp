@@ -68,7 +68,7 @@ TEST(CliOutputs, AFileThatCannotBeWrittenWholeLeavesTheEarlierOne) {
     const struct {
         const char* option;
         const char* name;
-    } outputs[] = {{"--pdf", "report.pdf"}, {"--courses", "courses.png"}};
+    } outputs[] = {{"--pdf", "report.pdf"}, {"--courses", "courses.png"}, {"--tooth-form", "teeth.png"}};
     for (const auto& output : outputs) {
         const std::string path = folder.path() + "/" + output.name;
         std::ofstream(path) << "earlier";
@@ -77,7 +77,7 @@ TEST(CliOutputs, AFileThatCannotBeWrittenWholeLeavesTheEarlierOne) {
         EXPECT_TRUE(run.errHas(path + ": File too large")) << run.err;
         EXPECT_EQ(slurp(path), "earlier") << output.option;
     }
-    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"courses.png", "report.pdf"}));
+    EXPECT_EQ(entries(folder.path()), (std::vector<std::string>{"courses.png", "report.pdf", "teeth.png"}));
 }
 
 // The stamp lines of a report change with every save; the rest belongs to the inputs.
