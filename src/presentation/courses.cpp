@@ -112,10 +112,10 @@ bool chooseCase(GearPair& g, LoadCase c) {
     return true;
 }
 
-HypothesisChange chooseCoursesHypothesis(GearPair& g, Hypothesis chosen) {
-    if (hypothesis(g) == chosen) return HypothesisChange::None;
+bool chooseCoursesHypothesis(GearPair& g, Hypothesis chosen) {
+    if (hypothesis(g) == chosen) return false;
     g.spectrumMethod = preciseMethodBy(chosen);
-    return g.serviceLifeDialogOpen ? HypothesisChange::KeepResults : HypothesisChange::HideResults;
+    return true;
 }
 
 void coursesBack(GearPair& g) {

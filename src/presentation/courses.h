@@ -36,14 +36,9 @@ void prepareDrawResults(GearPair& g, UserPort& ui);
 bool chooseCase(GearPair& g, LoadCase c);
 
 // What a hypothesis button of the courses window changed.
-enum class HypothesisChange {
-    None,        // the hypothesis was chosen already
-    KeepResults, // the service life dialog is open: the main window keeps its results
-    HideResults,
-};
-
-// "Miner" or "Haibach" of the courses window, which shows them for the precise methods only.
-HypothesisChange chooseCoursesHypothesis(GearPair& g, Hypothesis chosen);
+// "Miner" or "Haibach" of the courses window, which shows them for the precise methods only: false
+// when the hypothesis was chosen already. The window then runs the Calculation with it.
+bool chooseCoursesHypothesis(GearPair& g, Hypothesis chosen);
 
 // "Back" of the courses window: the loading dialog keeps its equivalent values on its next activation.
 void coursesBack(GearPair& g);

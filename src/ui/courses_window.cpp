@@ -9,7 +9,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "files/input_watch.h"
 #include "presentation/courses.h"
+#include "run/calculation_run.h"
 #include "ui/damage_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_painter.h"
@@ -21,6 +23,21 @@ namespace gearcap::ui {
 namespace {
 
 constexpr int kCoursesHelp = 92;
+
+// The port of the window's Calculation: what the run says and asks reaches the user, but it sends
+// the user to no dialog, since a run that stops leaves the data set as the window found it.
+class StayingPort : public UserPort {
+  public:
+    explicit StayingPort(UserPort& ui) : ui_(ui) {}
+    void message(std::string_view text, Caption caption) override { ui_.message(text, caption); }
+    bool confirm(std::string_view text) override { return ui_.confirm(text); }
+    SaveChangesAnswer askSaveChanges(std::string_view text) override { return ui_.askSaveChanges(text); }
+    void openDialog(DialogId, std::string_view) override {}
+    void focusMainCommand(MainCommand) override {}
+
+  private:
+    UserPort& ui_;
+};
 
 QRadioButton* radio(QWidget* group, QVBoxLayout* layout, const QString& text) {
     auto* button = new QRadioButton(text, group);
@@ -120,11 +137,7 @@ void TPrubehy_F::showEvent(QShowEvent* event) {
     GearPair& data = g();
     formGroup_->setVisible(spectrumLoading(data));
     hypothesisGroup_->setVisible(preciseMethod(data));
-    {
-        const QSignalBlocker minerBlocker(miner_);
-        const QSignalBlocker haibachBlocker(haibach_);
-        (data.spectrumMethod == SpectrumMethod::Miner ? miner_ : haibach_)->setChecked(true);
-    }
+    showChosenHypothesis();
     prepareCourse(data, ui());
     {
         QRadioButton* chosen = cases_[data.decisiveCase];
@@ -142,13 +155,30 @@ void TPrubehy_F::chooseCase(LoadCase c) {
         damages->refresh();
 }
 
+// The window shows the results of the data set: the other hypothesis is a Calculation with it, whose
+// results the main window shows too. A run that stops has said why; the earlier choice stays, with
+// the data set and the results as they were.
 void TPrubehy_F::chooseHypothesis(Hypothesis chosen) {
-    HypothesisChange change = HypothesisChange::None;
-    runInputCommand([&] { change = chooseCoursesHypothesis(g(), chosen); });
-    if (change == HypothesisChange::None) return;
-    if (change == HypothesisChange::HideResults) windows().mainWindow->hideResults();
+    const InputSnapshot before = windows().snapshot();
+    const InputWatch watch(g());
+    if (!chooseCoursesHypothesis(g(), chosen)) return;
+    StayingPort port(ui());
+    const RunOutcome outcome = runCalculation(g(), port);
+    if (outcome != RunOutcome::Results) {
+        windows().restore(before);
+        showChosenHypothesis();
+        return;
+    }
+    watch.markChanges(g());
+    windows().mainWindow->showOutcome(outcome);
+    windows().mainWindow->showInputState();
     prepareAndPaint();
-    windows().mainWindow->showChoices();
+}
+
+void TPrubehy_F::showChosenHypothesis() {
+    const QSignalBlocker minerBlocker(miner_);
+    const QSignalBlocker haibachBlocker(haibach_);
+    (g().spectrumMethod == SpectrumMethod::Miner ? miner_ : haibach_)->setChecked(true);
 }
 
 void TPrubehy_F::prepareAndPaint() {

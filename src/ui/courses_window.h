@@ -40,6 +40,7 @@ class TPrubehy_F : public GearDialog {
     QGroupBox* buildHypothesis();
     void chooseCase(LoadCase c);
     void chooseHypothesis(Hypothesis chosen);
+    void showChosenHypothesis();
     // prepareCourse, then the painting.
     void prepareAndPaint();
     void paintDrawing();

@@ -414,13 +414,12 @@ TEST_F(Courses, ChoosingACaseChangesTheSharedDecisiveCase) {
     EXPECT_EQ(g.decisiveCase, WheelContact);
 }
 
-TEST_F(Courses, TheHypothesisOfTheWindowHidesTheResultsUnlessTheServiceLifeDialogIsOpen) {
+TEST_F(Courses, TheHypothesisOfTheWindowTakesThePreciseMethod) {
     g.spectrumMethod = SpectrumMethod::Haibach;
-    EXPECT_EQ(chooseCoursesHypothesis(g, Hypothesis::Haibach), HypothesisChange::None);
-    EXPECT_EQ(chooseCoursesHypothesis(g, Hypothesis::Miner), HypothesisChange::HideResults);
+    EXPECT_FALSE(chooseCoursesHypothesis(g, Hypothesis::Haibach));
+    EXPECT_TRUE(chooseCoursesHypothesis(g, Hypothesis::Miner));
     EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Miner);
-    g.serviceLifeDialogOpen = true;
-    EXPECT_EQ(chooseCoursesHypothesis(g, Hypothesis::Haibach), HypothesisChange::KeepResults);
+    EXPECT_TRUE(chooseCoursesHypothesis(g, Hypothesis::Haibach));
     EXPECT_EQ(g.spectrumMethod, SpectrumMethod::Haibach);
 }
 

@@ -1,12 +1,14 @@
 // The courses window: its drawing checked at the pixels that matter (knee, ticks, working point,
 // pitting bend, a level above the static limit), its groups and its choices.
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
 
 #include "dialog_rules/field_registry.h"
+#include "files/data_set_values.h"
 #include "materials/sn_class_parameters.h"
 #include "presentation/course_picture.h"
 #include "run/calculation_run.h"
@@ -102,7 +104,46 @@ class CoursesWindowTest : public QObject {
         QCOMPARE(image().pixelColor(600, yKnee), kPurple);
         QVERIFY(inColumn(image(), 350, yKnee + 5, 349, kBlack) > 5); // the dotted knee line
         QCOMPARE(window()->windowTitle(), QStringLiteral("Calculation by Miner"));
-        QVERIFY(!f->windows->mainWindow->view().columns); // the main window hid its results
+    }
+
+    // The other hypothesis is a Calculation: the main window shows its results, marked unsaved.
+    void theHypothesisRunsTheCalculationThatTheMainWindowShows() {
+        ui::TForm1* main = f->windows->mainWindow;
+        main->show();
+        QTest::mouseClick(main->findChild<QPushButton*>("calculation"), Qt::LeftButton);
+        QVERIFY(main->view().columns);
+        QVERIFY(open());
+        QTest::mouseClick(window()->hypothesisButton(false), Qt::LeftButton);
+        QCOMPARE(g().spectrumMethod, gearcap::SpectrumMethod::Miner);
+        QVERIFY(main->view().columns);
+        QCOMPARE(main->resultValue(QStringLiteral("SF1"))->text(), QString::number(g().SF[1], 'f', 3));
+        QVERIFY(g().SF[1] > 1);
+        QVERIFY(main->isWindowModified());
+        QVERIFY(gearcap::testing::radioButtonByText(main, QStringLiteral("Miner"))->isChecked());
+    }
+
+    // A Calculation that stops says why; the choice, the data set and the results stay as they were.
+    void aStoppedRunKeepsTheEarlierHypothesis() {
+        ui::TForm1* main = f->windows->mainWindow;
+        main->show();
+        QTest::mouseClick(main->findChild<QPushButton*>("calculation"), Qt::LeftButton);
+        // Tip diameters that leave the contact ratio below 1, typed in the geometry dialog.
+        gearcap::testing::acceptNextModal([this](QWidget*) {
+            for (auto [symbol, text] : {std::pair{"da1", "80.5"}, std::pair{"da2", "160.5"}})
+                QVERIFY(findFieldRule(symbol)->accept(g(), f->ui, text).accepted);
+        });
+        QTest::mouseClick(main->findChild<QPushButton*>("geometry"), Qt::LeftButton);
+        QVERIFY(open());
+        const auto before = gearcap::testing::allValues(g());
+        f->ui.clear();
+        QTest::mouseClick(window()->hypothesisButton(false), Qt::LeftButton);
+        QCOMPARE(f->ui.messageTexts(),
+                 std::vector<std::string>{"Factor Epsilongama < 1. Change gears geometry."});
+        QVERIFY(f->ui.dialogs.empty()); // the courses window stays the one in front
+        QVERIFY(window()->hypothesisButton(true)->isChecked());
+        QVERIFY(gearcap::testing::allValues(g()) == before);
+        QVERIFY(!main->view().columns);
+        QCOMPARE(main->isWindowModified(), before.at("inputChanged") == "1");
     }
 
     void aTwelfthDecadeFromAKneeOf2Million_data() {
