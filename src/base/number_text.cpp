@@ -101,6 +101,14 @@ std::string scientific(double value, int maxDecimals) {
     return mantissa + (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
 }
 
+std::string significant(double value, int figures) {
+    if (!std::isfinite(value)) return nonFiniteText(value);
+    if (value == 0) return "0";
+    const int exponent = scientificParts(value, figures - 1).exponent; // after rounding
+    if (exponent >= -3 && exponent < figures) return fixed(value, 0, figures - 1 - exponent);
+    return scientific(value, figures - 1);
+}
+
 std::string formatCycles(double cycles) {
     if (cycles > 99999) return scientific(cycles, 3);
     if (cycles >= 10) return fixed(cycles, 5, 0);

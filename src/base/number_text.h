@@ -20,6 +20,10 @@ std::string fixed(double value, int width, int decimals);
 // "#.###E+0;" is maxDecimals 3, "#.#E+0;" is 1, "##E+0;" is 0 (60 000 000 gives "6E+7").
 std::string scientific(double value, int maxDecimals);
 
+// `figures` significant digits: in fixed point from 0.001 up to 10^figures ("0.5000", "0.001234",
+// "1234"), in the scientific form of `scientific` beyond ("3.125E-6", "2E+5"); 0 is "0".
+std::string significant(double value, int figures);
+
 // The text of an infinite life or safety factor in the windows and the reports.
 inline constexpr std::string_view kInfiniteText = "Infin.";
 

@@ -51,10 +51,14 @@ double damageOnCourse(const SNCourse& course, double sigma, double cycles, Hypot
     return N == kNoFailure ? 0 : cycles / N;
 }
 
-double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles) {
+SNCourse damageCourse(const GearPair& g, int gear, StressKind kind) {
     SNCourse course = snCourse(g, gear, kind);
     course.pitting = pittingCourseApplies(g, course, gear);
-    return damageOnCourse(course, sigma, cycles, hypothesis(g));
+    return course;
+}
+
+double damage(const GearPair& g, int gear, StressKind kind, double sigma, double cycles) {
+    return damageOnCourse(damageCourse(g, gear, kind), sigma, cycles, hypothesis(g));
 }
 
 } // namespace gearcap

@@ -46,6 +46,10 @@ double cyclesToFailure(const SNCourse& course, double sigma, Hypothesis hypothes
 // The damage of `cycles` load cycles at `sigma` (MPa) on `course`: cycles over cyclesToFailure.
 double damageOnCourse(const SNCourse& course, double sigma, double cycles, Hypothesis hypothesis);
 
+// The S-N course on which `damage` counts for `gear` and `kind`: under Miner's rule the pitting bend
+// only while its own contact case is the decisive one.
+SNCourse damageCourse(const GearPair& g, int gear, StressKind kind);
+
 // The damage of `cycles` load cycles at the stress `sigma` (MPa) for `gear` and `kind`, under Haibach's
 // hypothesis when haibach(g), else Miner's. A stress of 0 does no damage. The result is not finite
 // when the course cannot carry the stress (a reference stress or a knee of 0); callers stop the run.

@@ -19,7 +19,7 @@ std::string hypothesisName(const GearPair& g) {
 ReportTable damageRows(const GearPair& g, int gear) {
     const Ink ink = gearInk(gear);
     const DamageTable damages = damageTable(g);
-    ReportTable table{{"Level", "Load cycles n", "Cumulative cycles N", "Stress [MPa]", "Damage"},
+    ReportTable table{{"Level", "Load cycles n", "Permissible cycles N", "Stress [MPa]", "Damage n/N"},
                       {true, true, true, true, true},
                       {}};
     for (const DamageRow& row : damages.rows) {

@@ -40,6 +40,7 @@ TPrubehy_jednF::TPrubehy_jednF(ProgramWindows& windows, QWidget* parent)
     : GearDialog(windows, QStringLiteral("Damage on individual stress levels - Haibach"), kDamageHelp,
                  parent) {
     setFixedSize(kWidth, 220);
+    label(text(std::string(kDamageColumnsNote)), this, 4, 6, 478);
     label(tr("Level"), this, 4, 27, 60);
     for (int column = 1; column < kColumns; ++column) {
         const int right = kColumnX[column] + kValueWidth;

@@ -53,6 +53,21 @@ TEST(NumberText, ScientificPatternsDropTrailingZeros) {
     EXPECT_EQ(scientific(0, 3), "0E+0");
 }
 
+TEST(NumberText, SignificantFiguresInFixedPointOrScientific) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0.5, "0.5000"},          {0.0012344, "0.001234"}, {1234.4, "1234"},
+        {12.345678, "12.35"},     {3e-6, "3E-6"},          {3.1254e-6, "3.125E-6"},
+        {0.00099996, "0.001000"}, // rounds up a decade
+        {9999.6, "1E+4"},         {-0.25, "-0.2500"},      {0, "0"},
+        {HUGE_VAL, "Infin."},     {std::nan(""), "----"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(significant(c.value, 4), c.text) << c.value;
+}
+
 TEST(NumberText, CyclesSwitchFormatAtTheirBounds) {
     EXPECT_EQ(formatCycles(100'000), "1E+5");
     EXPECT_EQ(formatCycles(99999), "99999");

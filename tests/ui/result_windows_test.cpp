@@ -63,7 +63,8 @@ class ResultWindowsTest : public QObject {
         QCOMPARE(visibleRows(), 1);
         QCOMPARE(damages()->cell(1, 0)->text(), QStringLiteral("1"));
         QCOMPARE(damages()->cell(1, 1)->text(), QStringLiteral("6E+7"));
-        QCOMPARE(damages()->cell(1, 2)->text(), QStringLiteral("6E+7"));
+        // The cycles the course permits at the level's stress: the damage is n / N.
+        QVERIFY(std::abs(damages()->cell(1, 2)->text().toDouble() * g().DF[1] / 6e7 - 1) < 5e-4);
         QCOMPARE(damages()->cell(1, 3)->text().toDouble(), std::round(g().SigmaF[1] * 10) / 10);
         QCOMPARE(damages()->height(), 220);
         QCOMPARE(damages()->windowTitle(), QStringLiteral("Damage on individual stress levels - Haibach"));
@@ -92,7 +93,7 @@ class ResultWindowsTest : public QObject {
         g().levelDH[1][1] = 0.25;
         g().levelDH[1][2] = 0.75;
         QVERIFY(open(damages()));
-        QCOMPARE(damages()->sum()->text(), QStringLiteral(" 1.0000"));
+        QCOMPARE(damages()->sum()->text(), QStringLiteral("1.000"));
         QCOMPARE(textColour(damages()->sum()), kRed);
         g().levelDH[1][2] = 0.7499;
         damages()->refresh();
@@ -121,7 +122,8 @@ class ResultWindowsTest : public QObject {
         QVERIFY(open(damages()));
         QTest::mouseClick(damages()->caseButton(WheelBending), Qt::LeftButton);
         QCOMPARE(g().decisiveCase, gearcap::WheelBending);
-        QCOMPARE(damages()->cell(1, 2)->text(), QStringLiteral("3E+7"));
+        QCOMPARE(damages()->cell(1, 1)->text(), QStringLiteral("3E+7"));
+        QVERIFY(std::abs(damages()->cell(1, 2)->text().toDouble() * g().DF[2] / 3e7 - 1) < 5e-4);
         QVERIFY(open(f->windows->courses()));
         QVERIFY(f->windows->courses()->caseButton(WheelBending)->isChecked());
     }
