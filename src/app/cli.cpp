@@ -166,7 +166,7 @@ bool enterSpectrumTable(const std::string& path, GearPair& g, UserPort& ui) {
         const int spoken = port.messageCount();
         const Accept accepted = enterField(*rule, g, ui, line.value);
         if (accepted.accepted) continue;
-        // Line 0: a command on the whole table, such as its O&k.
+        // Line 0: a command on the whole table, such as its Ok.
         const std::string where = line.line > 0 ? path + ":" + std::to_string(line.line) : path;
         reportRefusal({where + ": " + line.symbol + "=" + line.value, rule, {}, false, true},
                       port.messageCount() != spoken, accepted.disabled);
@@ -373,8 +373,9 @@ constexpr Option kOptions[] = {
      recordOutput<Output::Inputs>},
     {"--describe-inputs", "",
      "list every input instead of calculating, one per line with tabs between: symbol, unit, what it "
-     "accepts (range, or the choices with their numbers), current value, dialog; a field that two dialogs "
-     "show is named KEY.SYMBOL in the second (serviceLife.R2), which --set also takes",
+     "accepts (range, or the choices with their numbers), current value as the field shows it, dialog; a "
+     "field that two dialogs show is named KEY.SYMBOL in the second (serviceLife.R2), which --set also "
+     "takes; with --json each also has the value to the last bit",
      recordOutput<Output::InputDescriptions>},
     {"--json", "",
      "print the result columns (with --dump every field of the data set) as one JSON object instead: each "

@@ -170,6 +170,7 @@ std::string inputDescriptionsJson(const GearPair& g) {
                           {"unit", input.unit},
                           {"accepts", input.accepts},
                           {"value", input.value},
+                          {"shown", input.shown},
                           {"dialog", input.dialog}});
     const json object = {{"status", 0}, {"state", "inputs"}, {"inputs", inputs}};
     return object.dump(2) + "\n";

@@ -1,10 +1,65 @@
 // Field texts from their formats, and the values of a case.
 #include "base/field_rule.h"
 
+#include <utility>
+#include <vector>
+
 #include "base/angles.h"
 #include "base/number_text.h"
 
 namespace gearcap {
+
+namespace {
+
+bool blank(std::string_view text) {
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// Holds back the messages of a rule that saw a text which is not a number; everything else goes
+// through at once.
+class HeldMessages : public UserPort {
+  public:
+    explicit HeldMessages(UserPort& ui) : ui_(ui) {}
+    void message(std::string_view text, Caption caption) override {
+        held_.push_back({std::string(text), caption});
+    }
+    bool confirm(std::string_view text) override { return ui_.confirm(text); }
+    SaveChangesAnswer askSaveChanges(std::string_view text) override { return ui_.askSaveChanges(text); }
+    void openDialog(DialogId dialog, std::string_view focusField) override {
+        ui_.openDialog(dialog, focusField);
+    }
+    void focusMainCommand(MainCommand command) override { ui_.focusMainCommand(command); }
+
+    void release() {
+        for (const auto& [text, caption] : held_)
+            ui_.message(text, caption);
+    }
+
+  private:
+    UserPort& ui_;
+    std::vector<std::pair<std::string, Caption>> held_;
+};
+
+} // namespace
+
+std::string notANumberMessage(std::string_view text) {
+    std::string message = "Invalid input: \"" + std::string(text) + "\" is not a number";
+    if (text.find(',') != std::string_view::npos) message += " (the decimal separator is a point)";
+    return message;
+}
+
+// A word the rule takes (the module's "lll") keeps its own messages; a refused one is told as no number.
+Accept acceptFieldText(const FieldRule& rule, GearPair& g, UserPort& ui, std::string_view text) {
+    const bool ofNumbers = rule.kind == FieldKind::Edit && rule.value;
+    if (!ofNumbers || blank(text) || parseReal(text)) return rule.accept(g, ui, text);
+    HeldMessages held(ui);
+    const Accept result = rule.accept(g, held, text);
+    if (result.accepted)
+        held.release();
+    else
+        ui.message(notANumberMessage(text));
+    return result;
+}
 
 std::string fieldText(const FieldRule& rule, const GearPair& g) {
     if (rule.text) return rule.text(g);

@@ -75,6 +75,14 @@ struct FieldRule {
     bool (*inCase)(const GearPair& g) = nullptr;
 };
 
+// Accepting a typed text through the rule. A field of numbers refuses a text that is none with
+// "Invalid input: "abc" is not a number" before its own rule sees it; an empty text goes to the
+// rule, which may take it (a factor back to its computed value).
+Accept acceptFieldText(const FieldRule& rule, GearPair& g, UserPort& ui, std::string_view text);
+
+// The refusal message of a text that is not a number.
+std::string notANumberMessage(std::string_view text);
+
 // The text a field shows for the current data set.
 std::string fieldText(const FieldRule& rule, const GearPair& g);
 

@@ -20,14 +20,15 @@ struct InputDescription {
     std::string symbol;
     std::string_view unit;
     std::string accepts;
-    std::string value; // as --set takes it
+    std::string value; // as --set takes it, to the last bit
+    std::string shown; // as its field shows it to a person
     std::string_view dialog;
 };
 
 std::vector<InputDescription> describeInputs(const GearPair& g);
 
 // Every input of the main window and of the dialogs, one line each, the fields separated by tabs:
-// symbol, unit, accepted values, current value (as --set takes it), dialog; a first line names
+// symbol, unit, accepted values, current value (as its field shows it), dialog; a first line names
 // the columns after "#".
 std::string inputDescriptions(const GearPair& g);
 

@@ -70,7 +70,7 @@ Accept enterField(const FieldRule& rule, GearPair& g, UserPort& ui, std::string_
             return Accept::refusedDisabled(why);
         }
     }
-    return rule.accept(g, ui, text);
+    return acceptFieldText(rule, g, ui, text);
 }
 
 const DialogFields* dialogOf(const FieldRule& rule) {

@@ -320,12 +320,12 @@ constexpr FieldDescription kShift{.accepts = "x1 + x2 above xlim (internal geari
 // centre distance before the shifts it splits, given tip diameters last.
 constexpr FieldRule kGeometryFields[] = {
     {.symbol = "z1",
-     .format = {4, 1},
+     .format = {4, 0},
      .accept = acceptPinionTeeth,
      .value = perGearValue<&GI::z, 1>,
      .about = {.accepts = ">= 4, whole"}},
     {.symbol = "z2",
-     .format = {4, 1},
+     .format = {4, 0},
      .accept = acceptWheelTeeth,
      .value = perGearValue<&GI::z, 2>,
      .about = {.accepts = ">= 4 (internal gearing: <= -4), whole"}},

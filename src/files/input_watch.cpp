@@ -59,7 +59,7 @@ bool mayChangeGearing(const GearPair& g, UserPort& ui, Gearing gearing) {
 
 Accept acceptInput(const FieldRule& rule, GearPair& g, UserPort& ui, std::string_view text) {
     const InputWatch watch(g);
-    const Accept result = rule.accept(g, ui, text);
+    const Accept result = acceptFieldText(rule, g, ui, text);
     if (result.accepted) watch.markChanges(g);
     return result;
 }

@@ -24,7 +24,7 @@ bool applyVariant(GearPair& g, UserPort& ui, const StudyPlan& plan, std::uint64_
     const std::vector<std::size_t> positions = valuePositions(plan, index);
     for (std::size_t k = 0; k < positions.size(); ++k) {
         const Variation& variation = plan.variations[k];
-        if (!variation.rule->accept(g, ui, variation.values[positions[k]]).accepted) return false;
+        if (!acceptFieldText(*variation.rule, g, ui, variation.values[positions[k]]).accepted) return false;
     }
     return true;
 }
@@ -40,7 +40,7 @@ VariantEvaluator::VariantEvaluator(const GearPair& base, const StudyPlan& plan, 
 void VariantEvaluator::applyValue(Stage& stage, std::size_t variation, std::size_t position) const {
     if (stage.refused) return;
     const Variation& v = plan_.variations[variation];
-    stage.refused = !v.rule->accept(stage.g, stage.port, v.values[position]).accepted;
+    stage.refused = !acceptFieldText(*v.rule, stage.g, stage.port, v.values[position]).accepted;
 }
 
 void VariantEvaluator::prepareStages(const std::vector<std::size_t>& positions) {

@@ -137,9 +137,15 @@ TEST(CliJsonListings, InputsAndTheirDescriptionsAsObjects) {
     const json descriptions = json::parse(describedJson.out);
     for (const json& input : descriptions["inputs"])
         rows += input["symbol"].get<std::string>() + "\t" + input["unit"].get<std::string>() + "\t" +
-                input["accepts"].get<std::string>() + "\t" + input["value"].get<std::string>() + "\t" +
+                input["accepts"].get<std::string>() + "\t" + input["shown"].get<std::string>() + "\t" +
                 input["dialog"].get<std::string>() + "\n";
     EXPECT_TRUE(rows == described.out); // a long text: not printed
+    // The listing shows the field's digits, the object also the value to the last bit.
+    for (const json& input : descriptions["inputs"])
+        if (input["symbol"] == "aw") {
+            EXPECT_EQ(input["shown"], "120.000");
+            EXPECT_NE(input["value"], "120.000");
+        }
 }
 
 } // namespace

@@ -162,7 +162,7 @@ TEST(CliInputs, TheListDescribesEveryInput) {
     ASSERT_EQ(run.status, 0);
     EXPECT_TRUE(run.outHas("kvByIsoC\t\t0 ISO  B, 1 ISO  C\t0\tMain window")) << run.out.substr(0, 400);
     EXPECT_TRUE(run.outHas("z1\t\t>= 4, whole\t20\tGearing geometry"));
-    EXPECT_TRUE(run.outHas("P1\tkW\t> 0; sets Tjm = 9549.3 P1 / n1\t261.79938779914943\tLoading data"));
+    EXPECT_TRUE(run.outHas("P1\tkW\t> 0; sets Tjm = 9549.3 P1 / n1\t261.799\tLoading data"));
     EXPECT_TRUE(run.errHas("") && run.err.empty());
 }
 
@@ -312,8 +312,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadTable{"MissingColumn", "torque [N·m]\n3000\n", "gearcap-cli: FILE, line 1: no time column"},
         BadTable{"NegativeLoad", "torque [N·m],cycles\n3000,1e5\n-5,1e6\n",
                  "Invalid input\ngearcap-cli: FILE:3: spectrumY(2)=-5 is refused"},
-        BadTable{"TextInANumber", "torque [N·m],cycles\n3000,1e5\n2000,many\n",
-                 "Invalid input\ngearcap-cli: FILE:3: spectrumX(2)=many is refused"},
+        BadTable{
+            "TextInANumber", "torque [N·m],cycles\n3000,1e5\n2000,many\n",
+            "Invalid input: \"many\" is not a number\ngearcap-cli: FILE:3: spectrumX(2)=many is refused"},
         BadTable{"MoreThanTwentyLevels", levels(21),
                  "Number of load levels choose from 2 to 20\ngearcap-cli: FILE:22: p=21 is refused\n"},
         BadTable{"MissingFile", "", "gearcap-cli: cannot read the spectrum"},

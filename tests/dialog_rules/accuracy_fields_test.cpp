@@ -38,8 +38,10 @@ TEST(AccuracyFields, GradesFromOneToElevenRecomputeTheDeviations) {
             EXPECT_TRUE(ui.messages.empty());
             EXPECT_GT(g.fpT[1], 0) << c.text;
         } else {
-            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Accuracy grade use from 1 to 11"})
-                << c.text;
+            const std::string message = std::string(c.text) == "abc"
+                                            ? "Invalid input: \"abc\" is not a number"
+                                            : "Accuracy grade use from 1 to 11";
+            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{message}) << c.text;
             EXPECT_EQ(g.fpT[1], -1) << c.text; // nothing recomputed
         }
     }
@@ -70,7 +72,7 @@ TEST(AccuracyFields, MeasuredPitchMustBeANumber) {
     GearPair g = defaultPair();
     RecordingPort ui;
     EXPECT_FALSE(enter(g, ui, "fpT1act", "x1").accepted);
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Input error"});
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Invalid input: \"x1\" is not a number"});
     EXPECT_TRUE(g.fpTByGrade[1]);
 }
 
@@ -80,7 +82,7 @@ TEST(AccuracyFields, MeasuredProfileMustNotBeNegative) {
         const char* text;
         const char* message;
     } cases[] = {{"ffalfaT1act", "-1", "Deviation ffalfa1_act must be positive"},
-                 {"ffalfaT2act", "a", "Deviation ffalfa2_act must be positive"}};
+                 {"ffalfaT2act", "a", "Invalid input: \"a\" is not a number"}};
     for (const auto& c : cases) {
         GearPair g = defaultPair();
         g.ffalfaT = {20, 20};

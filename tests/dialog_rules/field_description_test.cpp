@@ -112,7 +112,7 @@ TEST(FieldDescriptions, TheListingHasEveryInputWithFiveColumns) {
     }
     EXPECT_EQ(lines, rules);
     EXPECT_EQ(symbols.size(), rules) << "each line names its rule alone";
-    EXPECT_NE(text.find("\nAlfan\t°\t1 .. 50\t20\tGearing geometry\n"), std::string::npos);
+    EXPECT_NE(text.find("\nAlfan\t°\t1 .. 50\t20.000\tGearing geometry\n"), std::string::npos);
     EXPECT_NE(text.find("\nserviceLife.R2\t\t"), std::string::npos);
 }
 

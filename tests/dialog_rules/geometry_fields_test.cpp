@@ -338,7 +338,7 @@ TEST(GeometryFieldTable, HoldsEveryFieldOfTheDialogOnceAndIsRegistered) {
 TEST_F(GeometryFields, ShowTheDefaultsInTheirFormats) {
     start(Gearing::External);
     const std::pair<const char*, const char*> kShown[] = {
-        {"z1", "20.0"},    {"mn", "4.000"},    {"Beta", "0.0000"},  {"Alfan", "20.000"},   {"x1", "0.0000"},
+        {"z1", "  20"},    {"mn", "4.000"},    {"Beta", "0.0000"},  {"Alfan", "20.000"},   {"x1", "0.0000"},
         {"aw", "120.000"}, {"haP2*", "1.000"}, {"RofP1*", "0.380"}, {"da2", "168.000"},    {"z0", "25"},
         {"ca1", " 0"},     {"Wk2", " 0.000"},  {"zW1", " 0"},       {"doubleHelical", "0"}};
     for (auto [symbol, text] : kShown)

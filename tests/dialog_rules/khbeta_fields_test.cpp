@@ -83,9 +83,10 @@ TEST(KHbetaFields, NegativeContactPatternIsRefused) {
     GearPair g = khbetaPair();
     g.bcal = 30;
     RecordingPort ui;
-    for (const char* text : {"-1", "x"}) {
+    for (auto [text, message] : {std::pair{"-1", "Invalid input of the contact pattern length bcal"},
+                                 {"x", "Invalid input: \"x\" is not a number"}}) {
         EXPECT_FALSE(enter(g, ui, "bcal", text).accepted);
-        EXPECT_EQ(ui.messages.back().text, "Invalid input of the contact pattern length bcal");
+        EXPECT_EQ(ui.messages.back().text, message);
     }
     EXPECT_EQ(g.bcal, 30);
 }

@@ -72,6 +72,8 @@ TEST_P(StressRatio, StoredAsMinusItsSizeOrRefusedWithTheGearsMessage) {
     EXPECT_EQ(shown(g, c.symbol), c.display);
     if (c.accepted)
         EXPECT_TRUE(ui.messages.empty());
+    else if (std::string(c.name) == "NotANumber")
+        EXPECT_EQ(ui.messageTexts(), just("Invalid input: \"R\" is not a number"));
     else
         EXPECT_EQ(ui.messageTexts(), just(std::string("Invalid input, coefficient R") + c.symbol[1] +
                                           " can be from -1.2 to 0 "));
@@ -105,7 +107,10 @@ TEST_P(PositiveField, RefusesZeroNegativeAndTextKeepingItsValue) {
     for (const char* typed : {"0", "-5", "abc", ""}) {
         ui.clear();
         EXPECT_FALSE(enter(g, ui, symbol, typed).accepted) << typed;
-        EXPECT_EQ(ui.messageTexts(), just("Invalid input")) << typed;
+        EXPECT_EQ(
+            ui.messageTexts(),
+            just(std::string(typed) == "abc" ? "Invalid input: \"abc\" is not a number" : "Invalid input"))
+            << typed;
         EXPECT_EQ(shown(g, symbol), before) << typed;
     }
 }

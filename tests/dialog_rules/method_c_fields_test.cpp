@@ -159,7 +159,8 @@ TEST(MethodCFields, DeformationsOfVariantC) {
     // An empty field is no number either: the entered deformation stays.
     EXPECT_FALSE(enter(g, ui, "fsh2", "").accepted);
     EXPECT_EQ(g.fsh2, 7);
-    EXPECT_EQ(ui.messageTexts(), (std::vector<std::string>{"Input error", "Input error"}));
+    EXPECT_EQ(ui.messageTexts(),
+              (std::vector<std::string>{"Invalid input: \"a\" is not a number", "Input error"}));
 }
 
 TEST(MethodCFields, ApproachesSetTheVariant) {

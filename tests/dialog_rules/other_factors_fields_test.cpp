@@ -40,11 +40,12 @@ TEST(OtherFactorsFields, FactorEnteredOrReturnedToItsComputedValue) {
 
 TEST(OtherFactorsFields, NegativeOrNonNumericFactorIsRefused) {
     for (const char* symbol : {"YS2", "ZB", "KFalfa", "otherKHbeta", "Kv", "tg1", "Rog2", "nu"}) {
-        for (const char* text : {"-0.5", "x"}) {
+        for (auto [text, message] :
+             {std::pair{"-0.5", "Neplatné zadání"}, {"x", "Invalid input: \"x\" is not a number"}}) {
             GearPair g = defaultPair();
             RecordingPort ui;
             EXPECT_FALSE(enter(g, ui, symbol, text).accepted) << symbol << " " << text;
-            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Neplatné zadání"}) << symbol;
+            EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{message}) << symbol;
         }
     }
 }

@@ -69,7 +69,10 @@ TEST_F(SpectrumDialog, LevelCountFromOneToTwenty) {
     for (const char* typed : {"21", "0", "-3", "2.5", "many", ""}) {
         ui.clear();
         EXPECT_FALSE(enter(g, ui, "p", typed).accepted) << typed;
-        EXPECT_EQ(ui.messageTexts(), Texts{"Number of load levels choose from 2 to 20"}) << typed;
+        const std::string message = std::string(typed) == "many"
+                                        ? "Invalid input: \"many\" is not a number"
+                                        : "Number of load levels choose from 2 to 20";
+        EXPECT_EQ(ui.messageTexts(), Texts{message}) << typed;
         EXPECT_EQ(g.p, 5) << typed;
     }
     EXPECT_TRUE(enter(g, ui, "p", "20").accepted);

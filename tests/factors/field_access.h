@@ -11,7 +11,7 @@ namespace gearcap::testing {
 inline Accept enter(GearPair& g, UserPort& ui, std::string_view symbol, std::string_view text) {
     const FieldRule* rule = findFieldRule(symbol);
     EXPECT_NE(rule, nullptr) << symbol;
-    return rule ? rule->accept(g, ui, text) : Accept::refused();
+    return rule ? acceptFieldText(*rule, g, ui, text) : Accept::refused();
 }
 
 inline std::string shown(const GearPair& g, std::string_view symbol) {

@@ -48,7 +48,7 @@ class GeometryDialogTest : public QObject {
     void cleanup() { f.reset(); }
 
     void everyFieldShowsItsValueInItsFormat() {
-        QCOMPARE(edit("z1")->text(), QStringLiteral("20.0"));
+        QCOMPARE(edit("z1")->text(), QStringLiteral("20"));
         QCOMPARE(edit("mn")->text(), QStringLiteral("4.000"));
         QCOMPARE(edit("Alfan")->text(), QStringLiteral("20.000"));
         QCOMPARE(edit("aw")->text(), QStringLiteral("120.000"));
@@ -141,7 +141,7 @@ class GeometryDialogTest : public QObject {
         resetToDefaults(f->g, f->ui);
         dialog()->refresh();
         QVERIFY(cutter->isVisible());
-        QCOMPARE(edit("z2")->text(), QStringLiteral("-40.0"));
+        QCOMPARE(edit("z2")->text(), QStringLiteral("-40"));
     }
 
     void doubleHelicalTicksAndClears() {

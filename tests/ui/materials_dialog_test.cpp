@@ -116,21 +116,27 @@ class MaterialsDialogTest : public QObject {
     void invalidNumbersShowTheMessageAndKeepTheFocus_data() {
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
         QTest::newRow("Ny2 = 0") << "Ny2"
-                                 << "0";
+                                 << "0"
+                                 << "Invalid input";
         QTest::newRow("Ny2 = 1.5") << "Ny2"
-                                   << "1.5";
+                                   << "1.5"
+                                   << "Invalid input";
         QTest::newRow("negative limit") << "SigmaHlim1"
-                                        << "-5";
+                                        << "-5"
+                                        << "Invalid input";
         QTest::newRow("no number") << "E1"
-                                   << "abc";
+                                   << "abc"
+                                   << "Invalid input: \"abc\" is not a number";
     }
     void invalidNumbersShowTheMessageAndKeepTheFocus() {
         QFETCH(QString, symbol);
         QFETCH(QString, typed);
+        QFETCH(QString, message);
         const std::string name = symbol.toStdString();
         type(name.c_str(), typed.toLatin1().constData());
-        QCOMPARE(lastMessage(f->ui), std::string("Invalid input"));
+        QCOMPARE(lastMessage(f->ui), message.toStdString());
         QCOMPARE(QApplication::focusWidget(), edit(name.c_str()));
         QCOMPARE(edit(name.c_str())->text(), typed);
     }
