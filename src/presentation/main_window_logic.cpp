@@ -172,6 +172,18 @@ ResultSymbol resultSymbol(LoadInput loadInputMethod, std::string_view symbol) {
     return drawn;
 }
 
+std::string resultToolTip(const GearPair& g, const ResultField& field) {
+    const ResultSymbol drawn = resultSymbol(g, field.symbol);
+    std::string tip = drawn.letter + drawn.index + ": " + std::string(field.quantity.name);
+    if (field.gear != 0) tip += field.gear == 1 ? " of the pinion" : " of the wheel";
+    const bool loadFactor = std::any_of(kLoadFactorIndices.begin(), kLoadFactorIndices.end(),
+                                        [&](const LoadFactorIndex& f) { return f.symbol == field.symbol; });
+    if (!oneLevelLoading(g) && (loadFactor || equivalentStress(field.symbol)))
+        tip += " at the equivalent load";
+    if (!field.quantity.unit.empty()) tip += " [" + std::string(field.quantity.unit) + "]";
+    return tip;
+}
+
 std::vector<ResultLine> resultLines(std::span<const ResultField> column) {
     std::vector<ResultLine> lines;
     for (size_t k = 0; k < column.size(); ++k) {

@@ -76,6 +76,10 @@ ResultSymbol resultSymbol(const GearPair& g, std::string_view symbol);
 // The same for the load input method `loadInputMethod`.
 ResultSymbol resultSymbol(LoadInput loadInputMethod, std::string_view symbol);
 
+// The tool tip of a result field: its symbol as the window draws it, what it is, of which gear, and
+// its unit: "σF1: tooth root stress of the pinion [MPa]".
+std::string resultToolTip(const GearPair& g, const ResultField& field);
+
 // The lines of a result column as the window lays them out: pinion and wheel of one quantity side
 // by side, two quantities of the pair, or one quantity alone (fepsilon, KA, fZCa).
 using ResultLine = std::vector<const ResultField*>;

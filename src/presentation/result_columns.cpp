@@ -15,102 +15,150 @@ constexpr Format kStress{6, 1};
 constexpr Format kFactor{5, 3};
 constexpr Format kElasticity{5, 1};
 
+constexpr Quantity kRootStress{"tooth root stress", "MPa"};
+constexpr Quantity kPermissibleRootStress{"permissible tooth root stress", "MPa"};
+constexpr Quantity kBreakageSafety{"safety factor against tooth breakage", ""};
+constexpr Quantity kReferenceRootStress{"permissible tooth root stress at the knee of the S-N course", "MPa"};
+constexpr Quantity kStaticRootStress{"static permissible tooth root stress", "MPa"};
+constexpr Quantity kMaximumRootStress{"maximum tooth root stress", "MPa"};
+constexpr Quantity kBendingLoadFactor{"load factor for the tooth root stress, KFβ · KFα · Kv", ""};
+constexpr Quantity kDynamicFactor{"dynamic factor", ""};
+constexpr Quantity kBendingTransverseFactor{"transverse load factor for the tooth root stress", ""};
+constexpr Quantity kBendingFaceFactor{"face load factor for the tooth root stress", ""};
+constexpr Quantity kTransverseRatio{"transverse contact ratio", ""};
+constexpr Quantity kOverlapRatio{"overlap ratio", ""};
+constexpr Quantity kDeepTooth{"deep tooth factor", ""};
+constexpr Quantity kBendingHelix{"helix angle factor for the tooth root stress", ""};
+constexpr Quantity kFormFactor{"tooth form factor", ""};
+constexpr Quantity kStressCorrection{"stress correction factor", ""};
+constexpr Quantity kNotchStressCorrection{"stress correction factor with the grinding notch", ""};
+constexpr Quantity kRimFactor{"rim thickness factor", ""};
+constexpr Quantity kFormContactRatio{"contact ratio factor of the form factor", ""};
+constexpr Quantity kBendingLife{"life factor for the tooth root stress", ""};
+constexpr Quantity kNotchSensitivity{"relative notch sensitivity factor", ""};
+constexpr Quantity kRelativeSurface{"relative surface factor", ""};
+constexpr Quantity kBendingSize{"size factor for the tooth root stress", ""};
+constexpr Quantity kContactStress{"contact stress", "MPa"};
+constexpr Quantity kPermissibleContactStress{"permissible contact stress", "MPa"};
+constexpr Quantity kPittingSafety{"safety factor against pitting", ""};
+constexpr Quantity kReferenceContactStress{"permissible contact stress at the knee of the S-N course", "MPa"};
+constexpr Quantity kStaticContactStress{"static permissible contact stress", "MPa"};
+constexpr Quantity kMaximumContactStress{"maximum contact stress", "MPa"};
+constexpr Quantity kContactLoadFactor{"load factor for the contact stress, KHβ · KHα · Kv", ""};
+constexpr Quantity kContactTransverseFactor{"transverse load factor for the contact stress", ""};
+constexpr Quantity kContactFaceFactor{"face load factor for the contact stress", ""};
+constexpr Quantity kApplicationFactor{"application factor", ""};
+constexpr Quantity kContactRatioFactor{"contact ratio factor", ""};
+constexpr Quantity kContactHelix{"helix angle factor for the contact stress", ""};
+constexpr Quantity kElasticityFactor{"elasticity factor", "√MPa"};
+constexpr Quantity kZoneFactor{"zone factor", ""};
+constexpr Quantity kPinionSinglePair{"single pair tooth contact factor of the pinion", ""};
+constexpr Quantity kWheelSinglePair{"single pair tooth contact factor of the wheel", ""};
+constexpr Quantity kTipRelief{"tip relief factor of the single pair tooth contact factors", ""};
+constexpr Quantity kContactLife{"life factor for the contact stress", ""};
+constexpr Quantity kWorkHardening{"work hardening factor", ""};
+constexpr Quantity kLubricant{"lubricant factor", ""};
+constexpr Quantity kRoughness{"roughness factor", ""};
+constexpr Quantity kVelocity{"velocity factor", ""};
+
 constexpr StressKind kF = StressKind::Bending;
 constexpr StressKind kH = StressKind::Contact;
 
 template <auto member, int gear>
-constexpr ResultField gearField(std::string_view symbol, Format format, StressKind kind,
+constexpr ResultField gearField(std::string_view symbol, Quantity quantity, Format format, StressKind kind,
                                 ResultLimit limit = ResultLimit::None) {
-    return {symbol, [](const GearPair& g) { return (g.*member)[gear]; }, format, gear, kind, limit};
+    return {symbol, quantity, [](const GearPair& g) { return (g.*member)[gear]; }, format, gear, kind, limit};
 }
 
 template <double (*value)(const GearPair&)>
-constexpr ResultField appliedField(std::string_view symbol, Format format, StressKind kind) {
-    return {symbol, value, format, 0, kind, ResultLimit::None};
+constexpr ResultField appliedField(std::string_view symbol, Quantity quantity, Format format,
+                                   StressKind kind) {
+    return {symbol, quantity, value, format, 0, kind, ResultLimit::None};
 }
 
 template <auto member>
-constexpr ResultField pairField(std::string_view symbol, Format format, StressKind kind) {
-    return {symbol, [](const GearPair& g) { return g.*member; }, format, 0, kind, ResultLimit::None};
+constexpr ResultField pairField(std::string_view symbol, Quantity quantity, Format format, StressKind kind) {
+    return {symbol, quantity,         [](const GearPair& g) { return g.*member; }, format, 0,
+            kind,   ResultLimit::None};
 }
 
 using G = GearPair;
 
 constexpr std::array kBending{
-    gearField<&G::SigmaF, 1>("SigmaF1", kStress, kF, ResultLimit::Stress),
-    gearField<&G::SigmaF, 2>("SigmaF2", kStress, kF, ResultLimit::Stress),
-    gearField<&G::SigmaFP, 1>("SigmaFP1", kStress, kF),
-    gearField<&G::SigmaFP, 2>("SigmaFP2", kStress, kF),
-    gearField<&G::SF, 1>("SF1", kFactor, kF, ResultLimit::SafetyFactor),
-    gearField<&G::SF, 2>("SF2", kFactor, kF, ResultLimit::SafetyFactor),
-    gearField<&G::SigmaFPref, 1>("SigmaFP1ref", kStress, kF),
-    gearField<&G::SigmaFPref, 2>("SigmaFP2ref", kStress, kF),
-    gearField<&G::SigmaFPstat, 1>("SigmaFP1stat", kStress, kF),
-    gearField<&G::SigmaFPstat, 2>("SigmaFP2stat", kStress, kF),
-    gearField<&G::SigmaFmax, 1>("SigmaF1max", kStress, kF, ResultLimit::MaximumStress),
-    gearField<&G::SigmaFmax, 2>("SigmaF2max", kStress, kF, ResultLimit::MaximumStress),
-    pairField<&G::KF>("KF", kFactor, kF),
-    appliedField<appliedKv>("Kv", kFactor, kF),
-    appliedField<appliedKFalfa>("KFalfa", kFactor, kF),
-    appliedField<appliedKFbeta>("KFbeta", kFactor, kF),
-    pairField<&G::Epsilonalfa>("Epsilonalfa", kFactor, kF),
-    pairField<&G::Epsilonbeta>("Epsilonbeta", kFactor, kF),
-    pairField<&G::YDT>("YDT", kFactor, kF),
-    pairField<&G::Ybeta>("Ybeta", kFactor, kF),
-    gearField<&G::YF, 1>("YF1", kFactor, kF),
-    gearField<&G::YF, 2>("YF2", kFactor, kF),
-    gearField<&G::YS, 1>("YS1", kFactor, kF),
-    gearField<&G::YS, 2>("YS2", kFactor, kF),
-    gearField<&G::YSg, 1>("YSg1", kFactor, kF),
-    gearField<&G::YSg, 2>("YSg2", kFactor, kF),
-    gearField<&G::YB, 1>("YB1", kFactor, kF),
-    gearField<&G::YB, 2>("YB2", kFactor, kF),
-    pairField<&G::fepsilon>("fepsilon", kFactor, kF),
-    gearField<&G::YN, 1>("YN1", kFactor, kF),
-    gearField<&G::YN, 2>("YN2", kFactor, kF),
-    gearField<&G::YdeltarelT, 1>("YdeltarelT1", kFactor, kF),
-    gearField<&G::YdeltarelT, 2>("YdeltarelT2", kFactor, kF),
-    gearField<&G::YRrelT, 1>("YRrelT1", kFactor, kF),
-    gearField<&G::YRrelT, 2>("YRrelT2", kFactor, kF),
-    gearField<&G::YX, 1>("YX1", kFactor, kF),
-    gearField<&G::YX, 2>("YX2", kFactor, kF),
+    gearField<&G::SigmaF, 1>("SigmaF1", kRootStress, kStress, kF, ResultLimit::Stress),
+    gearField<&G::SigmaF, 2>("SigmaF2", kRootStress, kStress, kF, ResultLimit::Stress),
+    gearField<&G::SigmaFP, 1>("SigmaFP1", kPermissibleRootStress, kStress, kF),
+    gearField<&G::SigmaFP, 2>("SigmaFP2", kPermissibleRootStress, kStress, kF),
+    gearField<&G::SF, 1>("SF1", kBreakageSafety, kFactor, kF, ResultLimit::SafetyFactor),
+    gearField<&G::SF, 2>("SF2", kBreakageSafety, kFactor, kF, ResultLimit::SafetyFactor),
+    gearField<&G::SigmaFPref, 1>("SigmaFP1ref", kReferenceRootStress, kStress, kF),
+    gearField<&G::SigmaFPref, 2>("SigmaFP2ref", kReferenceRootStress, kStress, kF),
+    gearField<&G::SigmaFPstat, 1>("SigmaFP1stat", kStaticRootStress, kStress, kF),
+    gearField<&G::SigmaFPstat, 2>("SigmaFP2stat", kStaticRootStress, kStress, kF),
+    gearField<&G::SigmaFmax, 1>("SigmaF1max", kMaximumRootStress, kStress, kF, ResultLimit::MaximumStress),
+    gearField<&G::SigmaFmax, 2>("SigmaF2max", kMaximumRootStress, kStress, kF, ResultLimit::MaximumStress),
+    pairField<&G::KF>("KF", kBendingLoadFactor, kFactor, kF),
+    appliedField<appliedKv>("Kv", kDynamicFactor, kFactor, kF),
+    appliedField<appliedKFalfa>("KFalfa", kBendingTransverseFactor, kFactor, kF),
+    appliedField<appliedKFbeta>("KFbeta", kBendingFaceFactor, kFactor, kF),
+    pairField<&G::Epsilonalfa>("Epsilonalfa", kTransverseRatio, kFactor, kF),
+    pairField<&G::Epsilonbeta>("Epsilonbeta", kOverlapRatio, kFactor, kF),
+    pairField<&G::YDT>("YDT", kDeepTooth, kFactor, kF),
+    pairField<&G::Ybeta>("Ybeta", kBendingHelix, kFactor, kF),
+    gearField<&G::YF, 1>("YF1", kFormFactor, kFactor, kF),
+    gearField<&G::YF, 2>("YF2", kFormFactor, kFactor, kF),
+    gearField<&G::YS, 1>("YS1", kStressCorrection, kFactor, kF),
+    gearField<&G::YS, 2>("YS2", kStressCorrection, kFactor, kF),
+    gearField<&G::YSg, 1>("YSg1", kNotchStressCorrection, kFactor, kF),
+    gearField<&G::YSg, 2>("YSg2", kNotchStressCorrection, kFactor, kF),
+    gearField<&G::YB, 1>("YB1", kRimFactor, kFactor, kF),
+    gearField<&G::YB, 2>("YB2", kRimFactor, kFactor, kF),
+    pairField<&G::fepsilon>("fepsilon", kFormContactRatio, kFactor, kF),
+    gearField<&G::YN, 1>("YN1", kBendingLife, kFactor, kF),
+    gearField<&G::YN, 2>("YN2", kBendingLife, kFactor, kF),
+    gearField<&G::YdeltarelT, 1>("YdeltarelT1", kNotchSensitivity, kFactor, kF),
+    gearField<&G::YdeltarelT, 2>("YdeltarelT2", kNotchSensitivity, kFactor, kF),
+    gearField<&G::YRrelT, 1>("YRrelT1", kRelativeSurface, kFactor, kF),
+    gearField<&G::YRrelT, 2>("YRrelT2", kRelativeSurface, kFactor, kF),
+    gearField<&G::YX, 1>("YX1", kBendingSize, kFactor, kF),
+    gearField<&G::YX, 2>("YX2", kBendingSize, kFactor, kF),
 };
 
 constexpr std::array kContact{
-    gearField<&G::SigmaH, 1>("SigmaH1", kStress, kH, ResultLimit::Stress),
-    gearField<&G::SigmaH, 2>("SigmaH2", kStress, kH, ResultLimit::Stress),
-    gearField<&G::SigmaHP, 1>("SigmaHP1", kStress, kH),
-    gearField<&G::SigmaHP, 2>("SigmaHP2", kStress, kH),
-    gearField<&G::SH, 1>("SH1", kFactor, kH, ResultLimit::SafetyFactor),
-    gearField<&G::SH, 2>("SH2", kFactor, kH, ResultLimit::SafetyFactor),
-    gearField<&G::SigmaHPref, 1>("SigmaHP1ref", kStress, kH),
-    gearField<&G::SigmaHPref, 2>("SigmaHP2ref", kStress, kH),
-    gearField<&G::SigmaHPstat, 1>("SigmaHP1stat", kStress, kH),
-    gearField<&G::SigmaHPstat, 2>("SigmaHP2stat", kStress, kH),
-    gearField<&G::SigmaHmax, 1>("SigmaH1max", kStress, kH, ResultLimit::MaximumStress),
-    gearField<&G::SigmaHmax, 2>("SigmaH2max", kStress, kH, ResultLimit::MaximumStress),
-    pairField<&G::KH>("KH", kFactor, kH),
-    appliedField<appliedKv>("Kv", kFactor, kH),
-    appliedField<appliedKHalfa>("KHalfa", kFactor, kH),
-    appliedField<appliedKHbeta>("KHbeta", kFactor, kH),
-    pairField<&G::KA>("KA", kFactor, kH),
-    pairField<&G::Zepsilon>("Zepsilon", kFactor, kH),
-    pairField<&G::Zbeta>("Zbeta", kFactor, kH),
-    pairField<&G::ZE>("ZE", kElasticity, kH),
-    pairField<&G::ZH>("ZH", kFactor, kH),
-    pairField<&G::ZB>("ZB", kFactor, kH),
-    pairField<&G::ZD>("ZD", kFactor, kH),
-    pairField<&G::fZCa>("fZCa", kFactor, kH),
-    gearField<&G::ZN, 1>("ZN1", kFactor, kH),
-    gearField<&G::ZN, 2>("ZN2", kFactor, kH),
-    gearField<&G::ZW, 1>("ZW1", kFactor, kH),
-    gearField<&G::ZW, 2>("ZW2", kFactor, kH),
-    gearField<&G::ZL, 1>("ZL1", kFactor, kH),
-    gearField<&G::ZL, 2>("ZL2", kFactor, kH),
-    gearField<&G::ZR, 1>("ZR1", kFactor, kH),
-    gearField<&G::ZR, 2>("ZR2", kFactor, kH),
-    gearField<&G::ZV, 1>("ZV1", kFactor, kH),
-    gearField<&G::ZV, 2>("ZV2", kFactor, kH),
+    gearField<&G::SigmaH, 1>("SigmaH1", kContactStress, kStress, kH, ResultLimit::Stress),
+    gearField<&G::SigmaH, 2>("SigmaH2", kContactStress, kStress, kH, ResultLimit::Stress),
+    gearField<&G::SigmaHP, 1>("SigmaHP1", kPermissibleContactStress, kStress, kH),
+    gearField<&G::SigmaHP, 2>("SigmaHP2", kPermissibleContactStress, kStress, kH),
+    gearField<&G::SH, 1>("SH1", kPittingSafety, kFactor, kH, ResultLimit::SafetyFactor),
+    gearField<&G::SH, 2>("SH2", kPittingSafety, kFactor, kH, ResultLimit::SafetyFactor),
+    gearField<&G::SigmaHPref, 1>("SigmaHP1ref", kReferenceContactStress, kStress, kH),
+    gearField<&G::SigmaHPref, 2>("SigmaHP2ref", kReferenceContactStress, kStress, kH),
+    gearField<&G::SigmaHPstat, 1>("SigmaHP1stat", kStaticContactStress, kStress, kH),
+    gearField<&G::SigmaHPstat, 2>("SigmaHP2stat", kStaticContactStress, kStress, kH),
+    gearField<&G::SigmaHmax, 1>("SigmaH1max", kMaximumContactStress, kStress, kH, ResultLimit::MaximumStress),
+    gearField<&G::SigmaHmax, 2>("SigmaH2max", kMaximumContactStress, kStress, kH, ResultLimit::MaximumStress),
+    pairField<&G::KH>("KH", kContactLoadFactor, kFactor, kH),
+    appliedField<appliedKv>("Kv", kDynamicFactor, kFactor, kH),
+    appliedField<appliedKHalfa>("KHalfa", kContactTransverseFactor, kFactor, kH),
+    appliedField<appliedKHbeta>("KHbeta", kContactFaceFactor, kFactor, kH),
+    pairField<&G::KA>("KA", kApplicationFactor, kFactor, kH),
+    pairField<&G::Zepsilon>("Zepsilon", kContactRatioFactor, kFactor, kH),
+    pairField<&G::Zbeta>("Zbeta", kContactHelix, kFactor, kH),
+    pairField<&G::ZE>("ZE", kElasticityFactor, kElasticity, kH),
+    pairField<&G::ZH>("ZH", kZoneFactor, kFactor, kH),
+    pairField<&G::ZB>("ZB", kPinionSinglePair, kFactor, kH),
+    pairField<&G::ZD>("ZD", kWheelSinglePair, kFactor, kH),
+    pairField<&G::fZCa>("fZCa", kTipRelief, kFactor, kH),
+    gearField<&G::ZN, 1>("ZN1", kContactLife, kFactor, kH),
+    gearField<&G::ZN, 2>("ZN2", kContactLife, kFactor, kH),
+    gearField<&G::ZW, 1>("ZW1", kWorkHardening, kFactor, kH),
+    gearField<&G::ZW, 2>("ZW2", kWorkHardening, kFactor, kH),
+    gearField<&G::ZL, 1>("ZL1", kLubricant, kFactor, kH),
+    gearField<&G::ZL, 2>("ZL2", kLubricant, kFactor, kH),
+    gearField<&G::ZR, 1>("ZR1", kRoughness, kFactor, kH),
+    gearField<&G::ZR, 2>("ZR2", kRoughness, kFactor, kH),
+    gearField<&G::ZV, 1>("ZV1", kVelocity, kFactor, kH),
+    gearField<&G::ZV, 2>("ZV2", kVelocity, kFactor, kH),
 };
 
 const PerGear<double>& stresses(const GearPair& g, StressKind kind) {
@@ -178,7 +226,7 @@ bool isSafetyFactor(std::string_view symbol) {
 }
 
 std::string_view resultUnit(const ResultField& field) {
-    return field.symbol.starts_with("Sigma") ? "MPa" : "-";
+    return field.quantity.unit.empty() ? "-" : field.quantity.unit;
 }
 
 } // namespace gearcap

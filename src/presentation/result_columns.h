@@ -20,8 +20,16 @@ enum class ResultLimit {
     MaximumStress, // the static overload flag of its gear and stress kind is set
 };
 
+// What a result is, in the words of ISO 6336 ("tooth root stress"), and its unit ("MPa"; empty for a
+// factor, which has none).
+struct Quantity {
+    std::string_view name;
+    std::string_view unit;
+};
+
 struct ResultField {
     std::string_view symbol; // the data-set symbol, e.g. "SigmaF1"
+    Quantity quantity;
     double (*value)(const GearPair& g);
     Format format;   // stresses 6:1, factors 5:3, ZE 5:1
     int gear;        // 1 pinion (blue), 2 wheel (green), 0 a value of the pair
@@ -49,7 +57,8 @@ std::string resultText(const ResultField& field, const GearPair& g);
 // `symbol` is one of the safety factors SF1, SF2, SH1, SH2 of the columns.
 bool isSafetyFactor(std::string_view symbol);
 
-// The unit of the field's value: "MPa" for the stresses, "-" for the factors, which have none.
+// The unit of the field's value: "MPa" for the stresses, "√MPa" for ZE, "-" for the factors, which
+// have none.
 std::string_view resultUnit(const ResultField& field);
 
 } // namespace gearcap

@@ -329,7 +329,7 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
     auto* grid = new QGridLayout(group);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
-    grid->setColumnMinimumWidth(2, 18);
+    grid->setColumnMinimumWidth(3, 14);
     int row = 0;
     for (const ResultLine& line : resultLines(column)) {
         if (beginsBlock(line.front()->symbol)) grid->setRowMinimumHeight(row++, kBlockGap);
@@ -343,10 +343,14 @@ QGroupBox* TForm1::buildColumn(const QString& title, std::span<const ResultField
             symbol->setObjectName(symbolName + QStringLiteral("Symbol"));
             QLabel* value = valueLabel(valueRoom);
             value->setObjectName(symbolName);
-            const int at = static_cast<int>(3 * k);
+            QLabel* unit = steadyLabel();
+            unit->setObjectName(symbolName + QStringLiteral("Unit"));
+            unit->setText(qText(field.quantity.unit));
+            const int at = static_cast<int>(4 * k);
             grid->addWidget(symbol, row, at);
             grid->addWidget(value, row, at + 1);
-            results_.push_back({&field, symbol, value});
+            grid->addWidget(unit, row, at + 2);
+            results_.push_back({&field, symbol, value, unit});
         }
         ++row;
     }
@@ -707,10 +711,9 @@ void TForm1::showChoices() {
 
 void TForm1::apply(const ResultsView& view) {
     view_ = view;
-    for (const ShownResult& result : results_) {
-        result.symbol->setVisible(view.columns);
-        result.value->setVisible(view.columns);
-    }
+    for (const ShownResult& result : results_)
+        for (QLabel* label : {result.symbol, result.value, result.unit})
+            label->setVisible(view.columns);
     drawResults_->setVisible(view.drawResults);
     damages_->setVisible(view.damages);
     validity_->setVisible(view.validityRestrictions);
@@ -740,8 +743,11 @@ void TForm1::fillResults() {
         result.value->setText(QString::fromStdString(resultText(*result.field, g)).trimmed());
         const QColor colour =
             limitExceeded(*result.field, g) ? kExceededColour : gearColour(result.field->gear);
-        setTextColour(result.symbol, colour);
-        setTextColour(result.value, colour);
+        const QString tip = QString::fromStdString(resultToolTip(g, *result.field));
+        for (QLabel* label : {result.symbol, result.value, result.unit}) {
+            setTextColour(label, colour);
+            label->setToolTip(tip);
+        }
     }
 }
 

@@ -89,6 +89,7 @@ class TForm1 : public QWidget {
         const ResultField* field;
         QLabel* symbol;
         QLabel* value;
+        QLabel* unit; // empty for a factor
     };
     struct SchematizationPair {
         QLabel* symbol[3]; // loads of pinion and wheel, by gear index

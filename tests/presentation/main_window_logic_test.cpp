@@ -222,6 +222,55 @@ INSTANTIATE_TEST_SUITE_P(MainWindowLogic, ResultSymbols,
                                            SymbolCase{"YSg1", {"Y", "Sg1"}, {"Y", "Sg1"}}),
                          [](const auto& info) { return std::string(info.param.symbol); });
 
+struct ToolTipCase {
+    const char* name;
+    LoadInput loadInputMethod;
+    const char* symbol;
+    const char* tip;
+};
+
+// The quantities by ISO 6336's names, the gear, the equivalent load of a spectrum and the unit.
+const ToolTipCase kToolTips[] = {
+    {"RootStress", LoadInput::OneLevel, "SigmaF1", "σF1: tooth root stress of the pinion [MPa]"},
+    {"EquivalentContactStress", LoadInput::Spectrum, "SigmaH2",
+     "σH2ekv: contact stress of the wheel at the equivalent load [MPa]"},
+    {"StaticLimitKeepsItsIndex", LoadInput::Spectrum, "SigmaFP1stat",
+     "σFP1stat: static permissible tooth root stress of the pinion [MPa]"},
+    {"EquivalentLoadFactor", LoadInput::EquivalentLoad, "KFbeta",
+     "KFβ ekv: face load factor for the tooth root stress at the equivalent load"},
+    {"ElasticityFactorInRootMPa", LoadInput::OneLevel, "ZE", "ZE: elasticity factor [√MPa]"},
+    {"FactorOfThePairHasNoGear", LoadInput::OneLevel, "Epsilonbeta", "εβ: overlap ratio"},
+    {"NotchFactor", LoadInput::OneLevel, "YSg2",
+     "YSg2: stress correction factor with the grinding notch of the wheel"},
+    {"PittingSafety", LoadInput::OneLevel, "SH1", "SH1: safety factor against pitting of the pinion"},
+};
+
+class ResultToolTips : public MainWindowLogic, public ::testing::WithParamInterface<ToolTipCase> {};
+
+TEST_P(ResultToolTips, NameTheQuantityTheGearAndTheUnit) {
+    g.loadInputMethod = GetParam().loadInputMethod;
+    const ResultField* found = nullptr;
+    for (auto column : {bendingColumn(), contactColumn()})
+        for (const ResultField& field : column)
+            if (field.symbol == GetParam().symbol) found = &field;
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(resultToolTip(g, *found), GetParam().tip);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindowLogic, ResultToolTips, ::testing::ValuesIn(kToolTips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every result says what it is; the stresses are in MPa.
+TEST(ResultColumns, EveryFieldNamesItsQuantityAndUnit) {
+    for (auto column : {bendingColumn(), contactColumn()})
+        for (const ResultField& field : column) {
+            EXPECT_FALSE(field.quantity.name.empty()) << field.symbol;
+            if (field.symbol.starts_with("Sigma")) {
+                EXPECT_EQ(field.quantity.unit, "MPa") << field.symbol;
+            }
+        }
+}
+
 // The symbols of each line of a column, as the window lays them out.
 std::vector<std::vector<std::string>> lineSymbols(std::span<const ResultField> column) {
     std::vector<std::vector<std::string>> symbols;

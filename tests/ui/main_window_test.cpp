@@ -361,6 +361,30 @@ class MainWindowTest : public QObject {
         QCOMPARE(window()->findChild<QLabel*>("SigmaF1Symbol")->text(), QStringLiteral("σ<sub>F1</sub> ="));
     }
 
+    // Beside each value its unit, and on the symbol, the value and the unit a tool tip naming the
+    // quantity; hidden with the results.
+    void theResultsShowTheirUnitsAndNameTheirQuantities() {
+        window()->showOutcome(RunOutcome::Results);
+        for (auto [symbol, unit, tip] :
+             {std::tuple{"SigmaF1", "MPa", "σF1: tooth root stress of the pinion [MPa]"},
+              {"SigmaHP2stat", "MPa", "σHP2stat: static permissible contact stress of the wheel [MPa]"},
+              {"ZE", "√MPa", "ZE: elasticity factor [√MPa]"},
+              {"KHbeta", "", "KHβ: face load factor for the contact stress"},
+              {"SF2", "", "SF2: safety factor against tooth breakage of the wheel"}}) {
+            const QString name = QString::fromLatin1(symbol);
+            auto* unitLabel = window()->findChild<QLabel*>(name + QStringLiteral("Unit"));
+            QVERIFY2(unitLabel, symbol);
+            QCOMPARE(unitLabel->text(), QString::fromUtf8(unit));
+            QVERIFY(unitLabel->isVisible());
+            for (QWidget* label :
+                 {static_cast<QWidget*>(unitLabel), static_cast<QWidget*>(window()->resultValue(name)),
+                  window()->findChild<QWidget*>(name + QStringLiteral("Symbol"))})
+                QCOMPARE(label->toolTip(), QString::fromUtf8(tip));
+        }
+        window()->hideResults();
+        QVERIFY(!window()->findChild<QLabel*>("SigmaF1Unit")->isVisible());
+    }
+
     void anApproximateSpectrumShowsTheSchematizationGroupOnly() {
         f->g.spectrumMethod = SpectrumMethod::ApproximateHaibach;
         f->g.loadAsForce = true;
