@@ -333,7 +333,7 @@ constexpr Option kOptions[] = {
      recordOutput<Output::Report>},
     {"--courses", "FILE.png|FILE.jpg",
      "after the run draw the courses window of the case, as \"Draw results\" opens it, into a PNG or JPEG "
-     "file (as its extension .png, .jpg or .jpeg names; another is refused) of 682 x 397 pixels, painted "
+     "file (as its extension .png, .jpg or .jpeg names; another is refused) of 680 x 500 pixels, painted "
      "offscreen by the window's own painter in the painting helper gearcap-paint "
      "(beside gearcap-cli, in its prefix's libexec/gearcap or libexec, or where $GEARCAP_PAINT names it); "
      "no valid calculation, no helper or a failed write exits 1",

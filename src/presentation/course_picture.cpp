@@ -1,16 +1,15 @@
-// The courses window's drawing in the order it is painted: axis titles, legend, axes with their
-// ticks, the S-N course, the working point, the part beyond the knee and the spectrum levels.
+// The S-N plot: grid and axes first, then the course, the working point, the levels and the
+// legend below the plot area, where no label meets a line of the plot.
 #include "presentation/course_picture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
-#include "base/line_cut.h"
+#include "base/number_text.h"
 #include "geometry/gear_cycles.h"
-#include "loading/life_conversion.h"
-#include "loading/spectrum_loads.h"
-#include "materials/sn_class_parameters.h"
-#include "presentation/course_legend.h"
+#include "loading/damage.h"
 #include "presentation/courses.h"
 #include "presentation/sn_course.h"
 
@@ -18,248 +17,390 @@ namespace gearcap {
 
 namespace {
 
-constexpr int kOriginX = 50;
-constexpr int kAxisY = 350;
-constexpr int kKneeX = 350;
-constexpr int kCourseEndX = 620; // the course beyond the knee ends here
-constexpr int kDropY = 355;      // dotted lines from a point end below the horizontal axis
-constexpr int kPlotTop = 10;     // the tip of the vertical axis
-constexpr double kArrowLength = 8;
-constexpr double kArrowHalfWidth = 4;
-// Held bound of a coordinate far outside the picture (or of a logarithm of 0).
-constexpr double kFar = 100000;
+constexpr int kLeft = 80;
+constexpr int kRight = 660;
+constexpr int kTop = 40;
+constexpr int kBottom = 330;
+constexpr int kLegendTop = 372;
+constexpr int kLegendRow = 17; // seven rows at most end above the picture's foot
+constexpr int kLabelSize = 8;
+constexpr int kTitleSize = 9;
+constexpr double kStressMargin = 1.1;
+constexpr double kDecadeBelowStatic = 10;
+constexpr double kDecadesBeyondKnee = 100;
+// The room of one decade label ("10¹⁵") with a gap to the next.
+constexpr int kDecadeLabelRoom = 34;
 
-int pixel(double value) {
-    if (std::isnan(value)) return static_cast<int>(-kFar);
-    return static_cast<int>(std::clamp(value, -kFar, kFar));
+std::string stressText(double sigma) {
+    return fixed(sigma, 1, 1) + " MPa";
+}
+
+std::string loadText(const GearPair& g, double load) {
+    return fixed(load, 1, 1) + (g.loadAsForce ? " N" : " N·m");
+}
+
+std::string cyclesText(double N) {
+    std::string text = formatWindowCycles(N);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+// The symbols of one case as the reports print them: "σF1", "σHP2", "eq" for the equivalent values.
+struct CaseSymbols {
+    std::string stress;      // σF1, σF1eq
+    std::string permissible; // σFP1
+    std::string kneeCycles;  // NFlim1
+    std::string exponent;    // qF_1
+    std::string cycles;      // NL1, NF1eq
+    std::string load;        // Tjm, TFe1, FtFe1
+    std::string ka;          // KAF1 of the approximate methods
+};
+
+CaseSymbols caseSymbols(const GearPair& g, LoadCase c) {
+    const std::string kind = caseKind(c) == StressKind::Bending ? "F" : "H";
+    const std::string gear = std::to_string(caseGear(c));
+    const bool oneLevel = oneLevelLoading(g);
+    const std::string form = g.loadAsForce ? "Ft" : "T";
+    std::string cycles = "NL" + gear;
+    if (approximateMethod(g))
+        cycles = "N" + kind + "e" + gear;
+    else if (spectrumLoading(g))
+        cycles = "N" + kind + gear + "eq";
+    return {"σ" + kind + gear + (oneLevel ? "" : "eq"),
+            "σ" + kind + "P" + gear,
+            "N" + kind + "lim" + gear,
+            "q" + kind + "_" + gear,
+            cycles,
+            form + (oneLevel ? "jm" : kind + "e" + gear),
+            "KA" + kind + gear};
+}
+
+// The level cycles of the case's gear (the spectrum's are the pinion's).
+Levels<double, RisingOrder> gearCycles(const GearPair& g, int gear,
+                                       const Levels<double, RisingOrder>& pinion) {
+    Levels<double, RisingOrder> cycles = pinion;
+    if (gear == 2)
+        for (int k = 1; k <= levelCount(g); ++k)
+            cycles[k] = wheelCycles(g, pinion[k]);
+    return cycles;
+}
+
+bool drawsClass(SpectrumForm form) {
+    return form != SpectrumForm::Cumulative;
+}
+bool drawsCumulative(const GearPair& g, SpectrumForm form) {
+    return form != SpectrumForm::Class && g.course.levelStress[1] > 0;
+}
+
+int position(double value, const LogRange& range, int from, int to) {
+    const double share = std::log10(value / range.low) / std::log10(range.high / range.low);
+    if (std::isnan(share)) return from;
+    return from + static_cast<int>(std::lround(std::clamp(share, -1.0, 2.0) * (to - from)));
+}
+
+// The stress labels: 1, 2 and 5 times the powers of ten while they fit above each other, else the
+// powers of ten.
+std::vector<double> stressLabels(const LogRange& range) {
+    std::vector<double> labels = digitLabels(range);
+    if (static_cast<int>(labels.size()) * (textLineHeight(kLabelSize) + 2) <= kBottom - kTop) return labels;
+    labels.clear();
+    for (double S : decadeLines(range))
+        if (S >= range.low && S <= range.high) labels.push_back(S);
+    return labels;
 }
 
 class CourseDrawing {
   public:
     CourseDrawing(const GearPair& g, SpectrumForm form)
-        : g_(g), form_(form), case_(g.decisiveCase), gear_(caseGear(case_)), scale_(courseScale(g.course)) {
+        : g_(g), c_(g.course), form_(form), case_(g.decisiveCase), gear_(caseGear(case_)),
+          symbols_(caseSymbols(g, case_)), scale_(coursePlotScale(g, form)), point_(workingPointOf(g, case_)),
+          classCycles_(gearCycles(g, gear_, g.Nr)), cumulativeCycles_(gearCycles(g, gear_, g.Ncum)) {
         picture_.width = kCoursesWidth;
         picture_.height = kCoursesHeight;
-        picture_.clipTopLeft = {kOriginX, kPlotTop};
-        picture_.clipBottomRight = {kCoursesWidth, kAxisY};
+        picture_.clipTopLeft = {kLeft, kTop};
+        picture_.clipBottomRight = {kRight + 1, kBottom + 1};
     }
 
     Picture draw() {
-        addAxisTitles(g_, form_, picture_);
-        const size_t legendStart = picture_.items.size();
-        addLegend(g_, picture_);
-        legend_ = boundsOfTexts(legendStart);
-        axes();
-        horizontalTicks();
-        verticalTicks();
-        if (preciseMethod(g_)) {
+        grid();
+        frame();
+        axisTitles();
+        if (preciseMethod(g_))
             course();
-        } else if (const int p = levels(); p >= 1) {
-            line({kKneeX, y(g_.course.levelStress[p])}, {kKneeX, kDropY}, Ink::Plain, 1, true);
+        else
+            line({x(c_.Nlim), kTop}, {x(c_.Nlim), kBottom}, Ink::Plain, 1, true);
+        if (pointShown()) workingPoint();
+        if (spectrumLoading(g_)) {
+            if (drawsClass(form_)) levels(classCycles_, 8, 1);
+            if (drawsCumulative(g_, form_)) levels(cumulativeCycles_, 5, 4);
         }
-        if (g_.decisiveStress > 0) workingPoint();
-        if (preciseMethod(g_)) beyondKnee();
-        if (spectrumLoading(g_)) spectrumPoints();
+        legend();
         return std::move(picture_);
     }
 
   private:
     int x(double N) const { return scale_.x(N); }
     int y(double S) const { return scale_.y(S); }
-    int levels() const { return levelCount(g_); }
+
     Ink gearInk() const { return gear_ == 1 ? Ink::Pinion : Ink::Wheel; }
 
-    void add(PictureText text) { picture_.items.push_back({std::move(text), false}); }
-    void line(PicturePoint from, PicturePoint to, Ink ink = Ink::Plain, int width = 1, bool dotted = false) {
-        picture_.items.push_back({PictureLine{from, to, ink, width, dotted}, clipped_});
+    void line(PicturePoint from, PicturePoint to, Ink ink, int width = 1, bool dotted = false,
+              bool clipped = true) {
+        picture_.items.push_back({PictureLine{from, to, ink, width, dotted}, clipped});
     }
-    void circle(PicturePoint centre, int diameter, Ink ink, int width) {
-        picture_.items.push_back({PictureCircle{centre, diameter, ink, width}, clipped_});
+    void circle(PicturePoint centre, int diameter, Ink ink, int width, bool clipped = true) {
+        picture_.items.push_back({PictureCircle{centre, diameter, ink, width}, clipped});
     }
-
-    // The texts from item `first` on: from their leftmost start to the right edge of the picture,
-    // from the top to the bottom of their lowest line.
-    PictureBox boundsOfTexts(size_t first) const {
-        PictureBox box{kCoursesWidth, 0, kCoursesWidth, 0};
-        for (size_t i = first; i < picture_.items.size(); ++i)
-            if (const auto* t = std::get_if<PictureText>(&picture_.items[i].shape)) {
-                box.left = std::min<double>(box.left, t->at.x);
-                box.bottom = std::max<double>(box.bottom, t->at.y + textLineHeight(t->size));
-            }
-        return box;
+    void text(PicturePoint at, std::string content, Align align, int size = kLabelSize) {
+        picture_.items.push_back(
+            {PictureText{at, std::move(content), Face::Sans, size, Ink::Plain, align}, false});
     }
 
-    // The working point and the spectrum levels are drawn right of the vertical axis, below its
-    // top and outside the legend. A line to a point beyond (a stress far above the static limit)
-    // ends where it leaves that area, with an arrowhead pointing on to the point.
-    void dataLine(PicturePoint from, PicturePoint to, Ink ink, int width = 1, bool dotted = false) {
-        const PictureBox area{kOriginX, kPlotTop, kCoursesWidth, kFar};
-        const PicturePoint d{to.x - from.x, to.y - from.y};
-        for (const LinePart& part : visibleParts(from, to, area, legend_)) {
-            if (part.end <= part.start && from != to) continue; // the line only touches the area
-            const PicturePoint start = along(from, d, part.start);
-            const PicturePoint end = along(from, d, part.end);
-            line(start, end, ink, width, dotted);
-            if (part.start > 0) arrowHead(start, {-d.x, -d.y}, ink);
-            if (part.end < 1) arrowHead(end, d, ink);
+    // Decades of load cycles as powers of ten, every one while they fit side by side.
+    void grid() {
+        const std::vector<double> decades = decadeLines(scale_.cycles);
+        const int count = static_cast<int>(decades.size());
+        const int step = std::max(1, (count * kDecadeLabelRoom + (kRight - kLeft) - 1) / (kRight - kLeft));
+        for (int k = 0; k < count; ++k) {
+            const double N = decades[k];
+            line({x(N), kTop}, {x(N), kBottom}, Ink::Grid);
+            if (k % step == 0) text({x(N), kBottom + 8}, powerOfTenText(N), Align::Centre);
         }
+        for (double S : digitLines(scale_.stress))
+            line({kLeft, y(S)}, {kRight, y(S)}, Ink::Grid);
+        for (double S : stressLabels(scale_.stress))
+            text({kLeft - 6, y(S) - 7}, gridValueText(S), Align::Right);
     }
-    void dataCircle(PicturePoint centre, int diameter, Ink ink, int width) {
-        const bool inPlot = centre.x >= kOriginX && centre.y >= kPlotTop;
-        if (inPlot && !legend_.contains(centre.x, centre.y)) circle(centre, diameter, ink, width);
+
+    void frame() {
+        line({kLeft, kTop}, {kRight, kTop}, Ink::Plain, 1, false, false);
+        line({kRight, kTop}, {kRight, kBottom}, Ink::Plain, 1, false, false);
+        line({kRight, kBottom}, {kLeft, kBottom}, Ink::Plain, 1, false, false);
+        line({kLeft, kBottom}, {kLeft, kTop}, Ink::Plain, 1, false, false);
     }
-    static PicturePoint along(PicturePoint from, PicturePoint d, double t) {
-        return {static_cast<int>(std::lround(from.x + t * d.x)),
-                static_cast<int>(std::lround(from.y + t * d.y))};
-    }
-    // Two strokes back from `tip` against the direction `d`.
-    void arrowHead(PicturePoint tip, PicturePoint d, Ink ink) {
-        const double length = std::hypot(d.x, d.y);
-        if (length == 0) return;
-        const double ux = d.x / length;
-        const double uy = d.y / length;
-        for (int side : {-1, 1}) {
-            const double x = tip.x - kArrowLength * ux - side * kArrowHalfWidth * uy;
-            const double y = tip.y - kArrowLength * uy + side * kArrowHalfWidth * ux;
-            line(tip, {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))}, ink);
+
+    void axisTitles() {
+        std::string vertical;
+        if (approximateMethod(g_)) {
+            vertical = g_.loadAsForce ? "Tangential force Ft of the levels and the equivalent load [N]"
+                                      : "Pinion torque T of the levels and the equivalent load [N·m]";
+        } else {
+            vertical = caseKind(case_) == StressKind::Bending ? "Tooth root stress " : "Contact stress ";
+            vertical += symbols_.stress + ", permissible stress " + symbols_.permissible + " [MPa]";
         }
-    }
-    void number(int value, PicturePoint at) {
-        add({at, std::to_string(value), Face::Courier, 10, Ink::Plain});
-    }
-
-    void axes() {
-        const PicturePoint right{640, kAxisY};
-        line({40, kAxisY}, right);
-        line(right, {right.x - 13, kAxisY - 5});
-        line(right, {right.x - 13, kAxisY + 5});
-        const PicturePoint top{kOriginX, kPlotTop};
-        line({kOriginX, 358}, top);
-        line(top, {kOriginX - 5, top.y + 13});
-        line(top, {kOriginX + 5, top.y + 13});
+        text({kLeft, kTop - 20}, vertical, Align::Left, kTitleSize);
+        text({(kLeft + kRight) / 2, kBottom + 24}, "Load cycles N", Align::Centre, kTitleSize);
     }
 
-    // Decades 1 to 11 of load cycles, and 12 when the knee lies at 2·10^6 or beyond.
-    void horizontalTicks() {
-        const int last = g_.course.Nlim >= 2'000'000 ? 12 : 11;
-        for (int a = 1; a <= last; ++a) {
-            const int at = x(std::pow(10.0, a));
-            line({at, kAxisY - 2}, {at, kAxisY + 5});
-            number(a, {at - 3, 356});
-        }
-    }
-
-    // Decades of stress up to the one of the reference stress.
-    void verticalTicks() {
-        const double ref = g_.course.sigmaRef;
-        // A decade more for each of 0, 6·10, ..., 6·10^5 MPa that the reference stress exceeds.
-        int last = ref > 0 ? 1 : 0;
-        for (double bound = 60; bound <= 6e5 && ref > bound; bound *= 10)
-            ++last;
-        for (int c = 1; c <= last; ++c) {
-            const int at = y(std::pow(10.0, c));
-            verticalTick(at);
-            number(c, {35, at - 8});
-        }
-    }
-
-    void verticalTick(int at) { line({kOriginX - 4, at}, {kOriginX + 2, at}); }
-
-    PicturePoint knee() const { return {kKneeX, y(g_.course.sigmaRef)}; }
+    PicturePoint knee() const { return {x(c_.Nlim), y(c_.sigmaRef)}; }
 
     void course() {
-        const CourseData& c = g_.course;
-        verticalTick(y(c.sigmaStat));
-        clipped_ = true;
-        const PicturePoint staticEnd{x(c.Nstat), y(c.sigmaStat)};
-        // A static limit below the bend meets the course between the bend and the knee.
-        if (pittingBend(g_, case_) && c.sigmaPit < c.sigmaStat) {
-            const PicturePoint bend{x(kPittingKnee), y(c.sigmaPit)};
-            line(staticEnd, bend);
-            line(bend, knee());
+        line({kLeft, y(c_.sigmaStat)}, {kRight, y(c_.sigmaStat)}, Ink::Plain, 1, true);
+        const PicturePoint staticEnd{x(c_.Nstat), y(c_.sigmaStat)};
+        line({kLeft, staticEnd.y}, staticEnd, Ink::Plain, 2);
+        // A static limit below the bend (smooth flanks) meets the course between the bend and the knee.
+        if (pittingBend(g_, case_) && c_.sigmaPit < c_.sigmaStat) {
+            const PicturePoint bend{x(kPittingKnee), y(c_.sigmaPit)};
+            line(staticEnd, bend, Ink::Plain, 2);
+            line(bend, knee(), Ink::Plain, 2);
         } else {
-            line(staticEnd, knee());
+            line(staticEnd, knee(), Ink::Plain, 2);
         }
-        line(knee(), {kKneeX, kDropY}, Ink::Plain, 1, true);
-        line({kOriginX, staticEnd.y}, staticEnd);
-        line(knee(), {kCourseEndX, knee().y});
-    }
-
-    // Miner keeps the knee stress beyond the knee; Haibach falls with its own exponent.
-    void beyondKnee() {
-        const CourseData& c = g_.course;
-        const double Nend = std::pow(10.0, (kCourseEndX - kOriginX) / scale_.sx);
-        line(knee(), {kCourseEndX, y(stressBeyondKnee(c, hypothesis(g_), Nend))}, Ink::BeyondKnee, 2);
+        const double end = scale_.cycles.high;
+        line(knee(), {kRight, y(stressBeyondKnee(c_, hypothesis(g_), end))}, Ink::BeyondKnee, 2);
     }
 
     double safetyFactor() const {
         return caseKind(case_) == StressKind::Bending ? g_.SF[gear_] : g_.SH[gear_];
     }
+    bool pointShown() const { return point_.N > 0 && point_.S > 0; }
+    // Only a course tells an overload: the approximate methods draw loads.
+    bool pointOverloaded() const { return preciseMethod(g_) && !(safetyFactor() > 1); }
+    Ink pointInk() const { return pointOverloaded() ? Ink::Overload : gearInk(); }
 
-    void workingPoint() {
-        const WorkingPoint point = workingPointOf(g_, case_);
-        if (!(point.N > 0 && point.S > 0)) return;
-        const Ink ink = preciseMethod(g_) && !(safetyFactor() > 1) ? Ink::Overload : gearInk();
-        const PicturePoint at{x(point.N), y(point.S)};
-        dataLine({kOriginX, at.y}, at, ink);
-        dataCircle(at, 6, ink, 1);
-        dataLine(at, {at.x, kDropY}, gearInk(), 1, true);
+    void workingPoint() { circle({x(point_.N), y(point_.S)}, 9, pointInk(), 2); }
+
+    bool levelOverloaded(const Levels<double, RisingOrder>& cycles, int k) const {
+        return preciseMethod(g_) && levelAboveCourse(c_, c_.levelStress[k], cycles[k]);
     }
 
-    void levelPoints(const Levels<double, RisingOrder>& cycles, int diameter, int width) {
+    // A level without cycles or load has no place on the logarithmic axes.
+    void levels(const Levels<double, RisingOrder>& cycles, int diameter, int width) {
+        bool joined = false;
         PicturePoint previous{};
-        for (int k = 1; k <= levels(); ++k) {
-            const double stress = g_.course.levelStress[k];
-            const PicturePoint at{x(cycles[k]), y(stress)};
-            const Ink ink = preciseMethod(g_) && levelAboveCourse(g_.course, stress, cycles[k])
-                                ? Ink::Overload
-                                : gearInk();
-            if (k > 1) dataLine(previous, at, ink);
-            dataCircle(at, diameter, ink, width);
+        for (int k = 1; k <= levelCount(g_); ++k) {
+            if (!(cycles[k] > 0 && c_.levelStress[k] > 0)) {
+                joined = false;
+                continue;
+            }
+            const PicturePoint at{x(cycles[k]), y(c_.levelStress[k])};
+            const Ink ink = levelOverloaded(cycles, k) ? Ink::Overload : gearInk();
+            if (joined) line(previous, at, ink);
+            circle(at, diameter, ink, width);
             previous = at;
+            joined = true;
         }
     }
 
-    // The level cycles of the case's gear.
-    Levels<double, RisingOrder> gearCycles(const Levels<double, RisingOrder>& pinion) const {
-        Levels<double, RisingOrder> cycles = pinion;
-        if (gear_ == 2)
-            for (int k = 1; k <= levels(); ++k)
-                cycles[k] = wheelCycles(g_, pinion[k]);
-        return cycles;
+    bool anyOverload() const {
+        if (pointShown() && pointOverloaded()) return true;
+        if (!spectrumLoading(g_)) return false;
+        for (int k = 1; k <= levelCount(g_); ++k)
+            if ((drawsClass(form_) && levelOverloaded(classCycles_, k)) ||
+                (drawsCumulative(g_, form_) && levelOverloaded(cumulativeCycles_, k)))
+                return true;
+        return false;
     }
 
-    void spectrumPoints() {
-        if (form_ != SpectrumForm::Cumulative) levelPoints(gearCycles(g_.Nr), 8, 1);
-        if (form_ != SpectrumForm::Class && g_.course.levelStress[1] > 0)
-            levelPoints(gearCycles(g_.Ncum), 6, 4);
+    // One legend row: its sample (a stroke or a mark) and its text.
+    struct LegendSample {
+        Ink ink;
+        int width;
+        bool dotted;
+        int mark; // diameter of a mark instead of a stroke, 0 for a stroke
+    };
+
+    void legendRow(const LegendSample& sample, std::string content) {
+        const int top = kLegendTop + legendRows_++ * kLegendRow;
+        const int middle = top + 7;
+        if (sample.mark > 0)
+            circle({kLeft + 14, middle}, sample.mark, sample.ink, sample.width, false);
+        else
+            line({kLeft, middle}, {kLeft + 28, middle}, sample.ink, sample.width, sample.dotted, false);
+        text({kLeft + 38, top}, std::move(content), Align::Left);
+    }
+
+    void courseLegend() {
+        const std::string& P = symbols_.permissible;
+        legendRow({Ink::Plain, 2, false, 0}, "S-N course of the permissible stress " + P + ": knee " + P +
+                                                 "ref = " + stressText(c_.sigmaRef) + " at " +
+                                                 symbols_.kneeCycles + " = " + cyclesText(c_.Nlim));
+        legendRow({Ink::Plain, 1, true, 0}, "Static limit " + P + "stat = " + stressText(c_.sigmaStat));
+        legendRow({Ink::BeyondKnee, 2, false, 0},
+                  haibach(g_) ? "Beyond the knee by Haibach: exponent " + symbols_.exponent + " = " +
+                                    fixed(c_.qHaibach, 1, 3)
+                              : "Beyond the knee by Miner: " + P + "ref kept");
+        if (pointShown())
+            legendRow({pointInk(), 2, false, 9}, "Working point " + symbols_.stress + " = " +
+                                                     stressText(point_.S) + " at " + symbols_.cycles + " = " +
+                                                     cyclesText(point_.N) + " (" + symbols_.load + " = " +
+                                                     loadText(g_, workingLoad()) + ")");
+    }
+
+    // The load of the working point: the nominal one of one level, else the case's equivalent load.
+    double workingLoad() const {
+        if (oneLevelLoading(g_)) return g_.loadAsForce ? g_.Ftjm : g_.Tjm;
+        return equivalentLoad(g_, case_);
+    }
+
+    void loadLegend() {
+        legendRow({Ink::Plain, 1, true, 0},
+                  "Knee of the S-N course at " + symbols_.kneeCycles + " = " + cyclesText(c_.Nlim));
+        if (pointShown()) {
+            const bool bending = caseKind(case_) == StressKind::Bending;
+            const double ka = bending ? g_.KaFekv[gear_] : g_.KaHekv[gear_];
+            legendRow({gearInk(), 2, false, 9}, "Equivalent load " + symbols_.load + " = " +
+                                                    loadText(g_, point_.S) + " at " + symbols_.cycles +
+                                                    " = " + cyclesText(point_.N) + ", factor " + symbols_.ka +
+                                                    " = " + fixed(ka, 1, 3));
+        }
+    }
+
+    void legend() {
+        if (preciseMethod(g_))
+            courseLegend();
+        else
+            loadLegend();
+        if (spectrumLoading(g_)) {
+            if (drawsClass(form_))
+                legendRow({gearInk(), 1, false, 8},
+                          "Spectrum levels at their own load cycles n (class spectrum)");
+            if (drawsCumulative(g_, form_))
+                legendRow({gearInk(), 4, false, 5}, "Spectrum levels at the cumulative load cycles N");
+        }
+        if (anyOverload()) legendRow({Ink::Overload, 2, false, 0}, "Red: above the S-N course");
     }
 
     const GearPair& g_;
+    const CourseData& c_;
     SpectrumForm form_;
     LoadCase case_;
     int gear_;
-    CourseScale scale_;
+    CaseSymbols symbols_;
+    CoursePlotScale scale_;
+    WorkingPoint point_;
+    Levels<double, RisingOrder> classCycles_;
+    Levels<double, RisingOrder> cumulativeCycles_;
     Picture picture_;
-    PictureBox legend_;
-    bool clipped_ = false;
+    int legendRows_ = 0;
 };
+
+const char* methodOfTheRun(const GearPair& g) {
+    switch (g.spectrumMethod) {
+    case SpectrumMethod::ApproximateHaibach:
+        return "equivalent load and factor Ka by ISO 6336-6, fig. A.3";
+    case SpectrumMethod::ApproximateMiner:
+        return "equivalent load and factor Ka by ISO 6336-6, eq. A.2";
+    case SpectrumMethod::Miner:
+        return "S-N course by Miner's rule";
+    case SpectrumMethod::Haibach:
+        break;
+    }
+    return "S-N course by Haibach's hypothesis";
+}
 
 } // namespace
 
-int CourseScale::x(double N) const {
-    return pixel(kOriginX + std::round(sx * std::log10(N)));
+int CoursePlotScale::x(double N) const {
+    return position(N, cycles, kLeft, kRight);
 }
-int CourseScale::y(double S) const {
-    return pixel(kAxisY - std::round(sy * (std::log10(S) - 1)));
+int CoursePlotScale::y(double S) const {
+    return position(S, stress, kBottom, kTop);
 }
 
-CourseScale courseScale(const CourseData& course) {
-    return {300 / std::log10(course.Nlim), 300 / (std::log10(course.sigmaStat) - 1)};
+CoursePlotScale coursePlotScale(const GearPair& g, SpectrumForm form) {
+    const CourseData& c = g.course;
+    const LoadCase lc = g.decisiveCase;
+    const int gear = caseGear(lc);
+    const WorkingPoint point = workingPointOf(g, lc);
+    std::vector<double> cycles{c.Nlim, point.N};
+    std::vector<double> stresses{point.S};
+    if (preciseMethod(g)) {
+        cycles.insert(cycles.end(), {c.Nstat / kDecadeBelowStatic, c.Nlim * kDecadesBeyondKnee});
+        stresses.insert(stresses.end(), {c.sigmaStat, c.sigmaRef});
+        if (pittingBend(g, lc)) stresses.push_back(c.sigmaPit);
+    }
+    if (spectrumLoading(g)) {
+        const auto classCycles = gearCycles(g, gear, g.Nr);
+        const auto cumulativeCycles = gearCycles(g, gear, g.Ncum);
+        for (int k = 1; k <= levelCount(g); ++k) {
+            if (drawsClass(form)) cycles.push_back(classCycles[k]);
+            if (drawsCumulative(g, form)) cycles.push_back(cumulativeCycles[k]);
+            stresses.push_back(c.levelStress[k]);
+        }
+    }
+    CoursePlotScale scale{decadeRange(cycles), {}};
+    if (preciseMethod(g)) stresses.push_back(stressBeyondKnee(c, hypothesis(g), scale.cycles.high));
+    scale.stress = digitRange(stresses, kStressMargin);
+    return scale;
 }
 
 Picture coursePicture(const GearPair& g, SpectrumForm form) {
     return CourseDrawing(g, form).draw();
+}
+
+std::string coursesTitle(const GearPair& g) {
+    std::string title = std::string(caseName(g.decisiveCase)) + ": ";
+    if (g.serviceLifeDialogOpen && preciseMethod(g))
+        return title + (g.lifeForGivenSF ? "service life" : "safety factor") + " by " +
+               (haibach(g) ? "Haibach's hypothesis" : "Miner's rule");
+    if (oneLevelLoading(g))
+        title += "one load level, ";
+    else if (equivalentLoadInput(g))
+        title += "equivalent load entered directly, ";
+    else
+        title += "load spectrum of " + std::to_string(levelCount(g)) + " levels, ";
+    return title + methodOfTheRun(g);
 }
 
 } // namespace gearcap

@@ -48,6 +48,20 @@ void fillApproximateLoads(GearPair& g) {
 
 } // namespace
 
+const char* caseName(LoadCase c) {
+    switch (c) {
+    case PinionBending:
+        return "Pinion bending";
+    case PinionContact:
+        return "Pinion contact";
+    case WheelBending:
+        return "Wheel bending";
+    case WheelContact:
+        return "Wheel contact";
+    }
+    return "";
+}
+
 double equivalentLoad(const GearPair& g, LoadCase c) {
     const int gear = caseGear(c);
     if (caseKind(c) == StressKind::Bending) return g.loadAsForce ? g.FtFe[gear] : g.TFe[gear];

@@ -8,6 +8,9 @@
 
 namespace gearcap {
 
+// "Pinion bending", "Pinion contact", "Wheel bending" or "Wheel contact".
+const char* caseName(LoadCase c);
+
 // The working point of case c: its load cycles and its stress (MPa), with the approximate methods
 // its load (N or N·m); a precise spectrum draws the equivalent stress at the equivalent cycles.
 struct WorkingPoint {

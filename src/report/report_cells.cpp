@@ -30,20 +30,6 @@ Ink gearInk(int gear) {
     return gear == 1 ? Ink::Pinion : gear == 2 ? Ink::Wheel : Ink::Plain;
 }
 
-const char* caseName(LoadCase c) {
-    switch (c) {
-    case PinionBending:
-        return "Pinion bending";
-    case PinionContact:
-        return "Pinion contact";
-    case WheelBending:
-        return "Wheel bending";
-    case WheelContact:
-        return "Wheel contact";
-    }
-    return "";
-}
-
 const char* loadUnit(bool loadAsForce) {
     return loadAsForce ? "N" : "N·m";
 }

@@ -17,9 +17,6 @@ ReportText textCell(std::string text, Ink ink = Ink::Plain);
 // The colour of gear 1 (pinion) or 2 (wheel).
 Ink gearInk(int gear);
 
-// "Pinion bending", "Pinion contact", "Wheel bending" or "Wheel contact".
-const char* caseName(LoadCase c);
-
 // The unit of a load in the form of loadAsForce: "N" or "N·m".
 const char* loadUnit(bool loadAsForce);
 

@@ -5,6 +5,7 @@
 
 #include "base/angles.h"
 #include "loading/damage.h"
+#include "presentation/courses.h"
 #include "presentation/main_window_logic.h"
 #include "presentation/result_columns.h"
 #include "report/report_cells.h"

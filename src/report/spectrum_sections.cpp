@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "presentation/course_picture.h"
 #include "presentation/courses.h"
 #include "presentation/damage_table.h"
 #include "report/report_cells.h"
-#include "report/sn_plot.h"
 
 namespace gearcap {
 
@@ -44,8 +44,7 @@ ReportSection courseFigures(const GearPair& g, UserPort& ui) {
         drawn.decisiveCase = c;
         prepareDrawResults(drawn, ui);
         prepareCourse(drawn, ui);
-        section.blocks.push_back(
-            ReportFigure{snPlot(drawn), std::string(caseName(c)) + ": S-N course by " + hypothesisName(g)});
+        section.blocks.push_back(ReportFigure{coursePicture(drawn, SpectrumForm::Both), coursesTitle(drawn)});
     }
     return section;
 }

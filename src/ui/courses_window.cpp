@@ -49,17 +49,19 @@ QRadioButton* radio(QWidget* group, QVBoxLayout* layout, const QString& text) {
 
 TPrubehy_F::TPrubehy_F(ProgramWindows& windows, QWidget* parent)
     : GearDialog(windows, QStringLiteral("Courses"), kCoursesHelp, parent) {
-    setFixedSize(690, 560);
+    // The choices below the drawing area, as far down as the plot reaches.
+    constexpr int kBelow = 6 + kCoursesHeight + 14;
+    setFixedSize(kCoursesWidth + 10, kBelow + 144);
     area_ = new QLabel(this);
     area_->setObjectName(QStringLiteral("drawingArea"));
-    area_->setGeometry(1, 6, kCoursesWidth, kCoursesHeight);
-    buildCases()->setGeometry(12, 417, 183, 136);
+    area_->setGeometry(5, 6, kCoursesWidth, kCoursesHeight);
+    buildCases()->setGeometry(12, kBelow, 183, 136);
     formGroup_ = buildForms();
-    formGroup_->setGeometry(219, 417, 239, 109);
+    formGroup_->setGeometry(219, kBelow, 239, 109);
     hypothesisGroup_ = buildHypothesis();
-    hypothesisGroup_->setGeometry(492, 417, 123, 78);
+    hypothesisGroup_->setGeometry(492, kBelow, 123, 78);
     back_ = new QPushButton(tr("Back"), this);
-    back_->setGeometry(567, 507, 98, 36);
+    back_->setGeometry(567, kBelow + 90, 98, 36);
     back_->setAutoDefault(false);
     connect(back_, &QPushButton::clicked, this, [this] {
         coursesBack(g());
@@ -189,7 +191,7 @@ void TPrubehy_F::prepareAndPaint() {
 void TPrubehy_F::paintDrawing() {
     drawing_ = paintPicture(coursePicture(g(), spectrumForm()));
     area_->setPixmap(QPixmap::fromImage(drawing_));
-    const std::string caption = coursesCaption(g());
+    const std::string caption = coursesTitle(g());
     setWindowTitle(QString::fromStdString(caption));
     const QColor caseColour = gearColour(caseGear(g().decisiveCase));
     for (std::size_t k = 0; k < marks_.size(); ++k) {

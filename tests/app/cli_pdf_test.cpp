@@ -72,7 +72,7 @@ TEST_P(CliPdf, ReportHoldsTheValuesOfTheRun) {
                                       "Contact",
                                       "Validity restrictions",
                                       "S-N courses",
-                                      "Load cycles N [-]",
+                                      "Load cycles N",
                                       "Page 1 of"};
     sections.insert(sections.end(), GetParam().sections.begin(), GetParam().sections.end());
     for (const char* expected : sections)

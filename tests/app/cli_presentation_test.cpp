@@ -70,7 +70,7 @@ TEST(Cli, CoursesDrawsTheCaseIntoAPngOfTheDrawingArea) {
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         const CliRun run = runCli(arguments);
         ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{682, 397}));
+        EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{680, 500}));
         EXPECT_FALSE(run.errHas("QStandardPaths")) << "Qt's own notes stay off stderr";
         if (extra.size() == 2) {
             EXPECT_TRUE(run.outHas("decisiveCase KD"));
@@ -159,7 +159,7 @@ TEST(Cli, CoursesFindsThePaintingHelperInTheLibexecOfItsPrefix) {
     const CliRun run =
         runProgram((folder / "elsewhere" / "gc").string(), "env -u GEARCAP_PAINT", {"--courses", png});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{682, 397}));
+    EXPECT_EQ(pngSize(png), (std::pair<unsigned, unsigned>{680, 500}));
 #endif
 }
 

@@ -211,8 +211,10 @@ TEST_P(PrintReportOfOneLevel, FourPlotsAndTheDataSetLeftAsItIs) {
     const CourseData course = g.course;
     const ReportSection& plots = section(report, "S-N courses");
     ASSERT_EQ(plots.blocks.size(), 4u);
-    EXPECT_EQ(block<ReportFigure>(plots, 0).caption, "Pinion bending: S-N course by Haibach");
-    EXPECT_EQ(block<ReportFigure>(plots, 3).caption, "Wheel contact: S-N course by Haibach");
+    EXPECT_EQ(block<ReportFigure>(plots, 0).caption,
+              "Pinion bending: one load level, S-N course by Haibach's hypothesis");
+    EXPECT_EQ(block<ReportFigure>(plots, 3).caption,
+              "Wheel contact: one load level, S-N course by Haibach's hypothesis");
     EXPECT_EQ(g.decisiveCase, decisive);
     EXPECT_EQ(g.course.sigmaStat, course.sigmaStat);
     EXPECT_EQ(g.course.Nlim, course.Nlim);

@@ -1,5 +1,6 @@
-// The courses window: its drawing checked at the pixels that matter (knee, ticks, working point,
-// pitting bend, a level above the static limit), its groups and its choices.
+// The courses window: its drawing checked at the pixels that matter (frame, grid, working point,
+// the course beyond the knee, pitting bend, a level above the static limit), its groups, its title
+// and its choices.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +27,7 @@ const QColor kGreen{0, 128, 0};
 const QColor kRed{255, 0, 0};
 const QColor kPurple{128, 0, 128};
 const QColor kBlack{0, 0, 0};
+const QColor kGrid{200, 200, 200};
 
 // Some pixel within `radius` of `at` has `colour`.
 bool colourNear(const QImage& image, QPoint at, const QColor& colour, int radius = 5) {
@@ -62,20 +64,23 @@ class CoursesWindowTest : public QObject {
         return QTest::qWaitForWindowExposed(window());
     }
     const QImage& image() { return window()->drawing(); }
-    CourseScale scale() { return courseScale(g().course); }
+    CoursePlotScale scale() { return coursePlotScale(g(), window()->spectrumForm()); }
+    QPoint at(double N, double S) { return {scale().x(N), scale().y(S)}; }
 
   private slots:
     void init() { f = std::make_unique<gearcap::testing::WindowFixture>(); }
     void cleanup() { f.reset(); }
 
-    void theDrawingAreaIs682By397() {
+    // The plot the printed report draws: its frame, its grid at the decades of load cycles, the
+    // legend below it.
+    void theDrawingAreaIsThePlot() {
         run();
         QVERIFY(open());
-        QCOMPARE(image().size(), QSize(682, 397));
-        // The horizontal axis with its arrowhead, the vertical axis at x = 50.
-        QCOMPARE(image().pixelColor(300, 350), kBlack);
-        QCOMPARE(image().pixelColor(50, 200), kBlack);
-        QCOMPARE(image().pixelColor(300, 200), ui::kDrawingBackground);
+        QCOMPARE(image().size(), QSize(kCoursesWidth, kCoursesHeight));
+        QCOMPARE(image().pixelColor(80, 200), kBlack);
+        QCOMPARE(image().pixelColor(300, 330), kBlack);
+        QCOMPARE(inColumn(image(), scale().x(1e5), 45, 325, kGrid) > 100, true);
+        QCOMPARE(image().pixelColor(670, 450), ui::kDrawingBackground);
     }
 
     void oneLevelShowsNoSpectrumGroup() {
@@ -84,26 +89,28 @@ class CoursesWindowTest : public QObject {
         QVERIFY(!window()->spectrumFormGroup()->isVisible());
         QVERIFY(window()->hypothesisGroup()->isVisible());
         QVERIFY(window()->hypothesisButton(true)->isChecked());
-        QCOMPARE(window()->windowTitle(), QStringLiteral("Calculation by Haibach"));
+        QCOMPARE(window()->windowTitle(),
+                 QStringLiteral("Pinion bending: one load level, S-N course by Haibach's hypothesis"));
     }
 
     // Haibach: SF1 = 0.985 at NL1 = 6·10^7 beyond the knee, the working point red; Miner keeps the
-    // knee stress there, SF1 > 1, the point blue and the line beyond the knee horizontal at x = 350.
+    // knee stress there, SF1 > 1, the point blue and the line beyond the knee level.
     void theWorkingPointIsRedUntilMinerLiftsTheSafetyFactor() {
         run();
         QVERIFY(open());
         QVERIFY(g().SF[1] <= 1);
-        const int yPoint = scale().y(g().SigmaF[1]);
-        QCOMPARE(image().pixelColor(100, yPoint), kRed);
+        QVERIFY(colourNear(image(), at(g().NL[1], g().SigmaF[1]), kRed));
         QTest::mouseClick(window()->hypothesisButton(false), Qt::LeftButton);
         QCOMPARE(g().spectrumMethod, gearcap::SpectrumMethod::Miner);
         QVERIFY(g().SF[1] > 1);
-        QCOMPARE(image().pixelColor(100, scale().y(g().SigmaF[1])), kBlue);
-        const int yKnee = scale().y(g().SigmaFPref[1]);
-        QCOMPARE(image().pixelColor(400, yKnee), kPurple);
-        QCOMPARE(image().pixelColor(600, yKnee), kPurple);
-        QVERIFY(inColumn(image(), 350, yKnee + 5, 349, kBlack) > 5); // the dotted knee line
-        QCOMPARE(window()->windowTitle(), QStringLiteral("Calculation by Miner"));
+        const QPoint point = at(g().NL[1], g().SigmaF[1]);
+        QVERIFY(colourNear(image(), point, kBlue));
+        QVERIFY(!colourNear(image(), point, kRed));
+        const QPoint knee = at(g().NFlim[1], g().SigmaFPref[1]);
+        QVERIFY(colourNear(image(), QPoint((knee.x() + 655) / 2, knee.y()), kPurple, 1));
+        QVERIFY(colourNear(image(), QPoint(650, knee.y()), kPurple, 1));
+        QCOMPARE(window()->windowTitle(),
+                 QStringLiteral("Pinion bending: one load level, S-N course by Miner's rule"));
     }
 
     // The other hypothesis is a Calculation: the main window shows its results, marked unsaved.
@@ -138,7 +145,7 @@ class CoursesWindowTest : public QObject {
         f->ui.clear();
         QTest::mouseClick(window()->hypothesisButton(false), Qt::LeftButton);
         QCOMPARE(f->ui.messageTexts(),
-                 std::vector<std::string>{"Factor Epsilongama < 1. Change gears geometry."});
+                 std::vector<std::string>{"The total contact ratio εγ is below 1. Change the gear geometry."});
         QVERIFY(f->ui.dialogs.empty()); // the courses window stays the one in front
         QVERIFY(window()->hypothesisButton(true)->isChecked());
         QVERIFY(gearcap::testing::allValues(g()) == before);
@@ -146,37 +153,18 @@ class CoursesWindowTest : public QObject {
         QCOMPARE(main->isWindowModified(), before.at("inputChanged") == "1");
     }
 
-    void aTwelfthDecadeFromAKneeOf2Million_data() {
-        QTest::addColumn<double>("Nlim");
-        QTest::addColumn<bool>("twelfth");
-        QTest::newRow("3e6") << 3e6 << true;
-        QTest::newRow("2e6") << 2e6 << true;
-        QTest::newRow("1e6") << 1e6 << false;
-    }
-    void aTwelfthDecadeFromAKneeOf2Million() {
-        QFETCH(double, Nlim);
-        QFETCH(bool, twelfth);
-        run();
-        g().NFlim[1] = Nlim;
-        QVERIFY(open());
-        const int x12 = scale().x(1e12);
-        QCOMPARE(inColumn(image(), x12, 352, 355, kBlack) == 4, twelfth);
-        const int x11 = scale().x(1e11);
-        QCOMPARE(inColumn(image(), x11, 352, 355, kBlack), 4);
-    }
-
     void pittingPermissibleBendsTheContactCourseAt10To7() {
         run({{"Tjm", "1200"}});
         g().decisiveCase = PinionContact;
         setPittingAllowed(g(), 1, true);
         QVERIFY(open());
-        const QPoint bend(scale().x(1e7), scale().y(g().course.sigmaPit));
+        const QPoint bend = at(1e7, g().course.sigmaPit);
         QVERIFY(g().course.sigmaPit > g().course.sigmaRef);
         QVERIFY(colourNear(image(), bend, kBlack, 1));
         window()->hide();
         setPittingAllowed(g(), 1, false);
         QVERIFY(open());
-        QVERIFY(!colourNear(image(), bend, kBlack, 1));
+        QVERIFY(!colourNear(image(), at(1e7, g().course.sigmaPit), kBlack, 1));
     }
 
     void theWheelsCaseIsGreen() {
@@ -185,7 +173,9 @@ class CoursesWindowTest : public QObject {
         QTest::mouseClick(window()->caseButton(WheelBending), Qt::LeftButton);
         QCOMPARE(g().decisiveCase, gearcap::WheelBending);
         QVERIFY(g().SF[2] > 1);
-        QCOMPARE(image().pixelColor(100, scale().y(g().SigmaF[2])), kGreen);
+        QVERIFY(colourNear(image(), at(g().NL[2], g().SigmaF[2]), kGreen));
+        QCOMPARE(window()->windowTitle(),
+                 QStringLiteral("Wheel bending: one load level, S-N course by Haibach's hypothesis"));
     }
 
     // The highest level (8000 N·m) lies above the static bending limit of the pinion.
@@ -201,35 +191,33 @@ class CoursesWindowTest : public QObject {
             QTest::mouseClick(window()->formButton(form), Qt::LeftButton);
             QVERIFY(window()->formButton(form)->isChecked());
             const Levels<double, RisingOrder>& cycles = form == SpectrumForm::Class ? g().Nr : g().Ncum;
-            const QPoint highest(scale().x(cycles[p]), scale().y(g().levelSigmaF[1][p]));
-            const QPoint lower(scale().x(cycles[p - 2]), scale().y(g().levelSigmaF[1][p - 2]));
+            const QPoint highest = at(cycles[p], g().levelSigmaF[1][p]);
+            const QPoint lower = at(cycles[p - 2], g().levelSigmaF[1][p - 2]);
             QVERIFY(colourNear(image(), highest, kRed));
             QVERIFY(colourNear(image(), lower, kBlue));
             QVERIFY(!colourNear(image(), lower, kRed));
         }
+        QCOMPARE(
+            window()->windowTitle(),
+            QStringLiteral("Pinion bending: load spectrum of 5 levels, S-N course by Haibach's hypothesis"));
     }
 
-    // A working point above the static limit: at NL1 = 6·10^7 it lies under the legend (x = 410)
-    // or, three times the load, above the plot. Its lines stop short of the legend's values and of
-    // the plot's top; the dotted line ends below the legend with its arrowhead.
-    void aWorkingPointBeyondTheStaticLimitKeepsOffTheLegend_data() {
+    // A working point above the static limit, once or three times over: the plot's range takes it
+    // in, red, inside the frame.
+    void aWorkingPointBeyondTheStaticLimitLiesInsideThePlot_data() {
         QTest::addColumn<QString>("Tjm");
-        QTest::newRow("under the legend") << QStringLiteral("7500");
-        QTest::newRow("above the plot") << QStringLiteral("22500");
+        QTest::newRow("above the static limit") << QStringLiteral("7500");
+        QTest::newRow("three times as much") << QStringLiteral("22500");
     }
-    void aWorkingPointBeyondTheStaticLimitKeepsOffTheLegend() {
+    void aWorkingPointBeyondTheStaticLimitLiesInsideThePlot() {
         QFETCH(QString, Tjm);
         run({{"Tjm", qPrintable(Tjm)}});
         g().decisiveCase = PinionBending;
         QVERIFY(open());
         QVERIFY(g().SigmaF[1] > g().SigmaFPstat[1]);
-        const int x = scale().x(g().NL[1]);
-        QVERIFY(x > 342 && x < 460); // under the value "=7500.0 [Nm]", which is black
-        for (const QColor& colour : {kBlue, kRed})
-            QCOMPARE(inColumn(image(), x, 0, 58, colour), 0);
-        QVERIFY(inColumn(image(), x, 64, 120, kBlue) > 10);
-        QVERIFY(colourNear(image(), QPoint(x, 68), kBlue, 3)); // the arrowhead's strokes
-        QVERIFY(colourNear(image(), QPoint(x - 4, 71), kBlue, 2));
+        const QPoint point = at(g().NL[1], g().SigmaF[1]);
+        QVERIFY(QRect(QPoint(80, 40), QPoint(660, 330)).contains(point));
+        QVERIFY(colourNear(image(), point, kRed));
     }
 
     void backKeepsTheLoadingDialogsValuesAndEscDoesNot() {

@@ -1,5 +1,5 @@
 // Fitted logarithmic ranges, their grid lines and labels.
-#include "report/log_axis.h"
+#include "presentation/log_axis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// Logarithmic axes of the printed plots, fitted to the values they show.
+// Logarithmic axes of the S-N plots, fitted to the values they show.
 #pragma once
 
 #include <span>

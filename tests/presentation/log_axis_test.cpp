@@ -1,5 +1,5 @@
 // The fitted logarithmic ranges of the printed plots, their grid lines and labels.
-#include "report/log_axis.h"
+#include "presentation/log_axis.h"
 
 #include <gtest/gtest.h>
 
