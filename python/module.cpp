@@ -128,7 +128,7 @@ void bindPairState(py::module_& m) {
                  py::list rows;
                  for (const InputDescription& input : self.describe())
                      rows.append(py::make_tuple(input.symbol, std::string(input.unit), input.accepts,
-                                                input.value, std::string(input.dialog)));
+                                                input.shown, std::string(input.dialog)));
                  return rows;
              })
         .def("load", &PairState::load, Release())

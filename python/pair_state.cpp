@@ -79,7 +79,7 @@ void PairState::applyLine(const CaseLine& line, int fileLine) {
     const FieldRule& rule = ruleOf(line.symbol, line.value, fileLine);
     const std::size_t before = port_.said().size();
     changed();
-    if (rule.accept(g_, port_, line.value).accepted) return;
+    if (acceptFieldText(rule, g_, port_, line.value).accepted) return;
     const std::vector<std::string> said(port_.said().begin() + static_cast<std::ptrdiff_t>(before),
                                         port_.said().end());
     throw InputRefused(line.symbol, line.value, said, acceptedValues(rule), rule.about.messageTellsLimit,

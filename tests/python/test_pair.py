@@ -53,6 +53,13 @@ def test_the_setters_agree():
     assert by_keywords.dump() == by_item.dump() == by_set.dump()
 
 
+def half_a_last_digit(text):
+    """Half a unit of the last digit of a number text such as "120.000" or "1.5E+8"."""
+    mantissa, _, exponent = text.upper().partition("E")
+    decimals = len(mantissa.partition(".")[2])
+    return 0.5 * 10.0 ** (int(exponent or 0) - decimals) * (1 + 1e-9)
+
+
 def test_every_input_reads_back_as_the_listing_shows_it():
     pair = gearcap.Pair(z1=23, Beta=15, kvByIsoC=1, fullWheel=0, sR2=12)
     _, listed, _ = run_cli(*set_options({"z1": 23, "Beta": 15, "kvByIsoC": 1, "fullWheel": 0, "sR2": 12}),
@@ -74,7 +81,9 @@ def test_every_input_reads_back_as_the_listing_shows_it():
         elif isinstance(got, int):
             assert value == str(got), symbol
         elif isinstance(got, float):
-            assert got == float(value), symbol
+            # The listing shows the digits of the field; a blank field is a computed or unentered one.
+            if value not in ("", "---"):
+                assert abs(got - float(value)) <= half_a_last_digit(value), symbol
         else:
             assert got == value, symbol
     assert pair["Beta"] == 15.0 and pair["kvByIsoC"] == 1 and pair["fullWheel"] is False
