@@ -30,47 +30,13 @@ constexpr std::array<std::string_view, 12> kMaterialKindNames = {
     "Other material",
 };
 
-// The report's lines with the places where its groups begin: a heading over its rule of minus
-// signs, or a group that begins with its first line.
+// The report's lines; a heading stands over its rule of minus signs.
 class InputLines : public TextLines {
   public:
     void heading(std::string title, std::string rule) {
-        const std::size_t first = lines().size();
-        std::string name = trimmed(title);
         add(std::move(title));
         add(std::move(rule));
-        groups_.push_back({first, lines().size(), std::move(name)});
     }
-    void group(std::string title) { groups_.push_back({lines().size(), lines().size(), std::move(title)}); }
-
-    std::vector<InputGroup> groups() const {
-        std::vector<InputGroup> groups;
-        for (std::size_t k = 0; k < groups_.size(); ++k) {
-            const std::size_t end = k + 1 < groups_.size() ? groups_[k + 1].firstLine : lines().size();
-            InputGroup group{groups_[k].title, {}};
-            for (std::size_t line = groups_[k].firstContent; line < end; ++line)
-                group.lines.push_back(lines()[line]);
-            while (!group.lines.empty() && group.lines.back().empty())
-                group.lines.pop_back();
-            groups.push_back(std::move(group));
-        }
-        return groups;
-    }
-
-  private:
-    struct GroupStart {
-        std::size_t firstLine;    // the heading's, or the first content line without a heading
-        std::size_t firstContent; // the first line after the heading's rule
-        std::string title;
-    };
-
-    static std::string trimmed(const std::string& text) {
-        const auto first = text.find_first_not_of(' ');
-        const auto last = text.find_last_not_of(' ');
-        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-    }
-
-    std::vector<GroupStart> groups_;
 };
 
 std::string F(double value, int width, int decimals) {
@@ -100,7 +66,6 @@ void addHeader(InputLines& out, const GearPair& g, std::string_view fileName, co
     out.blank();
     addReportStamp(out, fileName, stamp);
     out.blank();
-    out.group("Calculation methods");
     if (preciseMethod(g)) out.add(S("Gearing - ") + (internalGearing(g) ? "Internal" : "External"));
     if (g.spectrumMethod == SpectrumMethod::ApproximateHaibach) out.add(S(kApproximateHaibachTitle));
     if (g.spectrumMethod == SpectrumMethod::ApproximateMiner) out.add(S(kApproximateMinerTitle));
@@ -382,7 +347,6 @@ void addSafetyFactors(InputLines& out, const GearPair& g) {
 
 void addServiceLife(InputLines& out, const GearPair& g) {
     const std::string unit = g.lifeInCycles ? "cycles" : "hours";
-    out.group("Service life");
     out.add(g.lifeForGivenSF ? " Calculation of service life for given safety factor"
                              : " Calculation of safety factor for given service life ");
     if (g.lifeForGivenSF) {
@@ -408,7 +372,6 @@ void addServiceLife(InputLines& out, const GearPair& g) {
 }
 
 void addLevelFactors(InputLines& out, const GearPair& g) {
-    out.group("Factors on individual levels");
     out.add(S(" Factors on individual levels") +
             (g.noLevelFactors ? " - direct input" : " - determined by calculation"));
     out.add(" Level    KHbeta    KHalfa    KFalfa      Kv      KFbeta");
@@ -568,11 +531,6 @@ InputLines inputReportLines(GearPair& g, std::string_view fileName, const Report
 
 std::string inputReportBytes(GearPair& g, std::string_view fileName, const ReportStamp& stamp) {
     return inputReportLines(g, fileName, stamp).bytes();
-}
-
-std::vector<InputGroup> inputReportGroups(const GearPair& g) {
-    GearPair printed = g;
-    return inputReportLines(printed, "", {}).groups();
 }
 
 } // namespace gearcap

@@ -15,16 +15,4 @@ namespace gearcap {
 // prints empty and the data file written next stores it empty.
 std::string inputReportBytes(GearPair& g, std::string_view fileName, const ReportStamp& stamp);
 
-// A group of the input report's lines: a section under its heading (the heading's text as the title,
-// the lines after its rule), or a part that begins without one (the calculation methods of the
-// header, the service life, the factors on the levels). Blank lines at its end are left out.
-struct InputGroup {
-    std::string title;
-    std::vector<std::string> lines;
-};
-
-// The groups of the report of `g` in their order, for layouts other than the text file; the header's
-// title and stamp lines belong to none. The data set is left as it is.
-std::vector<InputGroup> inputReportGroups(const GearPair& g);
-
 } // namespace gearcap

@@ -2,9 +2,9 @@
 #include "report/print_report.h"
 
 #include "base/program_version.h"
-#include "files/input_report.h"
 #include "presentation/tooth_form_picture.h"
 #include "presentation/validity_texts.h"
+#include "report/input_tables.h"
 #include "report/report_cells.h"
 #include "report/result_tables.h"
 #include "report/spectrum_sections.h"
@@ -20,13 +20,6 @@ void addTitleBlock(ReportDocument& report, const ReportOrigin& origin) {
         {"Date", origin.stamp.date + "  " + origin.stamp.time},
         {"Program", "gearcap " + std::string(programVersion())},
     };
-}
-
-void addInputs(ReportDocument& report, const GearPair& g) {
-    report.sections.push_back({"Inputs", 1, {}});
-    for (InputGroup& group : inputReportGroups(g))
-        if (!group.lines.empty())
-            report.sections.push_back({group.title, 2, {ReportListing{std::move(group.lines)}}});
 }
 
 // A validity message without its closing rule, its lines kept.
@@ -62,7 +55,8 @@ std::filesystem::path suggestedReportName(const std::filesystem::path& dataFile)
 ReportDocument printReport(const GearPair& g, UserPort& ui, const ReportOrigin& origin) {
     ReportDocument report;
     addTitleBlock(report, origin);
-    addInputs(report, g);
+    report.sections.push_back(summarySection(g));
+    append(report, inputSections(g));
     if (!preciseMethod(g)) {
         report.sections.push_back(schematizationResults(g));
         return report;

@@ -31,6 +31,9 @@ constexpr double kFigureWidth = 0.96;
 constexpr double kFigureHeight = 0.42;
 // Points below the text of a page for its foot line: the title and the page number.
 constexpr double kFooterHeight = 24;
+// A table of up to this many rows is kept on one page; a longer one is split, its title row
+// repeated, and never leaves its last row alone on a page.
+constexpr int kRowsKeptTogether = 16;
 
 QString qText(const std::string& text) {
     return QString::fromStdString(text);
@@ -137,8 +140,103 @@ class ReportLayout {
         }
     }
 
+    // Moves to the next page what a page break would leave alone: a heading at the foot of a page,
+    // a paragraph or a short table split over two pages, the last row of a long table at the head
+    // of a page. Each
+    // move pushes the rest down, so the check runs again; every move fixes one place for good.
+    void keepTogether() {
+        const int bound = static_cast<int>(headings_.size() + tables_.size() + paragraphs_.size()) + 1;
+        for (int pass = 0; pass < bound && keepOne(); ++pass) {
+        }
+    }
+
   private:
     double pt(double points) const { return points * scale_; }
+
+    int pageOf(double y) const { return static_cast<int>(y / document_.pageSize().height()); }
+    QRectF boundsOf(const QTextBlock& block) const {
+        return document_.documentLayout()->blockBoundingRect(block);
+    }
+    QRectF boundsOf(QTextFrame* frame) const { return document_.documentLayout()->frameBoundingRect(frame); }
+
+    // The first block after `block` that shows something: text, a figure or a table's cell.
+    static QTextBlock contentAfter(QTextBlock block) {
+        for (block = block.next(); block.isValid(); block = block.next())
+            if (!block.text().isEmpty() || QTextCursor(block).currentTable()) return block;
+        return block;
+    }
+
+    static void breakBefore(QTextBlock block) {
+        QTextCursor cursor(block);
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setBlockFormat(format);
+    }
+    static bool breaksBefore(const QTextBlock& block) {
+        return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+    }
+
+    const QTextBlock* headingOf(QTextTable* table) const {
+        for (const QTextBlock& heading : headings_)
+            if (QTextCursor(contentAfter(heading)).currentTable() == table) return &heading;
+        return nullptr;
+    }
+    const QTextBlock* headingOf(const QTextBlock& paragraph) const {
+        for (const QTextBlock& heading : headings_)
+            if (contentAfter(heading) == paragraph) return &heading;
+        return nullptr;
+    }
+
+    // A block that goes to the next page whole, with its heading when it follows one.
+    bool moveWhole(const QTextBlock* heading, const QTextBlock& block) {
+        const QTextBlock& moved = heading ? *heading : block;
+        if (breaksBefore(moved)) return false;
+        breakBefore(moved);
+        return true;
+    }
+
+    bool keepOne() {
+        for (QTextTable* table : tables_) {
+            const QRectF bounds = boundsOf(table);
+            const bool split = pageOf(bounds.top()) != pageOf(bounds.bottom() - 1);
+            if (!split) continue;
+            if (table->rows() <= kRowsKeptTogether) {
+                // The table that follows its heading goes with it.
+                if (const QTextBlock* heading = headingOf(table)) {
+                    if (breaksBefore(*heading)) continue;
+                    breakBefore(*heading);
+                    return true;
+                }
+                QTextFrameFormat format = table->frameFormat();
+                if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                table->setFrameFormat(format.toTableFormat());
+                return true;
+            }
+            const int last = table->rows() - 1;
+            const QTextBlock lastRow = table->cellAt(last, 0).firstCursorPosition().block();
+            const QTextBlock before = table->cellAt(last - 1, 0).firstCursorPosition().block();
+            if (pageOf(boundsOf(lastRow).top()) != pageOf(boundsOf(before).top()) && !breaksBefore(before)) {
+                for (int column = 0; column < table->columns(); ++column)
+                    breakBefore(table->cellAt(last - 1, column).firstCursorPosition().block());
+                return true;
+            }
+        }
+        for (const QTextBlock& paragraph : paragraphs_) {
+            const QRectF bounds = boundsOf(paragraph);
+            if (pageOf(bounds.top()) != pageOf(bounds.bottom() - 1) &&
+                moveWhole(headingOf(paragraph), paragraph))
+                return true;
+        }
+        for (const QTextBlock& heading : headings_) {
+            const QTextBlock next = contentAfter(heading);
+            if (!next.isValid() || breaksBefore(heading)) continue;
+            if (pageOf(boundsOf(heading).top()) == pageOf(boundsOf(next).bottom() - 1)) continue;
+            breakBefore(heading);
+            return true;
+        }
+        return false;
+    }
 
     void block(double top, Qt::Alignment alignment = Qt::AlignLeft) {
         QTextBlockFormat format;
@@ -187,11 +285,13 @@ class ReportLayout {
             cursor_.setBlockFormat(format);
         }
         cursor_.insertText(qText(section.title), textFormat(reportFont(part ? 12.5 : 10.5, true)));
+        headings_.push_back(cursor_.block());
     }
 
     void add(const ReportParagraph& paragraph) {
         block(4);
         insert(paragraph.text, reportFont(9));
+        paragraphs_.push_back(cursor_.block());
     }
 
     void add(const ReportListing& listing) {
@@ -215,6 +315,7 @@ class ReportLayout {
         format.setHeaderRowCount(1);
         const int columns = static_cast<int>(shown.columns.size());
         QTextTable* table = cursor_.insertTable(static_cast<int>(shown.rows.size()) + 1, columns, format);
+        tables_.push_back(table);
         const QFont font = reportFont(8.5);
         for (int column = 0; column < columns; ++column) {
             QTextTableCell cell = table->cellAt(0, column);
@@ -263,6 +364,9 @@ class ReportLayout {
     double scale_;
     bool first_ = true;
     int figures_ = 0;
+    std::vector<QTextBlock> headings_;
+    std::vector<QTextBlock> paragraphs_;
+    std::vector<QTextTable*> tables_;
 };
 
 } // namespace
@@ -271,13 +375,15 @@ void printReportDocument(const ReportDocument& report, QPagedPaintDevice& device
     QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
     FigureObjects figures(report);
-    ReportLayout(document, &figures, formatPointScale()).lay(report);
+    ReportLayout layout(document, &figures, formatPointScale());
+    layout.lay(report);
     const double footer = kFooterHeight * device.logicalDpiY() / 72.0;
     const QSizeF body(device.width(), device.height() - footer);
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
     frame.setMargin(0);
     document.rootFrame()->setFrameFormat(frame);
     document.setPageSize(body);
+    layout.keepTogether();
 
     QPainter painter(&device);
     const QFont footerFont = reportFont(7.5);

@@ -62,6 +62,9 @@ TEST_P(CliPdf, ReportHoldsTheValuesOfTheRun) {
     const std::string text = pdfText(pdf);
     ASSERT_FALSE(text.empty());
     std::vector<const char*> sections{"Load capacity of a cylindrical gear pair by ISO 6336",
+                                      "Summary",
+                                      "Decisive case:",
+                                      "√MPa",
                                       "Data file:",
                                       "not saved",
                                       "Program:",
@@ -88,13 +91,13 @@ TEST_P(CliPdf, ReportHoldsTheValuesOfTheRun) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, CliPdf,
-    ::testing::Values(PdfCase{"OneLevel", {}, {"Working point σF1 ="}},
-                      PdfCase{"MinerSpectrum",
-                              minerSpectrum(),
-                              {"Equivalent loads", "Damage on individual stress levels - Miner",
-                               "Sum of damages", "Spectrum levels at the cumulative load cycles N",
-                               "Beyond the knee by Miner"}},
-                      PdfCase{"Internal", {"--internal"}, {"Gearing - Internal", "-160.000"}}),
+    ::testing::Values(
+        PdfCase{"OneLevel", {}, {"Working point σF1 ="}},
+        PdfCase{"MinerSpectrum",
+                minerSpectrum(),
+                {"Equivalent loads", "Damage on individual stress levels - Miner", "Sum of damages",
+                 "Spectrum levels at the cumulative load cycles N", "Beyond the knee by Miner"}},
+        PdfCase{"Internal", {"--internal"}, {"Gearing, external or internal", "Internal", "-160.000"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CliPdfFailures, NoValidRunOrAFileThatCannotBeWrittenExitsOne) {

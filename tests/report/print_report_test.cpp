@@ -82,17 +82,16 @@ class PrintReportOfOneLevel : public ::testing::TestWithParam<PairCase> {
 TEST_P(PrintReportOfOneLevel, PartsInTheirOrder) {
     const ReportDocument report = printReport(g, ui, kOrigin);
     EXPECT_EQ(report.title, "Load capacity of a cylindrical gear pair by ISO 6336");
-    const std::vector<std::string> expected{"Inputs",
-                                            "Calculation methods",
-                                            "Geometry",
-                                            "Materials of the pinion and the wheel",
-                                            "Dimensions of the pinion and the wheel -[mm]",
-                                            "Gears accuracy and deviations - ISO 1328-1  (2013)",
-                                            "Gears loading data",
-                                            "Factor KHbeta",
-                                            "Dimensions of grinding notches [mm]",
-                                            "Other obligatory factors and inputs",
-                                            "Optional input data and factors",
+    const std::vector<std::string> expected{"Summary",
+                                            "Inputs",
+                                            "Main window",
+                                            "Gearing geometry",
+                                            "Input of gears dimensions and related  parameters",
+                                            "Gears accur. grades and dev.",
+                                            "Input of material parameters",
+                                            "Determination of the factor KHß",
+                                            "Other factors and inputs",
+                                            "Loading data",
                                             "Geometry results",
                                             "Results",
                                             "Bending",
@@ -183,14 +182,74 @@ TEST_P(PrintReportOfOneLevel, SafetyFactorAtTheStaticLimitReadsDashes) {
     EXPECT_EQ((*safety)[at + 1].text, "----");
 }
 
-TEST_P(PrintReportOfOneLevel, InputsAreTheInputReportLinesOfEachGroup) {
+// Each dialog's inputs as a table of quantity, symbol, value and unit; a choice by its caption.
+TEST_P(PrintReportOfOneLevel, InputsAreTablesOfEachDialog) {
     const ReportDocument report = printReport(g, ui, kOrigin);
-    const ReportSection& geometry = section(report, "Geometry");
+    const ReportSection& geometry = section(report, "Gearing geometry");
     EXPECT_EQ(geometry.level, 2);
-    const ReportListing& lines = block<ReportListing>(geometry);
-    EXPECT_EQ(lines.lines.front(), GetParam().gearingType == Gearing::Internal
-                                       ? " z1= 20.0             z2= -40.0"
-                                       : " z1= 20.0             z2= 40.0");
+    const ReportTable& table = block<ReportTable>(geometry);
+    EXPECT_EQ(table.columns, (std::vector<std::string>{"Quantity", "Symbol", "Value", "Unit"}));
+    const auto has = [&](const ReportTable& t, std::vector<std::string> cells) {
+        return std::any_of(t.rows.begin(), t.rows.end(), [&](const ReportRow& row) {
+            std::vector<std::string> texts;
+            for (const ReportText& cell : row)
+                texts.push_back(cell.text);
+            return texts == cells;
+        });
+    };
+    const bool internal = GetParam().gearingType == Gearing::Internal;
+    EXPECT_TRUE(has(table, {"Number of teeth of the wheel", "z2", internal ? "-40" : "40", ""}));
+    EXPECT_TRUE(has(table, {"Normal pressure angle", "αn", "20.000", "°"}));
+    EXPECT_TRUE(has(table, {"Root radius factor of the basic rack of the pinion", "ρfP1*", "0.380", ""}));
+    const ReportTable& main = block<ReportTable>(section(report, "Main window"));
+    EXPECT_TRUE(has(main, {"Gearing, external or internal", "", internal ? "Internal" : "External", ""}));
+    EXPECT_TRUE(has(main, {"Damage hypothesis, Miner or Haibach", "", "Haibach", ""}));
+    EXPECT_TRUE(has(block<ReportTable>(section(report, "Input of material parameters")),
+                    {"Endurance limit for contact stress of the wheel", "σHlim2", "1500", "MPa"}));
+}
+
+// No part stands empty: each level-2 section holds blocks, each level-1 part blocks or sections.
+TEST_P(PrintReportOfOneLevel, NoHeadingStandsEmpty) {
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    for (std::size_t k = 0; k < report.sections.size(); ++k) {
+        const ReportSection& s = report.sections[k];
+        const bool sectionsFollow = k + 1 < report.sections.size() && report.sections[k + 1].level > s.level;
+        EXPECT_TRUE(!s.blocks.empty() || sectionsFollow) << s.title;
+    }
+}
+
+// The safety factors against SFmin and SHmin, the decisive case and the validity count on page 1.
+TEST_P(PrintReportOfOneLevel, SummaryTellsWhetherThePairPasses) {
+    g.SFmin = 1.0;
+    g.SHmin = 0.75;
+    const ReportDocument report = printReport(g, ui, kOrigin);
+    ASSERT_EQ(report.sections.front().title, "Summary");
+    const ReportSection& summary = report.sections.front();
+    const ReportTable& table = block<ReportTable>(summary);
+    ASSERT_EQ(table.rows.size(), 4u);
+    // The default pair: SF1 0.985, SF2 1.061, SH1 0.703, SH2 0.784 (one level).
+    const auto verdict = [&](const std::string& index) {
+        for (const ReportRow& row : table.rows)
+            if (row[1].index == index) return row[3].text + " " + row[4].text;
+        return std::string();
+    };
+    EXPECT_EQ(verdict("F1"), "SFmin = 1.000 " + std::string(g.SF[1] > 1 ? "passes" : "fails"));
+    EXPECT_EQ(verdict("F2"), "SFmin = 1.000 " + std::string(g.SF[2] > 1 ? "passes" : "fails"));
+    EXPECT_EQ(verdict("H1"), "SHmin = 0.750 " + std::string(g.SH[1] > 0.75 ? "passes" : "fails"));
+    EXPECT_EQ(verdict("H2"), "SHmin = 0.750 " + std::string(g.SH[2] > 0.75 ? "passes" : "fails"));
+    const std::string& text = block<ReportParagraph>(summary).text.text;
+    EXPECT_NE(text.find("The pair fails."), std::string::npos) << text;
+    // The smallest safety factor over its required value.
+    const std::pair<double, std::string> shares[] = {{g.SF[1], "Pinion bending, SF1"},
+                                                     {g.SH[1] / 0.75, "Pinion contact, SH1"},
+                                                     {g.SF[2], "Wheel bending, SF2"},
+                                                     {g.SH[2] / 0.75, "Wheel contact, SH2"}};
+    const std::string decisive = std::min_element(std::begin(shares), std::end(shares))->second;
+    EXPECT_NE(text.find("Decisive case: " + decisive), std::string::npos) << text;
+    EXPECT_NE(text.find("Validity restrictions: " +
+                        (g.validityWarnings > 0 ? std::to_string(g.validityWarnings) : std::string("none"))),
+              std::string::npos)
+        << text;
 }
 
 TEST_P(PrintReportOfOneLevel, ValidityMessagesWithoutTheirRule) {
