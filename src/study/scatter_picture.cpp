@@ -3,21 +3,25 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
+
+#include "base/number_text.h"
+#include "dialog_rules/field_names.h"
 
 namespace gearcap {
 
 namespace {
 
 constexpr int kLeftMargin = 78;
-constexpr int kTopMargin = 24;
-constexpr int kRightMargin = 16;
-constexpr int kBottomMargin = 44;
-constexpr int kTicks = 5;
-constexpr int kFontSize = 8;
+constexpr int kTopMargin = 28;
+constexpr int kRightMargin = 20;
+constexpr int kBottomMargin = 46;
+// About this many tick values on an axis, at 1, 2 or 5 times a power of ten.
+constexpr int kTicks = 6;
+constexpr int kFontSize = 9;
 
 struct Span {
     double low = std::numeric_limits<double>::infinity();
@@ -45,56 +49,77 @@ struct Span {
     }
 };
 
-std::string tickText(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.4g", value);
-    return buffer;
+// The step between round tick values: 1, 2 or 5 times a power of ten, some kTicks over the span.
+double tickStep(double low, double high) {
+    const double rough = (high - low) / kTicks;
+    if (!(rough > 0) || !std::isfinite(rough)) return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double digit : {1.0, 2.0, 5.0})
+        if (digit * power >= rough) return digit * power;
+    return 10 * power;
+}
+
+// The round values within [low, high], each written with the decimals its step needs.
+std::vector<std::pair<double, std::string>> ticks(double low, double high) {
+    const double step = tickStep(low, high);
+    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
+    std::vector<std::pair<double, std::string>> found;
+    for (double k = std::ceil(low / step - 1e-9); k * step <= high + step * 1e-9 && found.size() < 50; ++k) {
+        const double value = k * step == 0 ? 0 : k * step; // no "-0"
+        found.emplace_back(value, fixed(value, 1, decimals));
+    }
+    return found;
 }
 
 PictureItem line(PicturePoint from, PicturePoint to, Ink ink = Ink::Plain, int width = 1) {
     return {PictureLine{from, to, ink, width}};
 }
 
-PictureItem text(PicturePoint at, std::string content, Ink ink = Ink::Plain) {
-    return {PictureText{at, std::move(content), Face::Courier, kFontSize, ink}};
+// Text in the plain face of the window, placed by its left edge, centre or right edge.
+PictureItem text(PicturePoint at, std::string content, Align align = Align::Left, Ink ink = Ink::Plain) {
+    return {PictureText{at, std::move(content), Face::Sans, kFontSize, ink, align}};
 }
 
-// Character cells of the Courier text, for centring and right-aligning labels.
-int textWidth(const std::string& content) {
-    return static_cast<int>(content.size()) * 7;
+// The axis title of a column: its symbol as the reports print it and its unit.
+std::string axisTitle(const StudyTable& table, std::size_t column) {
+    std::string title = printedSymbol(table.columnNames()[column]);
+    const std::string_view unit = table.layout().unit(column);
+    if (!unit.empty()) title += " [" + std::string(unit) + "]";
+    return title;
 }
 
 } // namespace
 
-void drawScatterAxes(Picture& picture, const ScatterFrame& f, const std::string& xName,
-                     const std::string& yName) {
+void drawScatterAxes(Picture& picture, const ScatterFrame& f, const std::string& xTitle,
+                     const std::string& yTitle) {
     auto& items = picture.items;
+    for (const auto& [value, label] : ticks(f.xLow, f.xHigh)) {
+        const int x = f.at(value, f.yLow).x;
+        items.push_back(line({x, f.top}, {x, f.bottom}, Ink::Grid));
+        items.push_back(line({x, f.bottom}, {x, f.bottom + 4}));
+        items.push_back(text({x, f.bottom + 6}, label, Align::Centre));
+    }
+    for (const auto& [value, label] : ticks(f.yLow, f.yHigh)) {
+        const int y = f.at(f.xLow, value).y;
+        items.push_back(line({f.left, y}, {f.right, y}, Ink::Grid));
+        items.push_back(line({f.left - 4, y}, {f.left, y}));
+        items.push_back(text({f.left - 6, y - 7}, label, Align::Right));
+    }
     items.push_back(line({f.left, f.bottom}, {f.right, f.bottom}));
     items.push_back(line({f.left, f.top}, {f.left, f.bottom}));
-    for (int k = 0; k < kTicks; ++k) {
-        const double share = static_cast<double>(k) / (kTicks - 1);
-        const int x = f.left + static_cast<int>(std::lround(share * (f.right - f.left)));
-        const int y = f.bottom - static_cast<int>(std::lround(share * (f.bottom - f.top)));
-        items.push_back(line({x, f.bottom}, {x, f.bottom + 4}));
-        items.push_back(line({f.left - 4, y}, {f.left, y}));
-        const std::string xLabel = tickText(f.xLow + share * (f.xHigh - f.xLow));
-        const std::string yLabel = tickText(f.yLow + share * (f.yHigh - f.yLow));
-        items.push_back(text({x - textWidth(xLabel) / 2, f.bottom + 6}, xLabel));
-        items.push_back(text({f.left - 6 - textWidth(yLabel), y - 7}, yLabel));
-    }
-    items.push_back(text({(f.left + f.right - textWidth(xName)) / 2, f.bottom + 24}, xName));
-    items.push_back(text({4, 4}, yName));
+    items.push_back(text({(f.left + f.right) / 2, f.bottom + 24}, xTitle, Align::Centre));
+    items.push_back(text({f.left, 6}, yTitle));
 }
 
 namespace {
 
 void drawLegend(Picture& picture, const ScatterFrame& f) {
-    const int x = f.right - 190;
-    picture.items.push_back({PictureCircle{{x, 10}, 7, Ink::Passing, 2}});
-    picture.items.push_back(text({x + 8, 3}, "passes", Ink::Passing));
-    picture.items.push_back(line({x + 80, 7}, {x + 86, 13}, Ink::Overload, 2));
-    picture.items.push_back(line({x + 80, 13}, {x + 86, 7}, Ink::Overload, 2));
-    picture.items.push_back(text({x + 92, 3}, "fails", Ink::Overload));
+    const int x = f.right - 150;
+    picture.items.push_back({PictureCircle{{x, 13}, 7, Ink::Passing, 2}});
+    picture.items.push_back(text({x + 8, 6}, "passes", Align::Left, Ink::Passing));
+    picture.items.push_back(line({x + 70, 10}, {x + 76, 16}, Ink::Overload, 2));
+    picture.items.push_back(line({x + 70, 16}, {x + 76, 10}, Ink::Overload, 2));
+    picture.items.push_back(text({x + 82, 6}, "fails", Align::Left, Ink::Overload));
 }
 
 } // namespace
@@ -144,7 +169,7 @@ Picture scatterPicture(const StudyTable& table, std::size_t xColumn, std::size_t
     const ScatterFrame f = scatterFrame(table, xColumn, yColumn, width, height);
     picture.clipTopLeft = {f.left, f.top};
     picture.clipBottomRight = {f.right, f.bottom};
-    drawScatterAxes(picture, f, table.columnNames()[xColumn], table.columnNames()[yColumn]);
+    drawScatterAxes(picture, f, axisTitle(table, xColumn), axisTitle(table, yColumn));
     drawLegend(picture, f);
     // The failing variants first, so that a passing one on the same spot stays visible.
     for (bool passing : {false, true}) {

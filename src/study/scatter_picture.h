@@ -30,7 +30,8 @@ struct ScatterFrame {
 // at least 1).
 ScatterFrame scatterFrameOf(const std::vector<std::pair<double, double>>& points, int width, int height);
 
-// The axes with their ticks and values, the names of the x axis below and of the y axis above.
+// The axes with a grid at round values and their labels, the title of the x axis below and of the
+// y axis above.
 void drawScatterAxes(Picture& picture, const ScatterFrame& frame, const std::string& xName,
                      const std::string& yName);
 

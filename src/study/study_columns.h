@@ -15,6 +15,10 @@ struct StudyResultColumn {
     // A safety factor that the main window shows as "----" (its level-1 stress reaches the static
     // permissible stress): the row shows it so too and fails any requirement on it.
     bool safetyFactor = false;
+    // The decimals the Variants window shows, as the main window and the dialogs show the quantity
+    // (the CSV file keeps every digit), and its unit.
+    int decimals = 3;
+    std::string_view unit{};
 };
 
 constexpr std::size_t kStudyResultCount = 24;

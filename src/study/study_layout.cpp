@@ -8,6 +8,7 @@
 
 #include "base/full_precision.h"
 #include "base/number_text.h"
+#include "dialog_rules/field_registry.h"
 #include "study/sizing_objectives.h"
 #include "study/study_columns.h"
 
@@ -175,6 +176,44 @@ std::string StudyLayout::text(const VariantRow& row, std::size_t column) const {
         return passes(row) ? "yes" : "no";
     }
     return {};
+}
+
+std::string StudyLayout::shownText(const VariantRow& row, std::size_t column) const {
+    const Column& c = columns_[column];
+    switch (c.kind) {
+    case Kind::Result:
+        if (row.state != VariantState::Valid) return {};
+        if (row.hidden[c.at]) return "----";
+        return fixed(row.results[c.at], 0, studyResultColumns()[c.at].decimals);
+    case Kind::Choice:
+    case Kind::Mass:
+    case Kind::Margin: {
+        // The profile shifts to four decimals as the geometry dialog shows them, u, masses and
+        // margins to three.
+        const std::optional<double> value = number(row, column);
+        const bool shift = c.kind == Kind::Choice && c.at < 2;
+        return value ? fixed(*value, 0, shift ? 4 : 3) : std::string();
+    }
+    default:
+        return text(row, column);
+    }
+}
+
+std::string_view StudyLayout::unit(std::size_t column) const {
+    const Column& c = columns_[column];
+    switch (c.kind) {
+    case Kind::Input:
+        if (const FieldRule* rule = findFieldRule(plan_.variations[c.at].symbol)) return rule->about.unit;
+        return {};
+    case Kind::Result:
+        return studyResultColumns()[c.at].unit;
+    case Kind::Candidate:
+        return c.at == 0 ? "mm" : c.at == 2 ? "°" : "";
+    case Kind::Mass:
+        return "kg";
+    default:
+        return {};
+    }
 }
 
 std::optional<double> StudyLayout::number(const VariantRow& row, std::size_t column) const {

@@ -36,6 +36,11 @@ class StudyLayout {
     // The cell as the table and the CSV file show it: reals with 17 significant digits, "----"
     // for a hidden safety factor, empty for the results of a variant that did not run through.
     std::string text(const VariantRow& row, std::size_t column) const;
+    // The cell as the Variants window shows it to a person: a result with the decimals the main window
+    // shows it with ("121.999999999859" is 122.000 mm), the rest as text() has it.
+    std::string shownText(const VariantRow& row, std::size_t column) const;
+    // The unit of the column's values ("mm", "MPa"), empty for a number without one or a text.
+    std::string_view unit(std::size_t column) const;
     // The cell as a number, for sorting and plotting; nothing for an empty, hidden or text cell.
     std::optional<double> number(const VariantRow& row, std::size_t column) const;
     // The state and the message hold text; every other column numbers.

@@ -34,6 +34,9 @@ class StudyTable {
     std::string text(std::size_t row, std::size_t column) const {
         return layout_.text(this->row(row), column);
     }
+    std::string shownText(std::size_t row, std::size_t column) const {
+        return layout_.shownText(this->row(row), column);
+    }
     std::optional<double> number(std::size_t row, std::size_t column) const {
         return layout_.number(this->row(row), column);
     }

@@ -18,10 +18,11 @@ namespace {
 
 // The contents; geometry and the module table; materials and their table; loading, the spectrum
 // and its methods, service life and the two tables; dimensions; accuracy; KHbeta, method C and the
-// kinematic arrangement; other factors; calculation and results, courses, damages, validity, files.
+// kinematic arrangement; other factors; calculation and results, courses, damages, validity, files,
+// variants.
 // clang-format off
 constexpr int kContexts[] = {kHelpContents, 21, 22, 31, 32, 41, 42, 43, 44, 45, 46, 47, 48,
-                             49, 51, 61, 71, 72, 73, 81, 82, 91, 92, 93, 94, 95};
+                             49, 51, 61, 71, 72, 73, 81, 82, 91, 92, 93, 94, 95, 96};
 // clang-format on
 
 QString pagePath(int context) {

@@ -65,7 +65,7 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
     const auto column = static_cast<std::size_t>(index.column());
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromStdString(table_->text(row, column));
+        return QString::fromStdString(table_->shownText(row, column));
     case Qt::BackgroundRole:
         if (!table_->passes(row)) return kFailingRowColour;
         return {};
@@ -80,7 +80,14 @@ QVariant StudyTableModel::data(const QModelIndex& index, int role) const {
 QVariant StudyTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (!table_ || role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
-    return QString::fromStdString(table_->columnNames()[static_cast<std::size_t>(section)]);
+    // The column with its unit: "aw [mm]".
+    const auto column = static_cast<std::size_t>(section);
+    QString name = QString::fromStdString(table_->columnNames()[column]);
+    const std::string_view unit = table_->layout().unit(column);
+    if (!unit.empty())
+        name +=
+            QStringLiteral(" [") + QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size())) + "]";
+    return name;
 }
 
 void StudyTableModel::sort(int column, Qt::SortOrder order) {

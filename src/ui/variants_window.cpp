@@ -9,8 +9,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -21,6 +23,8 @@
 #include <climits>
 
 #include "base/replacing_file.h"
+#include "dialog_rules/field_description.h"
+#include "dialog_rules/field_names.h"
 #include "dialog_rules/field_registry.h"
 #include "study/capturing_port.h"
 #include "study/scatter_picture.h"
@@ -36,6 +40,7 @@ namespace gearcap::ui {
 
 namespace {
 
+// The smallest size of the plot, which grows with the window.
 constexpr int kPlotWidth = 520;
 constexpr int kPlotHeight = 330;
 // The rows are taken every 20 ms for at most 6 ms (and about as long to put them into the table):
@@ -51,16 +56,42 @@ QString qText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Every input symbol of the dialogs, in the order of the main window's commands.
-QStringList inputSymbols() {
-    QStringList symbols;
-    for (const DialogFields& dialog : allFieldTables())
-        for (const FieldRule& rule : dialog.fields) {
-            const QString symbol =
-                QString::fromUtf8(rule.symbol.data(), static_cast<qsizetype>(rule.symbol.size()));
-            if (!symbols.contains(symbol)) symbols << symbol;
-        }
-    return symbols;
+QString qText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The inputs a study can vary, in the order of the main window's commands: every field, check box
+// and choice of the dialogs, each with what it is, its unit and what it accepts.
+struct PickedInput {
+    QString symbol;
+    QString description;
+};
+const std::vector<PickedInput>& pickableInputs() {
+    static const std::vector<PickedInput> inputs = [] {
+        std::vector<PickedInput> found;
+        for (const DialogFields& dialog : allFieldTables())
+            for (const FieldRule& rule : dialog.fields) {
+                if (rule.kind == FieldKind::Command || findFieldRule(rule.symbol) != &rule) continue;
+                QString text = qText(rule.symbol) + QStringLiteral(" – ") +
+                               QString::fromStdString(inputQuantity(rule.symbol));
+                if (!rule.about.unit.empty()) text += QStringLiteral(" [") + qText(rule.about.unit) + "]";
+                text += QStringLiteral(": ") + QString::fromStdString(acceptedValues(rule));
+                found.push_back({qText(rule.symbol), text});
+            }
+        return found;
+    }();
+    return inputs;
+}
+
+QComboBox* inputPicker() {
+    auto* picker = new QComboBox;
+    for (const PickedInput& input : pickableInputs())
+        picker->addItem(input.description, input.symbol);
+    // Closed, the picker shows the start of the description; open, all of it.
+    picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    picker->setMinimumContentsLength(24);
+    picker->view()->setMinimumWidth(picker->view()->sizeHintForColumn(0));
+    return picker;
 }
 
 } // namespace
@@ -96,8 +127,8 @@ QWidget* VariantsWindow::buildInputs() {
     inputs_->setHorizontalHeaderLabels({tr("Input"), tr("Values: V1,V2,... or FROM:TO:STEP")});
     inputs_->horizontalHeader()->setStretchLastSection(true);
     inputs_->verticalHeader()->hide();
-    inputs_->setColumnWidth(0, 130);
-    inputs_->setMinimumWidth(400);
+    inputs_->setColumnWidth(0, 250);
+    inputs_->setMinimumWidth(470);
     variedLayout->addWidget(inputs_);
     auto* rowButtons = new QHBoxLayout;
     QPushButton* add = namedButton(tr("Add input"), "addInput");
@@ -133,10 +164,13 @@ QWidget* VariantsWindow::buildInputs() {
     cancel_->setEnabled(false);
     export_ = namedButton(tr("Export CSV"), "exportCsv");
     export_->setEnabled(false);
+    QPushButton* help = namedButton(tr("Help"), "help");
     runRow->addWidget(start_);
     runRow->addWidget(cancel_);
     runRow->addStretch();
     runRow->addWidget(export_);
+    runRow->addWidget(help);
+    connect(help, &QPushButton::clicked, this, [this] { windows_.openHelp(kHelpContext); });
     layout->addLayout(runRow);
     progress_ = new QProgressBar;
     progress_->setObjectName(QStringLiteral("progress"));
@@ -162,7 +196,10 @@ QWidget* VariantsWindow::buildResults() {
     model_ = new StudyTableModel(this);
     results_ = rowsView(model_, "results");
     results_->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
-    layout->addWidget(results_, 1);
+    // The table and the plot share the height by their stretches, whatever the table's rows ask for.
+    results_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    results_->setMinimumHeight(160);
+    layout->addWidget(results_, 3);
     connect(results_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { takeVariant(index.row()); });
 
@@ -179,8 +216,10 @@ QWidget* VariantsWindow::buildResults() {
     layout->addLayout(axes);
     plotLabel_ = new QLabel;
     plotLabel_->setObjectName(QStringLiteral("plot"));
-    plotLabel_->setFixedSize(kPlotWidth, kPlotHeight);
-    layout->addWidget(plotLabel_);
+    plotLabel_->setMinimumSize(kPlotWidth, kPlotHeight);
+    plotLabel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    plotLabel_->installEventFilter(this);
+    layout->addWidget(plotLabel_, 2);
     for (QComboBox* axis : {xColumn_, yColumn_})
         connect(axis, &QComboBox::currentIndexChanged, this, &VariantsWindow::redrawPlot);
     return panel;
@@ -189,13 +228,12 @@ QWidget* VariantsWindow::buildResults() {
 void VariantsWindow::addInputRow(const QString& symbol, const QString& values) {
     const int row = inputs_->rowCount();
     inputs_->insertRow(row);
-    auto* symbols = new QComboBox;
-    symbols->addItems(inputSymbols());
-    symbols->setCurrentText(symbol);
+    QComboBox* symbols = inputPicker();
+    symbols->setCurrentIndex(std::max(symbols->findData(symbol), 0));
     inputs_->setCellWidget(row, 0, symbols);
     inputs_->setItem(row, 1, new QTableWidgetItem(values));
     if (values.isEmpty()) showCurrentValue(row);
-    connect(symbols, &QComboBox::currentTextChanged, this, [this, symbols] {
+    connect(symbols, &QComboBox::currentIndexChanged, this, [this, symbols] {
         for (int k = 0; k < inputs_->rowCount(); ++k)
             if (inputs_->cellWidget(k, 0) == symbols) showCurrentValue(k);
     });
@@ -205,10 +243,14 @@ void VariantsWindow::addInput(const QString& symbol, const QString& values) {
     addInputRow(symbol, values);
 }
 
+QString VariantsWindow::inputSymbol(int row) const {
+    const auto* symbols = static_cast<QComboBox*>(inputs_->cellWidget(row, 0));
+    return symbols ? symbols->currentData().toString() : QString();
+}
+
 // The values start from the field's text for the current data set.
 void VariantsWindow::showCurrentValue(int row) {
-    const auto* symbols = static_cast<QComboBox*>(inputs_->cellWidget(row, 0));
-    const FieldRule* rule = findFieldRule(symbols->currentText().toStdString());
+    const FieldRule* rule = findFieldRule(inputSymbol(row).toStdString());
     if (rule) inputs_->item(row, 1)->setText(qText(fieldText(*rule, windows_.g)).trimmed());
 }
 
@@ -233,13 +275,11 @@ void VariantsWindow::setRequiredSafetyFactors(const QString& SF, const QString& 
 
 bool VariantsWindow::readPlan(StudyPlan& plan) {
     for (int row = 0; row < inputs_->rowCount(); ++row) {
-        const auto* symbols = static_cast<QComboBox*>(inputs_->cellWidget(row, 0));
-        const std::string text = symbols->currentText().toStdString() + "=" +
-                                 inputs_->item(row, 1)->text().trimmed().toStdString();
+        const std::string symbol = inputSymbol(row).toStdString();
+        const std::string text = symbol + "=" + inputs_->item(row, 1)->text().trimmed().toStdString();
         auto parsed = parseVariation(text);
         if (auto* error = std::get_if<std::string>(&parsed)) {
-            windows_.ui.message("Invalid values of " + symbols->currentText().toStdString() + ": " + *error,
-                                Caption::Error);
+            windows_.ui.message("Invalid values of " + symbol + ": " + *error, Caption::Error);
             return false;
         }
         plan.variations.push_back(std::move(std::get<Variation>(parsed)));
@@ -383,10 +423,12 @@ void VariantsWindow::redrawPlot() {
     const StudyTable* t = table();
     const auto x = t ? t->columnIndex(xColumn_->currentText().toStdString()) : std::nullopt;
     const auto y = t ? t->columnIndex(yColumn_->currentText().toStdString()) : std::nullopt;
+    const int width = std::max(plotLabel_->width(), kPlotWidth);
+    const int height = std::max(plotLabel_->height(), kPlotHeight);
     if (t && x && y) {
-        plot_ = paintPicture(scatterPicture(*t, *x, *y, kPlotWidth, kPlotHeight));
+        plot_ = paintPicture(scatterPicture(*t, *x, *y, width, height));
     } else {
-        plot_ = QImage(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
+        plot_ = QImage(width, height, QImage::Format_RGB32);
         plot_.fill(kDrawingBackground);
     }
     plotLabel_->setPixmap(QPixmap::fromImage(plot_));
@@ -424,6 +466,20 @@ void VariantsWindow::takeVariant(int row) {
 void VariantsWindow::closeEvent(QCloseEvent* event) {
     cancelStudy();
     QWidget::closeEvent(event);
+}
+
+void VariantsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1) {
+        windows_.openHelp(kHelpContext);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool VariantsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plotLabel_ && event->type() == QEvent::Resize && plot_.size() != plotLabel_->size())
+        redrawPlot();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace gearcap::ui

@@ -64,8 +64,16 @@ class VariantsWindow : public QWidget {
     // The variant of the table row `row` into the data set, then Calculation in the main window.
     void takeVariant(int row);
 
+    // The help page of the window, as F1 and the Help button open it.
+    static constexpr int kHelpContext = 96;
+    // The symbol the input picker of row `row` has chosen.
+    QString inputSymbol(int row) const;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The plot grows and shrinks with its place in the window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The required safety factors start as the data set requires them, and follow a change there.
     void showEvent(QShowEvent* event) override;
 

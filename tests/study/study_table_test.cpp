@@ -1,4 +1,5 @@
 // The table of a study: cells, requirements, sorting, the passing rows and the CSV text.
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -221,28 +222,47 @@ TEST(ScatterPicture, PassingCirclesFailingCrossesInTheWidenedFrame) {
     EXPECT_DOUBLE_EQ(frame.xHigh, 205);
     EXPECT_DOUBLE_EQ(frame.yLow, 0.95);
     EXPECT_DOUBLE_EQ(frame.yHigh, 2.05);
-    // Plot area 78 .. 384 wide, 24 .. 256 high: (100, 1) is 5/110 of 306 right, 0.05/1.1 of 232 up.
-    EXPECT_EQ(frame.at(100, 1.0), (PicturePoint{92, 245}));
-    EXPECT_EQ(frame.at(200, 2.0), (PicturePoint{370, 35}));
+    // Plot area 78 .. 380 wide, 28 .. 254 high: (100, 1) is 5/110 of 302 right, 0.05/1.1 of 226 up.
+    EXPECT_EQ(frame.at(100, 1.0), (PicturePoint{92, 244}));
+    EXPECT_EQ(frame.at(200, 2.0), (PicturePoint{366, 38}));
 
     const Picture picture = scatterPicture(table, x, y, 400, 300);
     int passing = 0, failing = 0;
     for (const PictureItem& item : picture.items) {
         if (!item.clipped) continue;
         if (const auto* circle = std::get_if<PictureCircle>(&item.shape)) {
-            EXPECT_EQ(circle->centre, (PicturePoint{370, 35}));
+            EXPECT_EQ(circle->centre, (PicturePoint{366, 38}));
             EXPECT_EQ(circle->ink, Ink::Passing);
             ++passing;
         }
         if (const auto* line = std::get_if<PictureLine>(&item.shape)) {
             EXPECT_EQ(line->ink, Ink::Overload);
             EXPECT_EQ((line->from.x + line->to.x) / 2, 92);
-            EXPECT_EQ((line->from.y + line->to.y) / 2, 245);
+            EXPECT_EQ((line->from.y + line->to.y) / 2, 244);
             ++failing;
         }
     }
     EXPECT_EQ(passing, 1);
     EXPECT_EQ(failing, 2); // the two strokes of one cross
+}
+
+// The axes carry round values, 20 apart over aw 95 .. 205 (some six steps of 18), 0.2 apart over
+// Smin 0.95 .. 2.05, and their titles the symbol and the unit.
+TEST(ScatterPicture, RoundTicksAndAxisTitlesWithUnits) {
+    const StudyTable table(planOf({"z1=18,20,22"}), required("SF=1.4"),
+                           {validRow(0, 2.0, 2.5, 200), validRow(1, 1.0, 1.5, 100)});
+    const Picture picture =
+        scatterPicture(table, *table.columnIndex("aw"), *table.columnIndex("Smin"), 400, 300);
+    std::vector<std::string> texts;
+    for (const PictureItem& item : picture.items)
+        if (const auto* text = std::get_if<PictureText>(&item.shape)) texts.push_back(text->text);
+    const auto has = [&](const std::string& t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    for (const char* label : {"100", "120", "200", "1.0", "1.2", "2.0", "aw [mm]", "Smin"})
+        EXPECT_TRUE(has(label)) << label;
+    for (const char* label : {"95", "205", "110", "0.95", "1.1"})
+        EXPECT_FALSE(has(label)) << label;
 }
 
 // A variant whose spectrum does no damage has an infinite safety factor: it has no point on the

@@ -2,8 +2,10 @@
 // marked, sorting, the scatter plot checked at its points' pixels, a variant taken into the main
 // window, the CSV export, refused values, Cancel while the window stays responsive, and rows
 // streaming in with the rate shown and the table's limit kept.
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -12,13 +14,16 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "dialog_rules/field_registry.h"
 #include "study/scatter_picture.h"
 #include "study/study_execution.h"
+#include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/picture_painter.h"
+#include "ui/program_windows.h"
 #include "ui/study_table_model.h"
 #include "ui/variants_window.h"
 #include "window_fixture.h"
@@ -118,17 +123,79 @@ class VariantsWindowTest : public QObject {
         QVERIFY(!model()->data(passing, Qt::BackgroundRole).isValid());
         QCOMPARE(cell(rowOf("20", "6"), "passes"), QStringLiteral("yes"));
         QCOMPARE(cell(rowOf("18", "4"), "passes"), QStringLiteral("no"));
-        QVERIFY(cell(rowOf("20", "6"), "SF1").startsWith(QStringLiteral("2.149")));
+        // The digits the main window shows (SF1 2.1497...), the lengths to the micrometre.
+        QCOMPARE(cell(rowOf("20", "6"), "SF1"), QStringLiteral("2.150"));
+        QCOMPARE(cell(rowOf("20", "6"), "d1"), QStringLiteral("120.000"));
+        QCOMPARE(model()->headerData(static_cast<int>(column("aw")), Qt::Horizontal).toString(),
+                 QStringLiteral("aw [mm]"));
+        QCOMPARE(model()->headerData(static_cast<int>(column("SigmaF1")), Qt::Horizontal).toString(),
+                 QStringLiteral("SigmaF1 [MPa]"));
+    }
+
+    // Each input of the picker with what it is, its unit and what it accepts.
+    void thePickerDescribesEachInput() {
+        auto* picker = qobject_cast<QComboBox*>(inputs()->cellWidget(1, 0));
+        QVERIFY(picker);
+        QCOMPARE(window()->inputSymbol(1), QStringLiteral("mn"));
+        QCOMPARE(picker->currentText(), QStringLiteral("mn – normal module [mm]: > 0"));
+        const int z2 = picker->findData(QStringLiteral("z2"));
+        QVERIFY(z2 >= 0);
+        QCOMPARE(picker->itemText(z2),
+                 QStringLiteral("z2 – number of teeth of the wheel: >= 4 (internal gearing: <= -4), whole"));
+        QCOMPARE(picker->findData(QStringLiteral("geometryOk")), -1); // a command varies nothing
+        picker->setCurrentIndex(z2);
+        QCOMPARE(inputs()->item(1, 1)->text(), QStringLiteral("40")); // the field's value, no ".0"
+    }
+
+    // The selected variant stays selected through a sort, wherever its row goes.
+    void theSelectionFollowsTheVariantThroughASort() {
+        runFourVariants();
+        const int row = rowOf("20", "4");
+        window()->resultsView()->selectRow(row);
+        const std::uint64_t variant = window()->table()->row(static_cast<std::size_t>(row)).index;
+        for (const char* name : {"d1", "SF1", "variant"}) {
+            window()->resultsView()->sortByColumn(static_cast<int>(column(name)), Qt::DescendingOrder);
+            const QModelIndexList selected = window()->resultsView()->selectionModel()->selectedRows();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(window()->table()->row(static_cast<std::size_t>(selected.front().row())).index, variant);
+        }
+    }
+
+    // F1 and the Help button open the window's page.
+    void helpOpensTheVariantsPage() {
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        QTest::keyClick(window(), Qt::Key_F1);
+        QVERIFY(f->windows->help()->isVisible());
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("/help/96.html")));
+        f->windows->help()->showContext(0);
+        QTest::mouseClick(window()->findChild<QPushButton*>(QStringLiteral("help")), Qt::LeftButton);
+        QVERIFY(f->windows->help()->currentPage().endsWith(QStringLiteral("/help/96.html")));
+        QVERIFY(f->windows->help()->browser()->toPlainText().contains(QStringLiteral("Varied inputs")));
+    }
+
+    // The plot takes the room the window gives it.
+    void thePlotGrowsWithTheWindow() {
+        runFourVariants();
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        window()->resize(1200, 800);
+        QTRY_COMPARE(window()->plotImage().size(), window()->plotLabel()->size());
+        const QSize before = window()->plotImage().size();
+        window()->resize(1500, 1000);
+        QTRY_VERIFY(window()->plotImage().width() > before.width() &&
+                    window()->plotImage().height() > before.height());
+        QCOMPARE(window()->plotImage().size(), window()->plotLabel()->size());
     }
 
     void aClickOnAHeaderSortsByThatColumn() {
         runFourVariants();
         window()->resultsView()->sortByColumn(static_cast<int>(column("d1")), Qt::DescendingOrder);
         // d1 = z1 mn: 120, 108, 80, 72.
-        QCOMPARE(cell(0, "d1"), QStringLiteral("120"));
-        QCOMPARE(cell(1, "d1"), QStringLiteral("108"));
-        QCOMPARE(cell(2, "d1"), QStringLiteral("80"));
-        QCOMPARE(cell(3, "d1"), QStringLiteral("72"));
+        QCOMPARE(cell(0, "d1"), QStringLiteral("120.000"));
+        QCOMPARE(cell(1, "d1"), QStringLiteral("108.000"));
+        QCOMPARE(cell(2, "d1"), QStringLiteral("80.000"));
+        QCOMPARE(cell(3, "d1"), QStringLiteral("72.000"));
     }
 
     void thePlotShowsPassingCirclesAndFailingCrossesAtTheirValues() {
