@@ -3,6 +3,7 @@
 
 #include <unordered_map>
 
+#include "base/shown_texts.h"
 #include "presentation/field_listing.h"
 #include "presentation/result_columns.h"
 #include "presentation/validity_texts.h"
@@ -94,9 +95,11 @@ std::vector<std::string> RunResults::validity() const {
     if (schematization()) return {};
     std::vector<std::string> texts = validityTexts(*g_);
     texts.resize(std::min(texts.size(), static_cast<std::size_t>(std::max(g_->validityWarnings, 0))));
-    for (std::string& text : texts)
+    for (std::string& text : texts) {
+        text = asShown(text);
         for (char& c : text)
             if (c == '\r') c = '\n';
+    }
     return texts;
 }
 

@@ -1,12 +1,13 @@
 // The user port of the Python module.
 #include "script_port.h"
+#include "base/shown_texts.h"
 
 namespace gearcap::python {
 
 namespace {
 
 std::string lines(std::string_view text) {
-    std::string out(text);
+    std::string out = asShown(text);
     for (char& c : out)
         if (c == '\r') c = '\n';
     return out;

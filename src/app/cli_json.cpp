@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "base/field_scalars.h"
+#include "base/shown_texts.h"
 #include "dialog_rules/case_form.h"
 #include "dialog_rules/field_description.h"
 #include "dialog_rules/field_registry.h"
@@ -42,7 +43,7 @@ json head(const GearPair& g, const RunReport& run) {
     if (run.results) {
         const std::vector<std::string> texts = validityTexts(g);
         for (std::size_t k = 0; k < texts.size() && k < static_cast<std::size_t>(g.validityWarnings); ++k)
-            validity.push_back(lines(texts[k]));
+            validity.push_back(lines(asShown(texts[k])));
     }
     object["validity"] = validity;
     if (!run.message.empty()) object["message"] = lines(run.message);

@@ -1,15 +1,16 @@
 // The user port of gearcap-cli.
 #include "app/cli_port.h"
 
+#include "base/shown_texts.h"
 #include <string>
 
 namespace gearcap {
 
 namespace {
 
-// One message per line; "\r" inside a message is a line break.
+// One message per line, corrected as shown texts are; "\r" inside a message is a line break.
 void writeText(std::ostream& out, std::string_view text) {
-    std::string lines(text);
+    std::string lines = asShown(text);
     for (char& c : lines)
         if (c == '\r') c = '\n';
     out << lines << '\n';
@@ -18,7 +19,7 @@ void writeText(std::ostream& out, std::string_view text) {
 } // namespace
 
 void CliPort::message(std::string_view text, Caption) {
-    messages_.emplace_back(text);
+    messages_.push_back(asShown(text));
     writeText(err_, text);
 }
 

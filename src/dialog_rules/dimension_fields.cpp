@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "base/shown_texts.h"
 #include "dialog_rules/dimensions_dialog_rules.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
@@ -25,8 +26,8 @@ const char* gearName(int gear) {
 }
 
 std::string doesNotFitMessage(int gear) {
-    return std::string("All does not fit to the ") + gearName(gear) + " root diameter df" +
-           std::to_string(gear) + ".";
+    return std::string(
+        shownText(gear == 1 ? ShownText::PinionBodyDoesNotFit : ShownText::WheelBodyDoesNotFit));
 }
 
 // The root diameter the body dimensions must fit into; the annulus's is negative.

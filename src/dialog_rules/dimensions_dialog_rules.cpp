@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/number_text.h"
+#include "base/shown_texts.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/dimensions.h"
 
@@ -59,11 +60,11 @@ FaceWidthTexts faceWidthTexts(const GearPair& g) {
 bool confirmDimensions(GearPair& g, UserPort& ui) {
     faceWidths(g);
     if (!g.fullPinion && bodyDoesNotFit(g, 1)) {
-        ui.message("All does not fit to the pinion root diameter df1, dimensions must be adjusted.");
+        ui.message(shownText(ShownText::PinionBodyDoesNotFitAdjust));
         return false;
     }
     if (!internalGearing(g) && !g.fullWheel && bodyDoesNotFit(g, 2)) {
-        ui.message("All does not fit to the wheel root diameter df2, dimensions must be adjusted.");
+        ui.message(shownText(ShownText::WheelBodyDoesNotFitAdjust));
         return false;
     }
     bool rimsPositive = true;

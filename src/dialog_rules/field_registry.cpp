@@ -1,6 +1,7 @@
 // The union of the dialogs' field tables.
 #include "dialog_rules/field_registry.h"
 
+#include "base/shown_texts.h"
 #include "dialog_rules/accuracy_fields.h"
 #include "dialog_rules/dimension_fields.h"
 #include "dialog_rules/geometry_fields.h"
@@ -22,10 +23,10 @@ const std::vector<DialogFields>& tables() {
     static const std::vector<DialogFields> all = {
         {"mainWindow", "Main window", mainWindowMethodFields()},
         {"geometry", "Gearing geometry", geometryFields()},
-        {"dimensions", "Input of gears dimensions and related  parameters", dimensionFields()},
-        {"accuracy", "Gears accur. grades and dev.", accuracyFields()},
+        {"dimensions", shownText(ShownText::DimensionsCaption), dimensionFields()},
+        {"accuracy", shownText(ShownText::AccuracyCaption), accuracyFields()},
         {"materials", "Input of material parameters", materialFields()},
-        {"KHbeta", "Determination of the factor KHß", KHbetaFields()},
+        {"KHbeta", shownText(ShownText::KHbetaCaption), KHbetaFields()},
         {"methodC", kMethodCCaption, methodCFields()},
         {"otherFactors", kOtherFactorsCaption, otherFactorsFields()},
         {"notch", kNotchWindowCaption, notchFields()},

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "base/gear_pair.h"
+#include "base/shown_texts.h"
 
 namespace gearcap {
 
-constexpr std::string_view kKinematicSchemeCaption = "Kinematic arrangement    (ČSN 01 4686 part 4, fig.1)";
+inline const std::string_view kKinematicSchemeCaption = shownText(ShownText::KinematicSchemeCaption);
 constexpr int kKinematicSchemeWidth = 370;
 constexpr int kKinematicSchemeHeight = 362;
 

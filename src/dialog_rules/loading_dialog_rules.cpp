@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/shown_texts.h"
 #include "dialog_rules/service_life_dialog_rules.h"
 #include "dialog_rules/spectrum_dialog_rules.h"
 #include "geometry/contact_ratios.h"
@@ -158,36 +159,30 @@ bool anyLevelNotPositive(const GearPair& g, const Levels<double, SpectrumOrder>&
 
 Accept checkOneLevel(const GearPair& g, UserPort& ui) {
     if (g.Ftjm == 0 && g.Tjm == 0)
-        return incomplete(ui, "Incomplet input - nominal torque moment (force) is  missing.",
-                          g.loadAsForce ? "Ftjm" : "Tjm");
+        return incomplete(ui, shownText(ShownText::NominalLoadMissing), g.loadAsForce ? "Ftjm" : "Tjm");
     if (g.NL[1] == 0 || g.NLh[1] == 0)
-        return incomplete(ui, "Incomplet input - pinion cycles (hours) are missing.",
-                          g.lifeInCycles ? "NL1" : "NL1h");
+        return incomplete(ui, shownText(ShownText::PinionLifeMissing), g.lifeInCycles ? "NL1" : "NL1h");
     if (g.NL[2] == 0 || g.NLh[2] == 0)
-        return incomplete(ui, "Incomplet input - wheel cycles (hours) are missing.",
-                          g.lifeInCycles ? "NL2" : "NL2h");
+        return incomplete(ui, shownText(ShownText::WheelLifeMissing), g.lifeInCycles ? "NL2" : "NL2h");
     return Accept::ok();
 }
 
 Accept checkSpectrum(const GearPair& g, UserPort& ui) {
     if (anyLevelNotPositive(g, g.spectrumY))
-        return incomplete(ui, "Some moments (forces) are missing.", "enterSpectrum");
+        return incomplete(ui, shownText(ShownText::SpectrumLoadsMissing), "enterSpectrum");
     if (haibach(g) && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
-        return incomplete(ui, "All the equivalent forces are not calculated - enter spectrum.",
-                          "enterSpectrum");
+        return incomplete(ui, shownText(ShownText::EquivalentForcesMissing), "enterSpectrum");
     if (haibach(g) && !g.loadAsForce && anyNotPositive(g.TFe, g.THe))
-        return incomplete(ui, "All the equivalent torque moments are not calculated - enter spectrum.",
-                          "enterSpectrum");
+        return incomplete(ui, shownText(ShownText::EquivalentTorquesMissing), "enterSpectrum");
     if (anyLevelNotPositive(g, g.spectrumX))
-        return incomplete(ui, "All cycles of the spectrum are not yet entered.", "enterSpectrum");
+        return incomplete(ui, shownText(ShownText::SpectrumCyclesMissing), "enterSpectrum");
     return Accept::ok();
 }
 
 Accept checkEquivalentLoads(const GearPair& g, UserPort& ui) {
     const bool missing = g.loadAsForce ? anyNotPositive(g.FtFe, g.FtHe) : anyNotPositive(g.TFe, g.THe);
     if (missing)
-        return incomplete(ui, "All forces of the spectrum are not yet entered.",
-                          g.loadAsForce ? "FtFe1" : "TFe1");
+        return incomplete(ui, shownText(ShownText::EquivalentLoadsMissing), g.loadAsForce ? "FtFe1" : "TFe1");
     return Accept::ok();
 }
 
@@ -267,7 +262,7 @@ Accept checkLoadingInputs(GearPair& g, UserPort& ui) {
 
 Accept acceptLoading(GearPair& g, UserPort& ui) {
     if (!g.lifeInCycles && std::fabs(g.NLh[1] - g.NLh[2]) > 0.001)
-        ui.message("Životnosti pastorku a kola v hodinách se většinou rovnají");
+        ui.message(shownText(ShownText::HoursOfBothGears));
     Accept checked = checkLoadingInputs(g, ui);
     if (!checked.accepted) return checked;
     runStages(g, ui, nominalForces);

@@ -236,7 +236,7 @@ constexpr ChoiceItem kSpectrumMethods[] = {
     {switchCode(SpectrumMethod::ApproximateMiner), "Equivalent load + Ka (ISO - eq. A2)"},
     {switchCode(SpectrumMethod::Miner), "Equivalent load and stress - Miner"},
     {switchCode(SpectrumMethod::Haibach), "Equivalent load and stress - Haibach"}};
-constexpr ChoiceItem kLoadForms[] = {{0, "Torque moment T"}, {1, "Tangent. force Ft"}};
+constexpr ChoiceItem kLoadForms[] = {{0, "Torque T"}, {1, "Tangential force Ft"}};
 constexpr ChoiceItem kLifeUnits[] = {{0, "Hours"}, {1, "Cycles"}};
 constexpr FieldDescription kForce{.unit = "N", .accepts = "> 0"};
 constexpr FieldDescription kTorque{.unit = "N·m", .accepts = "> 0"};

@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "base/field_rule.h"
+#include "base/shown_texts.h"
 
 namespace gearcap {
 
-constexpr std::string_view kMethodCCaption = "KHbeta_C  -  ISO 6336-1  pgs. 49-63";
+inline const std::string_view kMethodCCaption = shownText(ShownText::MethodCCaption);
 
 // The three approaches of the radio group, in their order.
 enum class MethodCApproach { PositionAndModification = 1, WellDesignedEndRelief = 2, AllDeformations = 3 };

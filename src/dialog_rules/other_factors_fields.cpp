@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "base/shown_texts.h"
 #include "dialog_rules/field_helpers.h"
 #include "dialog_rules/load_factor_range.h"
 
@@ -13,7 +14,7 @@ namespace gearcap {
 
 namespace {
 
-constexpr std::string_view kInvalid = "Neplatné zadání";
+const std::string_view kInvalid = shownText(ShownText::InvalidInput);
 constexpr Format kFactorFormat{5, 3};
 
 Accept refuse(UserPort& ui, std::string_view message) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "base/shown_texts.h"
 #include "base/validity_slots.h"
 #include "dialog_rules/loading_dialog_rules.h"
 #include "factors/level_factors.h"
@@ -67,7 +68,7 @@ Accept checkLevelOrder(const GearPair& g, UserPort& ui) {
     bool loadError = false;
     for (int i = 2; i <= levelCount(g); ++i) {
         if (g.cumulativeX && g.spectrumX[i] <= g.spectrumX[i - 1]) {
-            ui.message("Chybně zadané časové (cyklové) údaje.");
+            ui.message(shownText(ShownText::LevelTimesInvalid));
             return Accept::refusedFocus("spectrumX(1)");
         }
         // Only loads held as ratios 1/j rise; absolute loads fall whatever kind is chosen.
@@ -75,7 +76,7 @@ Accept checkLevelOrder(const GearPair& g, UserPort& ui) {
         const bool wrong =
             rising ? g.spectrumY[i] <= g.spectrumY[i - 1] : g.spectrumY[i] >= g.spectrumY[i - 1];
         if (wrong) {
-            ui.message("Chybně zadané silové údaje.");
+            ui.message(shownText(ShownText::LevelLoadsInvalid));
             loadError = true;
         }
     }
@@ -85,11 +86,11 @@ Accept checkLevelOrder(const GearPair& g, UserPort& ui) {
 Accept checkSpectrumInputs(const GearPair& g, UserPort& ui) {
     // A load or time below zero would pass a test for zero and give no stress; it counts as missing.
     if (anyTimeOrLoadNotPositive(g))
-        return refusal(ui, "Neúplné zadání - některé vstupy jsou nulové", "spectrumX(1)");
+        return refusal(ui, shownText(ShownText::LevelValuesZero), "spectrumX(1)");
     if (spectrumWideLayout(g) && factorCellsShownEmpty(g))
-        return refusal(ui, "Neúplné zadání - zadej nebo vypočti součinitele", "computeFactors");
+        return refusal(ui, shownText(ShownText::LevelFactorsMissing), "computeFactors");
     if (approximateMethod(g) && g.Ftjm == 0 && g.Tjm == 0)
-        return refusal(ui, "Neúplné zadání - chybí jmenovitý moment (síla)", g.loadAsForce ? "Ftjm" : "Tjm");
+        return refusal(ui, shownText(ShownText::NominalLoadMissing), g.loadAsForce ? "Ftjm" : "Tjm");
     return checkLevelOrder(g, ui);
 }
 

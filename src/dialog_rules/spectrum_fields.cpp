@@ -249,8 +249,8 @@ bool factorsOneInCase(const GearPair& g) {
 }
 
 constexpr ChoiceItem kAxisYItems[] = {
-    {1, "Absolutely"}, {2, "Rate  1/ j"}, {3, "Rate  j / 1"}, {4, "Rate j / min"}};
-constexpr ChoiceItem kAxisXItems[] = {{0, "Relatively"}, {1, "Absolutely"}};
+    {1, "Absolute values"}, {2, "Ratio 1 / j"}, {3, "Ratio j / 1"}, {4, "Ratio j / min"}};
+constexpr ChoiceItem kAxisXItems[] = {{0, "Per level"}, {1, "Cumulative"}};
 constexpr FieldDescription kReferenceForce{.unit = "N", .accepts = "> 0, for its ratio kind"};
 constexpr FieldDescription kReferenceTorque{.unit = "N·m", .accepts = "> 0, for its ratio kind"};
 

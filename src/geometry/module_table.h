@@ -1,6 +1,7 @@
 // The table of standard normal modules (ČSN 01 4608) shown by the module table window.
 #pragma once
 
+#include "base/shown_texts.h"
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,7 +9,7 @@
 
 namespace gearcap {
 
-constexpr std::string_view kModuleTableCaption = "Tablle of modules [mm]  by ČSN 01 4608";
+inline const std::string_view kModuleTableCaption = shownText(ShownText::ModuleTableCaption);
 constexpr std::string_view kModuleColumnHeading = "Row  1    Row  2";
 constexpr int kModuleColumnPairs = 4;
 

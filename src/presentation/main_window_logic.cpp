@@ -46,16 +46,16 @@ struct LoadFactorIndex {
     std::string_view equivalent;
 };
 constexpr std::array<LoadFactorIndex, 7> kLoadFactorIndices{{
-    {"KF", "F", "Fekv"},
-    {"KFalfa", "Fα", "Fα ekv"},
-    {"Kv", "V", "V ekv"},
-    {"KFbeta", "Fβ", "Fβ ekv"},
-    {"KH", "H", "H ekv"},
-    {"KHalfa", "Hα", "Hα ekv"},
-    {"KHbeta", "Hβ", "Hβ ekv"},
+    {"KF", "F", "Feq"},
+    {"KFalfa", "Fα", "Fα eq"},
+    {"Kv", "V", "V eq"},
+    {"KFbeta", "Fβ", "Fβ eq"},
+    {"KH", "H", "Heq"},
+    {"KHalfa", "Hα", "Hα eq"},
+    {"KHbeta", "Hβ", "Hβ eq"},
 }};
 
-// The stresses whose index takes "ekv" for an equivalent load: SigmaF1 ... SigmaHP2.
+// The stresses whose index takes "eq" for an equivalent load: SigmaF1 ... SigmaHP2.
 bool equivalentStress(std::string_view symbol) {
     static const std::array<std::string_view, 8> kStresses{"SigmaF1",  "SigmaF2",  "SigmaH1",  "SigmaH2",
                                                            "SigmaFP1", "SigmaFP2", "SigmaHP1", "SigmaHP2"};
@@ -168,7 +168,7 @@ ResultSymbol resultSymbol(LoadInput loadInputMethod, std::string_view symbol) {
         if (symbol.starts_with(spelled))
             drawn = {std::string(letter), std::string(symbol.substr(spelled.size()))};
     drawn.index = withGreekLetters(drawn.index);
-    if (!oneLevel && equivalentStress(symbol)) drawn.index += "ekv";
+    if (!oneLevel && equivalentStress(symbol)) drawn.index += "eq";
     return drawn;
 }
 

@@ -2,6 +2,7 @@
 #include "report/print_report.h"
 
 #include "base/program_version.h"
+#include "base/shown_texts.h"
 #include "presentation/tooth_form_picture.h"
 #include "presentation/validity_texts.h"
 #include "report/input_tables.h"
@@ -34,10 +35,10 @@ ReportSection validitySection(const GearPair& g) {
     ReportSection section{"Validity restrictions for the calculation by ISO 6336", 1, {}};
     const std::vector<std::string> texts = validityTexts(g);
     for (std::size_t k = 0; k < texts.size() && k < static_cast<std::size_t>(g.validityWarnings); ++k)
-        section.blocks.push_back(ReportParagraph{textCell(messageText(texts[k]))});
+        section.blocks.push_back(ReportParagraph{textCell(messageText(asShown(texts[k])))});
     if (section.blocks.empty())
         section.blocks.push_back(
-            ReportParagraph{textCell("Gears are error-free at the input according ISO 6336")});
+            ReportParagraph{textCell(asShown("Gears are error-free at the input according ISO 6336"))});
     return section;
 }
 

@@ -127,10 +127,10 @@ ReportSection schematizationResults(const GearPair& g) {
                   row("Equivalent load, contact", letter, prefix + "He", contact, 1, unit),
                   row("Application factor, bending", "K", "AF", g.KaFekv, 3, "-"),
                   row("Application factor, contact", "K", "AH", g.KaHekv, 3, "-")};
-    table.rows.push_back({textCell("Equivalent load cycles, bending"), symbolCell("N", "Fekv"),
+    table.rows.push_back({textCell("Equivalent load cycles, bending"), symbolCell("N", "Feq"),
                           cyclesCell(g.NaFekv[1], Ink::Pinion), cyclesCell(g.NaFekv[2], Ink::Wheel),
                           textCell("-")});
-    table.rows.push_back({textCell("Equivalent load cycles, contact"), symbolCell("N", "Hekv"),
+    table.rows.push_back({textCell("Equivalent load cycles, contact"), symbolCell("N", "Heq"),
                           cyclesCell(g.NaHekv[1], Ink::Pinion), cyclesCell(g.NaHekv[2], Ink::Wheel),
                           textCell("-")});
     return {"Schematization results", 1, {table}};

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/shown_texts.h"
 #include "factors/accuracy.h"
 #include "factors/level_factors.h"
 #include "factors/load_factor_validity.h"
@@ -42,9 +43,9 @@ int firstLevelNotPositive(const GearPair& g, const Levels<double, SpectrumOrder>
 void checkLoadsOfMethod(GearPair& g, UserPort& ui) {
     if (spectrumLoading(g)) {
         if (haibach(g) && g.loadAsForce && anyNotPositive(g.FtFe, g.FtHe))
-            return incomplete(g, ui, "All the equivalent forces are not counted - enter spectrum.");
+            return incomplete(g, ui, shownText(ShownText::EquivalentForcesMissing));
         if (haibach(g) && !g.loadAsForce && anyNotPositive(g.TFe, g.THe))
-            return incomplete(g, ui, "All the equivalent torque moments are not counted - enter spectrum.");
+            return incomplete(g, ui, shownText(ShownText::EquivalentTorquesMissing));
         if (firstLevelNotPositive(g, g.spectrumY) != 0)
             return incomplete(g, ui, "Not entered all the load inputs of the spectrum.");
         if (firstLevelNotPositive(g, g.spectrumX) != 0)
@@ -108,7 +109,8 @@ StageResult forcesAndContactRatios(Run& run) {
     run.parts.forget(PairPart::Stiffness);
     contactRatios(run);
     if (g.Epsilongama < 1)
-        return stopWith("Factor Epsilongama < 1. Change gears geometry.", Caption::None, DialogId::Geometry);
+        return stopWith(std::string(shownText(ShownText::TotalContactRatioBelowOne)), Caption::None,
+                        DialogId::Geometry);
     if (g.Epsilonalfan >= 2.5)
         run.log.message(
             "Factor Epsilonalfan >= 2.5 - calculation is invalid.\r        But it is possible to resume.");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "base/shown_texts.h"
 #include "geometry/contact_ratios.h"
 
 namespace gearcap {
@@ -47,15 +48,13 @@ StageResult confirmRatio(double ratio, double minimum, std::string (*question)(i
 // The rim checks that end the check at once: bore fit and a positive rim.
 StageResult rimsFit(GearPair& g) {
     if (!g.fullPinion && !boreFits(g, 1))
-        return stopForDimensions(
-            "All does not fit to the pinion root diameter df1, dimensions must be adjusted.");
+        return stopForDimensions(std::string(shownText(ShownText::PinionBodyDoesNotFitAdjust)));
     g.sRTooSmall[1] = g.sR[1] < g.sRmin[1];
-    if (g.sR[1] <= 0) return stopForDimensions("Negative size of sr1 must be changed.");
+    if (g.sR[1] <= 0) return stopForDimensions("The rim thickness sr1 is negative: change it.");
     if (!internalGearing(g) && !g.fullWheel && !boreFits(g, 2))
-        return stopForDimensions(
-            "All does not fit to the wheel root diameter df2, dimensions must be adjusted.");
+        return stopForDimensions(std::string(shownText(ShownText::WheelBodyDoesNotFitAdjust)));
     g.sRTooSmall[2] = g.sR[2] < g.sRmin[2];
-    if (g.sR[2] <= 0) return stopForDimensions("Negative size of sr2 must be changed.");
+    if (g.sR[2] <= 0) return stopForDimensions("The rim thickness sr2 is negative: change it.");
     return kGoOn;
 }
 

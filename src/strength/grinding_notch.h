@@ -7,12 +7,12 @@
 
 #include "base/field_rule.h"
 #include "base/gear_pair.h"
+#include "base/shown_texts.h"
 #include "base/user_port.h"
 
 namespace gearcap {
 
-constexpr std::string_view kNotchWindowCaption =
-    "Radius and maximum depth of grinding notch in the  tooth root";
+inline const std::string_view kNotchWindowCaption = shownText(ShownText::NotchCaption);
 
 // The window is opened for `gear` (1 or 2): its field and result start empty.
 void startNotchWindow(GearPair& g, int gear);

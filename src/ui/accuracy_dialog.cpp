@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/shown_texts.h"
 #include "dialog_rules/accuracy_fields.h"
 #include "dialog_rules/field_helpers.h"
 #include "factors/accuracy.h"
@@ -75,7 +76,8 @@ void addHeadings(QGridLayout* grid, const QString& unitNote) {
 } // namespace
 
 TPresnost_F::TPresnost_F(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Gears accur. grades and dev."), kAccuracyHelp, parent),
+    : GearDialog(windows, QString::fromUtf8(shownText(ShownText::AccuracyCaption).data()), kAccuracyHelp,
+                 parent),
       fields_(new FieldBinding(g(), ui(), this)) {
     setObjectName(QStringLiteral("TPresnost_F"));
     updateDeviations(g());

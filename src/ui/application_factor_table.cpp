@@ -1,6 +1,7 @@
 // The application factor table: guide values and examples of machines.
 #include "ui/application_factor_table.h"
 
+#include "base/shown_texts.h"
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -124,7 +125,8 @@ THelp_1::THelp_1(ProgramWindows& windows, QWidget* parent)
     left->addWidget(guideValues());
     left->addWidget(exampleTable(
         QStringLiteral("Examples for DRIVING machines\nwith various working characteristics"),
-        QStringLiteral("Pracovní\ncharakteristika"), QStringLiteral("Hnací stroj"), kDrivingMachines));
+        QString::fromUtf8(shownText(ShownText::ApplicationFactorWorking).data()),
+        QString::fromUtf8(shownText(ShownText::ApplicationFactorDriving).data()), kDrivingMachines));
     left->addStretch();
     auto* right = new QVBoxLayout;
     right->addWidget(exampleTable(

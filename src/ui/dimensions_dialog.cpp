@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "base/number_text.h"
+#include "base/shown_texts.h"
 #include "dialog_rules/dimension_fields.h"
 #include "dialog_rules/dimensions_dialog_rules.h"
 #include "dialog_rules/field_registry.h"
@@ -168,7 +169,7 @@ QWidget* TRozmery_F::buildStiffnessFields() {
     // The index of m follows the box's text without a gap, where the text's last blank was.
     auto* iso = new QHBoxLayout;
     iso->setSpacing(0);
-    QCheckBox* isoBox = addBox("isoMred", tr("ISO method for calcul. of  m"), 0);
+    QCheckBox* isoBox = addBox("isoMred", tr("Reduced mass m by ISO"), 0);
     isoBox->setFixedWidth(checkBoxTextEnd(isoBox));
     iso->addWidget(isoBox);
     QLabel* index = indexedLabel(QStringLiteral("<sub>red</sub>"));
@@ -204,8 +205,8 @@ QWidget* TRozmery_F::buildHints() {
     rimMinimum_ = add({});
     for (int gear : {1, 2})
         rootDiameter_[gear] = add({});
-    impossiblePinion_ = add(tr("Impossible pinion's dimens."));
-    impossibleWheel_ = add(tr("Impossible wheel's dimens."));
+    impossiblePinion_ = add(QString::fromUtf8(shownText(ShownText::ImpossiblePinionDimensions).data()));
+    impossibleWheel_ = add(QString::fromUtf8(shownText(ShownText::ImpossibleWheelDimensions).data()));
     for (int gear : {1, 2})
         rimInsufficient_[gear] = add(QStringLiteral("s<sub>r%1</sub>  is insufficient").arg(gear));
     gearsOut_ = add(tr("Gears are out"));

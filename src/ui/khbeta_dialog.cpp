@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/shown_texts.h"
 #include "dialog_rules/field_helpers.h"
 #include "dialog_rules/khbeta_fields.h"
 #include "ui/field_binding.h"
@@ -24,12 +25,12 @@ constexpr int kKHbetaHelp = 71;
 } // namespace
 
 TKHbeta_F::TKHbeta_F(ProgramWindows& windows, QWidget* parent)
-    : GearDialog(windows, QStringLiteral("Determination of the factor KHß"), kKHbetaHelp, parent),
+    : GearDialog(windows, QString::fromUtf8(shownText(ShownText::KHbetaCaption).data()), kKHbetaHelp, parent),
       fields_(new FieldBinding(g(), ui(), this)) {
     setObjectName(QStringLiteral("TKHbeta_F"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    auto* group = new QGroupBox(QStringLiteral("Determination of the factor KHß"));
+    auto* group = new QGroupBox(QString::fromUtf8(shownText(ShownText::KHbetaCaption).data()));
     auto* grid = new QGridLayout(group);
 
     grid->addWidget(addBox("methodCBox", kMethodCBoxCaption), 0, 0, 1, 2);

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "base/number_text.h"
+#include "base/shown_texts.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/loading_dialog_rules.h"
 #include "dialog_rules/loading_fields.h"
@@ -143,7 +144,7 @@ QWidget* TZatizeni_F::buildMethods() {
 
     methodBoxes_ = new QGroupBox;
     auto* boxes = new QVBoxLayout(methodBoxes_);
-    calculatingCaption_ = new QLabel(tr("It is calculating"));
+    calculatingCaption_ = new QLabel(QString::fromUtf8(shownText(ShownText::CalculatedBy).data()));
     keepPlaceWhenHidden(calculatingCaption_);
     boxes->addWidget(calculatingCaption_);
     // Four check boxes that act as one choice.
@@ -384,10 +385,9 @@ void TZatizeni_F::showState() {
                                                           : QStringLiteral("K<sub>A</sub>"));
 
     const bool spectrum = method == LoadInput::Spectrum;
-    forceButton_->setText(spectrum                              ? QStringLiteral("Tangential forces Ft ")
-                          : method == LoadInput::EquivalentLoad ? QStringLiteral("Tangent. force  Ft")
-                                                                : QStringLiteral("Tangent. force Ft"));
-    torqueButton_->setText(spectrum ? QStringLiteral("Torque moments T") : QStringLiteral("Torque moment T"));
+    forceButton_->setText(spectrum ? QStringLiteral("Tangential forces Ft")
+                                   : QStringLiteral("Tangential force Ft"));
+    torqueButton_->setText(spectrum ? QStringLiteral("Torques T") : QStringLiteral("Torque T"));
 
     equivalentLoads_->setVisible(method == LoadInput::EquivalentLoad);
     for (int row = 0; row < static_cast<int>(kCases.size()); ++row) {
@@ -425,7 +425,7 @@ void TZatizeni_F::showResults() {
         QColor colour = gearColour(gear);
         if (stresses) {
             const double sigma = (line.bending ? g.SigmaFekv : g.SigmaHekv)[gear];
-            resultSymbols_[row][1]->setText(QStringLiteral("σ<sub>%1%2ekv</sub> =").arg(kind).arg(gear));
+            resultSymbols_[row][1]->setText(QStringLiteral("σ<sub>%1%2eq</sub> =").arg(kind).arg(gear));
             value = sigma == 0 ? QStringLiteral("0") : qText(fixed(sigma, 1, 1));
             if (g.destructionCount[cases[row]] != 0) {
                 value += QStringLiteral(" *");

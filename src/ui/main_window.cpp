@@ -22,6 +22,7 @@
 #include <tuple>
 
 #include "base/number_text.h"
+#include "base/shown_texts.h"
 #include "dialog_rules/field_registry.h"
 #include "factors/accuracy.h"
 #include "files/input_watch.h"
@@ -236,7 +237,7 @@ QWidget* TForm1::buildCommands() {
     materials_ = command(tr("Materials"), "materials");
     dimensions_ = command(tr("Dimensions"), "dimensions");
     accuracy_ = command(tr("Accuracy"), "accuracy");
-    khbeta_ = command(QStringLiteral("KHß"), "khbeta");
+    khbeta_ = command(QString::fromUtf8(shownText(ShownText::KHbetaCommand).data()), "khbeta");
     otherFactors_ = command(tr("Other factors"), "otherFactors");
     load_ = command(tr("Load"), "load");
     serviceLife_ = command(tr("Service life"), "serviceLife");

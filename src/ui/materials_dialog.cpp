@@ -73,7 +73,7 @@ constexpr std::array<FieldLine, 9> kCourseLines{{
     {"q<sub>F%1</sub>", "qF#"},
     {"q<sub>H_%1</sub> Haibach", "qH_#"},
     {"q<sub>F_%1</sub> Haibach", "qF_#"},
-    {"Rem.", "materialDesignation#"},
+    {"Designation", "materialDesignation#"},
 }};
 
 // The controls that are shown only where the material needs them (the others are disabled).

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "base/shown_texts.h"
 #include "ui/confirmation_dialog.h"
 #include "ui/gear_dialog.h"
 #include "ui/main_window.h"
@@ -33,7 +34,7 @@ QMessageBox::Icon iconOf(Caption caption) {
 
 // A core text as the box shows it: "\r" is a line break.
 QString boxText(std::string_view text) {
-    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString lines = QString::fromStdString(asShown(text));
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }

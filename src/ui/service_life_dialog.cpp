@@ -215,7 +215,7 @@ QWidget* TZivotnost_F::buildInputs() {
 
     auto* loading = new QGroupBox(QStringLiteral(" Loading "));
     auto* grid = new QGridLayout(loading);
-    grid->addWidget(indexedLabel(QStringLiteral("n<sub>1ekv</sub>")), 0, 0);
+    grid->addWidget(indexedLabel(QStringLiteral("n<sub>1eq</sub>")), 0, 0);
     grid->addWidget(addEdit("n1ekv", 1), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("[rev/min]")), 0, 2);
     grid->addWidget(indexedLabel(QStringLiteral("R<sub>1</sub>")), 1, 0);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "base/gear_symbol.h"
+#include "base/shown_texts.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/loading_dialog_rules.h"
 #include "dialog_rules/loading_fields.h"
@@ -142,7 +143,7 @@ QWidget* TSpektrum_F::buildLevels() {
     setTextColour(group, kPinionColour);
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(2);
-    auto* note = indexedLabel(QStringLiteral("(Fact. K<sub>Fβ</sub> is fuction of K<sub>Hβ</sub>)"));
+    auto* note = indexedLabel(QString::fromUtf8(shownText(ShownText::FactorKFbetaFollows).data()));
     grid->addWidget(note, 0, 3, 1, 4, Qt::AlignHCenter);
     wideColumns_.push_back(note);
     grid->addWidget(new QLabel(tr("Level")), 1, 0);
@@ -155,7 +156,7 @@ QWidget* TSpektrum_F::buildLevels() {
         grid->addWidget(heading, 1, 3 + f, Qt::AlignHCenter);
         wideColumns_.push_back(heading);
     }
-    QLabel* speedHeading = indexedLabel(QStringLiteral("n<sub>1</sub> [ot-min]"));
+    QLabel* speedHeading = indexedLabel(QStringLiteral("n<sub>1</sub> [rev/min]"));
     grid->addWidget(speedHeading, 1, 7, Qt::AlignHCenter);
     wideColumns_.push_back(speedHeading);
 
@@ -199,16 +200,17 @@ QWidget* TSpektrum_F::buildAxes() {
 
     auto* axisY = new QGroupBox(QStringLiteral("Axis  y  "));
     auto* yColumn = new QVBoxLayout(axisY);
-    radios(yColumn, "loadAsForce", {{1, "Tangent. forces"}, {0, "Torque moments"}});
+    radios(yColumn, "loadAsForce", {{1, "Tangential forces"}, {0, "Torques"}});
     yColumn->addSpacing(8);
-    radios(yColumn, "axisY", {{1, "Absolutely"}, {2, "Rate  1/ j"}, {3, "Rate  j / 1"}, {4, "Rate j / min"}});
+    radios(yColumn, "axisY",
+           {{1, "Absolute values"}, {2, "Ratio 1 / j"}, {3, "Ratio j / 1"}, {4, "Ratio j / min"}});
     row->addWidget(axisY);
 
     auto* axisX = new QGroupBox(QStringLiteral("Axis  x  "));
     auto* xColumn = new QVBoxLayout(axisX);
     radios(xColumn, "lifeInCycles", {{1, "Cycles"}, {0, "Hours"}});
     xColumn->addSpacing(8);
-    radios(xColumn, "cumulativeX", {{1, "Absolutely"}, {0, "Relatively"}});
+    radios(xColumn, "cumulativeX", {{1, "Cumulative"}, {0, "Per level"}});
     xColumn->addStretch();
     row->addWidget(axisX);
     return box;
@@ -241,7 +243,7 @@ QWidget* TSpektrum_F::buildButtons() {
     auto* box = new QWidget;
     auto* buttons = new QHBoxLayout(box);
     buttons->setContentsMargins(0, 0, 0, 0);
-    ok_ = new QPushButton(tr("O&k"));
+    ok_ = new QPushButton(tr("&Ok"));
     auto* help = new QPushButton(tr("&Help"));
     cancel_ = makeCancelButton();
     reset_ = new QPushButton(tr("Reset"));

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "base/shown_texts.h"
 #include "ui/result_style.h"
 
 namespace gearcap::ui {
@@ -17,9 +18,9 @@ constexpr int kValidityHelp = 94;
 constexpr int kPanelWidth = 640;
 constexpr int kMaxVisiblePanel = 560;
 
-// A core text as a label shows it: "\r" is a line break.
+// A core text as a label shows it: corrected as shown texts are, "\r" a line break.
 QString lines(const std::string& text) {
-    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return QString::fromStdString(asShown(text)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 } // namespace

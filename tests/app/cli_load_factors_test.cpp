@@ -76,7 +76,7 @@ TEST(CliLoadFactors, TheRunComputesTheFactorsOfTheDefaultPair) {
 TEST(CliLoadFactors, ANegativeFactorIsRefusedWithItsMessage) {
     const CliRun run = runCli({"--set", "YF1=-1"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.errHas("Neplatn")) << run.err;
+    EXPECT_TRUE(run.errHas("Invalid input")) << run.err;
 }
 
 } // namespace

@@ -20,13 +20,13 @@ TEST(Cli, ValidRunPrintsTheRaisedValidityRestrictions) {
               "Pitch line velocity for calculation of Kv is small - calculation of Kv by ISO-B is invalid.\n"
               "Value (v * z1)/100*sqrt(u * u/(1+u * u)) = 0.749 is smaller than 3.\n"
               "Enter factor Kv directly (window Other factors), or use method ISO-C.\n"
-              "See  ISO 6336/1 page 27.\n" +
+              "See ISO 6336/1 page 27.\n" +
                   std::string(40, '_') + "\n");
 
     const CliRun fast = runCli({"--set", "n1=6000", "--set", "Alfan=27"});
     ASSERT_EQ(fast.status, 0) << fast.err;
-    EXPECT_TRUE(fast.errHas("[validity restrictions: 1]\nNormal working pressure angle Alfawn > 25°(< 15°) - "
-                            "Alfawn = 27.000°\n"))
+    EXPECT_TRUE(fast.errHas("[validity restrictions: 1]\nNormal working pressure angle αwn > 25°(< 15°) - "
+                            "αwn = 27.000°\n"))
         << fast.err;
 }
 

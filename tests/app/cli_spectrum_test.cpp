@@ -126,13 +126,14 @@ TEST_P(CliSpectrumRefusal, ExitsTwoWithTheDialogsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     CliSpectrum, CliSpectrumRefusal,
-    ::testing::Values(RefusedCase{"LevelCount", {"p=21"}, "Number of load levels choose from 2 to 20"},
-                      RefusedCase{"LoadCell", {"spectrumY(2)=-1"}, "Invalid input"},
-                      RefusedCase{"FactorCell", {"Kv(1)=0.95"}, "Invalid input"},
-                      RefusedCase{"EmptyFactorCells", {}, "Neúplné zadání - zadej nebo vypočti součinitele"},
-                      RefusedCase{"TimesOutOfOrder",
-                                  {"factorsOne=1", "spectrumX(3)=5e5"},
-                                  "Chybně zadané časové (cyklové) údaje."}),
+    ::testing::Values(
+        RefusedCase{"LevelCount", {"p=21"}, "Number of load levels choose from 2 to 20"},
+        RefusedCase{"LoadCell", {"spectrumY(2)=-1"}, "Invalid input"},
+        RefusedCase{"FactorCell", {"Kv(1)=0.95"}, "Invalid input"},
+        RefusedCase{"EmptyFactorCells", {}, "Incomplete input: enter or compute the factors of the levels."},
+        RefusedCase{"TimesOutOfOrder",
+                    {"factorsOne=1", "spectrumX(3)=5e5"},
+                    "Invalid cycles (hours) of the levels."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

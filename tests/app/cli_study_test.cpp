@@ -120,7 +120,7 @@ TEST(CliStudy, StoppedAndRefusedVariantsKeepTheirMessageInTheirRow) {
     const std::vector<Row> rows = csvRows(run.out);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].at("state"), "stopped");
-    EXPECT_EQ(rows[0].at("message"), "Factor Epsilongama < 1. Change gears geometry.");
+    EXPECT_EQ(rows[0].at("message"), "The total contact ratio εγ is below 1. Change the gear geometry.");
     EXPECT_EQ(rows[0].at("SF1"), "");
     EXPECT_EQ(rows[1].at("state"), "valid");
     EXPECT_EQ(rows[1].at("message"), "");

@@ -107,7 +107,8 @@ TEST(Cli, ValidRunPrintsBothResultColumnsAndExitsZero) {
 TEST(Cli, StoppedRunPrintsNoResultsAndExitsOne) {
     const CliRun run = runCli({"--set", "da1=84", "--set", "da2=164"}); // Epsilonalfa below 1
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Factor Epsilongama < 1. Change gears geometry.\n[dialog Geometry]\n");
+    EXPECT_EQ(run.err,
+              "The total contact ratio εγ is below 1. Change the gear geometry.\n[dialog Geometry]\n");
     EXPECT_TRUE(run.out.empty());
 }
 
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Module 40: ht1 = 2.25 * 40 = 90 mm, so sr1 / ht1 = 35 / 90 asks Resume or New entry.
-const char* const kSr1Question = "Calculation by ISO is invalid - size of sr1 in insufficient.\n";
+const char* const kSr1Question = "Calculation by ISO is invalid - the rim thickness sr1 is insufficient.\n";
 
 TEST(Cli, AnswerNewIsTheDefaultAndStopsTheRun) {
     for (const std::vector<std::string>& arguments :
@@ -296,7 +297,8 @@ TEST(Cli, FractionalToothNumberIsRefused) {
     const Case cases[] = {
         {{"--set", "z1=23.5"}, "The number of teeth of the pinion z1 must be a whole number\n"},
         {{"--set", "z2=79.2"}, "The number of teeth of the wheel z2 must be a whole number\n"},
-        {{"--internal", "--set", "z0=24.5"}, "Teeth number for the Fellow cutter must be a whole number\n"},
+        {{"--internal", "--set", "z0=24.5"},
+         "Teeth number for the pinion-type cutter must be a whole number\n"},
         {{"--set", "zW1=3.5"}, "Invalid input - number of measured teeth must be a whole number\n"},
         {{"--set", "zW2=2.01"}, "Invalid input - number of measured teeth must be a whole number\n"},
     };

@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"zeroRim", "sR1", "0", "Invalid input", [](const GearPair& g) { return g.sR[1]; }, 0},
         RefusalCase{"negativeHubWall", "sd1", "-1", "Invalid input", sd1, -1},
         RefusalCase{"pinionHubWallTooThick", "sd1", "0.5",
-                    "All does not fit to the pinion root diameter df1.", sd1, 0.5},
-        RefusalCase{"wheelHubWallTooThick", "sd2", "21", "All does not fit to the wheel root diameter df2.",
-                    sd2, 21},
+                    "Bore, hub and rim do not fit into the root diameter df1 of the pinion.", sd1, 0.5},
+        RefusalCase{"wheelHubWallTooThick", "sd2", "21",
+                    "Bore, hub and rim do not fit into the root diameter df2 of the wheel.", sd2, 21},
         RefusalCase{"pinionBoreAtTheRoot", "dh1", "70",
                     "Shaft diameter dh1 is greater than the pinion root diameter df1.", dh1, 70},
         RefusalCase{"wheelBoreBeyondTheRoot", "dh2", "151",
@@ -132,8 +132,9 @@ TEST(DimensionFields, ABoreWithoutHubWallTakesTheRestOfTheRim) {
     g.sd[2] = 20;
     EXPECT_TRUE(enter(g, ui, "dh2", "60").accepted);
     EXPECT_EQ(g.sR[2], 50);
-    EXPECT_EQ(ui.messageTexts(),
-              std::vector<std::string>{"All does not fit to the wheel root diameter df2."});
+    EXPECT_EQ(
+        ui.messageTexts(),
+        std::vector<std::string>{"Bore, hub and rim do not fit into the root diameter df2 of the wheel."});
 }
 
 TEST(DimensionFields, TheInertiaFieldsIgnoreTheirPlaceholder) {
@@ -345,19 +346,21 @@ TEST_P(DimensionOkRefusalTest, KeepsTheDialogOpen) {
 INSTANTIATE_TEST_SUITE_P(
     Checks, DimensionOkRefusalTest,
     ::testing::Values(
-        OkCase{"pinionBodyDoesNotFit",
-               [](GearPair& g) {
-                   g.fullPinion = false;
-                   g.sR[1] = 20;
-                   g.sd[1] = 10;
-                   g.dh[1] = 10.2; // 70 - 2 (20 + 10) + 0.1 < 10.2
-               },
-               {"All does not fit to the pinion root diameter df1, dimensions must be adjusted."},
-               true},
-        OkCase{"wheelBodyDoesNotFit",
-               [](GearPair& g) { g.dh[2] = 41; },
-               {"All does not fit to the wheel root diameter df2, dimensions must be adjusted."},
-               true},
+        OkCase{
+            "pinionBodyDoesNotFit",
+            [](GearPair& g) {
+                g.fullPinion = false;
+                g.sR[1] = 20;
+                g.sd[1] = 10;
+                g.dh[1] = 10.2; // 70 - 2 (20 + 10) + 0.1 < 10.2
+            },
+            {"Bore, hub and rim do not fit into the root diameter df1 of the pinion: adjust the dimensions."},
+            true},
+        OkCase{
+            "wheelBodyDoesNotFit",
+            [](GearPair& g) { g.dh[2] = 41; },
+            {"Bore, hub and rim do not fit into the root diameter df2 of the wheel: adjust the dimensions."},
+            true},
         OkCase{"bothRimsNegative",
                [](GearPair& g) {
                    g.sR[1] = 0;

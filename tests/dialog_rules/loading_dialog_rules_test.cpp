@@ -451,22 +451,23 @@ void oneDirectForceMissing(GearPair& g) {
 
 const IncompleteCase kIncomplete[] = {
     {"NominalLoad", LoadInput::OneLevel, noNominalLoad,
-     "Incomplet input - nominal torque moment (force) is  missing.", "Tjm"},
+     "Incomplete input: the nominal torque (force) is missing.", "Tjm"},
     {"PinionCycles", LoadInput::OneLevel, noPinionCycles,
-     "Incomplet input - pinion cycles (hours) are missing.", "NL1"},
-    {"WheelHours", LoadInput::OneLevel, noWheelHours, "Incomplet input - wheel cycles (hours) are missing.",
-     "NL2h"},
-    {"LevelLoad", LoadInput::Spectrum, noLevelLoad, "Some moments (forces) are missing.", "enterSpectrum"},
+     "Incomplete input: the life of the pinion in cycles (hours) is missing.", "NL1"},
+    {"WheelHours", LoadInput::OneLevel, noWheelHours,
+     "Incomplete input: the life of the wheel in cycles (hours) is missing.", "NL2h"},
+    {"LevelLoad", LoadInput::Spectrum, noLevelLoad,
+     "Incomplete input: some torques (forces) of the spectrum are missing.", "enterSpectrum"},
     {"EquivalentForces", LoadInput::Spectrum, noEquivalentForce,
-     "All the equivalent forces are not calculated - enter spectrum.", "enterSpectrum"},
+     "Not every equivalent force is calculated yet: enter the spectrum.", "enterSpectrum"},
     {"EquivalentTorques", LoadInput::Spectrum, noEquivalentTorque,
-     "All the equivalent torque moments are not calculated - enter spectrum.", "enterSpectrum"},
-    {"LevelCycles", LoadInput::Spectrum, noLevelCycles, "All cycles of the spectrum are not yet entered.",
-     "enterSpectrum"},
+     "Not every equivalent torque is calculated yet: enter the spectrum.", "enterSpectrum"},
+    {"LevelCycles", LoadInput::Spectrum, noLevelCycles,
+     "Not every cycle number of the spectrum is entered yet.", "enterSpectrum"},
     {"DirectEquivalentLoad", LoadInput::EquivalentLoad, oneDirectLoadMissing,
-     "All forces of the spectrum are not yet entered.", "TFe1"},
+     "Not every equivalent load is entered yet.", "TFe1"},
     {"DirectEquivalentForce", LoadInput::EquivalentLoad, oneDirectForceMissing,
-     "All forces of the spectrum are not yet entered.", "FtFe1"},
+     "Not every equivalent load is entered yet.", "FtFe1"},
 };
 
 class IncompleteLoading : public LoadingData, public ::testing::WithParamInterface<IncompleteCase> {};
@@ -503,7 +504,7 @@ TEST_F(LoadingData, HoursOfPinionAndWheelThatDifferGiveANoteAndStillClose) {
     EXPECT_TRUE(ui.messages.empty());
     g.NLh[2] = 1001;
     EXPECT_TRUE(enter(g, ui, "loadingOk", "1").accepted);
-    EXPECT_EQ(ui.messageTexts(), just("Životnosti pastorku a kola v hodinách se většinou rovnají"));
+    EXPECT_EQ(ui.messageTexts(), just("The lives of the pinion and the wheel in hours are usually equal."));
 }
 
 struct HelpCase {
@@ -583,7 +584,8 @@ TEST_F(LoadingData, DrawNeedsCompleteInputs) {
     const Accept drawn = drawLoading(g, ui);
     EXPECT_FALSE(drawn.accepted);
     EXPECT_EQ(drawn.focus, "NL2");
-    EXPECT_EQ(ui.messageTexts(), just("Incomplet input - wheel cycles (hours) are missing."));
+    EXPECT_EQ(ui.messageTexts(),
+              just("Incomplete input: the life of the wheel in cycles (hours) is missing."));
 }
 
 TEST_F(LoadingData, DrawIsEnabledByEnterSpectrumAndEndsWithOneLevel) {

@@ -41,7 +41,7 @@ TEST(OtherFactorsFields, FactorEnteredOrReturnedToItsComputedValue) {
 TEST(OtherFactorsFields, NegativeOrNonNumericFactorIsRefused) {
     for (const char* symbol : {"YS2", "ZB", "KFalfa", "otherKHbeta", "Kv", "tg1", "Rog2", "nu"}) {
         for (auto [text, message] :
-             {std::pair{"-0.5", "Neplatné zadání"}, {"x", "Invalid input: \"x\" is not a number"}}) {
+             {std::pair{"-0.5", "Invalid input"}, {"x", "Invalid input: \"x\" is not a number"}}) {
             GearPair g = defaultPair();
             RecordingPort ui;
             EXPECT_FALSE(enter(g, ui, symbol, text).accepted) << symbol << " " << text;

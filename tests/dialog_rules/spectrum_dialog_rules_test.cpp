@@ -151,7 +151,7 @@ TEST_F(SpectrumDialog, RatioToTheFirstLevelAndBack) {
     EXPECT_DOUBLE_EQ(g.Ftmax, 100000);
     EXPECT_FALSE(loadCellEnabled(g, 1));
     EXPECT_TRUE(loadCellEnabled(g, 2));
-    EXPECT_FALSE(axisYChoiceEnabled(g, AxisY::MaxJ)); // a ratio is left through "Absolutely" only
+    EXPECT_FALSE(axisYChoiceEnabled(g, AxisY::MaxJ)); // a ratio is left through "Absolute values" only
     EXPECT_EQ(loadHeading(g).index, "Tj/T1");
     ASSERT_TRUE(enter(g, ui, "spectrumOk", "1").accepted) << ::testing::PrintToString(ui.messageTexts());
     EXPECT_EQ(g.spectrumY[1], 4000);
@@ -274,7 +274,7 @@ TEST_F(SpectrumDialog, CumulativeTimesOutOfOrderStopTheOk) {
     const Accept result = enter(g, ui, "spectrumOk", "1");
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(result.focus, "spectrumX(1)");
-    EXPECT_EQ(ui.messageTexts(), Texts{"Chybně zadané časové (cyklové) údaje."});
+    EXPECT_EQ(ui.messageTexts(), Texts{"Invalid cycles (hours) of the levels."});
     EXPECT_TRUE(g.spectrumDialogOpen);
 }
 
@@ -317,7 +317,7 @@ TEST_F(SpectrumDialog, LoadsOutOfOrderGiveOneMessageForEachLevel) {
     const Accept result = enter(g, ui, "spectrumOk", "1");
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(result.focus, "spectrumY(1)");
-    EXPECT_EQ(ui.messageTexts(), (Texts{"Chybně zadané silové údaje.", "Chybně zadané silové údaje."}));
+    EXPECT_EQ(ui.messageTexts(), (Texts{"Invalid loads of the levels.", "Invalid loads of the levels."}));
 }
 
 // "O&k" without the dialog opened (gearcap-cli) sees absolute loads, which fall for every kind.
@@ -341,7 +341,7 @@ TEST_F(SpectrumDialog, RefusedCellValueIsStoredAsTyped) {
     ui.clear();
     // "O&k" then finds the level missing.
     EXPECT_FALSE(enter(g, ui, "spectrumOk", "1").accepted);
-    EXPECT_EQ(ui.messageTexts(), Texts{"Neúplné zadání - některé vstupy jsou nulové"});
+    EXPECT_EQ(ui.messageTexts(), Texts{"Incomplete input: some values are zero."});
 }
 
 TEST_F(SpectrumDialog, CellsBeyondTheLevelCountTakeNothing) {
@@ -359,7 +359,7 @@ TEST_F(SpectrumDialog, ApproximateMethodNeedsTheNominalLoad) {
     const Accept result = enter(g, ui, "spectrumOk", "1");
     EXPECT_FALSE(result.accepted);
     EXPECT_EQ(result.focus, "Tjm");
-    EXPECT_EQ(ui.messageTexts(), Texts{"Neúplné zadání - chybí jmenovitý moment (síla)"});
+    EXPECT_EQ(ui.messageTexts(), Texts{"Incomplete input: the nominal torque (force) is missing."});
 }
 
 TEST_F(SpectrumDialog, PreciseMethodNeedsItsLevelFactors) {
@@ -370,7 +370,7 @@ TEST_F(SpectrumDialog, PreciseMethodNeedsItsLevelFactors) {
         const Accept result = enter(g, ui, "spectrumOk", "1");
         EXPECT_FALSE(result.accepted);
         EXPECT_EQ(result.focus, "computeFactors");
-        EXPECT_EQ(ui.messageTexts(), Texts{"Neúplné zadání - zadej nebo vypočti součinitele"});
+        EXPECT_EQ(ui.messageTexts(), Texts{"Incomplete input: enter or compute the factors of the levels."});
         EXPECT_EQ(shown(g, "KHbeta(1)"), "");
     }
 }

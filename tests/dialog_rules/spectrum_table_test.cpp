@@ -106,7 +106,7 @@ std::vector<std::string> cellsOf(const std::vector<CaseLine>& lines, const std::
 }
 
 // Rising loads with cumulative counts: the counts of each level are taken apart, sorted with their
-// loads and summed up again by the dialog's "Absolutely".
+// loads and summed up again by the dialog's "Absolute values".
 TEST(SpectrumTableLines, SortByFallingLoadKeepingEachLevelsCountAndLine) {
     std::string error;
     const auto table =

@@ -528,7 +528,7 @@ const RuleRefusalCase kRuleRefusals[] = {
          g.directZB = true;
          g.ZB = -6.1e-10;
      },
-     -6.1e-10, "ZB", "Neplatné zadání"},
+     -6.1e-10, "ZB", "Invalid input"},
     {"ApplicationFactorBelowOne", [](GearPair& g) { g.KA = 0.5; }, 0.5, "KA",
      "Invalid input, factor KA must be >=1"},
     {"StressRatioBeyondItsRange", [](GearPair& g) { g.R[2] = -1.5; }, -1.5, "R2",

@@ -34,13 +34,13 @@ const InputCase kInputCases[] = {
          g.FtHe[2] = 0;
          g.spectrumY[2] = 0; // not reached: the check stops
      },
-     {"All the equivalent forces are not counted - enter spectrum."}},
+     {"Not every equivalent force is calculated yet: enter the spectrum."}},
     {"HaibachTorquesMissingOne",
      [](GearPair& g) {
          spectrumWithEquivalentLoads(g);
          g.TFe[1] = -5;
      },
-     {"All the equivalent torque moments are not counted - enter spectrum."}},
+     {"Not every equivalent torque is calculated yet: enter the spectrum."}},
     {"MinerNeedsNoEquivalentLoads",
      [](GearPair& g) {
          g.loadInputMethod = LoadInput::Spectrum;
@@ -171,7 +171,8 @@ TEST(RunCalculation, TotalContactRatioBelowOneStopsAndOpensTheGeometry) {
     g.daEffective = g.da;
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Stopped);
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Factor Epsilongama < 1. Change gears geometry."});
+    EXPECT_EQ(ui.messageTexts(),
+              std::vector<std::string>{"The total contact ratio εγ is below 1. Change the gear geometry."});
     ASSERT_EQ(ui.dialogs.size(), 1u);
     EXPECT_EQ(ui.dialogs[0].dialog, DialogId::Geometry);
     EXPECT_FALSE(g.calculationValid);
@@ -195,7 +196,7 @@ TEST(RunCalculation, FailedRimCheckStopsBeforeAnyForce) {
     g.sR[2] = 0;
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Stopped);
-    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"Negative size of sr2 must be changed."});
+    EXPECT_EQ(ui.messageTexts(), std::vector<std::string>{"The rim thickness sr2 is negative: change it."});
     EXPECT_EQ(g.FtF, 0);
 }
 

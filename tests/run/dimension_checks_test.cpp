@@ -37,11 +37,12 @@ const StopCase kStops[] = {
          g.sd[1] = 5;
          g.dh[1] = 40.2; // 70 - 30 + 0.1 = 40.1
      },
-     "All does not fit to the pinion root diameter df1, dimensions must be adjusted."},
-    {"PinionRimNotPositive", [](GearPair& g) { g.sR[1] = 0; }, "Negative size of sr1 must be changed."},
+     "Bore, hub and rim do not fit into the root diameter df1 of the pinion: adjust the dimensions."},
+    {"PinionRimNotPositive", [](GearPair& g) { g.sR[1] = 0; },
+     "The rim thickness sr1 is negative: change it."},
     {"WheelBoreDoesNotFit", [](GearPair& g) { g.dh[2] = 40.2; }, // 150 - 110 + 0.1 = 40.1
-     "All does not fit to the wheel root diameter df2, dimensions must be adjusted."},
-    {"WheelRimNegative", [](GearPair& g) { g.sR[2] = -3; }, "Negative size of sr2 must be changed."},
+     "Bore, hub and rim do not fit into the root diameter df2 of the wheel: adjust the dimensions."},
+    {"WheelRimNegative", [](GearPair& g) { g.sR[2] = -3; }, "The rim thickness sr2 is negative: change it."},
 };
 
 class DimensionStop : public ::testing::TestWithParam<StopCase> {};

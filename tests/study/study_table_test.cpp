@@ -46,7 +46,7 @@ Requirement required(const char* text) {
 StudyTable fourRows(Requirement requirement = {}) {
     return StudyTable(planOf({"z1=18:24:2"}), requirement,
                       {validRow(0, 1.5, 1.3, 120),
-                       stoppedRow(1, "Factor Epsilongama < 1. Change gears geometry."),
+                       stoppedRow(1, "The total contact ratio εγ is below 1. Change the gear geometry."),
                        validRow(2, 1.2, 1.4, 132), validRow(3, 1.5, 1.1, 126)});
 }
 

@@ -73,7 +73,7 @@ TEST(VariantEvaluator, StoppedVariantKeepsItsMessageAndNoResults) {
     VariantEvaluator evaluator(base, plan, false);
     const VariantRow stopped = evaluator.evaluate(0);
     EXPECT_EQ(stopped.state, VariantState::Stopped);
-    EXPECT_EQ(stopped.message, "Factor Epsilongama < 1. Change gears geometry.");
+    EXPECT_EQ(stopped.message, "The total contact ratio εγ is below 1. Change the gear geometry.");
     const VariantRow valid = evaluator.evaluate(1);
     EXPECT_EQ(valid.state, VariantState::Valid);
     EXPECT_TRUE(valid.message.empty());

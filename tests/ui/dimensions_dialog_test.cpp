@@ -166,7 +166,7 @@ void DimensionsDialogTest::hintsFollowTheFields_data() {
                                     << "Gears are out";
     QTest::newRow("wheel bore too wide") << "sd2"
                                          << "1"
-                                         << "Impossible wheel's dimens.";
+                                         << "Impossible dimensions of the wheel";
 }
 
 void DimensionsDialogTest::hintsFollowTheFields() {
@@ -241,9 +241,10 @@ void DimensionsDialogTest::okRefusesABodyThatDoesNotFit() {
     g_.sd[2] = 10;
     ui_.clear();
     QTest::mouseClick(dialog()->okButton(), Qt::LeftButton);
-    QCOMPARE(ui_.messageTexts(),
-             std::vector<std::string>{
-                 "All does not fit to the wheel root diameter df2, dimensions must be adjusted."});
+    QCOMPARE(
+        ui_.messageTexts(),
+        std::vector<std::string>{
+            "Bore, hub and rim do not fit into the root diameter df2 of the wheel: adjust the dimensions."});
     QVERIFY(dialog()->isVisible());
 }
 
@@ -439,7 +440,7 @@ void DimensionsDialogTest::escClosesTheNotchWindowAndTheModuleTable() {
 
 void DimensionsDialogTest::moduleTableShowsTheRows() {
     TTabulka_modulu* table = windows_->moduleTable();
-    QCOMPARE(table->windowTitle(), QString::fromUtf8("Tablle of modules [mm]  by ČSN 01 4608"));
+    QCOMPARE(table->windowTitle(), QString::fromUtf8("Table of modules [mm] by ČSN 01 4608"));
     QStringList texts;
     for (const QLabel* label : table->findChildren<QLabel*>())
         texts << label->text();

@@ -65,8 +65,8 @@ class HelpTablesTest : public QObject {
         for (const auto& row : rows)
             for (const char* value : row)
                 QVERIFY2(shown.contains(QString::fromLatin1(value)), value);
-        for (const char* heading :
-             {"Uniform", "Light shocks", "Moderate shocks", "Heavy shocks", "Hnací stroj", "Driven machine"})
+        for (const char* heading : {"Uniform", "Light shocks", "Moderate shocks", "Heavy shocks",
+                                    "Driving machine", "Driven machine"})
             QVERIFY2(shown.contains(QString::fromUtf8(heading)), heading);
     }
 

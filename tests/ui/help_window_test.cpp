@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <functional>
 
+#include "support/forbidden_texts.h"
 #include "ui/accuracy_dialog.h"
 #include "ui/application_factor_table.h"
 #include "ui/arrangement_scheme.h"
@@ -154,6 +155,11 @@ class HelpWindowTest : public QObject {
             const QTextBrowser* browser = help()->browser();
             QVERIFY2(browser->toPlainText().size() >= kLeastPageText, qPrintable(pageOf(context)));
             QVERIFY2(!browser->documentTitle().isEmpty(), qPrintable(pageOf(context)));
+            for (std::string_view bad : gearcap::testing::kForbiddenInShownTexts)
+                QVERIFY2(!browser->toPlainText().contains(
+                             QString::fromUtf8(bad.data(), static_cast<qsizetype>(bad.size()))),
+                         qPrintable(pageOf(context) + ": " +
+                                    QString::fromUtf8(bad.data(), static_cast<qsizetype>(bad.size()))));
             for (const QUrl& link : linksOf(browser)) {
                 QVERIFY2(link.scheme() == QLatin1String("qrc"), qPrintable(link.toString()));
                 QVERIFY2(QFile::exists(QLatin1Char(':') + link.path()),

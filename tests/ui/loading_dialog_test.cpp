@@ -84,7 +84,7 @@ class LoadingDialogTest : public QObject {
         QVERIFY(dialog()->choice("spectrumMethod", 1)->isEnabled());
         QCOMPARE(dialog()->choice("spectrumMethod", 4)->text(),
                  QStringLiteral("Equivalent load and stress - Haibach"));
-        QCOMPARE(dialog()->choice("loadAsForce", 1)->text(), QStringLiteral("Tangential forces Ft "));
+        QCOMPARE(dialog()->choice("loadAsForce", 1)->text(), QStringLiteral("Tangential forces Ft"));
         QVERIFY(!edit("n1")->isEnabled()); // the speeds are per level for Haibach
         QCOMPARE(dialog()->helpContext(), 41);
         QCOMPARE(dialog()->resultPanel()->title(), QStringLiteral("Equivalent loads  [N·m]"));
@@ -143,7 +143,7 @@ class LoadingDialogTest : public QObject {
         type("TFe2", "2000");
         dialog()->okButton()->click();
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(lastMessage(f->ui), std::string("All forces of the spectrum are not yet entered."));
+        QCOMPARE(lastMessage(f->ui), std::string("Not every equivalent load is entered yet."));
         QCOMPARE(QApplication::focusWidget(), edit("TFe1"));
         type("THe2", "2000");
         dialog()->okButton()->click();

@@ -353,9 +353,8 @@ class MainWindowTest : public QObject {
     void theSymbolsTakeTheEquivalentIndicesForASpectrum() {
         f->g.loadInputMethod = LoadInput::Spectrum;
         window()->showOutcome(RunOutcome::Results);
-        QCOMPARE(window()->findChild<QLabel*>("SigmaF1Symbol")->text(),
-                 QStringLiteral("σ<sub>F1ekv</sub> ="));
-        QCOMPARE(window()->findChild<QLabel*>("KvSymbol")->text(), QStringLiteral("K<sub>V ekv</sub> ="));
+        QCOMPARE(window()->findChild<QLabel*>("SigmaF1Symbol")->text(), QStringLiteral("σ<sub>F1eq</sub> ="));
+        QCOMPARE(window()->findChild<QLabel*>("KvSymbol")->text(), QStringLiteral("K<sub>V eq</sub> ="));
         f->g.loadInputMethod = LoadInput::OneLevel;
         window()->showOutcome(RunOutcome::Results);
         QCOMPARE(window()->findChild<QLabel*>("SigmaF1Symbol")->text(), QStringLiteral("σ<sub>F1</sub> ="));
@@ -517,8 +516,9 @@ class MainWindowTest : public QObject {
         QWidget* opened = nullptr;
         closeNextModal([&](QWidget* modal) { opened = modal; });
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
-        QCOMPARE(f->ui.messageTexts(),
-                 std::vector<std::string>{"Factor Epsilongama < 1. Change gears geometry."});
+        QCOMPARE(
+            f->ui.messageTexts(),
+            std::vector<std::string>{"The total contact ratio εγ is below 1. Change the gear geometry."});
         QCOMPARE(opened, static_cast<QWidget*>(f->windows->geometry()));
         QCOMPARE(visibleResults(), 0);
     }
@@ -536,7 +536,7 @@ class MainWindowTest : public QObject {
         });
         QTest::mouseClick(command("calculation"), Qt::LeftButton);
         QVERIFY(question.startsWith(
-            QStringLiteral("Calculation by ISO is invalid - size of sr1 in insufficient.")));
+            QStringLiteral("Calculation by ISO is invalid - the rim thickness sr1 is insufficient.")));
         QCOMPARE(opened, static_cast<QWidget*>(f->windows->dimensions()));
         QCOMPARE(visibleResults(), 0);
     }

@@ -54,7 +54,7 @@ class OtherFactorsDialogTest : public QObject {
 
     void aNegativeFactorIsRefused() {
         d.enter(edit("ZV1ref"), QStringLiteral("-1"));
-        QCOMPARE(lastMessage(f->ui), std::string("Neplatné zadání"));
+        QCOMPARE(lastMessage(f->ui), std::string("Invalid input"));
         QCOMPARE(QApplication::focusWidget(), edit("ZV1ref"));
         QVERIFY(!f->g.directZVref[1]);
     }

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "base/shown_texts.h"
 #include "base/validity_slots.h"
 #include "dialog_rules/field_registry.h"
 #include "factors/load_factor_validity.h"
@@ -210,8 +211,8 @@ class ResultWindowsTest : public QObject {
         ui::TPlatnost_F* window = f->windows->validity();
         QVERIFY(open(window));
         QCOMPARE(window->title()->text(), QStringLiteral("Restrictions and warnings - 2 reports"));
-        QVERIFY(window->place(1)->text().startsWith(
-            QStringLiteral("Normal working pressure angle Alfawn > 25°")));
+        QVERIFY(
+            window->place(1)->text().startsWith(QStringLiteral("Normal working pressure angle αwn > 25°")));
         QCOMPARE(textColour(window->place(1)), kRed);
         QCOMPARE(window->place(1)->height(), 80);
         QVERIFY(
@@ -230,8 +231,8 @@ class ResultWindowsTest : public QObject {
         QVERIFY(open(window));
         QCOMPARE(window->title()->text(), QStringLiteral("Restrictions and warnings - 17 reports"));
         QVERIFY(window->place(16)->isVisible());
-        QCOMPARE(window->place(16)->text(),
-                 QString::fromStdString(validityText(g(), 16)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        QCOMPARE(window->place(16)->text(), QString::fromStdString(asShown(validityText(g(), 16)))
+                                                .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
 };
 

@@ -199,7 +199,7 @@ class SpectrumDialogTest : public QObject {
         QCOMPARE(lastMessage(f->ui), std::string("Value [3] must be greater than the previous one [2]"));
         dialog()->okButton()->click();
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(lastMessage(f->ui), std::string("Chybně zadané časové (cyklové) údaje."));
+        QCOMPARE(lastMessage(f->ui), std::string("Invalid cycles (hours) of the levels."));
         QCOMPARE(QApplication::focusWidget(), cell("spectrumX", 1));
     }
 
@@ -209,7 +209,8 @@ class SpectrumDialogTest : public QObject {
         QCOMPARE(cell("KHbeta", 1)->text(), QString());
         dialog()->okButton()->click();
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(lastMessage(f->ui), std::string("Neúplné zadání - zadej nebo vypočti součinitele"));
+        QCOMPARE(lastMessage(f->ui),
+                 std::string("Incomplete input: enter or compute the factors of the levels."));
         QCOMPARE(QApplication::focusWidget(), dialog()->computeFactorsButton());
         dialog()->factorsOneButton()->click();
         QCOMPARE(cell("KHbeta", 1)->text(), QStringLiteral("1.000"));
