@@ -62,7 +62,7 @@ constexpr std::array<std::string_view, std::size(kTexts)> kAll = [] {
 }();
 
 // What the reports print and what is shown instead, the longer phrase first where one holds another.
-constexpr std::pair<std::string_view, std::string_view> kCorrections[] = {
+constexpr TextReplacement kCorrections[] = {
     // Typos and broken English of the validity restrictions and the run's messages
     {"Pinion sped ", "Pinion speed "},
     {" It is valid fore some levels.", " It holds for some levels."},
@@ -127,13 +127,15 @@ std::span<const std::string_view> allShownTexts() {
     return kAll;
 }
 
-std::string asShown(std::string_view reportText) {
-    std::string text(reportText);
-    for (const auto& [printed, shown] : kCorrections)
-        for (auto at = text.find(printed); at != std::string::npos;
-             at = text.find(printed, at + shown.size()))
-            text.replace(at, printed.size(), shown);
+std::string replacedEverywhere(std::string text, std::span<const TextReplacement> replacements) {
+    for (const auto& [from, to] : replacements)
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
     return text;
+}
+
+std::string asShown(std::string_view reportText) {
+    return replacedEverywhere(std::string(reportText), kCorrections);
 }
 
 } // namespace gearcap

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace gearcap {
 
@@ -57,6 +58,12 @@ std::string_view shownText(ShownText text);
 
 // Every text of the table, for the tests that hold them to correct English.
 std::span<const std::string_view> allShownTexts();
+
+using TextReplacement = std::pair<std::string_view, std::string_view>;
+
+// `text` with every place of each replacement's first text taken by its second, the replacements
+// in their order (a replaced text is not searched again).
+std::string replacedEverywhere(std::string text, std::span<const TextReplacement> replacements);
 
 // A text the results report prints as it always has (a validity restriction) as a window, a
 // message, gearcap-cli and the printed report show it: typos corrected, Greek symbols for the

@@ -1,6 +1,8 @@
 // The quantities of the inputs, by their symbols without the gear's digit or the level.
 #include "dialog_rules/field_names.h"
 
+#include "base/shown_texts.h"
+
 #include <array>
 #include <utility>
 
@@ -224,12 +226,7 @@ std::string inputQuantity(std::string_view symbol) {
 
 std::string printedSymbol(std::string_view symbol) {
     if (symbol == "nu") return "ν";
-    std::string text(symbol);
-    for (const auto& [spelled, letter] : kGreek)
-        for (auto at = text.find(spelled); at != std::string::npos;
-             at = text.find(spelled, at + letter.size()))
-            text.replace(at, spelled.size(), letter);
-    return text;
+    return replacedEverywhere(std::string(symbol), kGreek);
 }
 
 } // namespace gearcap

@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "base/shown_texts.h"
 #include "factors/face_load_factor.h"
 #include "run/defaults.h"
 #include "run/spectrum_stage.h"
@@ -33,10 +34,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kGreek{{
 }};
 
 std::string withGreekLetters(std::string text) {
-    for (auto [spelled, letter] : kGreek)
-        for (auto at = text.find(spelled); at != std::string::npos; at = text.find(spelled, at))
-            text.replace(at, spelled.size(), letter);
-    return text;
+    return replacedEverywhere(std::move(text), kGreek);
 }
 
 // The indices of the load factors: one level, then equivalent load.
