@@ -32,7 +32,7 @@ TEST(CliValidity, ARunThatSaysItIsInvalidEndsStopped) {
     Arguments arguments = sets({"loadInputMethod=2", "spectrumOk=1", "KHbeta(1)=1e50"});
     const CliRun run = runCli(arguments);
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.errHas("Calculation is invalid - D (SigmaF1ekv) cannot be calculated")) << run.err;
+    EXPECT_TRUE(run.errHas("Calculation is invalid - D (SigmaF1eq) cannot be calculated")) << run.err;
     EXPECT_FALSE(run.outHas("SF1")) << run.out;
     arguments.push_back("--json");
     const json object = json::parse(runCli(arguments).out);

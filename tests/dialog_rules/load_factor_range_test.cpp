@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         FactorEntry{"KFbeta", "0.9", false, "KFbeta must be greater than or equal to 1"},
         // The transverse factors are above 0.
         FactorEntry{"KHalfa", "0.8", true, ""}, FactorEntry{"KHalfa(3)", "0.8", true, ""},
-        FactorEntry{"KFalfa", "-0.8", false, "Neplatné zadání"},
+        FactorEntry{"KFalfa", "-0.8", false, "Invalid input"},
         FactorEntry{"KFalfa(3)", "-0.8", false, "Invalid input"}),
     [](const auto& info) {
         std::string name = std::string(info.param.symbol) + "_" + info.param.text;
