@@ -6,6 +6,8 @@
 
 namespace gearcap {
 
+// A tip meets the mate's flank below its root form circle (tip interference).
+constexpr int kSlotTipInterference = 18;
 // The annulus's tooth root departs from the form its cutter generates.
 constexpr int kSlotAnnulusRoot = 19;
 // Slots that the load factor routines of the spectrum levels raise or lower.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/involute_geometry.h"
+#include "geometry/tip_interference.h"
 #include "geometry/undercut_solver.h"
 
 namespace gearcap {
@@ -53,13 +54,19 @@ void undercutCheck(GearPair& g, UserPort& ui, const PairTrigonometry& t) {
     }
 }
 
-// An undercut flank cannot carry below its undercut point, so the mate's tip that counts is the
-// one whose contact ends there: the point on the line of action at tan Alfau · db / 2 from the
-// undercut gear's tangent point. The annulus keeps its negative sign and may only grow in size.
+// A flank carries only down to where its involute ends: the undercut point of an undercut gear
+// (tan Alfau · db / 2 from its tangent point), else its root form circle. The mate's tip that
+// counts is the one whose contact ends there. The annulus keeps its negative sign and may only
+// grow in size.
 void limitMateTip(GearPair& g, UserPort& ui, int gear) {
     const int mate = otherGear(gear);
     const double lineOfAction = guardedTan(g.Alfawt, ui) * (g.db[1] + g.db[2]);
-    const double alongMate = lineOfAction - guardedTan(g.Alfau[gear], ui) * g.db[gear];
+    const double flankEnd =
+        g.undercut[gear] ? guardedTan(g.Alfau[gear], ui) * g.db[gear] : rootFormRollDiameter(g, gear);
+    // A flank end past the mate's tangent point leaves the mate no involute: its tip counts as its
+    // base circle.
+    const double reach = lineOfAction - flankEnd;
+    const double alongMate = std::signbit(reach) == std::signbit(g.db[mate]) ? reach : 0.0;
     const double limit = std::sqrt(alongMate * alongMate + g.db[mate] * g.db[mate]);
     g.daEffective[mate] = std::min(std::copysign(limit, g.db[mate]), g.da[mate]);
 }
@@ -93,7 +100,7 @@ void contactRatios(GearPair& g, UserPort& ui) {
     for (int gear : {1, 2})
         g.daEffective[gear] = g.da[gear];
     for (int gear : {1, 2})
-        if (g.undercut[gear]) limitMateTip(g, ui, gear);
+        limitMateTip(g, ui, gear);
     transverseContactRatio(g, t);
     g.Epsilonbeta = std::sin(g.Beta) * g.doubleHelical * g.b / (kPi * g.mn);
     g.Epsilongama = g.Epsilonalfa + g.Epsilonbeta;

@@ -9,6 +9,7 @@
 #include "base/validity_slots.h"
 #include "factors/applied_load_factors.h"
 #include "factors/validity_quantities.h"
+#include "geometry/tip_interference.h"
 #include "strength/generated_root_section.h"
 
 namespace gearcap {
@@ -210,6 +211,35 @@ std::string transverseFactorText(const GearPair& g, const std::string& factor, d
            "\r" + kRule;
 }
 
+// Slot 18: a tip meets the mate's flank below its root form circle; two lines for each such tip.
+std::string tipInterferenceText(const GearPair& g) {
+    const auto name = [&g](int gear) -> std::string {
+        return gear == 1 ? "pinion" : internalGearing(g) ? "annulus" : "wheel";
+    };
+    std::string text;
+    for (int gear : {1, 2}) {
+        if (!tipInterference(g, gear)) continue;
+        const int mate = otherGear(gear);
+        const std::string k = std::to_string(gear);
+        const double limit = g.daEffective[gear];
+        std::string remedy;
+        if (gear == 2 && internalGearing(g))
+            remedy = "enter |da2| >= " + num(std::fabs(limit)) + " (a shorter addendum).";
+        else if (internalGearing(g))
+            remedy = "enter da1 <= " + num(limit) + " or another Fellow cutter (z0, x0).";
+        else
+            remedy =
+                "enter da" + k + " <= " + num(limit) + " or a larger shift x" + std::to_string(mate) + ".";
+        text += "Tip interference - the " + name(gear) + " tip meets the " + name(mate) +
+                " below its root form circle dNf" + std::to_string(mate) + " = " +
+                num(rootFormDiameter(g, mate)) + ".\rThe flanks mesh only up to da" + k +
+                "eff = " + num(limit) + ": " + remedy + "\r";
+    }
+    if (text.empty()) return text;
+    return text + "Epsilonalfa = " + num(g.Epsilonalfa) +
+           " counts only the part of the path of contact on which the flanks mesh.\r" + kRule;
+}
+
 // Slot 19: the annulus's root departs from the form its cutter generates.
 std::string annulusRootText(const GearPair& g) {
     const std::string standIn = "YF2 rests on the basic rack equivalent to the cutter (ISO 6336-3).";
@@ -254,6 +284,7 @@ std::string validityText(const GearPair& g, int slot) {
     if (slot >= 1 && slot <= 8) return geometryText(g, slot);
     if (slot >= 9 && slot <= 14) return bendingFactorText(g, slot);
     if (slot >= 15 && slot <= 17) return stiffnessAndHelixText(g, slot);
+    if (slot == kSlotTipInterference) return tipInterferenceText(g);
     if (slot == kSlotAnnulusRoot) return internalGearing(g) ? annulusRootText(g) : std::string();
     const auto form = [&g] { return loadForm(g); };
     if (slot == 20 || slot == 27) return velocityLimitText(g, slot, form());

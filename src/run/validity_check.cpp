@@ -6,6 +6,7 @@
 #include "base/validity_slots.h"
 #include "factors/load_factor_validity.h"
 #include "factors/validity_quantities.h"
+#include "geometry/tip_interference.h"
 #include "strength/generated_root_section.h"
 
 namespace gearcap {
@@ -73,6 +74,7 @@ void checkGeometry(GearPair& g) {
     if (!g.directC && g.Beta > degToRad(45)) raiseValiditySlot(g, 15);
     if (!g.directC && shiftsOutOfStiffnessRange(g)) raiseValiditySlot(g, 16);
     if (g.Beta > degToRad(25)) raiseValiditySlot(g, 17);
+    if (tipInterference(g, 1) || tipInterference(g, 2)) raiseValiditySlot(g, kSlotTipInterference);
     if (annulusRootDoubtful(g)) raiseValiditySlot(g, kSlotAnnulusRoot);
 }
 

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "geometry/tip_interference.h"
+
 namespace gearcap {
 
 namespace {
@@ -13,7 +15,9 @@ constexpr double kSpurHelix = 1e-5; // rad
 
 double auxiliaryFactor(const GearPair& g, int gear, double tanAlfawt) {
     const int mate = otherGear(gear);
-    const auto rollAngle = [&](int i) { return std::sqrt(std::pow(g.da[i] / g.db[i], 2) - 1); };
+    // The tips that bound Epsilonalfa: an interfering tip where its contact ends, at da1eff, da2eff.
+    const auto tip = [&](int i) { return tipInterference(g, i) ? g.daEffective[i] : g.da[i]; };
+    const auto rollAngle = [&](int i) { return std::sqrt(std::pow(tip(i) / g.db[i], 2) - 1); };
     const double P = (rollAngle(gear) - 2 * kPi / g.z[gear]) *
                      (rollAngle(mate) - (g.Epsilonalfa - 1) * 2 * kPi / g.z[mate]);
     // A tip below the base circle gives no number: that counts as not positive.

@@ -26,8 +26,9 @@ using gearcap::testing::linesOf;
 
 const fs::path kStudies = fs::path(__FILE__).parent_path() / "studies";
 
-// A helical, shifted pair with a thin tip on the wheel: valid rows with and without a message,
-// hidden safety factors, stopped and refused variants, and the rows that meet the requirement.
+// A helical, shifted pair with a thin tip on the wheel: valid rows (tall pinion tips limited to
+// the wheel's root form circle), hidden safety factors, stopped and refused variants, and the rows
+// that meet the requirement.
 const std::vector<std::string> kGolden{"--set",   "x1=0.2",       "--set",      "b1=50",      "--set",
                                        "da2=164", "--vary",       "z1=17:23:3", "--vary",     "Beta=0:20:10",
                                        "--vary",  "da1=84,95,-3", "--require",  "SF=1,SH=0.8"};
@@ -51,7 +52,7 @@ TEST(CliStudyOutput, TheStreamedTableIsTheTableWrittenAtTheEnd) {
         const CliRun out = runCli(with(kGolden, {"--jobs", jobs}));
         ASSERT_EQ(out.status, 0) << out.err;
         EXPECT_EQ(out.out, whole) << jobs << " jobs";
-        EXPECT_EQ(out.err, "[study: 27 variants, 14 valid, 4 stopped, 9 refused, 4 meet the requirements]\n");
+        EXPECT_EQ(out.err, "[study: 27 variants, 14 valid, 4 stopped, 9 refused, 2 meet the requirements]\n");
         const std::string file = folder.path() + "/study.csv";
         const CliRun toFile = runCli(with(kGolden, {"--jobs", jobs, "--csv", file, "--sort", "-SF1"}));
         ASSERT_EQ(toFile.status, 0) << toFile.err;
@@ -69,10 +70,10 @@ TEST(CliStudyOutput, TopIsTheHeadOfTheFullSort) {
         const std::size_t lines = std::min<std::size_t>(top + 1, sorted.size());
         EXPECT_EQ(linesOf(run.out), std::vector<std::string>(sorted.begin(), sorted.begin() + lines)) << top;
     }
-    // With --only-passing the first rows of those that pass: the four with ",yes" in the sort.
-    const CliRun passing = runCli(with(kGolden, {"--sort", "-SF1", "--top", "3", "--only-passing"}));
+    // With --only-passing the first rows of those that pass: the first of the two with ",yes".
+    const CliRun passing = runCli(with(kGolden, {"--sort", "-SF1", "--top", "1", "--only-passing"}));
     std::vector<std::string> expected{sorted[0]};
-    for (std::size_t k = 1; k < sorted.size() && expected.size() < 4; ++k)
+    for (std::size_t k = 1; k < sorted.size() && expected.size() < 2; ++k)
         if (sorted[k].ends_with(",yes")) expected.push_back(sorted[k]);
     EXPECT_EQ(linesOf(passing.out), expected);
 }

@@ -68,8 +68,10 @@ TEST(ContactRatios, InternalGearingSubtractsTheAnnulusRollLength) {
     testing::RecordingPort ui;
     contactRatios(g, ui);
     EXPECT_FALSE(g.undercut[2]);
-    EXPECT_EQ(g.daEffective[2], -152);
-    EXPECT_NEAR(g.Epsilonalfa, 2.150020, 1e-6);
+    // Its tip, -152, reaches past the pinion's root form circle: it counts up to -153.581, where the
+    // cutting simulation's pair ends the contact (tip to tip: 2.150020).
+    EXPECT_NEAR(g.daEffective[2], -153.581118, 1e-6);
+    EXPECT_NEAR(g.Epsilonalfa, 1.768792, 1e-6);
     EXPECT_TRUE(ui.messages.empty());
 }
 

@@ -132,7 +132,8 @@ TEST(ToothHeights, RimMinimumsAreHalfATooth_AnnulusNeeds175Modules) {
     GearPair annulus = testing::defaultPair(Gearing::Internal);
     contactRatios(annulus, ui);
     toothHeightsAndRimMinimums(annulus);
-    EXPECT_EQ(annulus.ht[2], 9);
+    // From the effective tip -153.581 (limited to the pinion's root form circle) to the root -170.
+    EXPECT_NEAR(annulus.ht[2], 8.209441, 1e-6);
     EXPECT_EQ(annulus.sRmin[2], 7);
 }
 

@@ -32,7 +32,10 @@ def test_the_table_is_the_csv_of_gearcap_cli(arguments, options):
     frame = gearcap.size(gearcap.Pair(**DUTY), u=3.1, vary=RANGES, jobs=2, **arguments)
     assert len(frame) > 0
     assert_cells_are_the_csv(frame, cli_table(*options))
-    assert list(frame["mass"]) == sorted(frame["mass"])
+    # Lightest first; a stopped candidate, without a mass, after the valid ones.
+    weighed = frame["mass"].dropna()
+    assert list(weighed) == sorted(weighed)
+    assert frame["mass"].iloc[len(weighed):].isna().all()
     assert frame["rule"].dtype == "category" and frame["passes"].dtype == "bool"
 
 

@@ -181,13 +181,19 @@ TEST(RunCalculation, TotalContactRatioBelowOneStopsAndOpensTheGeometry) {
 
 TEST(RunCalculation, VirtualContactRatioOfTwoAndAHalfWarnsAndGoesOn) {
     GearPair g = runnablePair();
-    g.da = {96, 170.988}; // Epsilonalfa = Epsilonalfan = 2.5005
+    // Deep racks whose root form circles leave the tips room: the pinion's 0.232 mm and the wheel's
+    // 10.404 mm along the line of action (41.042 mm) from their tangent points, the tips reaching to
+    // 0.449 and 10.742 mm from them; Epsilonalfa = Epsilonalfan = (30.301 + 40.593 - 41.042) / 11.809
+    // = 2.5279, the pinion not undercut (xmin1 = -0.020).
+    g.haPStar = {1.45, 1.15};
+    g.da = {96.56, 170.87};
     g.daEffective = g.da;
     RecordingPort ui;
     EXPECT_EQ(runCalculation(g, ui), RunOutcome::Results);
     EXPECT_EQ(ui.messageTexts(),
               std::vector<std::string>{"Factor Epsilonalfan >= 2.5 - calculation is invalid.\r"
                                        "        But it is possible to resume."});
+    EXPECT_NEAR(g.Epsilonalfan, 2.52794, 1e-5);
     EXPECT_GT(g.SigmaF[1], 0);
 }
 

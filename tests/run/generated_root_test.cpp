@@ -176,13 +176,13 @@ double wheelRootStress(double RofP2) {
 // No jump anywhere: the rounding added to the corner's path changes sigmaF2 by at most 5.1 per cent
 // per 0.01 of RofP2* (the steepest slope, at 0, where YS2 follows roF2 = 0.323 mm + RofP2* mn), so
 // neighbouring radii differ by no more than that. Up to 1e-4 sigmaF2 stays within 0.06 % of the
-// sharp corner's 1203.2 MPa; at 1e-3 the rounding's 0.004 mm lowers it by 0.505 %, as the generated
+// sharp corner's 1653.0 MPa; at 1e-3 the rounding's 0.004 mm lowers it by 0.505 %, as the generated
 // fillet does (0.5 % would refuse the cut tooth itself).
 TEST(GeneratedRoot, AnnulusRootStressIsContinuousInTheTipRadius) {
     const double radii[] = {0,   1e-6, 0.99e-5, 1e-5, 1.01e-5, 1e-4, 1e-3, 0.01, 0.05,
                             0.1, 0.15, 0.2,     0.25, 0.3,     0.33, 0.35, 0.36};
     const double sharp = wheelRootStress(0);
-    EXPECT_NEAR(sharp, 1203.16, 0.01);
+    EXPECT_NEAR(sharp, 1652.99, 0.01);
     double previousRadius = 0, previousStress = sharp;
     for (double radius : radii) {
         SCOPED_TRACE(radius);

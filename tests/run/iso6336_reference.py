@@ -137,15 +137,22 @@ def geometry(c):
         hFfP = haP[1 - i] + caP[1 - i] - (1 - math.sin(an)) * RofP[i]
         xmin = hFfP - math.sin(at) ** 2 * (z / 2) / math.cos(beta)
         assert xmin <= x, "undercut"
+    # A tip counts as far as the mate's flank is an involute, down to the root form circle that the
+    # mate's tool cuts (ISO 21771); past it the tip would meet the fillet. The cutting simulation's
+    # tools give where the involutes end.
+    pair = cutting_simulation.Pair(z1, z2, mn, c["Alfan"], c["Beta"], x1, x2, haP=tuple(haP), caP=tuple(caP),
+                                   rho=tuple(RofP), z0=c.get("z0", 25), x0=c.get("x0", 0.0))
+    assert all(abs(pair.da[i + 1] - da[i]) < 1e-6 for i in (0, 1))
+    da_eff = [pair.da_effective[i + 1] if pair.tip_interference[i + 1] else da[i] for i in (0, 1)]
     pbt = PI * mn * math.cos(at) / math.cos(beta)
-    root = [math.sqrt(da[i] ** 2 - db[i] ** 2) for i in (0, 1)]
+    root = [math.sqrt(da_eff[i] ** 2 - db[i] ** 2) for i in (0, 1)]
     flank2 = -root[1] if internal else root[1]
     ea = ((root[0] + flank2) / 2 - aw * math.sin(awt)) / pbt
     b = face_widths(c["b1"], c["b2"], mn)
     eb = math.sin(beta) * b["b"] / (PI * mn)
     g.update(b)
     g.update(Alfat=at, Alfawt=awt, aw=aw, Betab=betab, beta=beta, an=an, d=d, db=db, dw=dw, df=df,
-             da=da, u=z2 / z1, Epsilonalfa=ea, Epsilonbeta=eb,
+             da=da, da_eff=da_eff, u=z2 / z1, Epsilonalfa=ea, Epsilonbeta=eb,
              Epsilonalfan=ea / math.cos(betab) ** 2,
              zn=[z / (math.cos(betab) ** 2 * math.cos(beta)) for z in (z1, z2)])
     return g
@@ -172,7 +179,7 @@ def contact_factors(g):
     else:
         g["Zepsilon"] = math.sqrt((4 - ea) * (1 - eb) / 3 + eb / ea)
     g["Zbeta"] = 1 / math.sqrt(math.cos(g["beta"]))
-    z, da, db = (g["z1"], g["z2"]), g["da"], g["db"]
+    z, da, db = (g["z1"], g["z2"]), g["da_eff"], g["db"]
 
     def M(i):
         j = 1 - i
@@ -217,7 +224,7 @@ def form_factor(g, i):
     roF = mn * rho + 2 * G ** 2 * mn / (math.cos(t) * (abs(zn) * math.cos(t) ** 2 - 2 * G))
     dn = mn * zn
     dbn = dn * math.cos(an)
-    dan = dn + g["da"][i] - d
+    dan = dn + g["da_eff"][i] - d
     den = 2 * sign(z) * math.sqrt(
         (math.sqrt((dan / 2) ** 2 - (dbn / 2) ** 2)
          - PI * d * math.cos(beta) * math.cos(an) * (g["Epsilonalfan"] - 1) / abs(z)) ** 2

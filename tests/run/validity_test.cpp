@@ -50,6 +50,7 @@ GearPair pairWithinEveryRange() {
     g.qs = {2, 2};
     g.tg = g.Rog = {0, 0};
     g.x = {0, 0};
+    g.da = g.db; // no tip reaches the mate's flank, whatever the line of action
     g.n1 = 5000;
     g.nE1 = 5000 / 0.7;
     g.NS = 0.85;
@@ -166,6 +167,10 @@ const CheckCase kPairChecks[] = {
      [](GearPair& g) { makeInternal(g), g.RofPStar[2] = 0.38; },
      {19}},
     {"annulusLoadOffTheInvolute", [](GearPair& g) { makeInternal(g), g.den[2] = -169.3; }, {19}},
+    // The default pinion's root form circle meets the line of action (tan 20° (db1 + db2) = 82.086
+    // long) 3.972 from T1: a wheel tip reaches it at sqrt(78.114² + 150.351²) = 169.43.
+    {"wheelTipShortOfThePinionFormCircle", [](GearPair& g) { g.da[2] = 169.33; }, {}},
+    {"wheelTipPastThePinionFormCircle", [](GearPair& g) { g.da[2] = 169.53; }, {kSlotTipInterference}},
     {"annulusRootFormFactorEntered",
      [](GearPair& g) { makeInternal(g), g.RofPStar[2] = 0.38, g.directYF[2] = true; },
      {}},
@@ -343,8 +348,9 @@ TEST(ValidityTexts, EveryTextEndsWithTheRuleWithinSixLines) {
                 EXPECT_TRUE(text.ends_with("\r" + kRule));
                 EXPECT_LE(validityTextLines(text), 6);
             }
-            for (int unused : {18, 31, 32, 33, 34, 37, 50})
+            for (int unused : {31, 32, 33, 34, 37, 50})
                 EXPECT_EQ(validityText(g, unused), "");
+            EXPECT_EQ(validityText(g, kSlotTipInterference), "") << "no tip interferes";
             EXPECT_EQ(validityText(g, kSlotAnnulusRoot).empty(), gearing == Gearing::External);
         }
     }

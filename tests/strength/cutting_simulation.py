@@ -462,6 +462,14 @@ def undercut_radius(tool, count=400):
     return float(np.hypot(*fillet_point(tool, phi)[0]))
 
 
+def involute_start_radius(tool):
+    """Radius of the gear's root form circle: where the involute that the tool's flank cuts ends on
+    the root side, cut by the flank's end at the tip rounding (the rack's lowest flank point, the
+    cutter's outermost)."""
+    low, high = tool.flank_range()
+    return float(np.hypot(*flank_contact(tool, high if tool.internal else low)[1]))
+
+
 def root_section(tool, load_radius):
     """sFn, rhoF and hFe of the generated tooth, the critical point and whether the tool leaves it
     (a dict); None for the section when the fillet has no point at the critical angle."""
@@ -492,10 +500,11 @@ def root_section(tool, load_radius):
 
 class Pair:
     """A cylindrical pair as gearcap's inputs give it; z2 < 0 for an annulus, cut by the cutter z0,
-    x0. The tip diameters give the tip clearance c* mn at the working centre distance."""
+    x0. The tip diameters give the tip clearance c* mn at the working centre distance unless
+    given as tips."""
 
     def __init__(self, z1, z2, mn=4.0, alfan_deg=20.0, beta_deg=0.0, x1=0.0, x2=0.0, haP=(1.0, 1.0),
-                 caP=(0.25, 0.25), rho=(0.38, 0.38), z0=25, x0=0.0):
+                 caP=(0.25, 0.25), rho=(0.38, 0.38), z0=25, x0=0.0, tips=(None, None)):
         self.z = {1: z1, 2: z2}
         self.x = {1: x1, 2: x2}
         self.mn, self.alfan, self.beta = mn, alfan_deg * DEG, beta_deg * DEG
@@ -518,20 +527,27 @@ class Pair:
         else:
             df[2] = d[2] - 2 * mn * (self.haP[1] + self.caP[1] - x2)
         da = {1: 2 * (self.aw - self.caP[1] * mn) - df[2], 2: 2 * (self.aw - self.caP[2] * mn) - df[1]}
+        da = {g: da[g] if given is None else given for g, given in zip((1, 2), tips)}
         self.d, self.da, self.df = d, da, df
         rb = {g: abs(d[g]) * math.cos(alfat) / 2 for g in (1, 2)}
         tip = {g: math.sqrt((da[g] / 2) ** 2 - rb[g] ** 2) for g in (1, 2)}
-        # An undercut flank meshes only above the point where the fillet crosses the involute, which
-        # shortens the mate's tip (spur pairs of rack-cut gears; the helical cases are not undercut).
+        # A flank meshes only where it is an involute: above the point where an undercut fillet
+        # crosses the involute (spur pairs of rack-cut gears; the helical cases are not undercut),
+        # else up to the root form circle that the end of the tool's flank cuts. A mate's tip
+        # reaching past it meets the fillet (tip interference; an undercut leaves it room instead).
         undercut = {g: undercut_radius(self.tool(g)) if self.beta == 0 and not (g == 2 and self.internal) else None
                     for g in (1, 2)}
-        form = {g: math.sqrt(undercut[g] ** 2 - rb[g] ** 2) if undercut[g] else None for g in (1, 2)}
+        form_radius = {g: undercut[g] or self._root_form_radius(g) for g in (1, 2)}
+        self.form_diameter = {g: math.copysign(2 * r, da[g]) if r else None for g, r in form_radius.items()}
+        form = {g: math.sqrt(r ** 2 - rb[g] ** 2) if r else None for g, r in form_radius.items()}
         # Along the line of action from the pinion's base tangent point: the pinion's flank at s,
         # the wheel's at A - s (A + s for an annulus).
         A = abs(self.aw) * math.sin(alfawt)
         side = -1 if self.internal else 1
         start = side * (A - tip[2])
         end = tip[1]
+        self.tip_interference = {1: form[2] is not None and end > side * (A - form[2]) and not undercut[2],
+                                 2: form[1] is not None and start < form[1] and not undercut[1]}
         if form[1] is not None:
             start = max(start, form[1])
         if form[2] is not None:
@@ -565,6 +581,27 @@ class Pair:
             zn0 = self.z0 / (math.cos(self.betab) ** 2 * math.cos(self.beta))
             return Cutter(self.zn(2), self.mn, self.alfan, zn0, self.x0, hfP, self.rho[2], self.x[2])
         return Rack(self.zn(gear), self.mn, self.alfan, hfP, self.rho[gear], self.x[gear])
+
+    def _root_form_radius(self, gear):
+        """Where the involute of `gear` ends on its root side, cut by its transverse tool; None for
+        a tool that can not be formed (the section then says so), which limits no tip."""
+        try:
+            return involute_start_radius(self.transverse_tool(gear))
+        except GenerationError:
+            return None
+
+    def transverse_tool(self, gear):
+        """The tool of `gear` in the transverse section (module mn / cos beta, pressure angle alfat,
+        shifts and addenda the same in mm): the rack sharp where its flank ends, since the rounding
+        starts at the same height in every section; the cutter with its rounding taken as a circle
+        of rho mn in the transverse section (exact for spur gears)."""
+        mt = self.mn / math.cos(self.beta)
+        k = self.mn / mt
+        hfP = self.haP[3 - gear] + self.caP[3 - gear]
+        if gear == 2 and self.internal:
+            return Cutter(self.z[2], mt, self.alfat, self.z0, k * self.x0, k * hfP, k * self.rho[2], k * self.x[2])
+        flank_end = hfP - (1 - math.sin(self.alfan)) * self.rho[gear]
+        return Rack(self.z[gear], mt, self.alfat, k * flank_end, 0.0, k * self.x[gear])
 
     def section(self, gear):
         return root_section(self.tool(gear), self.load_radius(gear))

@@ -118,6 +118,35 @@ class Undercut(unittest.TestCase):
                 self.assertGreater(radius, rb + 0.01)
 
 
+class RootFormCircle(unittest.TestCase):
+    """The involute ends where the tool's flank ends: for a rack the point of the cutting line of
+    action at the depth hfP - x below the pitch line, (z/2) m sin alpha - (hfP - x) m / sin alpha
+    from the tangent point T; for the cutter of an annulus (sharp, x0 + x = 0, so that both roll on
+    their reference circles) its tip's roll length plus the distance |a0| sin alpha between the
+    tangent points."""
+
+    def test_where_the_generated_involute_ends(self):
+        for z, x, hfP in ((20, 0.0, 1.0), (20, 0.3, 1.25), (40, -0.5, 1.0)):
+            with self.subTest(z=z, x=x, hfP=hfP):
+                roll = z / 2 * M * math.sin(ALPHA) - (hfP - x) * M / math.sin(ALPHA)
+                expected = math.hypot(z / 2 * M * math.cos(ALPHA), roll)
+                self.assertAlmostEqual(cs.involute_start_radius(rack(z=z, x=x, rho=0.0, hfP=hfP)), expected,
+                                       delta=1e-9)
+        rb0, ra0 = 12.5 * M * math.cos(ALPHA), (12.5 + 1.25) * M
+        roll = 7.5 * M * math.sin(ALPHA) + math.sqrt(ra0 ** 2 - rb0 ** 2)
+        expected = math.hypot(20 * M * math.cos(ALPHA), roll)
+        self.assertAlmostEqual(cs.involute_start_radius(cutter(z=40, z0=25)), expected, delta=1e-9)
+
+    def test_the_internal_default_pair_meshes_from_the_pinion_form_circle(self):
+        # The annulus's tip (-152) meets the line of action 2.516 mm beyond T1, the pinion's
+        # involute starts 1.986 mm after it: of the tip-to-tip 25.389 mm only 20.887 mesh.
+        pair = cs.pair_of(cs.INTERNAL, {})
+        pbt = math.pi * M * math.cos(ALPHA)
+        self.assertTrue(pair.tip_interference[2])
+        self.assertFalse(pair.tip_interference[1])
+        self.assertAlmostEqual(pair.epsilon_alfa, 20.8871 / pbt, delta=1e-4)
+
+
 class SweptTool(unittest.TestCase):
     """The envelope found from the normals through the pitch point is what the tool's positions
     leave: no position cuts into it, the nearest one touches it, and a point a hundredth of a

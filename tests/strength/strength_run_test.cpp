@@ -40,8 +40,10 @@ TEST(StrengthRun, InternalDefaultPairGetsItsComputedFactors) {
     GearPair g = startedPair(Gearing::Internal);
     RecordingPort ui;
     ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results);
-    EXPECT_EQ(g.fepsilon, 0.7);
-    EXPECT_NEAR(g.YF[2], 0.597741, 2e-4);
+    // Its flanks mesh over Epsilonalfa 1.769 only (the annulus tip limited to the pinion's root form
+    // circle), below 2: fepsilon 1 and YF2 = 0.597741 / 0.7; ZB as with the tip-to-tip 2.150.
+    EXPECT_EQ(g.fepsilon, 1.0);
+    EXPECT_NEAR(g.YF[2], 0.597741 / 0.7, 2e-4);
     EXPECT_NEAR(g.roF[2], 0.323002, 2e-4);
     EXPECT_NEAR(g.ZB, 1.169287, 1e-5);
     EXPECT_EQ(g.ZD, 1.0);

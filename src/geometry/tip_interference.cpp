@@ -1,0 +1,52 @@
+// Tip interference on the transverse line of action.
+#include "geometry/tip_interference.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gearcap {
+
+namespace {
+
+// How far past the mate's form circle a tip must reach to count: keeps a tip designed to end
+// exactly on the form circle clear of rounding.
+constexpr double kReachTolerance = 1e-6; // mm
+
+// The annulus's involute ends where its cutter's does, at the cutter's roll length L0 from its
+// tangent point, which lies |a0| sin Alfaw0 further on along the cutting line of action. The
+// rounding's centre lies on an involute of the cutter's base circle whose roll length is L0 - rho.
+double annulusFormRollDiameter(const GearPair& g) {
+    const double rho = g.RofPStar[2] * g.mn;
+    const double rb0 = g.db0 / 2;
+    const double centre = g.da0 / 2 - rho;
+    const double L0 = std::sqrt(std::max(centre * centre - rb0 * rb0, 0.0)) + rho;
+    return -2 * (std::fabs(g.a0) * std::sin(g.Alfaw0) + L0);
+}
+
+double tipRollDiameter(const GearPair& g, int gear) {
+    const double da = g.da[gear];
+    const double db = g.db[gear];
+    return std::copysign(std::sqrt(da * da - db * db), db);
+}
+
+} // namespace
+
+double rootFormRollDiameter(const GearPair& g, int gear) {
+    if (gear == 2 && internalGearing(g)) return annulusFormRollDiameter(g);
+    // The cutting pitch point lies |db| tan Alfat / 2 from T, the depth's point 1 / sin Alfat nearer.
+    const double depth = g.hFfP[gear] - g.x[gear] * g.mn;
+    return std::max(std::fabs(g.db[gear]) * std::tan(g.Alfat) - 2 * depth / std::sin(g.Alfat), 0.0);
+}
+
+double rootFormDiameter(const GearPair& g, int gear) {
+    return std::copysign(std::hypot(rootFormRollDiameter(g, gear), g.db[gear]), g.db[gear]);
+}
+
+bool tipInterference(const GearPair& g, int gear) {
+    const int mate = otherGear(gear);
+    if (g.undercut[mate]) return false;
+    const double lineOfAction = std::tan(g.Alfawt) * (g.db[1] + g.db[2]);
+    return lineOfAction - tipRollDiameter(g, gear) < rootFormRollDiameter(g, mate) - kReachTolerance;
+}
+
+} // namespace gearcap

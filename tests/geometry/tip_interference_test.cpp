@@ -1,0 +1,159 @@
+// Tip interference against the teeth the tools generate: every case of
+// tests/geometry/path_of_contact_cases.txt, written by tests/geometry/path_of_contact.py from the
+// cutting simulation, entered as gearcap-cli --set enters it: the root form circles, which tip
+// reaches past the mate's, the tips as far as the flanks mesh and Epsilonalfa; then the validity
+// restriction's text.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/validity_slots.h"
+#include "factors/field_access.h"
+#include "geometry/contact_ratios.h"
+#include "geometry/tip_interference.h"
+#include "presentation/main_window_logic.h"
+#include "presentation/validity_texts.h"
+#include "run/calculation_run.h"
+#include "run/defaults.h"
+#include "support/recording_port.h"
+
+namespace gearcap {
+namespace {
+
+using testing::enter;
+using testing::RecordingPort;
+
+using Inputs = std::vector<std::pair<std::string, std::string>>;
+
+struct PathCase {
+    std::string name;
+    Gearing gearing = Gearing::External;
+    Inputs inputs;
+    double dNf[3] = {0, 0, 0};
+    double daEffective[3] = {0, 0, 0};
+    double Epsilonalfa = 0;
+    bool interferes[3] = {false, false, false};
+};
+
+std::vector<PathCase> readCases() {
+    std::ifstream file(GEARCAP_TEST_SOURCE_DIR "/geometry/path_of_contact_cases.txt");
+    std::vector<PathCase> cases;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto bar = line.find(" | ");
+        std::istringstream head(line.substr(0, bar));
+        PathCase c;
+        int gearing = 1;
+        head >> c.name >> gearing;
+        c.gearing = gearing == 2 ? Gearing::Internal : Gearing::External;
+        for (std::string assignment; head >> assignment;) {
+            const auto equals = assignment.find('=');
+            c.inputs.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
+        }
+        std::istringstream values(line.substr(bar + 3));
+        values >> c.dNf[1] >> c.dNf[2] >> c.daEffective[1] >> c.daEffective[2] >> c.Epsilonalfa >>
+            c.interferes[1] >> c.interferes[2];
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+// The data set after the inputs, entered as gearcap-cli --set enters them; none when one is refused.
+std::optional<GearPair> entered(Gearing gearing, const Inputs& inputs) {
+    RecordingPort ui;
+    GearPair g;
+    programStart(g, ui);
+    ResultsView view;
+    if (gearing == Gearing::Internal && !chooseGearing(g, ui, view, Gearing::Internal)) return std::nullopt;
+    for (const auto& [symbol, text] : inputs) {
+        if (!enter(g, ui, symbol, text).accepted) return std::nullopt;
+    }
+    return g;
+}
+
+// The simulation bisects to the last bit where the program solves the involute to 1e-11: 1e-9 mm
+// between them on aw, which the table's ten digits round to 1e-8.
+TEST(TipInterference, FormCirclesAndEffectiveTipsAreThoseOfTheCutTeeth) {
+    const std::vector<PathCase> cases = readCases();
+    ASSERT_FALSE(cases.empty());
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<GearPair> g = entered(c.gearing, c.inputs);
+        ASSERT_TRUE(g.has_value()) << "an input was refused";
+        RecordingPort ui;
+        contactRatios(*g, ui);
+        EXPECT_TRUE(ui.messages.empty());
+        for (int gear : {1, 2}) {
+            SCOPED_TRACE(gear);
+            EXPECT_NEAR(rootFormDiameter(*g, gear), c.dNf[gear], 1e-6);
+            EXPECT_EQ(tipInterference(*g, gear), c.interferes[gear]);
+            EXPECT_NEAR(g->daEffective[gear], c.daEffective[gear], 1e-6);
+            // A tip that does not interfere counts as it is, to the last bit.
+            if (!c.interferes[gear]) {
+                EXPECT_EQ(g->daEffective[gear], g->da[gear]);
+            }
+        }
+        EXPECT_NEAR(g->Epsilonalfa, c.Epsilonalfa, 1e-8);
+    }
+}
+
+struct TextCase {
+    const char* name;
+    Gearing gearing;
+    Inputs inputs;
+    const char* text; // empty: not raised
+};
+
+// The figures are those of the table above.
+const TextCase kTexts[] = {
+    {"ExternalDefault", Gearing::External, {}, ""},
+    {"WheelTipPastThePinionFormCircle",
+     Gearing::External,
+     {{"x2", "-0.5"}, {"dh2", "20"}},
+     "Tip interference - the wheel tip meets the pinion below its root form circle dNf1 = 75.280.\r"
+     "The flanks mesh only up to da2eff = 163.595: enter da2 <= 163.595 or a larger shift x1.\r"
+     "Epsilonalfa = 1.743 counts only the part of the path of contact on which the flanks mesh.\r"},
+    {"AnnulusTipPastThePinionFormCircle",
+     Gearing::Internal,
+     {},
+     "Tip interference - the annulus tip meets the pinion below its root form circle dNf1 = 75.280.\r"
+     "The flanks mesh only up to da2eff = -153.581: enter |da2| >= 153.581 (a shorter addendum).\r"
+     "Epsilonalfa = 1.769 counts only the part of the path of contact on which the flanks mesh.\r"},
+    {"BothTipsOfTheInternalPair",
+     Gearing::Internal,
+     {{"da1", "92"}},
+     "Tip interference - the pinion tip meets the annulus below its root form circle dNf2 = -169.243.\r"
+     "The flanks mesh only up to da1eff = 90.474: enter da1 <= 90.474 or another Fellow cutter (z0, x0).\r"
+     "Tip interference - the annulus tip meets the pinion below its root form circle dNf1 = 75.280.\r"
+     "The flanks mesh only up to da2eff = -153.581: enter |da2| >= 153.581 (a shorter addendum).\r"
+     "Epsilonalfa = 1.963 counts only the part of the path of contact on which the flanks mesh.\r"},
+    {"AnnulusTipClear", Gearing::Internal, {{"da2", "-154"}}, ""},
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TipInterferenceRestriction : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TipInterferenceRestriction, SaysWhichTipAndWhatToEnter) {
+    const TextCase& c = GetParam();
+    std::optional<GearPair> g = entered(c.gearing, c.inputs);
+    ASSERT_TRUE(g.has_value());
+    RecordingPort ui;
+    ASSERT_EQ(runCalculation(*g, ui), RunOutcome::Results) << ::testing::PrintToString(ui.messageTexts());
+    const std::string expected = c.text;
+    EXPECT_EQ(validitySlot(*g, kSlotTipInterference).raised, !expected.empty());
+    EXPECT_EQ(validityText(*g, kSlotTipInterference),
+              expected.empty() ? "" : expected + std::string(40, '_'));
+}
+
+INSTANTIATE_TEST_SUITE_P(TipInterference, TipInterferenceRestriction, ::testing::ValuesIn(kTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace gearcap
