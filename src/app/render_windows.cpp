@@ -286,6 +286,8 @@ bool saveResultWindowViews(gearcap::ui::ProgramWindows& windows, const QDir& dir
     saved &= courses(gearcap::PinionContact, SpectrumForm::Cumulative, "TPrubehy_F-approximate");
     calculate(windows, {{"Beta", "35"}, {"Alfan", "27"}, {"n1", "3000"}, {"RofP1*", "0"}});
     saved &= save(windows.validity(), directory, name("TPlatnost_F-warnings"));
+    calculate(windows, {{"gearingType", "2"}, {"da1", "92"}});
+    saved &= save(windows.validity(), directory, name("TPlatnost_F-tip-interference"));
     windows.g.decisiveCase = gearcap::PinionBending;
     return saved;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace gearcap {
 
@@ -16,6 +17,10 @@ constexpr double kReachTolerance = 1e-6; // mm
 // tangent point, which lies |a0| sin Alfaw0 further on along the cutting line of action. The
 // rounding's centre lies on an involute of the cutter's base circle whose roll length is L0 - rho.
 double annulusFormRollDiameter(const GearPair& g) {
+    // Beyond the critical shift sum x0 + x2 the cutter has no working angle (its stored data are
+    // those of an earlier geometry) and cuts no form circle that a tip could reach.
+    const double invAlfaw0 = std::tan(g.Alfan) * 2 * (g.x0 + g.x[2]) / (g.z0 + g.z[2]) + g.invAlfat;
+    if (!(invAlfaw0 > 0)) return -std::numeric_limits<double>::infinity();
     const double rho = g.RofPStar[2] * g.mn;
     const double rb0 = g.db0 / 2;
     const double centre = g.da0 / 2 - rho;
