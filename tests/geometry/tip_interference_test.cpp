@@ -101,6 +101,19 @@ TEST(TipInterference, FormCirclesAndEffectiveTipsAreThoseOfTheCutTeeth) {
     }
 }
 
+// A tip inside its own base circle reaches no flank: it stays as entered, whatever the mate's form
+// circle, and Epsilonalfa is not counted from it (the annulus's base circle is 150.351 mm).
+TEST(TipInterference, ATipInsideItsBaseCircleIsLeftAsItIs) {
+    std::optional<GearPair> g = entered(Gearing::Internal, {{"da2", "-150"}});
+    ASSERT_TRUE(g.has_value());
+    g->Epsilonalfa = 0;
+    RecordingPort ui;
+    contactRatios(*g, ui);
+    EXPECT_FALSE(tipInterference(*g, 2));
+    EXPECT_EQ(g->daEffective[2], -150);
+    EXPECT_EQ(g->Epsilonalfa, 0);
+}
+
 struct TextCase {
     const char* name;
     Gearing gearing;
@@ -117,6 +130,12 @@ const TextCase kTexts[] = {
      "Tip interference - the wheel tip meets the pinion below its root form circle dNf1 = 75.280.\r"
      "The flanks mesh only up to da2eff = 163.595: enter da2 <= 163.595 or a larger shift x1.\r"
      "Epsilonalfa = 1.743 counts only the part of the path of contact on which the flanks mesh.\r"},
+    {"PinionTipPastTheWheelFormCircle",
+     Gearing::External,
+     {{"da1", "92"}},
+     "Tip interference - the pinion tip meets the wheel below its root form circle dNf2 = 153.581.\r"
+     "The flanks mesh only up to da1eff = 90.703: enter da1 <= 90.703 or a larger shift x2.\r"
+     "Epsilonalfa = 1.847 counts only the part of the path of contact on which the flanks mesh.\r"},
     {"AnnulusTipPastThePinionFormCircle",
      Gearing::Internal,
      {},
