@@ -158,13 +158,14 @@ TEST(ReplaceFileSet, WaitsForTheLockOfAnotherSave) {
     const int held = ::open(setLockName(dataFile(folder)).c_str(), O_RDWR | O_CREAT, 0666);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    // Taken before the releasing thread starts, so that its 150 ms cannot begin earlier.
+    const auto start = std::chrono::steady_clock::now();
     std::thread release([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         EXPECT_EQ(versionOf(folder), "old"); // the save has not started while the lock was held
         ::unlink(setLockName(dataFile(folder)).c_str());
         ::close(held);
     });
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(replaceFileSet(dataFile(folder), setOf(folder, "new")));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
     release.join();
