@@ -23,8 +23,10 @@ def study(pair, vary, require=None, client=None, parts=None, resume=False):
     if parts is None:
         threads = sum(worker["nthreads"] for worker in client.scheduler_info()["workers"].values())
         parts = max(1, _PARTS_PER_THREAD * threads)
-    # The pair and the values go to the workers once, not with every part.
-    shared = client.scatter((pair, vary, require), broadcast=True)
+    # The pair and the values go to the workers once, not with every part. Under a key of their own
+    # (hash=False): a content key would be shared with an earlier study's data, which the scheduler may
+    # be releasing just then and would cancel under this study.
+    shared = client.scatter((pair, vary, require), broadcast=True, hash=False)
     futures = client.map(_part, range(1, parts + 1), shared=shared, parts=parts, resume=resume, pure=False)
     frames = client.gather(futures)
     return _joined(frames)
