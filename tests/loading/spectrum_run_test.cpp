@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/validity_slots.h"
 #include "factors/applied_load_factors.h"
 #include "factors/field_access.h"
 #include "factors/level_factors.h"
@@ -174,6 +175,30 @@ TEST_F(SpectrumRun, ComputedLevelFactorsGiveTheFactorsAtTheEquivalentLoads) {
     EXPECT_NE(g.Kvref, g.Kvekv);
     EXPECT_DOUBLE_EQ(g.KFref, g.Kvref * g.KFbetaref * g.KFalfaref);
     EXPECT_DOUBLE_EQ(g.KHref, g.Kvref * g.KHbetaref * g.KHalfaref);
+}
+
+// The run checks the validity of Kv at the levels that carry load: a level without load keeps Kv 1
+// and raises the small load slot only, however slowly it turns (vzu = 0.08 m/s at 100 1/min, below
+// the 3 m/s of method B, where the loaded levels turn fast enough: vzu 3.7 and 4.5 m/s).
+TEST_F(SpectrumRun, AnUnloadedLevelLeavesTheVelocityOfKvUnchecked) {
+    ASSERT_TRUE(enter(g, ui, "loadInputMethod", "2").accepted);
+    ASSERT_TRUE(enter(g, ui, "spectrumMethod", "4").accepted);
+    ASSERT_TRUE(enter(g, ui, "enterSpectrum", "1").accepted);
+    ASSERT_TRUE(enter(g, ui, "p", "3").accepted);
+    const char* torques[] = {"3000", "2500", "0.0000001"};
+    const char* cycles[] = {"2e5", "2e6", "2e7"};
+    const char* speeds[] = {"5000", "6000", "100"};
+    for (int level = 1; level <= 3; ++level) {
+        ASSERT_TRUE(enter(g, ui, cell("spectrumY", level), torques[level - 1]).accepted);
+        ASSERT_TRUE(enter(g, ui, cell("spectrumX", level), cycles[level - 1]).accepted);
+        ASSERT_TRUE(enter(g, ui, cell("levelSpeed", level), speeds[level - 1]).accepted);
+    }
+    ASSERT_TRUE(enter(g, ui, "computeFactors", "1").accepted);
+    ASSERT_TRUE(enter(g, ui, "spectrumOk", "1").accepted) << ::testing::PrintToString(ui.messageTexts());
+    ASSERT_EQ(runCalculation(g, ui), RunOutcome::Results) << ::testing::PrintToString(ui.messageTexts());
+    EXPECT_EQ(g.KvLevel[3], 1.0);
+    EXPECT_TRUE(validitySlot(g, kSlotSmallLoad).raised);
+    EXPECT_FALSE(validitySlot(g, 20).raised);
 }
 
 TEST_F(SpectrumRun, ApproximateMethodGivesTheSchematizationOnly) {
