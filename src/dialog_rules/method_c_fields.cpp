@@ -30,10 +30,6 @@ Accept refuse(UserPort& ui, std::string_view message) {
     return Accept::refused();
 }
 
-bool anyDeformation(const GearPair& g) {
-    return g.fsh > 0 || g.fma > 0 || g.fsh2 > 0 || g.fca > 0 || g.fbe > 0;
-}
-
 constexpr std::string_view kShaftRatioWarning =
     "                                           Warning\r\rRelation s1 / lw1 is greater than 0.3 - "
     "calculation "
@@ -111,7 +107,17 @@ Accept acceptBred(GearPair& g, UserPort& ui, std::string_view text) {
 
 // The variant of the approaches other than "b": "c" as soon as a deformation is above 0.
 void deformationVariant(GearPair& g) {
-    if (g.methodCVariant != "b") g.methodCVariant = anyDeformation(g) ? "c" : "a";
+    if (g.methodCVariant != "b") chooseVariantOfDeformations(g);
+}
+
+// cbeta and cI(II) not entered are the helix slope tolerance of the pinion's grade, with bred.
+void sizesNotEnteredByGrade(GearPair& g) {
+    const double sizeByGrade = helixSlopeByGrade(g, g.IT[1], 1);
+    if (!g.methodCEntered[kCbetaEntered]) g.cbeta = sizeByGrade;
+    if (!g.methodCEntered[kCIIIEntered]) {
+        g.cIII = sizeByGrade;
+        g.bred = 0.7 * g.doubleHelical * g.faceWidth[1];
+    }
 }
 
 // A deformation of variant "c"; fsh and fma count as entered only when not 0 (0: computed). The
@@ -243,10 +249,10 @@ Accept forMethodC(GearPair& g, UserPort& ui, std::string_view text) {
     return accept(g, ui, text);
 }
 
-// A deformation counts only for the approach that includes all influences (variant "c"); after a
-// change of approach or of the Kv method it has no line, as its entry would choose that variant.
+// An entered deformation has its line unless the end relief approach ignores it: fsh and fma enter
+// the misalignment of variant "a" too, and one entered at 0 or below leaves that variant.
 template <int entered> bool deformationForMethodC(const GearPair& g) {
-    return enteredForMethodC<entered>(g) && g.methodCVariant == "c";
+    return enteredForMethodC<entered>(g) && g.methodCVariant != "b";
 }
 
 Accept acceptOk(GearPair& g, UserPort& ui, std::string_view text) {
@@ -369,12 +375,7 @@ constexpr FieldRule kMethodCFields[] = {
 
 void methodCDialogActivated(GearPair& g, UserPort& ui) {
     faceWidths(g);
-    const double sizeByGrade = helixSlopeByGrade(g, g.IT[1], 1);
-    if (!g.methodCEntered[kCbetaEntered]) g.cbeta = sizeByGrade;
-    if (!g.methodCEntered[kCIIIEntered]) {
-        g.cIII = sizeByGrade;
-        g.bred = 0.7 * g.doubleHelical * g.faceWidth[1];
-    }
+    sizesNotEnteredByGrade(g);
     if (g.fullPinion) g.shrinkFit = true;
     runStages(g, ui, KHbetaMethodC);
 }
@@ -387,8 +388,10 @@ void chooseMethodCApproach(GearPair& g, UserPort& ui, MethodCApproach approach) 
         for (int entered : {kFshEntered, kFmaEntered, kFsh2Entered, kFcaEntered, kFbeEntered})
             g.methodCEntered[entered] = false;
     } else {
-        g.methodCVariant = "a";
-        deformationVariant(g);
+        // The end relief approach cleared the sizes; the others take them by grade again, as the
+        // dialog's activation gives them, instead of a modification of size 0 nobody entered.
+        if (g.methodCVariant == "b") sizesNotEnteredByGrade(g);
+        chooseVariantOfDeformations(g);
     }
     runStages(g, ui, KHbetaMethodC);
 }

@@ -106,6 +106,23 @@ bool pairKvNeeded(const GearPair& g) {
 
 } // namespace
 
+// fsh and fma that the method computed (entered as 0) are values of the calculation: counted, they
+// would make the variant depend on whether a computation ran before the approach was chosen.
+void chooseVariantOfDeformations(GearPair& g) {
+    const struct {
+        double value;
+        int entered;
+    } deformations[] = {{g.fsh, kFshEntered},
+                        {g.fma, kFmaEntered},
+                        {g.fsh2, kFsh2Entered},
+                        {g.fca, kFcaEntered},
+                        {g.fbe, kFbeEntered}};
+    bool entered = false;
+    for (const auto& deformation : deformations)
+        entered = entered || (g.methodCEntered[deformation.entered] && deformation.value > 0);
+    g.methodCVariant = entered ? "c" : "a";
+}
+
 bool shaftStiffened(const GearPair& g) {
     return g.d[1] / g.dsh1 >= 1.15 && g.shrinkFit;
 }

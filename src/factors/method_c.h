@@ -30,6 +30,10 @@ double KHbetaOfForce(Run& run, int level, double Fm);
 // the line load of one helix (N/mm), ISO 6336-1 eqs. 41 and 42; at least 1.
 double KHbetaOfMisalignment(double Fbetay, double cgamabeta, double lineLoad);
 
+// The variant of the approaches other than the well designed end relief: "c" as soon as a
+// deformation fsh, fma, fsh2, fca or fbe is entered above 0, else "a".
+void chooseVariantOfDeformations(GearPair& g);
+
 // The shrink fit stiffens the pinion shaft (ISO 6336-1 table 14).
 bool shaftStiffened(const GearPair& g);
 

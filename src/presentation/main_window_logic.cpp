@@ -7,6 +7,7 @@
 
 #include "base/shown_texts.h"
 #include "factors/face_load_factor.h"
+#include "factors/method_c.h"
 #include "run/defaults.h"
 #include "run/spectrum_stage.h"
 
@@ -121,7 +122,8 @@ bool chooseKvMethod(GearPair& g, ResultsView& view, KvMethod method) {
     if (kvByMethodC(g)) {
         g.loadInputMethod = LoadInput::OneLevel;
         g.KHbetaMethod = KHbetaSource::MethodC;
-        g.methodCVariant = "a";
+        // The first approach, whose variant the deformations entered choose.
+        chooseVariantOfDeformations(g);
         KHbetaNoLongerGiven(g);
     } else {
         g.KHbetaMethod = KHbetaSource::DirectInput;

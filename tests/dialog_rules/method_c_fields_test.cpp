@@ -167,13 +167,18 @@ TEST(MethodCFields, ApproachesSetTheVariant) {
     GearPair g = methodCPair();
     RecordingPort ui;
     methodCDialogActivated(g, ui);
+    ASSERT_GT(g.fsh, 0); // computed
+    ASSERT_GT(g.fma, 0);
+    // The computed fsh and fma do not choose "c": the same clicks give the same variant whether a
+    // computation ran before them or not.
     EXPECT_TRUE(enter(g, ui, "methodCApproach", "3").accepted);
-    EXPECT_EQ(g.methodCVariant, "c"); // fsh, fma computed above 0
-    g.fsh = g.fma = 0;
-    g.methodCEntered[kFshEntered] = g.methodCEntered[kFmaEntered] = true;
-    g.methodCVariant = "a";
-    EXPECT_TRUE(enter(g, ui, "methodCApproach", "1").accepted);
     EXPECT_EQ(g.methodCVariant, "a");
+    EXPECT_TRUE(enter(g, ui, "fsh", "-2").accepted); // entered, not above 0
+    EXPECT_EQ(g.methodCVariant, "a");
+    EXPECT_TRUE(enter(g, ui, "fma", "4").accepted);
+    EXPECT_EQ(g.methodCVariant, "c");
+    EXPECT_TRUE(enter(g, ui, "methodCApproach", "1").accepted);
+    EXPECT_EQ(g.methodCVariant, "c"); // the first approach keeps the entered deformations
     g.fsh2 = 3;
     g.cbeta = 9;
     EXPECT_TRUE(enter(g, ui, "methodCApproach", "2").accepted);
@@ -185,6 +190,28 @@ TEST(MethodCFields, ApproachesSetTheVariant) {
     // Variant b: Fbetax = max(0.005 Fm / b, 0.5 fHbetaT1) = max(5.33, 10).
     EXPECT_DOUBLE_EQ(g.Fbetax, 10);
     EXPECT_FALSE(enter(g, ui, "methodCApproach", "4").accepted);
+}
+
+// The end relief approach clears cbeta, cI(II) and bred; another approach takes them by the grade
+// again, as the dialog's activation does, not as sizes of 0 that nobody entered.
+TEST(MethodCFields, LeavingTheEndReliefTakesTheSizesByGradeAgain) {
+    GearPair g = methodCPair();
+    RecordingPort ui;
+    methodCDialogActivated(g, ui);
+    ASSERT_TRUE(enter(g, ui, "methodCApproach", "2").accepted);
+    ASSERT_EQ(g.cbeta, 0);
+    EXPECT_TRUE(enter(g, ui, "methodCApproach", "1").accepted);
+    EXPECT_EQ(g.cbeta, 20); // fHbeta of grade 8 with b = 60, d1 = 80
+    EXPECT_EQ(g.cIII, 20);
+    EXPECT_DOUBLE_EQ(g.bred, 42); // 0.7 b1
+    EXPECT_EQ(g.methodCVariant, "a");
+    // Sizes entered after the end relief are the user's.
+    ASSERT_TRUE(enter(g, ui, "methodCApproach", "2").accepted);
+    ASSERT_TRUE(enter(g, ui, "helixModification", "2").accepted);
+    ASSERT_TRUE(enter(g, ui, "modificationSize", "12").accepted);
+    EXPECT_TRUE(enter(g, ui, "methodCApproach", "3").accepted);
+    EXPECT_EQ(g.cbeta, 12);
+    EXPECT_EQ(g.cIII, 20);
 }
 
 // Method C chosen in the main window starts as variant "a"; a deformation entered then (by

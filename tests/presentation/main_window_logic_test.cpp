@@ -120,6 +120,14 @@ TEST_F(MainWindowLogic, MethodCForcesOneLevelLoadingAndKHbetaByMethodC) {
     EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_TRUE(g.KHbetaGiven);
     EXPECT_EQ(view, hiddenResults());
+
+    // The first approach of method C: a deformation entered above 0 takes variant "c", as the
+    // approach's own button has it, or the entered fsh2 would stay in the data set unused.
+    g.fsh2 = 8;
+    g.methodCEntered[kFsh2Entered] = true;
+    g.methodCVariant = "b";
+    ASSERT_TRUE(chooseKvMethod(g, view, KvMethod::C));
+    EXPECT_EQ(g.methodCVariant, "c");
 }
 
 struct HypothesisCase {
