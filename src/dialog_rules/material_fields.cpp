@@ -2,11 +2,14 @@
 #include "dialog_rules/material_fields.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/gear_symbol.h"
@@ -209,6 +212,12 @@ template <int gear> double shownForm(const GearPair& g) {
     return g.materialForm[gear] == "cast" ? 2 : 1;
 }
 
+// The form by its name: "both" and "wrought" tick the same box but are two inputs, and a case must
+// choose wrought after a line of both.
+template <int gear> std::string shownFormName(const GearPair& g) {
+    return g.materialForm[gear];
+}
+
 template <int gear, const std::string_view* grade>
 Accept acceptQuality(GearPair& g, UserPort& ui, std::string_view text) {
     if (!qualityVisible(g, gear)) return Accept::refused();
@@ -253,25 +262,65 @@ template <int gear> Accept acceptLine(GearPair& g, UserPort& ui, std::string_vie
     return Accept::ok();
 }
 
-// The line of the material table whose pick gives the gear's material as it is named, formed and
-// graded now, and of those the one that gives most of its values (fields the kind hides among
-// them); 0 when no line does (a material of a kind).
+const struct MaterialTable& table();
+
+// The single values of the gear's material, each as a text (reals by their bits), to tell whether
+// two data sets hold the same material for the gear.
+template <class T> void addValue(const T& value, std::vector<std::string>& values) {
+    if constexpr (std::is_same_v<T, std::string>)
+        values.push_back(value);
+    else if constexpr (std::is_floating_point_v<T>)
+        values.push_back(std::to_string(std::bit_cast<std::uint64_t>(value)));
+    else
+        values.push_back(std::to_string(value));
+}
+std::vector<std::string> materialValues(const GearPair& g, int gear) {
+    std::vector<std::string> values;
+    const auto add = [&](std::string_view, const auto& perGear) { addValue(perGear[gear], values); };
+    MaterialInputs::fields(g, add);
+    MaterialStartValues::fields(g, add);
+    addValue(g.ro_steel[gear], values);
+    return values;
+}
+
+std::size_t differing(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        count += a[k] != b[k];
+    return count;
+}
+
+// Messages of the lines given after a pick go nowhere.
+class QuietPort : public UserPort {
+  public:
+    void message(std::string_view, Caption) override {}
+    bool confirm(std::string_view) override { return false; }
+    SaveChangesAnswer askSaveChanges(std::string_view) override { return SaveChangesAnswer::Cancel; }
+    void openDialog(DialogId, std::string_view) override {}
+    void focusMainCommand(MainCommand) override {}
+};
+
+// `picked` after the lines that a case of `g` gives the gear's material after its table line (the
+// form, the quality grade, the numbers), as the case gives them: only where they differ.
+void laterLines(GearPair& picked, const GearPair& g, int gear);
+
+// The line of the material table whose pick, followed by the case's later lines of the gear's
+// material, gives the gear's material as it is now, and of those the one whose pick gives most of
+// its values itself; 0 when no line does (a material of a kind, the start material with a grade
+// ticked, whose S-N exponents no pick gives).
 template <int gear> double materialLine(const GearPair& g) {
+    const std::vector<std::string> target = materialValues(g, gear);
     int best = 0;
     int bestEqual = -1;
     for (int line = 1; line <= kMaterialLines; ++line) {
         GearPair picked = g;
         pickMaterialLine(picked, gear, line);
         if (picked.materialName[gear] != g.materialName[gear] ||
-            picked.materialType[gear] != g.materialType[gear] ||
-            picked.materialForm[gear] != g.materialForm[gear] ||
-            picked.qualityGrade[gear] != g.qualityGrade[gear])
+            picked.materialType[gear] != g.materialType[gear])
             continue;
-        int equal = 0;
-        for (auto member : {&MaterialInputs::SigmaHlim, &MaterialInputs::SigmaFlim, &MaterialInputs::hardness,
-                            &MaterialInputs::coreHardness, &MaterialInputs::E, &MaterialInputs::Rm})
-            equal += (picked.*member)[gear] == (g.*member)[gear];
-        if (equal > bestEqual) {
+        const int equal = static_cast<int>(target.size() - differing(materialValues(picked, gear), target));
+        laterLines(picked, g, gear);
+        if (differing(materialValues(picked, gear), target) == 0 && equal > bestEqual) {
             best = line;
             bestEqual = equal;
         }
@@ -283,21 +332,15 @@ template <int gear> bool pickedFromTable(const GearPair& g) {
     return materialLine<gear>(g) > 0;
 }
 
-// "qualityGrade1": the three quality boxes of a gear set at once, the boxes to clear first so that
-// ML and ME never stand together on the way.
+// "qualityGrade1": the three quality boxes of a gear set at once (one box after another would tick
+// ML of its own when the last box is unticked on the way).
 template <int gear> Accept acceptQualityGrade(GearPair& g, UserPort& ui, std::string_view text) {
     if (!qualityVisible(g, gear)) return Accept::refused();
-    std::array<bool, 3> wanted{};
-    const std::array<std::string_view, 3> grades{kML, kMQ, kME};
-    for (std::size_t k = 0; k < grades.size(); ++k)
-        wanted[k] = text.find(grades[k]) != std::string_view::npos;
-    if (wanted == std::array<bool, 3>{} || (wanted[0] && wanted[2])) {
+    const auto wanted = [&](std::string_view grade) { return text.find(grade) != std::string_view::npos; };
+    if (!setQualityGrades(g, gear, wanted(kML), wanted(kMQ), wanted(kME))) {
         ui.message(kInvalidInput);
         return Accept::refused();
     }
-    for (bool ticked : {false, true})
-        for (std::size_t k = 0; k < grades.size(); ++k)
-            if (wanted[k] == ticked) tickQuality(g, gear, grades[k], ticked);
     return Accept::ok();
 }
 
@@ -391,7 +434,7 @@ template <int gear> void addScaleAndForm(MaterialTable& t) {
            {},
            &acceptForm<gear>,
            &shownForm<gear>,
-           nullptr,
+           &shownFormName<gear>,
            {.choices = kFormItems},
            &enabledForGear<gear, &formEnabled>},
           &formEnabled);
@@ -534,6 +577,26 @@ const MaterialTable& table() {
         return t;
     }();
     return built;
+}
+
+void laterLines(GearPair& picked, const GearPair& g, int gear) {
+    const MaterialTable& t = table();
+    QuietPort port;
+    bool after = false;
+    for (std::size_t i = 0; i < t.rules.size(); ++i) {
+        if (t.gears[i] != gear) continue;
+        const FieldRule& rule = t.rules[i];
+        if (!after) {
+            after = rule.value == &materialLine<1> || rule.value == &materialLine<2>;
+            continue;
+        }
+        const std::optional<std::string> value = caseValue(rule, g);
+        if (!value || rule.kind == FieldKind::Command) continue;
+        if (currentValue(rule, picked) == *value && (!rule.text || rule.text(picked) == rule.text(g)))
+            continue;
+        const GearPair before = picked;
+        if (!rule.accept(picked, port, *value).accepted) picked = before;
+    }
 }
 
 std::string_view yieldMissingMessage(int gear) {

@@ -16,6 +16,11 @@ bool tickQuality(GearPair& g, int gear, std::string_view grade, bool ticked) {
     if (ticked && ((grade == "ML" && ME) || (grade == "ME" && ML))) return false;
     (grade == "ML" ? ML : grade == "MQ" ? MQ : ME) = ticked;
     if (!ML && !MQ && !ME) ML = true;
+    return setQualityGrades(g, gear, ML, MQ, ME);
+}
+
+bool setQualityGrades(GearPair& g, int gear, bool ML, bool MQ, bool ME) {
+    if ((!ML && !MQ && !ME) || (ML && ME)) return false;
     std::string text;
     for (auto [on, name] : {std::pair{ML, "ML"}, std::pair{MQ, "MQ"}, std::pair{ME, "ME"}}) {
         if (!on) continue;

@@ -14,4 +14,7 @@ bool qualityTicked(const GearPair& g, int gear, std::string_view grade);
 // beside ME (or ME beside ML) is undone and returns false; with no box left, ML is ticked.
 bool tickQuality(GearPair& g, int gear, std::string_view grade, bool ticked);
 
+// The boxes set at once; false (and nothing set) for no box or ML beside ME.
+bool setQualityGrades(GearPair& g, int gear, bool ML, bool MQ, bool ME);
+
 } // namespace gearcap

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "dialog_rules/case_form.h"
 #include "dialog_rules/field_registry.h"
 #include "dialog_rules/material_fields.h"
 #include "materials/material_dialog_state.h"
@@ -237,7 +238,13 @@ TEST_F(MaterialDialog, FormRadiosSetTheFormText) {
     EXPECT_TRUE(set("materialForm1", "1").accepted);
     EXPECT_EQ(g.materialForm[1], "wrought");
     g.materialForm[1] = "both";
-    EXPECT_EQ(shown("materialForm1"), "1");
+    // "both" ticks the wrought box but is another input than wrought: a case chooses wrought after
+    // a line of both.
+    EXPECT_EQ(findFieldRule("materialForm1")->value(g), 1);
+    EXPECT_EQ(shown("materialForm1"), "both");
+    GearPair wrought = g;
+    EXPECT_TRUE(enterField(*findFieldRule("materialForm1"), wrought, ui, "1").accepted);
+    EXPECT_NE(caseText(wrought), caseText(g));
 }
 
 TEST_F(MaterialDialog, PittingSwitchChangesTheContactCourse) {
