@@ -62,24 +62,5 @@ def table():
     return "\n".join(lines) + "\n"
 
 
-def main(argv):
-    text = table()
-    if len(argv) == 3 and argv[1] == "--write":
-        with open(argv[2], "w") as out:
-            out.write(text)
-        return 0
-    if len(argv) == 3 and argv[1] == "--check":
-        with open(argv[2]) as stored:
-            if not cs._same_table(stored.read(), text):
-                print(f"{argv[2]} is not what the simulation gives; regenerate it with --write", file=sys.stderr)
-                return 1
-        return 0
-    if len(argv) == 1:
-        sys.stdout.write(text)
-        return 0
-    print(__doc__, file=sys.stderr)
-    return 2
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(cs.table_command(sys.argv, table(), __doc__))

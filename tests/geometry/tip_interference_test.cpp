@@ -12,22 +12,18 @@
 #include <vector>
 
 #include "base/validity_slots.h"
-#include "factors/field_access.h"
 #include "geometry/contact_ratios.h"
 #include "geometry/tip_interference.h"
-#include "presentation/main_window_logic.h"
 #include "presentation/validity_texts.h"
 #include "run/calculation_run.h"
-#include "run/defaults.h"
+#include "support/entered_pair.h"
 #include "support/recording_port.h"
 
 namespace gearcap {
 namespace {
 
-using testing::enter;
+using testing::Inputs;
 using testing::RecordingPort;
-
-using Inputs = std::vector<std::pair<std::string, std::string>>;
 
 struct PathCase {
     std::string name;
@@ -45,15 +41,11 @@ std::vector<PathCase> readCases() {
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#') continue;
         const auto bar = line.find(" | ");
-        std::istringstream head(line.substr(0, bar));
+        const testing::TableLineHead head = testing::tableLineHead(line.substr(0, bar), false);
         PathCase c;
-        int gearing = 1;
-        head >> c.name >> gearing;
-        c.gearing = gearing == 2 ? Gearing::Internal : Gearing::External;
-        for (std::string assignment; head >> assignment;) {
-            const auto equals = assignment.find('=');
-            c.inputs.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
-        }
+        c.name = head.name;
+        c.gearing = head.gearing;
+        c.inputs = head.inputs;
         std::istringstream values(line.substr(bar + 3));
         values >> c.dNf[1] >> c.dNf[2] >> c.daEffective[1] >> c.daEffective[2] >> c.Epsilonalfa >>
             c.interferes[1] >> c.interferes[2];
@@ -62,18 +54,7 @@ std::vector<PathCase> readCases() {
     return cases;
 }
 
-// The data set after the inputs, entered as gearcap-cli --set enters them; none when one is refused.
-std::optional<GearPair> entered(Gearing gearing, const Inputs& inputs) {
-    RecordingPort ui;
-    GearPair g;
-    programStart(g, ui);
-    ResultsView view;
-    if (gearing == Gearing::Internal && !chooseGearing(g, ui, view, Gearing::Internal)) return std::nullopt;
-    for (const auto& [symbol, text] : inputs) {
-        if (!enter(g, ui, symbol, text).accepted) return std::nullopt;
-    }
-    return g;
-}
+using testing::enteredPair;
 
 // The simulation bisects to the last bit where the program solves the involute to 1e-11: 1e-9 mm
 // between them on aw, which the table's ten digits round to 1e-8.
@@ -82,7 +63,7 @@ TEST(TipInterference, FormCirclesAndEffectiveTipsAreThoseOfTheCutTeeth) {
     ASSERT_FALSE(cases.empty());
     for (const PathCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::optional<GearPair> g = entered(c.gearing, c.inputs);
+        std::optional<GearPair> g = enteredPair(c.gearing, c.inputs);
         ASSERT_TRUE(g.has_value()) << "an input was refused";
         RecordingPort ui;
         contactRatios(*g, ui);
@@ -104,7 +85,7 @@ TEST(TipInterference, FormCirclesAndEffectiveTipsAreThoseOfTheCutTeeth) {
 // A tip inside its own base circle reaches no flank: it stays as entered, whatever the mate's form
 // circle, and Epsilonalfa is not counted from it (the annulus's base circle is 150.351 mm).
 TEST(TipInterference, ATipInsideItsBaseCircleIsLeftAsItIs) {
-    std::optional<GearPair> g = entered(Gearing::Internal, {{"da2", "-150"}});
+    std::optional<GearPair> g = enteredPair(Gearing::Internal, {{"da2", "-150"}});
     ASSERT_TRUE(g.has_value());
     g->Epsilonalfa = 0;
     RecordingPort ui;
@@ -161,7 +142,7 @@ class TipInterferenceRestriction : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TipInterferenceRestriction, SaysWhichTipAndWhatToEnter) {
     const TextCase& c = GetParam();
-    std::optional<GearPair> g = entered(c.gearing, c.inputs);
+    std::optional<GearPair> g = enteredPair(c.gearing, c.inputs);
     ASSERT_TRUE(g.has_value());
     RecordingPort ui;
     ASSERT_EQ(runCalculation(*g, ui), RunOutcome::Results) << ::testing::PrintToString(ui.messageTexts());

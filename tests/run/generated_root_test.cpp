@@ -13,23 +13,18 @@
 #include <vector>
 
 #include "base/validity_slots.h"
-#include "factors/field_access.h"
 #include "geometry/gear_tools.h"
-#include "presentation/main_window_logic.h"
 #include "presentation/validity_texts.h"
 #include "run/calculation_run.h"
-#include "run/defaults.h"
 #include "strength/generated_root_section.h"
+#include "support/entered_pair.h"
 #include "support/recording_port.h"
 
 namespace gearcap {
 namespace {
 
-using testing::enter;
+using testing::Inputs;
 using testing::RecordingPort;
-
-// SYMBOL, TEXT as gearcap-cli --set takes them, in their order.
-using Inputs = std::vector<std::pair<std::string, std::string>>;
 
 struct GeneratedCase {
     std::string name;
@@ -47,15 +42,12 @@ std::vector<GeneratedCase> readCases() {
     for (std::string line; std::getline(file, line);) {
         if (line.empty() || line[0] == '#') continue;
         const auto bar = line.find(" | ");
-        std::istringstream head(line.substr(0, bar));
+        const testing::TableLineHead head = testing::tableLineHead(line.substr(0, bar), true);
         GeneratedCase c;
-        int gearingNumber = 1;
-        head >> c.name >> gearingNumber >> c.gear;
-        c.gearing = gearingNumber == 2 ? Gearing::Internal : Gearing::External;
-        for (std::string assignment; head >> assignment;) {
-            const auto equals = assignment.find('=');
-            c.inputs.emplace_back(assignment.substr(0, equals), assignment.substr(equals + 1));
-        }
+        c.name = head.name;
+        c.gearing = head.gearing;
+        c.gear = head.gear;
+        c.inputs = head.inputs;
         const std::string values = line.substr(bar + 3);
         std::istringstream numbers(values);
         c.generated = static_cast<bool>(numbers >> c.sFn >> c.roF >> c.hFe >> c.den >> c.cutAway);
@@ -75,15 +67,9 @@ struct ProgramSection {
 // The data set after the Calculation of the inputs, entered as gearcap-cli --set enters them; none
 // when one is refused.
 std::optional<GearPair> calculated(Gearing gearing, const Inputs& inputs) {
+    std::optional<GearPair> g = testing::enteredPair(gearing, inputs);
     RecordingPort ui;
-    GearPair g;
-    programStart(g, ui);
-    ResultsView view;
-    if (gearing == Gearing::Internal && !chooseGearing(g, ui, view, Gearing::Internal)) return std::nullopt;
-    for (const auto& [symbol, text] : inputs) {
-        if (!enter(g, ui, symbol, text).accepted) return std::nullopt;
-    }
-    runCalculation(g, ui);
+    if (g) runCalculation(*g, ui);
     return g;
 }
 

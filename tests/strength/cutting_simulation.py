@@ -696,8 +696,9 @@ def _same_table(stored, computed):
     return True
 
 
-def main(argv):
-    text = table()
+def table_command(argv, text, usage):
+    """A table script's command line: print the table, --write F, or --check F (exit 1 unless F
+    holds it); anything else prints the usage and exits 2."""
     if len(argv) == 3 and argv[1] == "--write":
         with open(argv[2], "w") as out:
             out.write(text)
@@ -711,9 +712,9 @@ def main(argv):
     if len(argv) == 1:
         sys.stdout.write(text)
         return 0
-    print(__doc__, file=sys.stderr)
+    print(usage, file=sys.stderr)
     return 2
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(table_command(sys.argv, table(), __doc__))
