@@ -54,16 +54,14 @@ void undercutCheck(GearPair& g, UserPort& ui, const PairTrigonometry& t) {
     }
 }
 
-// A flank carries only down to where its involute ends: the undercut point of an undercut gear
-// (tan Alfau · db / 2 from its tangent point), else its root form circle, where a mate's tip that
-// reaches past it interferes. The mate's tip that counts is the one whose contact ends there. The
-// annulus keeps its negative sign and may only grow in size.
+// A flank carries only down to where its involute ends: its root form circle, where a mate's tip
+// that reaches past it interferes, or the undercut point of an undercut gear. The mate's tip that counts is
+// the one whose contact ends there. The annulus keeps its negative sign and may only grow in size.
 void limitMateTip(GearPair& g, UserPort& ui, int gear) {
     const int mate = otherGear(gear);
     if (!g.undercut[gear] && !tipInterference(g, mate)) return;
     const double lineOfAction = guardedTan(g.Alfawt, ui) * (g.db[1] + g.db[2]);
-    const double flankEnd =
-        g.undercut[gear] ? guardedTan(g.Alfau[gear], ui) * g.db[gear] : rootFormRollDiameter(g, gear);
+    const double flankEnd = rootFormRollDiameter(g, gear);
     // A flank end past the mate's tangent point leaves the mate no involute: its tip counts as its
     // base circle.
     const double reach = lineOfAction - flankEnd;

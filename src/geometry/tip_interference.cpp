@@ -38,9 +38,11 @@ double tipRollDiameter(const GearPair& g, int gear) {
 
 double rootFormRollDiameter(const GearPair& g, int gear) {
     if (gear == 2 && internalGearing(g)) return annulusFormRollDiameter(g);
+    // On an undercut gear the rack's flank end lies past T; the fillet cuts the involute to Alfau.
+    if (g.undercut[gear]) return std::tan(g.Alfau[gear]) * g.db[gear];
     // The cutting pitch point lies |db| tan Alfat / 2 from T, the depth's point 1 / sin Alfat nearer.
     const double depth = g.hFfP[gear] - g.x[gear] * g.mn;
-    return std::max(std::fabs(g.db[gear]) * std::tan(g.Alfat) - 2 * depth / std::sin(g.Alfat), 0.0);
+    return std::fabs(g.db[gear]) * std::tan(g.Alfat) - 2 * depth / std::sin(g.Alfat);
 }
 
 double rootFormDiameter(const GearPair& g, int gear) {

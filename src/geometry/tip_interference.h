@@ -13,10 +13,11 @@ namespace gearcap {
 
 // Where the generated involute of `gear` ends on its root side, on the doubled roll scale: for a
 // rack-cut gear the point that the end of its rack's straight flank cuts, the height hFfP - x mn
-// below the reference circle on the cutting line of action (0 where that falls below the base
-// circle, as on an undercut gear); for the annulus the point that its Fellow cutter's flank end
-// cuts, where the cutter's tip rounding RofP2* mn begins (taken in the transverse section).
-// Reads hFfP and the cutter data as the contact ratios leave them.
+// below the reference circle on the cutting line of action, or its undercut point where it is
+// undercut; for the annulus the point that its Fellow cutter's flank end cuts, where the cutter's
+// tip rounding RofP2* mn begins (taken in the transverse section), and -infinity beyond the
+// cutter's critical shift sum, where it cuts none. Reads hFfP, the undercut point and the cutter
+// data as the contact ratios leave them.
 double rootFormRollDiameter(const GearPair& g, int gear);
 
 // The root form diameter dNf of `gear`, signed like its base diameter.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -93,6 +94,50 @@ TEST(TipInterference, ATipInsideItsBaseCircleIsLeftAsItIs) {
     EXPECT_FALSE(tipInterference(*g, 2));
     EXPECT_EQ(g->daEffective[2], -150);
     EXPECT_EQ(g->Epsilonalfa, 0);
+}
+
+// An undercut pinion's involute ends where the fillet cuts it, above its base circle; the rack's
+// flank end has passed T, so the point it cuts lies on the involute's other branch (52.657 for
+// z1 14, x1 0.1). Expected: 2 * undercut_radius of tests/strength/cutting_simulation.py on its
+// 400-point grid (4000 for the shallow undercut of z1 14, x1 0.1, which the coarse grid misses).
+// The program's undercut point departs from the simulated crossing by up to 4.7e-3 mm (z1 10).
+TEST(TipInterference, AnUndercutFlankEndsAtItsUndercutPoint) {
+    struct Case {
+        const char* name;
+        Gearing gearing;
+        Inputs inputs;
+        double dNf1;
+    };
+    const Case cases[] = {
+        {"z10", Gearing::External, {{"z1", "10"}}, 37.804818},
+        {"z12", Gearing::External, {{"z1", "12"}}, 45.210808},
+        {"z14", Gearing::External, {{"z1", "14"}}, 52.659901},
+        {"z14-shallow", Gearing::External, {{"z1", "14"}, {"x1", "0.1"}}, 52.630798},
+        {"z12-internal", Gearing::Internal, {{"z1", "12"}}, 45.210808},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<GearPair> g = enteredPair(c.gearing, c.inputs);
+        ASSERT_TRUE(g.has_value());
+        RecordingPort ui;
+        contactRatios(*g, ui);
+        ASSERT_TRUE(g->undercut[1]);
+        EXPECT_NEAR(rootFormDiameter(*g, 1), c.dNf1, 5e-3);
+        // The undercut leaves the wheel's tip room: no interference, though its contact ends there.
+        EXPECT_FALSE(tipInterference(*g, 2));
+    }
+}
+
+// x0 + x2 = 0.36 is beyond the default cutter's critical sum (0.307): it has no working angle, its
+// stored data are those of x2 = 0, and the annulus has no form circle for the pinion's tip to reach.
+TEST(TipInterference, BeyondTheCuttersCriticalSumTheAnnulusHasNoFormCircle) {
+    std::optional<GearPair> g = enteredPair(Gearing::Internal, {{"x2", "0.36"}});
+    ASSERT_TRUE(g.has_value());
+    RecordingPort ui;
+    contactRatios(*g, ui);
+    EXPECT_EQ(rootFormRollDiameter(*g, 2), -std::numeric_limits<double>::infinity());
+    EXPECT_FALSE(tipInterference(*g, 1));
+    EXPECT_EQ(g->daEffective[1], g->da[1]);
 }
 
 struct TextCase {
