@@ -12,8 +12,7 @@ void clearGivenTipDiameters(GearPair& g) {
 
 void recomputePair(GearPair& g, UserPort& ui) {
     clearGivenTipDiameters(g);
-    workingAngle(g, ui);
-    fullGeometry(g, ui);
+    workingAngleAndFullGeometry(g, ui);
 }
 
 void teethChanged(GearPair& g, UserPort& ui) {

@@ -20,12 +20,16 @@ struct KnownSides {
     double above = std::numeric_limits<double>::infinity();  // over it the value is above +tolerance
 };
 
-// The root by Newton's method from above: tan a - a >= a^3 / 3 puts the cube root of 3 target at or
-// above it, and the convex involute keeps the steps on that side, for targets of roots from 0.1 rad
-// to about 1 rad (the cube root stays below 1.5 rad).
+// The root by Newton's method from above, from the inverted series of inv(a) = a^3/3 + 2a^5/15 + ...:
+// a = t - 2t^3/15 + 3t^5/175 with t the cube root of 3 target lies above the root as t does, within
+// 1e-4 of it for roots below 0.6 rad (t: 0.03), so that three steps reach it instead of five. The
+// convex involute keeps the steps on that side, for targets of roots from 0.1 rad to about 1 rad
+// (the start stays below 1.2 rad).
 double newtonRoot(double target) {
     constexpr int kMaxSteps = 50;
-    double alpha = std::cbrt(3 * target);
+    const double t = std::cbrt(3 * target);
+    const double t2 = t * t;
+    double alpha = t * (1 - t2 * (2.0 / 15 - t2 * (3.0 / 175)));
     for (int step = 0; step < kMaxSteps; ++step) {
         const double tangent = std::tan(alpha);
         const double change = (tangent - alpha - target) / (tangent * tangent);

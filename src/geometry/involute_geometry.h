@@ -28,6 +28,10 @@ void workingAngle(GearPair& g, UserPort& ui);
 // The tip diameters follow from a constant tip clearance unless they were given.
 void fullGeometry(GearPair& g, UserPort& ui);
 
+// workingAngle, then fullGeometry, with the trigonometry of the pair's angles computed once: what
+// the geometry dialog does after each accepted field, the same data set and messages.
+void workingAngleAndFullGeometry(GearPair& g, UserPort& ui);
+
 // dw1, dw2 = d cos Alfat / cos Alfawt, from the stored diameters and angles.
 void workingPitchDiameters(GearPair& g);
 

@@ -2,6 +2,9 @@
 // with its cutter, the tip thicknesses and the root radius limit.
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "geometry/involute_geometry.h"
 #include "run/defaults.h"
@@ -243,6 +246,96 @@ TEST_F(PairGeometry, WheelRootRadiusLimitUsesThePinionRack) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Wheel root rounding radius (proportion size) must be from 0 to 0.3679\r");
 }
+
+// The combined recomputation shares the trigonometry of the pair's angles between its two steps:
+// it must leave the data set bit for bit and the messages one for one as the two steps computed
+// each on its own, also where the tangent of an angle is refused at each use.
+struct RecomputeCase {
+    const char* name;
+    Gearing gearing;
+    double Beta; // rad
+    double x1;
+    double x2;
+    bool givenTip;          // da1 given, kept
+    std::size_t messages;   // said at least, by either
+    double Alfan = kPi / 9; // rad, 20 deg
+};
+
+class CombinedRecompute : public ::testing::TestWithParam<RecomputeCase> {};
+
+// The bytes of a field, so that two data sets compare bit for bit (NaN and -0 included).
+template <class T> std::string bytesOf(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return value;
+    } else if constexpr (std::is_trivially_copyable_v<T>) {
+        return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+    } else {
+        std::string bytes;
+        for (int gear : {1, 2})
+            bytes += bytesOf(value[gear]) + '|';
+        return bytes;
+    }
+}
+
+// The fields of `g` whose bits differ from those of `other`.
+std::vector<std::string> fieldsDiffering(const GearPair& g, const GearPair& other) {
+    std::vector<std::string> mine, theirs, differing;
+    const auto collect = [](std::vector<std::string>& into) {
+        return [&into](std::string_view, const auto& value) { into.push_back(bytesOf(value)); };
+    };
+    GearPair::fields(g, collect(mine));
+    GearPair::fields(other, collect(theirs));
+    std::vector<std::string> names;
+    GearPair::fields(g, [&names](std::string_view name, const auto&) { names.emplace_back(name); });
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (mine[k] != theirs[k]) differing.push_back(names[k]);
+    return differing;
+}
+
+TEST_P(CombinedRecompute, EqualsWorkingAngleThenFullGeometry) {
+    const RecomputeCase& c = GetParam();
+    testing::RecordingPort startUi;
+    GearPair start;
+    programStart(start, startUi);
+    if (c.gearing == Gearing::Internal) {
+        start.gearingType = Gearing::Internal;
+        resetToDefaults(start, startUi);
+    }
+    start.Alfan = c.Alfan;
+    start.Beta = c.Beta;
+    start.x[1] = c.x1;
+    start.x[2] = c.x2;
+    start.xs = c.x1 + c.x2;
+    start.daGiven[1] = c.givenTip;
+    if (c.givenTip) start.da[1] = 90;
+
+    GearPair apart = start;
+    testing::RecordingPort apartUi;
+    workingAngle(apart, apartUi);
+    fullGeometry(apart, apartUi);
+    GearPair combined = start;
+    testing::RecordingPort combinedUi;
+    workingAngleAndFullGeometry(combined, combinedUi);
+
+    EXPECT_EQ(fieldsDiffering(combined, apart), std::vector<std::string>{});
+    EXPECT_EQ(combinedUi.messageTexts(), apartUi.messageTexts());
+    EXPECT_GE(combinedUi.messages.size(), c.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, CombinedRecompute,
+    ::testing::Values(RecomputeCase{"spur", Gearing::External, 0, 0, 0, false, 0},
+                      RecomputeCase{"helicalShifted", Gearing::External, 0.31, 0.45, -0.2, false, 0},
+                      RecomputeCase{"givenTip", Gearing::External, 0.2, 0.3, 0, true, 0},
+                      RecomputeCase{"internalHelical", Gearing::Internal, 0.25, 0.2, 0.1, false, 0},
+                      // tan Beta and tan Alfat (the arctangent of tan Alfan / cos Beta gives pi/2)
+                      // refused at each use, in the tip thickness of each gear
+                      RecomputeCase{"helixAtRightAngle", Gearing::External, kPi / 2, 0, 0, false, 4},
+                      // tan Alfan refused at each use: twice in the working angle, in each Alfat
+                      RecomputeCase{"pressureAngleAtRightAngle", Gearing::External, 0.1, 0, 0, false, 4,
+                                    kPi / 2},
+                      RecomputeCase{"shiftSumBelowCritical", Gearing::External, 0.1, -0.7, -0.6, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace gearcap
