@@ -11,7 +11,8 @@
 namespace gearcap {
 
 enum class PairPart {
-    ContactRatios,        // contactRatios: the undercut check, effective tips, the contact ratios
+    ContactRatios,        // contactRatios: the transverse contact and Epsilonbeta, Epsilongama
+    TransverseContact,    // transverseContact: undercut check, effective tips, Epsilonalfa(n)
     Stiffness,            // c', cgamaalfa, cgamabeta of meshStiffness
     ReducedMass,          // mred
     ContactFactors,       // ZB, ZD, Zbeta, ZE, ZH, Zepsilon of contactFactors
@@ -29,7 +30,7 @@ enum class PairPart {
     MaterialRows,         // the rows of the materials in the running-in tables
     KvRunningIn,          // the running-in of the dynamic factor from the profile and the pitch
 };
-constexpr std::size_t kPairParts = 17;
+constexpr std::size_t kPairParts = 18;
 
 // The cache of the parts a run has computed. A part stays current while the run says nothing: the
 // same inputs give it again, and only a dialog could change them. A part whose computation said

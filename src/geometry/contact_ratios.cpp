@@ -57,9 +57,9 @@ void undercutCheck(GearPair& g, UserPort& ui, const PairTrigonometry& t) {
 // A flank carries only down to where its involute ends: its root form circle, where a mate's tip
 // that reaches past it interferes, or the undercut point of an undercut gear. The mate's tip that counts is
 // the one whose contact ends there. The annulus keeps its negative sign and may only grow in size.
-void limitMateTip(GearPair& g, UserPort& ui, int gear) {
+void limitMateTip(GearPair& g, UserPort& ui, int gear, bool mateTipInterferes) {
     const int mate = otherGear(gear);
-    if (!g.undercut[gear] && !tipInterference(g, mate)) return;
+    if (!g.undercut[gear] && !mateTipInterferes) return;
     const double lineOfAction = guardedTan(g.Alfawt, ui) * (g.db[1] + g.db[2]);
     const double flankEnd = rootFormRollDiameter(g, gear);
     // A flank end past the mate's tangent point leaves the mate no involute: its tip counts as its
@@ -93,18 +93,38 @@ void undercutCheck(GearPair& g, UserPort& ui) {
     undercutCheck(g, ui, pairTrigonometry(g));
 }
 
-void contactRatios(GearPair& g, UserPort& ui) {
+PerGear<bool> tipInterferences(const GearPair& g) {
+    return {tipInterference(g, 1), tipInterference(g, 2)};
+}
+
+PerGear<bool> transverseContact(GearPair& g, UserPort& ui) {
     const PairTrigonometry t = pairTrigonometry(g);
     undercutCheck(g, ui, t);
+    // The effective tips leave da, hFfP and the undercut flags that tipInterference reads as they are.
+    const PerGear<bool> interferes = tipInterferences(g);
     for (int gear : {1, 2})
         g.daEffective[gear] = g.da[gear];
     for (int gear : {1, 2})
-        limitMateTip(g, ui, gear);
+        limitMateTip(g, ui, gear, interferes[otherGear(gear)]);
     transverseContactRatio(g, t);
-    g.Epsilonbeta = std::sin(g.Beta) * g.doubleHelical * g.b / (kPi * g.mn);
-    g.Epsilongama = g.Epsilonalfa + g.Epsilonbeta;
     const double cosBetab = std::cos(g.Betab);
     g.Epsilonalfan = g.Epsilonalfa / (cosBetab * cosBetab);
+    return interferes;
+}
+
+void overlapRatios(GearPair& g) {
+    g.Epsilonbeta = std::sin(g.Beta) * g.doubleHelical * g.b / (kPi * g.mn);
+    g.Epsilongama = g.Epsilonalfa + g.Epsilonbeta;
+}
+
+void contactRatios(GearPair& g, UserPort& ui) {
+    transverseContact(g, ui);
+    overlapRatios(g);
+}
+
+PerGear<bool> tipInterferences(Run& run) {
+    if (run.parts.current(PairPart::TransverseContact)) return run.parts.values.tipInterference;
+    return tipInterferences(run.g);
 }
 
 } // namespace gearcap

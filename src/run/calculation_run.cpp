@@ -138,7 +138,7 @@ StageResult levelFactorsAndValidity(Run& run) {
     if (spectrumLoading(g) && !g.noLevelFactors) {
         if (auto stop = levelLoadFactors(run)) return stop;
     }
-    CheckValidity(g);
+    CheckValidity(g, tipInterferences(run));
     return kGoOn;
 }
 

@@ -68,8 +68,9 @@ StageResult wheelRimRatio(Run& run) {
 
 StageResult checkDimensions(Run& run) {
     GearPair& g = run.g;
-    // Not the run's part: it comes before the run's own face widths.
-    contactRatios(g, run.log);
+    // The run's own face widths come later: Epsilonbeta and Epsilongama of the face width as it is.
+    transverseContact(run);
+    overlapRatios(g);
     if (auto stop = rimsFit(g)) return stop;
     g.ht[1] = (g.daEffective[1] - g.df[1]) / 2;
     if (!internalGearing(g)) g.ht[2] = (g.daEffective[2] - g.df[2]) / 2;

@@ -59,7 +59,8 @@ StageResult spectrumStage(Run& run) {
 StageResult preciseEquivalentLoads(Run& run) {
     GearPair& g = run.g;
     if (equivalentLoadInput(g)) return kGoOn;
-    contactRatios(g, run.log);
+    transverseContact(run);
+    overlapRatios(g);
     // The stresses, which begin with the face widths and nominal forces, and the passes at the
     // equivalent loads share the parts of the pair they compute.
     return inOrder(run, contactStresses, bendingStresses, evaluatePreciseSpectrum);

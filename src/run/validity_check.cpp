@@ -6,7 +6,6 @@
 #include "base/validity_slots.h"
 #include "factors/load_factor_validity.h"
 #include "factors/validity_quantities.h"
-#include "geometry/tip_interference.h"
 #include "strength/generated_root_section.h"
 
 namespace gearcap {
@@ -58,7 +57,7 @@ bool shiftsOutOfStiffnessRange(const GearPair& g) {
     return g.x[1] < g.x[2] || sum < -0.5 || sum > 2.0;
 }
 
-void checkGeometry(GearPair& g) {
+void checkGeometry(GearPair& g, const PerGear<bool>& tipInterferes) {
     const double Alfawn = normalWorkingPressureAngle(g);
     if (g.Epsilonalfan >= 2.5) raiseValiditySlot(g, 1);
     if (g.Epsilonalfan < 1) raiseValiditySlot(g, 2);
@@ -74,19 +73,19 @@ void checkGeometry(GearPair& g) {
     if (!g.directC && g.Beta > degToRad(45)) raiseValiditySlot(g, 15);
     if (!g.directC && shiftsOutOfStiffnessRange(g)) raiseValiditySlot(g, 16);
     if (g.Beta > degToRad(25)) raiseValiditySlot(g, 17);
-    if (tipInterference(g, 1) || tipInterference(g, 2)) raiseValiditySlot(g, kSlotTipInterference);
+    if (tipInterferes[1] || tipInterferes[2]) raiseValiditySlot(g, kSlotTipInterference);
     if (annulusRootDoubtful(g)) raiseValiditySlot(g, kSlotAnnulusRoot);
 }
 
 } // namespace
 
-void CheckValidity(GearPair& g) {
+void CheckValidity(GearPair& g, const PerGear<bool>& tipInterferes) {
     const bool keepLevelSlots = levelsOwnTheirSlots(g);
     for (int n = 1; n <= kValiditySlots; ++n) {
         ValiditySlot& slot = validitySlot(g, n);
         if (!(keepLevelSlots && levelSlot(n))) slot.raised = false;
     }
-    checkGeometry(g);
+    checkGeometry(g, tipInterferes);
     if (!spectrumLoading(g)) {
         if (!g.directKv) checkPairDynamicFactor(g);
         checkPairTransverseFactors(g);

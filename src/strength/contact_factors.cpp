@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "geometry/contact_ratios.h"
 #include "geometry/guarded_trigonometry.h"
 #include "geometry/involute.h"
 #include "strength/single_pair_factors.h"
@@ -57,8 +58,9 @@ StageResult contactFactors(Run& run) {
     GearPair& g = run.g;
     const auto tanAlfawt = workingAngleTangent(run);
     if (!tanAlfawt) return noZoneFactor(g);
-    pinionSinglePairFactor(g, *tanAlfawt);
-    wheelSinglePairFactor(g, *tanAlfawt);
+    const PerGear<bool> tipInterferes = tipInterferences(run);
+    pinionSinglePairFactor(g, *tanAlfawt, tipInterferes);
+    wheelSinglePairFactor(g, *tanAlfawt, tipInterferes);
     g.Zbeta = 1 / std::sqrt(std::cos(g.Beta));
     return basicFactors(g, *tanAlfawt);
 }

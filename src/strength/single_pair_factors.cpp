@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "geometry/tip_interference.h"
-
 namespace gearcap {
 
 namespace {
@@ -13,10 +11,10 @@ constexpr double kSpurHelix = 1e-5; // rad
 
 } // namespace
 
-double auxiliaryFactor(const GearPair& g, int gear, double tanAlfawt) {
+double auxiliaryFactor(const GearPair& g, int gear, double tanAlfawt, const PerGear<bool>& tipInterferes) {
     const int mate = otherGear(gear);
     // The tips that bound Epsilonalfa: an interfering tip where its contact ends, at da1eff, da2eff.
-    const auto tip = [&](int i) { return tipInterference(g, i) ? g.daEffective[i] : g.da[i]; };
+    const auto tip = [&](int i) { return tipInterferes[i] ? g.daEffective[i] : g.da[i]; };
     const auto rollAngle = [&](int i) { return std::sqrt(std::pow(tip(i) / g.db[i], 2) - 1); };
     const double P = (rollAngle(gear) - 2 * kPi / g.z[gear]) *
                      (rollAngle(mate) - (g.Epsilonalfa - 1) * 2 * kPi / g.z[mate]);
@@ -37,20 +35,20 @@ double singlePairFactor(const GearPair& g, double M, double previous) {
     return Z < 1 ? 1.0 : Z;
 }
 
-void pinionSinglePairFactor(GearPair& g, double tanAlfawt) {
+void pinionSinglePairFactor(GearPair& g, double tanAlfawt, const PerGear<bool>& tipInterferes) {
     if (g.directZB) return;
-    g.M[1] = auxiliaryFactor(g, 1, tanAlfawt);
+    g.M[1] = auxiliaryFactor(g, 1, tanAlfawt, tipInterferes);
     g.ZB = singlePairFactor(g, g.M[1], g.ZB);
 }
 
-void wheelSinglePairFactor(GearPair& g, double tanAlfawt) {
+void wheelSinglePairFactor(GearPair& g, double tanAlfawt, const PerGear<bool>& tipInterferes) {
     if (g.directZD) return;
     if (internalGearing(g)) {
         g.M[2] = 1.0;
         g.ZD = 1.0;
         return;
     }
-    g.M[2] = auxiliaryFactor(g, 2, tanAlfawt);
+    g.M[2] = auxiliaryFactor(g, 2, tanAlfawt, tipInterferes);
     g.ZD = singlePairFactor(g, g.M[2], g.ZD);
 }
 

@@ -1,8 +1,8 @@
 // Every field of the data set after the cases of dumps/cases.txt, bit for bit as they were written:
 // a change of structure or speed must leave every input, intermediate value, result and message
 // as it was. The cases cover spur, helical, double helical, internal, thin-rim and large-module
-// pairs, the load factor methods, each spectrum method and both service life questions, and
-// spectra of 20 levels, of level speeds and of an unloaded level.
+// pairs, an undercut pinion and tips that interfere, the load factor methods, each spectrum method
+// and both service life questions, and spectra of 20 levels, of level speeds and of an unloaded level.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>

@@ -12,6 +12,7 @@
 #include "base/validity_slots.h"
 #include "factors/level_factors.h"
 #include "factors/load_factor_validity.h"
+#include "geometry/contact_ratios.h"
 #include "presentation/validity_texts.h"
 #include "presentation/validity_view.h"
 #include "run/defaults.h"
@@ -98,7 +99,7 @@ class PairCheck : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(PairCheck, RaisesExactlyItsSlots) {
     GearPair g = pairWithinEveryRange();
     GetParam().change(g);
-    CheckValidity(g);
+    CheckValidity(g, tipInterferences(g));
     EXPECT_EQ(raisedSlots(g), GetParam().raised);
     EXPECT_EQ(g.validityWarnings, static_cast<int>(GetParam().raised.size()));
 }
@@ -236,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, PairCheck, ::testing::ValuesIn(kPairChecks),
 
 TEST(ValidityCheck, StoresThePitchLineVelocityOfThePair) {
     GearPair g = pairWithinEveryRange();
-    CheckValidity(g);
+    CheckValidity(g, tipInterferences(g));
     EXPECT_NEAR(g.v, kPi * 200 * 5000 / 60000, 1e-12);
 }
 
@@ -273,12 +274,12 @@ TEST(ValidityCheck, ASpectrumWithLevelFactorsKeepsTheLevelSlotsAndLowersTheOther
     GearPair g = spectrumWithLevelFactors();
     for (int slot : {1, 20, 26, 30, 31, 35, 36, 37})
         raiseValiditySlot(g, slot);
-    CheckValidity(g);
+    CheckValidity(g, tipInterferences(g));
     EXPECT_EQ(raisedSlots(g), (std::set<int>{20, 26, 30, 35, 36}));
     EXPECT_EQ(g.validityWarnings, 5);
 
     g.noLevelFactors = true;
-    CheckValidity(g);
+    CheckValidity(g, tipInterferences(g));
     EXPECT_EQ(raisedSlots(g), std::set<int>{});
 }
 
@@ -468,7 +469,7 @@ TEST(ValidityEnumeration, NextMessageWalksTheRaisedSlotsAndStaysAtTheLast) {
     GearPair g = pairWithinEveryRange();
     g.Alfawt = degToRad(26);
     g.sR[1] = 1;
-    CheckValidity(g);
+    CheckValidity(g, tipInterferences(g));
     ASSERT_EQ(raisedSlots(g), (std::set<int>{3, 7}));
     g.validityPosition = 1;
     EXPECT_EQ(NextValidityMessage(g), slotText(g, 3));
@@ -501,7 +502,7 @@ GearPair withRaisedSlots(int count) {
 
 TEST(ValidityWindow, WithoutWarningsOnlyTheFirstPlaceSaysSo) {
     GearPair g = pairWithinEveryRange();
-    CheckValidity(g);
+    CheckValidity(g, tipInterferences(g));
     const ValidityWindowView view = validityWindowView(g);
     EXPECT_EQ(view.title, "Restrictions and warnings");
     EXPECT_EQ(view.places[0].text, "Gearing inputs have no errors or warnings");

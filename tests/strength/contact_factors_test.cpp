@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/angles.h"
+#include "geometry/contact_ratios.h"
 #include "strength/contact_factors.h"
 #include "strength/single_pair_factors.h"
 #include "strength_pairs.h"
@@ -72,7 +73,7 @@ TEST(ContactFactors, TipNearTheBaseCircleGivesM1OfOne) {
     // sqrt(78.5² / 75.175² - 1) = 0.3007 < 2 pi / 20: P1 < 0.
     GearPair g = externalPair();
     g.da[1] = 78.5;
-    pinionSinglePairFactor(g, std::tan(g.Alfawt));
+    pinionSinglePairFactor(g, std::tan(g.Alfawt), tipInterferences(g));
     EXPECT_EQ(g.M[1], 1.0);
     EXPECT_EQ(g.ZB, 1.0);
 }

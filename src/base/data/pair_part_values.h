@@ -19,6 +19,10 @@ struct PairPartValues {
     };
     PerGear<std::optional<SolvedTeta>> solvedTeta;
 
+    // Whether the tip of each gear interferes (geometry/tip_interference.h); held while
+    // TransverseContact is current.
+    PerGear<bool> tipInterference;
+
     // The running-in allowances yalfa of both gears for a pitch line velocity v and governing
     // deviation f (factors/running_in.h), from the pitch and from the profile deviations; held
     // while PitchRunningIn and ProfileRunningIn are current.
