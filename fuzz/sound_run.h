@@ -27,9 +27,13 @@ inline bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// "inf", "nan" (any case) as a word of their own, as printf and std::to_chars write them.
+// "inf", "nan" (any case) as a word of their own, as printf and std::to_chars write them; not within
+// double quotes, where a message gives back what the user typed.
 inline bool showsNoNumber(std::string_view text) {
+    bool quoted = false;
     for (std::size_t at = 0; at + 3 <= text.size(); ++at) {
+        if (text[at] == '"') quoted = !quoted;
+        if (quoted) continue;
         if (at > 0 && isLetter(text[at - 1])) continue;
         if (at + 3 < text.size() && isLetter(text[at + 3])) continue;
         std::string word(text.substr(at, 3));
