@@ -73,6 +73,9 @@ struct FieldRule {
     // rule would refuse now, or one the calculation computes itself, has none; a command is pressed
     // when this holds. Null: a field with a value always has its line, a command never.
     bool (*inCase)(const GearPair& g) = nullptr;
+    // A check box whose state a later command of the case may give by itself (method C, which the
+    // spectrum's "Compute factors" takes): the case is tried without its line, as without a command.
+    bool mayBeLeftOut = false;
 };
 
 // Accepting a typed text through the rule. A field of numbers refuses a text that is none with

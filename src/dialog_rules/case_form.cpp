@@ -88,24 +88,37 @@ struct PrintedCase {
     GearPair replay;
 };
 
+// What a case leaves out: the k-th command it would press, the k-th line it may leave out.
+struct LeftOut {
+    std::vector<bool> commands;
+    std::vector<bool> lines;
+};
+
+bool leftOutAt(std::vector<bool>& flags, std::size_t& count) {
+    const std::size_t k = count++;
+    return k < flags.size() && flags[k];
+}
+
 // The lines are replayed from the program start as they are written: a field that already holds its
 // value there needs no line (and gets none, as giving it again may have effects of its own, such as
-// a typical material or a face load factor copied to the levels). The k-th command the case would
-// press is left out where leftOut[k] holds.
-PrintedCase printCase(const GearPair& g, const std::vector<bool>& leftOut, std::size_t& commands) {
+// a typical material or a face load factor copied to the levels). `counts` gets how many commands
+// and lines that may be left out the case has.
+PrintedCase printCase(const GearPair& g, LeftOut leftOut, LeftOut& counts) {
     SilentPort port;
     PrintedCase printed;
     programStart(printed.replay, port);
-    commands = 0;
+    std::size_t commands = 0;
+    std::size_t lines = 0;
     for (const DialogFields& dialog : allFieldTables())
         for (const FieldRule& rule : dialog.fields) {
             const std::optional<std::string> value = caseValue(rule, g);
             if (!value) continue;
             if (rule.kind == FieldKind::Command) {
-                const std::size_t k = commands++;
-                if (k < leftOut.size() && leftOut[k]) continue;
-            } else if (currentValue(rule, printed.replay) == *value && sameText(rule, printed.replay, g)) {
-                continue;
+                if (leftOutAt(leftOut.commands, commands)) continue;
+            } else {
+                if (rule.mayBeLeftOut && leftOutAt(leftOut.lines, lines)) continue;
+                if (currentValue(rule, printed.replay) == *value && sameText(rule, printed.replay, g))
+                    continue;
             }
             // A line the replay refuses would end the reading of the case there: it has none.
             const GearPair before = printed.replay;
@@ -115,30 +128,52 @@ PrintedCase printCase(const GearPair& g, const std::vector<bool>& leftOut, std::
             }
             printed.entries.push_back({dialog.caption, CaseLine{0, lineSymbol(dialog, rule), *value}});
         }
+    counts.commands.assign(commands, false);
+    counts.lines.assign(lines, false);
     return printed;
 }
 
-// The case of `g`: pressing the commands of a dialog is how a case reaches most states, but a state
-// the commands were not pressed for (a spectrum never confirmed, a dialog's command pressed where the
-// window has no button for it) is reached only without some of them. Each command in turn is left
-// out where that brings the replay nearer to `g`, until the replay is `g`.
-std::vector<CaseEntry> bestCase(const GearPair& g) {
-    const Values target = valuesOf(g);
-    std::size_t commands = 0;
-    std::vector<bool> leftOut;
-    PrintedCase best = printCase(g, leftOut, commands);
-    std::size_t nearest = distance(valuesOf(best.replay), target);
-    leftOut.assign(commands, false);
-    for (std::size_t k = 0; k < commands && nearest > 0; ++k) {
-        leftOut[k] = true;
-        std::size_t ignored = 0;
+// Each command in turn is left out where that brings the replay nearer to `g`: pressing the
+// commands of a dialog is how a case reaches most states, but a state the commands were not pressed
+// for (a spectrum never confirmed, a dialog's command pressed where the window has no button for it)
+// is reached only without some of them.
+void leaveOutCommands(const GearPair& g, const Values& target, LeftOut& leftOut, PrintedCase& best,
+                      std::size_t& nearest) {
+    for (std::size_t k = 0; k < leftOut.commands.size() && nearest > 0; ++k) {
+        leftOut.commands[k] = true;
+        LeftOut ignored;
         PrintedCase without = printCase(g, leftOut, ignored);
         const std::size_t apart = distance(valuesOf(without.replay), target);
         if (apart < nearest) {
             nearest = apart;
             best = std::move(without);
         } else {
-            leftOut[k] = false;
+            leftOut.commands[k] = false;
+        }
+    }
+}
+
+// The case of `g`. A line that may be left out is left out only where the case then reaches `g`
+// exactly: fewer differing values do not make a replay without it nearer, as they may be the
+// scratch values of the method it leaves out.
+std::vector<CaseEntry> bestCase(const GearPair& g) {
+    const Values target = valuesOf(g);
+    LeftOut counts;
+    LeftOut leftOut;
+    PrintedCase best = printCase(g, {}, counts);
+    leftOut = counts;
+    std::size_t nearest = distance(valuesOf(best.replay), target);
+    leaveOutCommands(g, target, leftOut, best, nearest);
+    for (std::size_t k = 0; k < counts.lines.size() && nearest > 0; ++k) {
+        LeftOut trial = counts;
+        trial.lines[k] = true;
+        LeftOut ignored;
+        PrintedCase without = printCase(g, trial, ignored);
+        std::size_t apart = distance(valuesOf(without.replay), target);
+        leaveOutCommands(g, target, trial, without, apart);
+        if (apart == 0) {
+            nearest = 0;
+            best = std::move(without);
         }
     }
     return std::move(best.entries);

@@ -142,11 +142,10 @@ double arrangementNumber(const GearPair& g) {
     return g.kinematicArrangement;
 }
 
-// The case's conditions: the box of the method in force, and the inputs of that method.
-// The spectrum dialog's "Compute factors" takes method C itself.
+// The case's conditions: the box of the method in force, and the inputs of that method. Under the
+// spectrum's computed level factors too: ticked before them, the box set cbeta, cI(II) by the grade.
 bool byMethodC(const GearPair& g) {
-    const bool levelFactorsComputed = spectrumLoading(g) && !g.noLevelFactors;
-    return KHbetaByMethodC(g) && !levelFactorsComputed;
+    return KHbetaByMethodC(g);
 }
 bool byContactPattern(const GearPair& g) {
     return KHbetaFromContactPattern(g);
@@ -172,7 +171,8 @@ constexpr FieldRule kKHbetaFields[] = {
      .kind = FieldKind::Check,
      .accept = acceptMethodCBox,
      .value = methodCTicked,
-     .inCase = byMethodC},
+     .inCase = byMethodC,
+     .mayBeLeftOut = true},
     {.symbol = "arrangementBox",
      .kind = FieldKind::Check,
      .accept = acceptArrangementBox,

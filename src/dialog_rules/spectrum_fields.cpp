@@ -108,6 +108,10 @@ template <int level> void addLevel(std::vector<FieldRule>& rules) {
                      &C::loadText,
                      kLoad,
                      &levelInCase<level>});
+}
+
+template <int level> void addLevelSpeed(std::vector<FieldRule>& rules) {
+    using C = LevelCells<level>;
     rules.push_back({storedLevelSymbol("levelSpeed", level),
                      FieldKind::Edit,
                      {1, 1},
@@ -141,7 +145,10 @@ template <int level> void addLevelFactors(std::vector<FieldRule>& rules) {
            &C::template factorText<LevelFactor::Kv>, kAtLeastOne);
 }
 
+// The speeds before the times: a speed derives the other unit of every level's time again, which may
+// change the times of the unit in force in their last digits; the times after it give them exactly.
 template <std::size_t... index> void addLevels(std::vector<FieldRule>& rules, std::index_sequence<index...>) {
+    (addLevelSpeed<static_cast<int>(index) + 1>(rules), ...);
     (addLevel<static_cast<int>(index) + 1>(rules), ...);
 }
 
@@ -196,7 +203,8 @@ Accept acceptCumulative(GearPair& g, UserPort&, std::string_view text) {
 
 // The dialog opens for a load spectrum only: its buttons act on nothing else.
 Accept refusedWithoutSpectrum() {
-    return Accept::refusedDisabled("the spectrum dialog opens with multilevel loading only (loadInputMethod=2)");
+    return Accept::refusedDisabled(
+        "the spectrum dialog opens with multilevel loading only (loadInputMethod=2)");
 }
 
 // A command of the dialog runs on "1".

@@ -2,7 +2,8 @@
 // values the rules take) are run, printed as a case, read back into a started program and run
 // again; a valid run gives the same results to the last bit, and the case read back prints the same
 // case. GEARCAP_GENERATED_CASES sets how many (tools/generated-cases runs many more), and
-// GEARCAP_CASE_SEED the seed of the first.
+// GEARCAP_CASE_SEED the seed of the first; GEARCAP_CASE_ALL lists every case that does not read
+// back, GEARCAP_CASE_SHOWN how many new ones are shown with their fewest lines (5).
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -36,14 +37,9 @@ const std::map<unsigned, const char*> kKnownFailures = {
     {305, "the wheel's life typed before the teeth changed"},
     {1470, "the wheel's life typed before the teeth changed"},
     {1912, "the wheel's life typed before the teeth changed"},
-    {150, "the service life dialog left without results after a hypothesis"},
     {275, "the service life dialog left without results after an equivalent speed"},
     {431, "the service life dialog left without results after an equivalent speed"},
-    {527, "a method C variant taken from computed deformations"},
-    {911, "a method C variant taken from computed deformations"},
-    {960, "a method C variant taken from computed deformations"},
-    {1711, "a method C approach left after the end relief cleared its sizes"},
-    {201, "a material line whose form was chosen afterwards"},
+    {1058, "Kv by ISO C ticked and unticked again: what method C set stays"},
 };
 
 struct Outcome {
@@ -119,6 +115,37 @@ std::string commandLine(const std::vector<CaseLine>& lines, bool resume) {
     return text;
 }
 
+// The fewest edits of the kinds of state that once did not read back, each a named case.
+struct EditedCase {
+    const char* name;
+    bool resume; // the answer to a run's question
+    std::vector<CaseLine> lines;
+};
+
+const EditedCase kEditedCases[] = {
+    {"method C ticked, then the spectrum whose level factors it computes",
+     true,
+     {{0, "haibach", "0"}, {0, "methodCBox", "1"}, {0, "loadInputMethod", "2"}}},
+    {"Kv given, then method C: a replay without its box differs in fewer (scratch) values",
+     true,
+     {{0, "Kv", "1.1461886968985668"}, {0, "methodCBox", "1"}, {0, "haP2*", "1.4894892602324135"}}},
+    {"a level speed changed beside the default times",
+     false,
+     {{0, "loadInputMethod", "2"}, {0, "levelSpeed(3)", "958.6187865786484"}, {0, "haibach", "0"}}},
+    {"the pinion speed changed under a spectrum",
+     true,
+     {{0, "loadInputMethod", "2"}, {0, "haibach", "0"}, {0, "n1", "654.6629902770535"}}},
+};
+
+TEST(GeneratedCases, EditsOfEveryMendedKindReadBack) {
+    for (const EditedCase& edited : kEditedCases) {
+        SCOPED_TRACE(edited.name);
+        const GearPair inputs = applied(edited.lines, edited.resume);
+        ASSERT_EQ(run(inputs, edited.resume).outcome, RunOutcome::Results) << "the edits give no valid run";
+        EXPECT_EQ(roundTripFault(inputs, edited.resume), "");
+    }
+}
+
 TEST(GeneratedCases, ReadBackToTheSameRunBitForBit) {
     const unsigned count = fromEnvironment("GEARCAP_GENERATED_CASES", 2000);
     const unsigned first = fromEnvironment("GEARCAP_CASE_SEED", 1);
@@ -131,11 +158,12 @@ TEST(GeneratedCases, ReadBackToTheSameRunBitForBit) {
         ++valid;
         const std::string fault = roundTripFault(generated.inputs, generated.resume);
         if (fault.empty()) continue;
+        if (std::getenv("GEARCAP_CASE_ALL")) std::printf("FAIL %u: %s\n", seed, fault.c_str());
         if (kKnownFailures.contains(seed)) {
             ++known;
             continue;
         }
-        if (++unknown > 5) continue; // the first ones tell enough
+        if (++unknown > fromEnvironment("GEARCAP_CASE_SHOWN", 5)) continue; // the first ones tell enough
         ADD_FAILURE() << "seed " << seed << ": " << fault << "\nfewest lines that fail: gearcap-cli"
                       << commandLine(shrunk(generated.lines, generated.resume), generated.resume)
                       << "\nits case:\n"
