@@ -81,8 +81,9 @@ double plainInverseInvolute(double target) {
 }
 
 // The fast inverse skips the values whose sign it knows; it must end on the very same bits, for
-// targets spread over the whole range, those just off a scan point, and roots beside the edges of
-// the range where the sides are known (0.1 rad and 1 rad of involute).
+// targets spread over the whole range, those just off a scan point, bisection points at the edge of
+// the tolerance, and roots beside the edges of the range where the sides are known (0.1 rad and
+// 1 rad of involute).
 TEST(SolveInvolute, GivesTheBitsOfTheStraightforwardScanAndBisection) {
     std::vector<double> targets;
     for (int k = 0; k <= 20000; ++k)
@@ -90,6 +91,15 @@ TEST(SolveInvolute, GivesTheBitsOfTheStraightforwardScanAndBisection) {
     for (int k = 1; k <= 14; ++k)
         for (double offset : {-1e-11, -1e-12, 0.0, 1e-12, 1e-11})
             targets.push_back(involute(k / 10.0) + offset);
+    // Bisection points (k + 1/2 + 2^-n) / 10 at which the value lies just inside or just outside
+    // the tolerance, where the fast inverse knows that without computing it, or must compute it.
+    for (int k : {1, 3, 5, 8, 10})
+        for (int n = 16; n <= 28; ++n)
+            for (double offset : {1.001e-11, 0.999e-11, 1.0002e-11, 0.9998e-11}) {
+                const double point = (k + 0.5 + std::ldexp(1.0, -n)) / 10;
+                targets.push_back(involute(point) + offset);
+                targets.push_back(involute(point) - offset);
+            }
     for (double edge : {3.4e-4, 1.0})
         for (int k = -200; k <= 200; ++k)
             targets.push_back(edge * (1 + k * 1e-9));
