@@ -16,6 +16,7 @@ enum class PairPart {
     Stiffness,            // c', cgamaalfa, cgamabeta of meshStiffness
     ReducedMass,          // mred
     ContactFactors,       // ZB, ZD, Zbeta, ZE, ZH, Zepsilon of contactFactors
+    BasicContactFactors,  // ZE, ZH, Zepsilon of basicContactFactors and contactFactors
     Deviations,           // the working deviations of updateDeviations
     KvCoefficients,       // Cv1 ... Cv7 of method B
     HelixDeviations,      // fHbetaT1, fHbetaT2 and fHbeta5 of methodCDeviations
@@ -30,7 +31,7 @@ enum class PairPart {
     MaterialRows,         // the rows of the materials in the running-in tables
     KvRunningIn,          // the running-in of the dynamic factor from the profile and the pitch
 };
-constexpr std::size_t kPairParts = 18;
+constexpr std::size_t kPairParts = 19;
 
 // The cache of the parts a run has computed. A part stays current while the run says nothing: the
 // same inputs give it again, and only a dialog could change them. A part whose computation said

@@ -4,8 +4,35 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 namespace gearcap {
+
+// The material abbreviations of ISO 6336-5 that the formulas tell apart.
+enum class MaterialCode { St, V, GG, GGG, GGGp, GGGb, GGGf, GTS, Eh, IF, NT, NV, NVc, Other };
+
+// The abbreviations with their codes.
+inline constexpr std::pair<std::string_view, MaterialCode> kMaterialCodes[] = {
+    {"St", MaterialCode::St},     {"V", MaterialCode::V},       {"GG", MaterialCode::GG},
+    {"GGG", MaterialCode::GGG},   {"GGGp", MaterialCode::GGGp}, {"GGGb", MaterialCode::GGGb},
+    {"GGGf", MaterialCode::GGGf}, {"GTS", MaterialCode::GTS},   {"Eh", MaterialCode::Eh},
+    {"IF", MaterialCode::IF},     {"NT", MaterialCode::NT},     {"NV", MaterialCode::NV},
+    {"NVc", MaterialCode::NVc}};
+
+// The code of `abbreviation`; Other for one that is none of them. Formulas that tell several groups
+// apart take the code once instead of comparing the text with each group.
+inline MaterialCode materialCode(std::string_view abbreviation) {
+    for (const auto& [text, code] : kMaterialCodes)
+        if (abbreviation == text) return code;
+    return MaterialCode::Other;
+}
+
+// True when `code` is one of `group`.
+constexpr bool codeIn(MaterialCode code, std::initializer_list<MaterialCode> group) {
+    for (MaterialCode member : group)
+        if (code == member) return true;
+    return false;
+}
 
 // True when `abbreviation` is one of `group`.
 inline bool materialIn(std::string_view abbreviation, std::initializer_list<std::string_view> group) {

@@ -62,13 +62,15 @@ StageResult contactFactors(Run& run) {
     pinionSinglePairFactor(g, *tanAlfawt, tipInterferes);
     wheelSinglePairFactor(g, *tanAlfawt, tipInterferes);
     g.Zbeta = 1 / std::sqrt(std::cos(g.Beta));
-    return basicFactors(g, *tanAlfawt);
+    return run.parts.refresh(PairPart::BasicContactFactors, [&] { return basicFactors(g, *tanAlfawt); });
 }
 
 StageResult basicContactFactors(Run& run) {
-    const auto tanAlfawt = workingAngleTangent(run);
-    if (!tanAlfawt) return noZoneFactor(run.g);
-    return basicFactors(run.g, *tanAlfawt);
+    return run.parts.refresh(PairPart::BasicContactFactors, [&]() -> StageResult {
+        const auto tanAlfawt = workingAngleTangent(run);
+        if (!tanAlfawt) return noZoneFactor(run.g);
+        return basicFactors(run.g, *tanAlfawt);
+    });
 }
 
 double contactRatioFactor(double Epsilonalfa, double Epsilonbeta) {

@@ -15,8 +15,8 @@ inline StageResult currentContactFactors(Run& run) {
     return run.parts.refresh(PairPart::ContactFactors, [&] { return contactFactors(run); });
 }
 
-// ZE, ZH and Zepsilon alone (after the contact ratios, and on every spectrum level); stops as
-// contactFactors does.
+// ZE, ZH and Zepsilon alone (after the contact ratios, and on every spectrum level) unless the run
+// holds them current, as contactFactors forms them too; stops as contactFactors does.
 StageResult basicContactFactors(Run& run);
 
 // Contact ratio factor Zepsilon from Epsilonalfa and Epsilonbeta.

@@ -20,12 +20,18 @@ double contactCycles(const GearPair& g, int gear) {
     return spectrumLoading(g) ? g.NHekv[gear] : g.NL[gear];
 }
 
-double factorAtLife(double Ys, double Yr, double N, double Nst, double Nlim) {
-    if (N >= Nlim) return Yr;
-    if (N <= Nst) return Ys;
+LifePosition lifePosition(double N, double Nst, double Nlim) {
+    // As factorAtLife tells them apart, so that a cycle number that is not a number stays one.
+    const bool between = !(N >= Nlim) && !(N <= Nst);
+    return {N, Nst, Nlim, between ? std::log(Nlim / Nst) : 0.0};
+}
+
+double factorAtLife(double Ys, double Yr, const LifePosition& life) {
+    if (life.N >= life.Nlim) return Yr;
+    if (life.N <= life.Nst) return Ys;
     if (Yr == Ys) return Yr;
-    const double k = std::log(Nlim / Nst) / std::log(Yr / Ys);
-    return Yr * std::pow(N / Nlim, 1 / k);
+    const double k = life.logSpan / std::log(Yr / Ys);
+    return Yr * std::pow(life.N / life.Nlim, 1 / k);
 }
 
 } // namespace gearcap

@@ -15,9 +15,19 @@ void requiredCyclesFromHours(GearPair& g);
 double bendingCycles(const GearPair& g, int gear);
 double contactCycles(const GearPair& g, int gear);
 
-// A factor at N cycles between its static value Ys at Nst and its reference value Yr at Nlim:
-// Yr at or beyond the knee, Ys at or below the static point, and the straight line in log-log
+// Where N cycles lie on a course with its static point at Nst and its knee at Nlim, with
+// log(Nlim / Nst) when N lies between them: every factor and stress interpolated there takes it.
+struct LifePosition {
+    double N;
+    double Nst;
+    double Nlim;
+    double logSpan; // log(Nlim / Nst) unless N is at or beyond Nlim or at or below Nst, else 0
+};
+LifePosition lifePosition(double N, double Nst, double Nlim);
+
+// A factor at the cycles of `life` between its static value Ys at Nst and its reference value Yr at
+// Nlim: Yr at or beyond the knee, Ys at or below the static point, and the straight line in log-log
 // coordinates in between.
-double factorAtLife(double Ys, double Yr, double N, double Nst, double Nlim);
+double factorAtLife(double Ys, double Yr, const LifePosition& life);
 
 } // namespace gearcap

@@ -39,12 +39,10 @@ void relativeFactors(GearPair& g, int gear) {
 
 // The factors at the required life, for the report; the static surface and size factors are 1.
 void factorsAtLife(GearPair& g, int gear) {
-    const double N = bendingCycles(g, gear);
-    const double Nst = g.NFst[gear];
-    const double Nlim = g.NFlim[gear];
-    g.YdeltarelT[gear] = factorAtLife(g.YdeltarelTst[gear], g.YdeltarelTref[gear], N, Nst, Nlim);
-    g.YRrelT[gear] = factorAtLife(1, g.YRrelTref[gear], N, Nst, Nlim);
-    g.YX[gear] = factorAtLife(1, g.YXref[gear], N, Nst, Nlim);
+    const LifePosition life = lifePosition(bendingCycles(g, gear), g.NFst[gear], g.NFlim[gear]);
+    g.YdeltarelT[gear] = factorAtLife(g.YdeltarelTst[gear], g.YdeltarelTref[gear], life);
+    g.YRrelT[gear] = factorAtLife(1, g.YRrelTref[gear], life);
+    g.YX[gear] = factorAtLife(1, g.YXref[gear], life);
 }
 
 void stressLimits(GearPair& g, int gear) {

@@ -37,14 +37,11 @@ void referenceFactors(GearPair& g, int gear) {
 }
 
 // The factors at the required life, for the report; their static values are 1 (ZW2: ZW2stat).
-void factorsAtLife(GearPair& g, int gear) {
-    const double N = contactCycles(g, gear);
-    const double Nst = g.NHst[gear];
-    const double Nlim = g.NHlim[gear];
-    g.ZL[gear] = factorAtLife(1, g.ZLref[gear], N, Nst, Nlim);
-    g.ZV[gear] = factorAtLife(1, g.ZVref[gear], N, Nst, Nlim);
-    g.ZR[gear] = factorAtLife(1, g.ZRref[gear], N, Nst, Nlim);
-    g.ZW[gear] = gear == 2 ? factorAtLife(g.ZW2stat, g.ZW2ref, N, Nst, Nlim) : 1;
+void factorsAtLife(GearPair& g, int gear, const LifePosition& life) {
+    g.ZL[gear] = factorAtLife(1, g.ZLref[gear], life);
+    g.ZV[gear] = factorAtLife(1, g.ZVref[gear], life);
+    g.ZR[gear] = factorAtLife(1, g.ZRref[gear], life);
+    g.ZW[gear] = gear == 2 ? factorAtLife(g.ZW2stat, g.ZW2ref, life) : 1;
 }
 
 void stressLimits(GearPair& g, int gear) {
@@ -84,15 +81,15 @@ double pittingStaticEnd(const GearPair& g, int gear) {
 // SigmaHP at the gear's cycles: static limit, the finite-life line through the static point and the
 // knee (with pitting permissible the bent course, up to the static limit), beyond the knee
 // horizontal or, with Haibach, falling to 0.85·SigmaHPref at 10^10 cycles.
-double permissibleAt(GearPair& g, int gear, double N) {
+double permissibleAt(GearPair& g, int gear, const LifePosition& life) {
     const double stat = g.SigmaHPstat[gear];
     const double ref = g.SigmaHPref[gear];
-    const double Nst = g.NHst[gear];
-    const double Nlim = g.NHlim[gear];
+    const double N = life.N;
+    const double Nlim = life.Nlim;
     if (N < Nlim && g.pittingAllowed[gear]) return std::min(stat, pittingLine(g, gear, N));
-    if (N <= Nst) return stat;
+    if (N <= life.Nst) return stat;
     if (N < Nlim) {
-        const double k = std::log(Nlim / Nst) / std::log(ref / stat);
+        const double k = life.logSpan / std::log(ref / stat);
         return ref * std::pow(N / Nlim, 1 / k);
     }
     if (g.spectrumMethod != SpectrumMethod::Haibach) return ref;
@@ -100,7 +97,7 @@ double permissibleAt(GearPair& g, int gear, double N) {
     return ref * std::pow(Nlim / N, 1 / g.qH_[gear]);
 }
 
-StageResult permissibleAtLife(GearPair& g, int gear) {
+StageResult permissibleAtLife(GearPair& g, int gear, const LifePosition& life) {
     const double stat = g.SigmaHPstat[gear];
     const double ref = g.SigmaHPref[gear];
     if (g.pittingAllowed[gear]) {
@@ -109,7 +106,7 @@ StageResult permissibleAtLife(GearPair& g, int gear) {
     } else {
         g.NHstat[gear] = g.NHlim[gear] * std::pow(ref / stat, g.qH[gear]);
     }
-    g.SigmaHP[gear] = permissibleAt(g, gear, contactCycles(g, gear));
+    g.SigmaHP[gear] = permissibleAt(g, gear, life);
     g.ZN[gear] = g.SigmaHP[gear] / ref;
     // A spectrum whose highest level reaches the static limit is held at it.
     if (spectrumLoading(g) && g.levelSigmaH[gear][g.p] >= stat) g.SigmaHP[gear] = stat;
@@ -126,13 +123,16 @@ StageResult permissibleContactStresses(Run& run) {
     for (int gear : {1, 2})
         referenceFactors(g, gear);
     workHardeningFactors(g);
+    // The cycles and the knee points stay as they are until the permissible stresses are formed.
+    const PerGear<LifePosition> life{lifePosition(contactCycles(g, 1), g.NHst[1], g.NHlim[1]),
+                                     lifePosition(contactCycles(g, 2), g.NHst[2], g.NHlim[2])};
     for (int gear : {1, 2}) {
-        factorsAtLife(g, gear);
+        factorsAtLife(g, gear, life[gear]);
         stressLimits(g, gear);
     }
     if (auto stop = staticAboveReference(g)) return stop;
     for (int gear : {1, 2})
-        if (auto stop = permissibleAtLife(g, gear)) return stop;
+        if (auto stop = permissibleAtLife(g, gear, life[gear])) return stop;
     return kGoOn;
 }
 

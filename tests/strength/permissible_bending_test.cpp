@@ -157,10 +157,11 @@ TEST_F(PermissibleBending, RequiredLifeInHoursGivesTheCyclesOfBothGears) {
 
 TEST_F(PermissibleBending, FactorsAtTheRequiredLifeLieOnTheLogLine) {
     // Halfway in log N between the static point and the knee the factor is the geometric mean.
-    EXPECT_NEAR(factorAtLife(1.0, 0.9567, std::sqrt(1e3 * 3e6), 1e3, 3e6), std::sqrt(0.9567), 1e-12);
-    EXPECT_EQ(factorAtLife(1.0, 0.9567, 3e6, 1e3, 3e6), 0.9567);
-    EXPECT_EQ(factorAtLife(1.0, 0.9567, 1e3, 1e3, 3e6), 1.0);
-    EXPECT_EQ(factorAtLife(0.98, 0.98, 1e5, 1e3, 3e6), 0.98);
+    EXPECT_NEAR(factorAtLife(1.0, 0.9567, lifePosition(std::sqrt(1e3 * 3e6), 1e3, 3e6)), std::sqrt(0.9567),
+                1e-12);
+    EXPECT_EQ(factorAtLife(1.0, 0.9567, lifePosition(3e6, 1e3, 3e6)), 0.9567);
+    EXPECT_EQ(factorAtLife(1.0, 0.9567, lifePosition(1e3, 1e3, 3e6)), 1.0);
+    EXPECT_EQ(factorAtLife(0.98, 0.98, lifePosition(1e5, 1e3, 3e6)), 0.98);
     g.NL[1] = std::sqrt(1e3 * 3e6);
     testing::runStage(g, ui, permissibleBendingStresses);
     EXPECT_NEAR(g.YRrelT[1], std::sqrt(g.YRrelTref[1]), 1e-12);
