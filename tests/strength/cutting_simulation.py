@@ -417,7 +417,8 @@ def _inside(points, polygon):
 
 def undercut_radius(tool, count=400):
     """Where the fillet crosses the involute it undercuts, the end of the flank that can mesh;
-    None when the fillet meets the involute without cutting into it."""
+    None when the flank's end does not pass the interference point T and the fillet leaves the
+    involute whole."""
     low, high = tool.flank_range()
     ts = np.linspace(low, high, count)
     radius = np.array([np.hypot(*flank_contact(tool, t)[1]) for t in ts])
@@ -448,16 +449,23 @@ def undercut_radius(tool, count=400):
         return involute_angle(r) - abs(math.atan2(point[0], point[1]))
 
     # Only the fillet can cut it: the flank's envelope below the base circle turns into the space.
+    # A flank whose end passes T (its envelope turning back at the base circle) always undercuts,
+    # if too shallowly for the grid: look again on a finer one, and take the base circle where
+    # even that resolves no crossing.
     first, last = fillet_range(tool)
-    phis = np.linspace(first, last, count)
-    depths = [depth(fillet_point(tool, phi)[0]) for phi in phis]
-    cutting = [k for k, d in enumerate(depths) if d is not None and d > 1e-12]
-    if not cutting:
-        return None
+    passes_T = lowest_radius < radius[0] - 1e-12
+    for n in (count, 10 * count) if passes_T else (count,):
+        phis = np.linspace(first, last, n)
+        depths = [depth(fillet_point(tool, phi)[0]) for phi in phis]
+        cutting = [k for k, d in enumerate(depths) if d is not None and d > 1e-12]
+        if cutting:
+            break
+    else:
+        return float(lowest_radius) if passes_T else None
     # Where the fillet, towards the flank, rises out of the involute.
     k = cutting[-1]
     phi = phis[k]
-    if k + 1 < count and depths[k + 1] is not None:
+    if k + 1 < len(phis) and depths[k + 1] is not None:
         phi = _bisect(lambda p: depth(fillet_point(tool, p)[0]) or 0.0, phis[k], phis[k + 1], 100)
     return float(np.hypot(*fillet_point(tool, phi)[0]))
 
@@ -539,7 +547,8 @@ class Pair:
                     for g in (1, 2)}
         form_radius = {g: undercut[g] or self._root_form_radius(g) for g in (1, 2)}
         self.form_diameter = {g: math.copysign(2 * r, da[g]) if r else None for g, r in form_radius.items()}
-        form = {g: math.sqrt(r ** 2 - rb[g] ** 2) if r else None for g, r in form_radius.items()}
+        # An undercut too shallow for the grid ends at the base circle, found to the last bit.
+        form = {g: math.sqrt(max(r ** 2 - rb[g] ** 2, 0.0)) if r else None for g, r in form_radius.items()}
         # Along the line of action from the pinion's base tangent point: the pinion's flank at s,
         # the wheel's at A - s (A + s for an annulus).
         A = abs(self.aw) * math.sin(alfawt)
@@ -645,12 +654,12 @@ CASES = _cases()
 
 def pair_of(gearing, inputs):
     """The pair of gearcap's defaults (z 20/40 or 20/-40, mn 4, 20°, rack 1/0.25, root radius 0.38,
-    for the annulus 0 and the cutter 25, 0) with the inputs of a case."""
+    for the annulus 0 and the cutter 25, 0, tips of constant clearance) with the inputs of a case."""
     internal = gearing == INTERNAL
     return Pair(z1=inputs.get("z1", 20), z2=inputs.get("z2", -40 if internal else 40), mn=inputs.get("mn", 4.0),
                 beta_deg=inputs.get("Beta", 0.0), x1=inputs.get("x1", 0.0), x2=inputs.get("x2", 0.0),
                 rho=(inputs.get("RofP1*", 0.38), inputs.get("RofP2*", 0.0 if internal else 0.38)),
-                z0=inputs.get("z0", 25), x0=inputs.get("x0", 0.0))
+                z0=inputs.get("z0", 25), x0=inputs.get("x0", 0.0), tips=(inputs.get("da1"), inputs.get("da2")))
 
 
 def table():

@@ -117,6 +117,28 @@ class Undercut(unittest.TestCase):
                 self.assertIsNotNone(radius)
                 self.assertGreater(radius, rb + 0.01)
 
+    def test_a_flank_end_just_past_T_undercuts(self):
+        # The undercut is shallow (about 0.43 mm per square shift unit past the limit on this rack),
+        # never below the base circle; a grid too coarse for it must not report a whole involute.
+        rb = 40 * math.cos(ALPHA)
+        for rho in (0.0, 0.38):
+            limit = 1.25 - (1 - math.sin(ALPHA)) * rho - 10 * math.sin(ALPHA) ** 2
+            for overshoot in (0.001, 0.01, 0.05, 0.1):
+                with self.subTest(rho=rho, overshoot=overshoot):
+                    radius = cs.undercut_radius(rack(z=20, x=limit - overshoot, rho=rho))
+                    self.assertIsNotNone(radius)
+                    self.assertGreaterEqual(radius, rb - 1e-12)
+                    self.assertLess(radius, rb + overshoot ** 2)
+
+    def test_a_shallow_undercut_leaves_the_mates_tip_room(self):
+        # z 14, x 0.1 lies 0.08 below the limit 0.181: the contact starts at the undercut point, just
+        # above the base circle 52.623, not at the point the flank end cuts on the other branch.
+        pair = cs.pair_of(cs.EXTERNAL, {"z1": 14, "x1": 0.1})
+        db1 = 14 * M * math.cos(ALPHA)
+        self.assertFalse(pair.tip_interference[2])
+        self.assertGreater(pair.form_diameter[1], db1)
+        self.assertLess(pair.form_diameter[1], db1 + 0.02)
+
 
 class RootFormCircle(unittest.TestCase):
     """The involute ends where the tool's flank ends: for a rack the point of the cutting line of
