@@ -96,10 +96,30 @@ TEST(TipInterference, ATipInsideItsBaseCircleIsLeftAsItIs) {
     EXPECT_EQ(g->Epsilonalfa, 0);
 }
 
+// The external default's wheel tip reaches the pinion's form circle at da2 = 169.431385113899:
+// T1T2 = 240 sin 20° = 82.084805 less the pinion's form roll 80 cos 20° tan 20° - 2 hFfP / sin 20°
+// = 3.971933 (hFfP = 4 (1.25 - 0.38 (1 - sin 20°))), with db2 = 160 cos 20°. A tip ending on it
+// or short of it meshes on involutes only; 1.5e-5 mm further it meets the fillet.
+TEST(TipInterference, ATipCountsOnlyOnceItReachesPastTheFormCircle) {
+    const struct {
+        const char* da2;
+        bool interferes;
+    } cases[] = {{"169.43138", false}, {"169.4313851139", false}, {"169.4314", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.da2);
+        std::optional<GearPair> g = enteredPair(Gearing::External, {{"da2", c.da2}});
+        ASSERT_TRUE(g.has_value());
+        RecordingPort ui;
+        contactRatios(*g, ui);
+        EXPECT_EQ(tipInterference(*g, 2), c.interferes);
+        EXPECT_EQ(g->daEffective[2] < g->da[2], c.interferes);
+    }
+}
+
 // An undercut pinion's involute ends where the fillet cuts it, above its base circle; the rack's
 // flank end has passed T, so the point it cuts lies on the involute's other branch (52.657 for
-// z1 14, x1 0.1). Expected: 2 * undercut_radius of tests/strength/cutting_simulation.py on its
-// 400-point grid (4000 for the shallow undercut of z1 14, x1 0.1, which the coarse grid misses).
+// z1 14, x1 0.1). Expected: form_diameter[1] of the pair in tests/strength/cutting_simulation.py,
+// where the fillet crosses the involute.
 // The program's undercut point departs from the simulated crossing by up to 4.7e-3 mm (z1 10).
 TEST(TipInterference, AnUndercutFlankEndsAtItsUndercutPoint) {
     struct Case {
