@@ -190,11 +190,13 @@ std::optional<double> equivalentRackRootRadius(const GearPair& g) {
     return g.RofPStar[2] + std::pow(base, 1.95) / (3.156 * std::pow(1.036, g.z0));
 }
 
-StageResult formFactor(Run& run, int gear) {
+namespace {
+
+// The form factor of `gear` with the normal pressure angle's trigonometry `n`.
+StageResult formFactorAt(Run& run, int gear, const NormalAngle& n) {
     GearPair& g = run.g;
     const auto rack = generatingRack(g, gear);
     if (!rack) return noEquivalentRack(g);
-    const NormalAngle n = normalAngle(g);
     const auto angle = auxiliaryAngle(run, gear, *rack, n);
     if (!angle) return noTetaRoot(gear);
     const auto point = outerPointOfSingleContact(g, run.log, gear, n);
@@ -221,9 +223,17 @@ StageResult formFactor(Run& run, int gear) {
     return kGoOn;
 }
 
+} // namespace
+
+StageResult formFactor(Run& run, int gear) {
+    return formFactorAt(run, gear, normalAngle(run.g));
+}
+
 StageResult formFactors(Run& run) {
     run.g.fepsilon = formFactorContactRatioFactor(run.g.Epsilonbeta, run.g.Epsilonalfan);
-    return andThen(run, formFactor(run, 1), [](Run& r) { return formFactor(r, 2); });
+    // The pair's normal pressure angle: its trigonometry serves both gears.
+    const NormalAngle n = normalAngle(run.g);
+    return andThen(run, formFactorAt(run, 1, n), [n](Run& r) { return formFactorAt(r, 2, n); });
 }
 
 } // namespace gearcap

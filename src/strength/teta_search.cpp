@@ -48,6 +48,20 @@ std::optional<std::pair<double, double>> unknownSpan(const Function& F, double s
     return std::pair{teta - half, teta + half};
 }
 
+// The first non-negative root of F that the scan meets, else the last negative one. Every rescan
+// starts at least kRescanOffset to the right of the last root, so the negative roots of -0.08 ... 0
+// are passed in a bounded number of rescans.
+template <class Function> std::optional<double> rescannedRoot(const Function& F) {
+    std::optional<double> teta;
+    BracketSearch scan = kTetaScan;
+    for (auto root = firstRoot(F, scan); root; root = firstRoot(F, scan)) {
+        teta = root;
+        if (*root >= 0) break;
+        scan.start = *root + kRescanOffset;
+    }
+    return teta;
+}
+
 } // namespace
 
 std::optional<double> tetaRoot(double G, double H, double zn) {
@@ -57,22 +71,16 @@ std::optional<double> tetaRoot(double G, double H, double zn) {
     // The scan and its bisection evaluate F only near the root when its place is known: elsewhere
     // they get a value of the same sign beyond the tolerance, and so take the same steps to the same
     // point in a fifth of the evaluations.
-    const auto unknown = unknownSpan(F, slope, H);
-    const auto probe = [&](double teta) {
-        if (unknown && teta < unknown->first) return HUGE_VAL;
-        if (unknown && teta > unknown->second) return -HUGE_VAL;
-        return F(teta);
-    };
-    std::optional<double> teta;
-    BracketSearch scan = kTetaScan;
-    // Every rescan starts at least kRescanOffset to the right of the last root, so the negative
-    // roots of -0.08 ... 0 are passed in a bounded number of rescans.
-    for (auto root = firstRoot(probe, scan); root; root = firstRoot(probe, scan)) {
-        teta = root;
-        if (*root >= 0) break;
-        scan.start = *root + kRescanOffset;
+    if (const auto unknown = unknownSpan(F, slope, H)) {
+        const double low = unknown->first;
+        const double high = unknown->second;
+        return rescannedRoot([&F, low, high](double teta) {
+            if (teta < low) return HUGE_VAL;
+            if (teta > high) return -HUGE_VAL;
+            return F(teta);
+        });
     }
-    return teta;
+    return rescannedRoot(F);
 }
 
 std::optional<double> tetaSearch(Run& run, int gear, double G, double H, double zn) {
