@@ -101,7 +101,8 @@ bool leftOutAt(std::vector<bool>& flags, std::size_t& count) {
 
 // The lines are replayed from the program start as they are written: a field that already holds its
 // value there needs no line (and gets none, as giving it again may have effects of its own, such as
-// a typical material or a face load factor copied to the levels). `counts` gets how many commands
+// a typical material or a face load factor copied to the levels). A line given first comes before
+// the other lines of its dialog. `counts` gets how many commands
 // and lines that may be left out the case has.
 PrintedCase printCase(const GearPair& g, LeftOut leftOut, LeftOut& counts) {
     SilentPort port;
@@ -110,24 +111,26 @@ PrintedCase printCase(const GearPair& g, LeftOut leftOut, LeftOut& counts) {
     std::size_t commands = 0;
     std::size_t lines = 0;
     for (const DialogFields& dialog : allFieldTables())
-        for (const FieldRule& rule : dialog.fields) {
-            const std::optional<std::string> value = caseValue(rule, g);
-            if (!value) continue;
-            if (rule.kind == FieldKind::Command) {
-                if (leftOutAt(leftOut.commands, commands)) continue;
-            } else {
-                if (rule.mayBeLeftOut && leftOutAt(leftOut.lines, lines)) continue;
-                if (currentValue(rule, printed.replay) == *value && sameText(rule, printed.replay, g))
+        for (const bool first : {true, false})
+            for (const FieldRule& rule : dialog.fields) {
+                if ((rule.givenFirst && rule.givenFirst(g)) != first) continue;
+                const std::optional<std::string> value = caseValue(rule, g);
+                if (!value) continue;
+                if (rule.kind == FieldKind::Command) {
+                    if (leftOutAt(leftOut.commands, commands)) continue;
+                } else {
+                    if (rule.mayBeLeftOut && leftOutAt(leftOut.lines, lines)) continue;
+                    if (currentValue(rule, printed.replay) == *value && sameText(rule, printed.replay, g))
+                        continue;
+                }
+                // A line the replay refuses would end the reading of the case there: it has none.
+                const GearPair before = printed.replay;
+                if (!enterField(rule, printed.replay, port, *value).accepted) {
+                    printed.replay = before;
                     continue;
+                }
+                printed.entries.push_back({dialog.caption, CaseLine{0, lineSymbol(dialog, rule), *value}});
             }
-            // A line the replay refuses would end the reading of the case there: it has none.
-            const GearPair before = printed.replay;
-            if (!enterField(rule, printed.replay, port, *value).accepted) {
-                printed.replay = before;
-                continue;
-            }
-            printed.entries.push_back({dialog.caption, CaseLine{0, lineSymbol(dialog, rule), *value}});
-        }
     counts.commands.assign(commands, false);
     counts.lines.assign(lines, false);
     return printed;

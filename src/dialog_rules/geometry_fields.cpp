@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/message_log.h"
 #include "base/number_text.h"
 #include "base/program_version.h"
 #include "dialog_rules/centre_distance_field.h"
@@ -310,6 +311,12 @@ template <int gear> bool tipDiameterGivenInCase(const GearPair& g) {
 bool annulusCutter(const GearPair& g) {
     return internalGearing(g);
 }
+// A root radius is cut to the largest one only where it is entered; a pressure angle or a mate's
+// dedendum given after it may leave it above the largest, which only the radius given first reaches.
+template <int gear> bool aboveLargestRootRadius(const GearPair& g) {
+    MessageLog quiet;
+    return g.RofPStar[gear] > largestRootRadius(g, quiet, gear);
+}
 
 constexpr FieldDescription kNonNegative{.accepts = ">= 0"};
 constexpr FieldDescription kNonNegativeLength{.unit = "mm", .accepts = ">= 0"};
@@ -368,12 +375,14 @@ constexpr FieldRule kGeometryFields[] = {
      .format = {5, 3},
      .accept = acceptPerGear<&GI::RofPStar, 1, kRootRadius>,
      .value = perGearValue<&GI::RofPStar, 1>,
-     .about = {.accepts = ">= 0, larger values are cut to the largest root radius"}},
+     .about = {.accepts = ">= 0, larger values are cut to the largest root radius"},
+     .givenFirst = aboveLargestRootRadius<1>},
     {.symbol = "RofP2*",
      .format = {5, 3},
      .accept = acceptPerGear<&GI::RofPStar, 2, kRootRadius>,
      .value = perGearValue<&GI::RofPStar, 2>,
-     .about = {.accepts = ">= 0, larger values are cut to the largest root radius"}},
+     .about = {.accepts = ">= 0, larger values are cut to the largest root radius"},
+     .givenFirst = aboveLargestRootRadius<2>},
     {.symbol = "z0",
      .format = {1, 0},
      .accept = acceptCutterTeeth,

@@ -31,9 +31,6 @@ unsigned fromEnvironment(const char* name, unsigned otherwise) {
 // The generated cases of the first 2000 seeds that do not read back yet, with the kind of state
 // their case cannot reach (tools/generated-cases lists them over any range of seeds).
 const std::map<unsigned, const char*> kKnownFailures = {
-    {139, "a root radius typed before the pressure angle lowered its limit"},
-    {454, "a root radius typed before the mate's clearance lowered its limit"},
-    {1616, "a root radius typed before the pressure angle lowered its limit"},
     {305, "the wheel's life typed before the teeth changed"},
     {1470, "the wheel's life typed before the teeth changed"},
     {1912, "the wheel's life typed before the teeth changed"},
@@ -129,6 +126,18 @@ const EditedCase kEditedCases[] = {
     {"Kv given, then method C: a replay without its box differs in fewer (scratch) values",
      true,
      {{0, "Kv", "1.1461886968985668"}, {0, "methodCBox", "1"}, {0, "haP2*", "1.4894892602324135"}}},
+    {"a root radius typed before the pressure angle lowered its largest",
+     false,
+     {{0, "RofP1*", "0.4277020996786446"}, {0, "Alfan", "25.881714903409666"}}},
+    {"a root radius typed before the mate's clearance lowered its largest",
+     true,
+     {{0, "RofP1*", "0.4746730128556391"}, {0, "caP2*", "0.3051267660129054"}}},
+    {"no root radius typed before a pressure angle that leaves none",
+     false,
+     {{0, "RofP1*", "0"}, {0, "Alfan", "40.12044388921655"}}},
+    {"a wheel root radius typed before the pressure angle lowered its largest",
+     true,
+     {{0, "RofP2*", "0.5458005829808638"}, {0, "Alfan", "22.933467051180486"}}},
     {"a level speed changed beside the default times",
      false,
      {{0, "loadInputMethod", "2"}, {0, "levelSpeed(3)", "958.6187865786484"}, {0, "haibach", "0"}}},
