@@ -48,13 +48,46 @@ std::optional<std::pair<double, double>> unknownSpan(const Function& F, double s
     return std::pair{teta - half, teta + half};
 }
 
+// firstRoot (strength/bracket_search.h) written as its two phases, the scan and then the bisection
+// of the first bracket whose ends differ in sign: the same points in the same order to the same
+// result, with no phase flag to test at every step of a search run fifty times a Calculation.
+template <class Function> std::optional<double> scannedRoot(const Function& F, const BracketSearch& search) {
+    if (!std::isfinite(search.start)) return std::nullopt;
+    double a = search.start;
+    double b = a + search.step;
+    double Fa = F(a);
+    double Fb = F(b);
+    for (int scanSteps = 1; (Fa >= 0) == (Fb >= 0); ++scanSteps) {
+        a = b;
+        Fa = Fb;
+        b += search.step;
+        if (b > search.bound || scanSteps > kMaxScanSteps) return std::nullopt;
+        Fb = F(b);
+    }
+    b = (a + b) / 2;
+    for (int bisections = 1;; ++bisections) {
+        Fb = F(b);
+        if (std::abs(Fb) < search.tolerance) return b;
+        if (bisections > kMaxBisections) return std::nullopt;
+        if ((Fa >= 0) != (Fb >= 0)) {
+            b = (a + b) / 2;
+        } else {
+            // The root lies between the last two midpoints.
+            const double width = b - a;
+            a = b;
+            Fa = Fb;
+            b += width / 2;
+        }
+    }
+}
+
 // The first non-negative root of F that the scan meets, else the last negative one. Every rescan
 // starts at least kRescanOffset to the right of the last root, so the negative roots of -0.08 ... 0
 // are passed in a bounded number of rescans.
 template <class Function> std::optional<double> rescannedRoot(const Function& F) {
     std::optional<double> teta;
     BracketSearch scan = kTetaScan;
-    for (auto root = firstRoot(F, scan); root; root = firstRoot(F, scan)) {
+    for (auto root = scannedRoot(F, scan); root; root = scannedRoot(F, scan)) {
         teta = root;
         if (*root >= 0) break;
         scan.start = *root + kRescanOffset;
