@@ -121,10 +121,11 @@ void updateHelixSlopeDeviations(GearPair& g) {
 }
 
 void updateDeviations(GearPair& g) {
+    const double cosAlfat = std::cos(g.Alfat);
     for (int gear : {1, 2}) {
         g.fpT[gear] = workingDeviation(g.fpTByGrade[gear], singlePitchTolerance(g.IT[gear], g.mn, g.d[gear]),
                                        g.fpTact[gear]);
-        g.fpb[gear] = std::cos(g.Alfat) * g.fpT[gear];
+        g.fpb[gear] = cosAlfat * g.fpT[gear];
     }
     for (int gear : {1, 2})
         g.ffalfaT[gear] = workingDeviation(g.ffalfaTByGrade[gear], profileFormTolerance(g.IT[gear], g.mn),

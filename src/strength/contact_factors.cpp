@@ -7,8 +7,8 @@
 
 #include "base/number_text.h"
 #include "geometry/contact_ratios.h"
-#include "geometry/guarded_trigonometry.h"
 #include "geometry/involute.h"
+#include "geometry/working_angle.h"
 #include "strength/single_pair_factors.h"
 
 namespace gearcap {
@@ -16,8 +16,8 @@ namespace gearcap {
 namespace {
 
 // tan Alfawt by the guarded tangent; none when it gives no ZH.
-std::optional<double> workingAngleTangent(Run& run) {
-    const double tanAlfawt = guardedTan(run.g.Alfawt, run.log);
+std::optional<double> zoneFactorTangent(Run& run) {
+    const double tanAlfawt = guardedWorkingAngleTangent(run);
     if (std::isfinite(tanAlfawt) && tanAlfawt > 0) return tanAlfawt;
     return std::nullopt;
 }
@@ -56,7 +56,7 @@ StageResult basicFactors(GearPair& g, double tanAlfawt) {
 
 StageResult contactFactors(Run& run) {
     GearPair& g = run.g;
-    const auto tanAlfawt = workingAngleTangent(run);
+    const auto tanAlfawt = zoneFactorTangent(run);
     if (!tanAlfawt) return noZoneFactor(g);
     const PerGear<bool> tipInterferes = tipInterferences(run);
     pinionSinglePairFactor(g, *tanAlfawt, tipInterferes);
@@ -67,7 +67,7 @@ StageResult contactFactors(Run& run) {
 
 StageResult basicContactFactors(Run& run) {
     return run.parts.refresh(PairPart::BasicContactFactors, [&]() -> StageResult {
-        const auto tanAlfawt = workingAngleTangent(run);
+        const auto tanAlfawt = zoneFactorTangent(run);
         if (!tanAlfawt) return noZoneFactor(run.g);
         return basicFactors(run.g, *tanAlfawt);
     });

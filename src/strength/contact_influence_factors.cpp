@@ -36,9 +36,9 @@ double roughnessFactor(double CZR, double Rz10) {
     return std::clamp(std::pow(3 / Rz10, CZR), 0.75, 1.15);
 }
 
-double reducedCurvatureRadius(const GearPair& g) {
-    const double rho1 = std::tan(g.Alfawt) * g.db[1] / 2;
-    const double rho2 = std::tan(g.Alfawt) * g.db[2] / 2;
+double reducedCurvatureRadius(const GearPair& g, double tanAlfawt) {
+    const double rho1 = tanAlfawt * g.db[1] / 2;
+    const double rho2 = tanAlfawt * g.db[2] / 2;
     return rho1 * rho2 / (rho1 + rho2);
 }
 

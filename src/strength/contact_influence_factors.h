@@ -18,7 +18,7 @@ double velocityFactor(double CZV, double vw);
 // ZR from CZR and the relative roughness Rz10, µm, within 0.75 … 1.15.
 double roughnessFactor(double CZR, double Rz10);
 
-// Reduced radius of curvature at the pitch point, mm (ρ2 negative for the annulus).
-double reducedCurvatureRadius(const GearPair& g);
+// Reduced radius of curvature at the pitch point, mm (ρ2 negative for the annulus), from tan Alfawt.
+double reducedCurvatureRadius(const GearPair& g, double tanAlfawt);
 
 } // namespace gearcap

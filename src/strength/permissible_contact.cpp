@@ -5,6 +5,7 @@
 #include "base/angles.h"
 #include "base/run_stop.h"
 #include "geometry/pitch_line_velocity.h"
+#include "geometry/working_angle.h"
 #include "materials/sn_class_parameters.h"
 #include "strength/contact_influence_factors.h"
 #include "strength/life_cycles.h"
@@ -17,10 +18,11 @@ namespace {
 
 // Pitch line velocities at the reference and working pitch circles (m/s), the reduced curvature and
 // the relative roughness of the flanks.
-void contactConditions(GearPair& g) {
+void contactConditions(Run& run) {
+    GearPair& g = run.g;
     g.v = pitchLineVelocity(g.d[1], g.n1);
     g.vw = pitchLineVelocity(g.dw[1], g.n1);
-    g.rhored = reducedCurvatureRadius(g);
+    g.rhored = reducedCurvatureRadius(g, workingAngleTangent(run));
     const double Rz = (g.RzH[1] + g.RzH[2]) / 2;
     g.Rz10 = Rz * std::cbrt(10 / g.rhored);
 }
@@ -119,7 +121,7 @@ StageResult permissibleAtLife(GearPair& g, int gear, const LifePosition& life) {
 StageResult permissibleContactStresses(Run& run) {
     GearPair& g = run.g;
     requiredCyclesFromHours(g);
-    contactConditions(g);
+    contactConditions(run);
     for (int gear : {1, 2})
         referenceFactors(g, gear);
     workHardeningFactors(g);

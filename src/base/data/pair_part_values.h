@@ -19,6 +19,13 @@ struct PairPartValues {
     };
     PerGear<std::optional<SolvedTeta>> solvedTeta;
 
+    // tan Alfawt with the angle it was taken of (geometry/working_angle.h).
+    struct Tangent {
+        double angle;
+        double tan;
+    };
+    std::optional<Tangent> tanAlfawt;
+
     // Whether the tip of each gear interferes (geometry/tip_interference.h); held while
     // TransverseContact is current.
     PerGear<bool> tipInterference;
