@@ -76,9 +76,11 @@ struct FieldRule {
     // A check box whose state a later command of the case may give by itself (method C, which the
     // spectrum's "Compute factors" takes): the case is tried without its line, as without a command.
     bool mayBeLeftOut = false;
-    // Whether the case gives the line before the other lines of its dialog: a value that a later
-    // line makes too large to enter again (a root radius above the largest of the pressure angle).
+    // Whether the case gives the line before the lines of the dialog `givenBefore` (its key): a
+    // value that a line of that dialog, given before it, would change on entry (a root radius above
+    // the largest of the pressure angle, lives that no longer fit the teeth).
     bool (*givenFirst)(const GearPair& g) = nullptr;
+    std::string_view givenBefore{};
 };
 
 // Accepting a typed text through the rule. A field of numbers refuses a text that is none with

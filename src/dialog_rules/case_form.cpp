@@ -110,27 +110,31 @@ PrintedCase printCase(const GearPair& g, LeftOut leftOut, LeftOut& counts) {
     programStart(printed.replay, port);
     std::size_t commands = 0;
     std::size_t lines = 0;
-    for (const DialogFields& dialog : allFieldTables())
-        for (const bool first : {true, false})
-            for (const FieldRule& rule : dialog.fields) {
-                if ((rule.givenFirst && rule.givenFirst(g)) != first) continue;
-                const std::optional<std::string> value = caseValue(rule, g);
-                if (!value) continue;
-                if (rule.kind == FieldKind::Command) {
-                    if (leftOutAt(leftOut.commands, commands)) continue;
-                } else {
-                    if (rule.mayBeLeftOut && leftOutAt(leftOut.lines, lines)) continue;
-                    if (currentValue(rule, printed.replay) == *value && sameText(rule, printed.replay, g))
-                        continue;
-                }
-                // A line the replay refuses would end the reading of the case there: it has none.
-                const GearPair before = printed.replay;
-                if (!enterField(rule, printed.replay, port, *value).accepted) {
-                    printed.replay = before;
-                    continue;
-                }
-                printed.entries.push_back({dialog.caption, CaseLine{0, lineSymbol(dialog, rule), *value}});
-            }
+    const auto give = [&](const DialogFields& dialog, const FieldRule& rule) {
+        const std::optional<std::string> value = caseValue(rule, g);
+        if (!value) return;
+        if (rule.kind == FieldKind::Command) {
+            if (leftOutAt(leftOut.commands, commands)) return;
+        } else {
+            if (rule.mayBeLeftOut && leftOutAt(leftOut.lines, lines)) return;
+            if (currentValue(rule, printed.replay) == *value && sameText(rule, printed.replay, g)) return;
+        }
+        // A line the replay refuses would end the reading of the case there: it has none.
+        const GearPair before = printed.replay;
+        if (!enterField(rule, printed.replay, port, *value).accepted) {
+            printed.replay = before;
+            return;
+        }
+        printed.entries.push_back({dialog.caption, CaseLine{0, lineSymbol(dialog, rule), *value}});
+    };
+    const auto givenFirst = [&](const FieldRule& rule) { return rule.givenFirst && rule.givenFirst(g); };
+    for (const DialogFields& dialog : allFieldTables()) {
+        for (const DialogFields& other : allFieldTables())
+            for (const FieldRule& rule : other.fields)
+                if (rule.givenBefore == dialog.key && givenFirst(rule)) give(other, rule);
+        for (const FieldRule& rule : dialog.fields)
+            if (!givenFirst(rule)) give(dialog, rule);
+    }
     counts.commands.assign(commands, false);
     counts.lines.assign(lines, false);
     return printed;

@@ -144,8 +144,9 @@ Accept acceptSpectrumMethod(GearPair& g, UserPort&, std::string_view text) {
     const auto box = switchItem<SpectrumMethod>(text);
     if (!box) return Accept::refused();
     if (!spectrumMethodBoxEnabled(g, *box))
-        return Accept::refusedDisabled(equivalentLoadInput(g) ? "it is disabled with the direct input of equivalent loads"
-                                                              : "this method is disabled with one level loading");
+        return Accept::refusedDisabled(equivalentLoadInput(g)
+                                           ? "it is disabled with the direct input of equivalent loads"
+                                           : "this method is disabled with one level loading");
     if (*box == g.spectrumMethod) return Accept::ok();
     const bool evaluated = spectrumEvaluated(g);
     chooseSpectrumMethod(g, *box);
@@ -202,12 +203,19 @@ template <bool inCycles> bool inLifeUnit(const GearPair& g) {
     return g.lifeInCycles == inCycles && !spectrumLoading(g);
 }
 // In cycles one gear's life gives the other's: a case types the one that was typed, the pinion's
-// unless the wheel's does not follow from it (the wheel's was typed last).
+// unless the wheel's does not follow from it (the wheel's was typed last). Where neither follows
+// from the other the teeth changed after them: the case types the pinion's before the teeth.
 bool pinionCyclesTyped(const GearPair& g) {
     return inLifeUnit<true>(g) && g.NL[2] == matingCycles(g, 1, g.NL[1]);
 }
 bool wheelCyclesTyped(const GearPair& g) {
-    return inLifeUnit<true>(g) && !pinionCyclesTyped(g);
+    return inLifeUnit<true>(g) && !pinionCyclesTyped(g) && g.NL[1] == matingCycles(g, 2, g.NL[2]);
+}
+bool livesTypedBeforeTheTeeth(const GearPair& g) {
+    return inLifeUnit<true>(g) && !pinionCyclesTyped(g) && !wheelCyclesTyped(g);
+}
+bool pinionCyclesInCase(const GearPair& g) {
+    return pinionCyclesTyped(g) || livesTypedBeforeTheTeeth(g);
 }
 // Where the levels have speeds of their own the spectrum gives the equivalent speed.
 bool speedGiven(const GearPair& g) {
@@ -295,7 +303,9 @@ constexpr FieldRule kLoadingFields[] = {
      .value = perGear<&LI::NL, 1>,
      .text = cyclesText<1>,
      .about = {.unit = "cycles", .accepts = "> 0"},
-     .inCase = pinionCyclesTyped},
+     .inCase = pinionCyclesInCase,
+     .givenFirst = livesTypedBeforeTheTeeth,
+     .givenBefore = "geometry"},
     {.symbol = "NL2",
      .accept = acceptLife<2, false>,
      .value = perGear<&LI::NL, 2>,

@@ -31,9 +31,6 @@ unsigned fromEnvironment(const char* name, unsigned otherwise) {
 // The generated cases of the first 2000 seeds that do not read back yet, with the kind of state
 // their case cannot reach (tools/generated-cases lists them over any range of seeds).
 const std::map<unsigned, const char*> kKnownFailures = {
-    {305, "the wheel's life typed before the teeth changed"},
-    {1470, "the wheel's life typed before the teeth changed"},
-    {1912, "the wheel's life typed before the teeth changed"},
     {275, "the service life dialog left without results after an equivalent speed"},
     {431, "the service life dialog left without results after an equivalent speed"},
     {1058, "Kv by ISO C ticked and unticked again: what method C set stays"},
@@ -138,6 +135,15 @@ const EditedCase kEditedCases[] = {
     {"a wheel root radius typed before the pressure angle lowered its largest",
      true,
      {{0, "RofP2*", "0.5458005829808638"}, {0, "Alfan", "22.933467051180486"}}},
+    {"the pinion's life typed before the wheel's teeth changed",
+     false,
+     {{0, "NL1", "45747968.82421152"}, {0, "z2", "43"}}},
+    {"the wheel's life typed before the pinion's teeth changed",
+     true,
+     {{0, "NL2", "24010655.509618636"}, {0, "z1", "23"}}},
+    {"the wheel's life of an internal pair typed before its teeth changed",
+     false,
+     {{0, "gearingType", "2"}, {0, "NL2", "42080169.83030773"}, {0, "z2", "-41"}}},
     {"a level speed changed beside the default times",
      false,
      {{0, "loadInputMethod", "2"}, {0, "levelSpeed(3)", "958.6187865786484"}, {0, "haibach", "0"}}},
