@@ -119,6 +119,10 @@ bool requiredFactorsAsked(const GearPair& g) {
 bool dialogLeft(const GearPair& g) {
     return g.serviceLifeOn && !g.serviceLifeDialogOpen;
 }
+// The equivalent speed typed while the dialog is open; results present took it from the spectrum.
+bool speedTypedInDialog(const GearPair& g) {
+    return g.serviceLifeDialogOpen && !g.serviceLifeOn;
+}
 bool never(const GearPair&) {
     return false;
 }
@@ -143,7 +147,8 @@ constexpr char kSpectrumOk[] = "spectrumOk";
 Accept acceptSpectrumOk(GearPair& g, UserPort& ui, std::string_view text) {
     if (dialogClosed(g)) return refusedWhileClosed();
     if (!g.spectrumDialogOpen)
-        return Accept::refusedDisabled("the spectrum dialog is not open (serviceLifeEnterSpectrum=1 opens it)");
+        return Accept::refusedDisabled(
+            "the spectrum dialog is not open (serviceLifeEnterSpectrum=1 opens it)");
     return ruleOf(spectrumFields(), kSpectrumOk)->accept(g, ui, text);
 }
 
@@ -201,7 +206,7 @@ std::vector<FieldRule> serviceLifeRules() {
          .accept = acceptSpeed,
          .value = speed,
          .about = {.unit = "rev/min", .accepts = "> 0"},
-         .inCase = never},
+         .inCase = speedTypedInDialog},
         {.symbol = "R1",
          .format = {1, 4},
          .accept = acceptStressRatio<1>,

@@ -31,7 +31,6 @@ unsigned fromEnvironment(const char* name, unsigned otherwise) {
 // The generated cases of the first 2000 seeds that do not read back yet, with the kind of state
 // their case cannot reach (tools/generated-cases lists them over any range of seeds).
 const std::map<unsigned, const char*> kKnownFailures = {
-    {275, "the service life dialog left without results after an equivalent speed"},
     {431, "the service life dialog left without results after an equivalent speed"},
     {1058, "Kv by ISO C ticked and unticked again: what method C set stays"},
 };
@@ -144,6 +143,15 @@ const EditedCase kEditedCases[] = {
     {"the wheel's life of an internal pair typed before its teeth changed",
      false,
      {{0, "gearingType", "2"}, {0, "NL2", "42080169.83030773"}, {0, "z2", "-41"}}},
+    {"an equivalent speed typed in the service life dialog left open",
+     false,
+     {{0, "serviceLifeOpen", "1"}, {0, "serviceLifeHypothesis", "3"}, {0, "n1ekv", "1313.0308611826379"}}},
+    {"an equivalent speed of the spectrum typed in the service life dialog",
+     true,
+     {{0, "loadInputMethod", "2"},
+      {0, "haibach", "0"},
+      {0, "serviceLifeOpen", "1"},
+      {0, "n1ekv", "1778.1521280457298"}}},
     {"a level speed changed beside the default times",
      false,
      {{0, "loadInputMethod", "2"}, {0, "levelSpeed(3)", "958.6187865786484"}, {0, "haibach", "0"}}},
