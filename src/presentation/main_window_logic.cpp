@@ -126,8 +126,11 @@ bool chooseKvMethod(GearPair& g, ResultsView& view, KvMethod method) {
         chooseVariantOfDeformations(g);
         KHbetaNoLongerGiven(g);
     } else {
+        // KHbeta given, as the KHbeta dialog's direct input has it: the levels take no factors
+        // computed by a method C no longer in force.
         g.KHbetaMethod = KHbetaSource::DirectInput;
-        g.KHbetaGiven = true;
+        g.KHbetaGiven = g.noLevelFactors = true;
+        copyGivenKHbeta(g);
     }
     return true;
 }

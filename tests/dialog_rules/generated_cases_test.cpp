@@ -32,7 +32,6 @@ unsigned fromEnvironment(const char* name, unsigned otherwise) {
 // their case cannot reach (tools/generated-cases lists them over any range of seeds).
 const std::map<unsigned, const char*> kKnownFailures = {
     {431, "the service life dialog left without results after an equivalent speed"},
-    {1058, "Kv by ISO C ticked and unticked again: what method C set stays"},
 };
 
 struct Outcome {
@@ -152,6 +151,22 @@ const EditedCase kEditedCases[] = {
       {0, "haibach", "0"},
       {0, "serviceLifeOpen", "1"},
       {0, "n1ekv", "1778.1521280457298"}}},
+    {"Kv by ISO C ticked and unticked again before a spectrum",
+     true,
+     {{0, "kvByIsoC", "1"}, {0, "loadInputMethod", "2"}, {0, "haibach", "0"}, {0, "kvByIsoC", "0"}}},
+    {"Kv by ISO C with a modification, unticked again before a spectrum",
+     true,
+     {{0, "kvByIsoC", "1"},
+      {0, "modificationSize", "0.21730761769337234"},
+      {0, "loadInputMethod", "2"},
+      {0, "haibach", "0"},
+      {0, "kvByIsoC", "0"}}},
+    {"Kv by ISO C ticked and unticked again before the service life dialog",
+     false,
+     {{0, "kvByIsoC", "1"},
+      {0, "kvByIsoC", "0"},
+      {0, "serviceLifeOpen", "1"},
+      {0, "serviceLifeHypothesis", "3"}}},
     {"a level speed changed beside the default times",
      false,
      {{0, "loadInputMethod", "2"}, {0, "levelSpeed(3)", "958.6187865786484"}, {0, "haibach", "0"}}},

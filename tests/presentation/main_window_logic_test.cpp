@@ -109,6 +109,7 @@ TEST_F(MainWindowLogic, MethodCForcesOneLevelLoadingAndKHbetaByMethodC) {
     EXPECT_EQ(g.KHbetaMethod, KHbetaSource::MethodC);
     EXPECT_EQ(g.methodCVariant, "a");
     EXPECT_FALSE(g.KHbetaGiven);
+    EXPECT_FALSE(g.noLevelFactors);
     EXPECT_EQ(view, hiddenResults());
 
     view = everythingShown();
@@ -119,6 +120,7 @@ TEST_F(MainWindowLogic, MethodCForcesOneLevelLoadingAndKHbetaByMethodC) {
     EXPECT_FALSE(kvByMethodC(g));
     EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
     EXPECT_TRUE(g.KHbetaGiven);
+    EXPECT_TRUE(g.noLevelFactors); // a later spectrum computes no level factors of method C
     EXPECT_EQ(view, hiddenResults());
 
     // The first approach of method C: a deformation entered above 0 takes variant "c", as the
