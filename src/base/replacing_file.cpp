@@ -139,9 +139,21 @@ ReplacingFile::~ReplacingFile() {
 
 bool ReplacingFile::write(std::string_view bytes) {
     if (failure_) return false;
-    if (writeAllBytes(descriptor_, bytes)) return true;
-    failure_ = FileFailure{name_, systemReason(errno)};
-    return false;
+    if (!writeAllBytes(descriptor_, bytes)) {
+        failure_ = FileFailure{name_, systemReason(errno)};
+        return false;
+    }
+    // A large file (a study's table) goes to the disk as it is written, not all in the fsync of the
+    // commit, which would otherwise hold the program up at its end; a hint, whose failure the fsync
+    // reports.
+    constexpr std::uint64_t kWritebackChunk = 8 << 20;
+    written_ += bytes.size();
+    if (written_ - writebackBegun_ >= kWritebackChunk) {
+        ::sync_file_range(descriptor_, static_cast<off_t>(writebackBegun_),
+                          static_cast<off_t>(written_ - writebackBegun_), SYNC_FILE_RANGE_WRITE);
+        writebackBegun_ = written_;
+    }
+    return true;
 }
 
 bool ReplacingFile::commit() {

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -77,6 +78,8 @@ class ReplacingFile {
     std::filesystem::path temporary_;
     std::string temporaryText_;
     int descriptor_ = -1;
+    std::uint64_t written_ = 0;        // bytes written so far
+    std::uint64_t writebackBegun_ = 0; // the bytes before it are on their way to the disk
     bool committed_ = false;
     std::optional<FileFailure> failure_;
 };

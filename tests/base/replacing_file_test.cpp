@@ -114,6 +114,26 @@ TEST(ReplacingFile, IsInPlaceOnlyWhenCommitted) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"study.csv"});
 }
 
+// A table larger than the pieces sent to the disk while it is written, in pieces of uneven sizes
+// that cross their bounds, reads back byte for byte.
+TEST(ReplacingFile, ALargeFileWrittenInPiecesReadsBackWhole) {
+    Folder folder;
+    std::string expected;
+    ReplacingFile file(folder / "study.csv");
+    ASSERT_TRUE(file.good());
+    std::mt19937 random(31);
+    while (expected.size() < (20u << 20)) {
+        std::string piece(std::uniform_int_distribution<std::size_t>(1, 3u << 20)(random), ' ');
+        for (char& c : piece)
+            c = static_cast<char>('a' + random() % 26);
+        ASSERT_TRUE(file.write(piece));
+        expected += piece;
+    }
+    ASSERT_TRUE(file.commit());
+    EXPECT_EQ(fs::file_size(folder / "study.csv"), expected.size());
+    EXPECT_TRUE(read(folder / "study.csv") == expected);
+}
+
 TEST(ReplacingFile, IntoAMissingFolderFailsAtOnce) {
     Folder folder;
     ReplacingFile file(folder / "missing" / "study.csv");
