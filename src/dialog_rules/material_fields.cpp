@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/gear_symbol.h"
+#include "base/message_log.h"
 #include "base/number_text.h"
 #include "materials/hardness_scale.h"
 #include "materials/material_class.h"
@@ -289,16 +290,6 @@ std::size_t differing(const std::vector<std::string>& a, const std::vector<std::
         count += a[k] != b[k];
     return count;
 }
-
-// Messages of the lines given after a pick go nowhere.
-class QuietPort : public UserPort {
-  public:
-    void message(std::string_view, Caption) override {}
-    bool confirm(std::string_view) override { return false; }
-    SaveChangesAnswer askSaveChanges(std::string_view) override { return SaveChangesAnswer::Cancel; }
-    void openDialog(DialogId, std::string_view) override {}
-    void focusMainCommand(MainCommand) override {}
-};
 
 // `picked` after the lines that a case of `g` gives the gear's material after its table line (the
 // form, the quality grade, the numbers), as the case gives them: only where they differ.
@@ -581,7 +572,7 @@ const MaterialTable& table() {
 
 void laterLines(GearPair& picked, const GearPair& g, int gear) {
     const MaterialTable& t = table();
-    QuietPort port;
+    MessageLog port; // messages of the lines given after a pick go nowhere
     bool after = false;
     for (std::size_t i = 0; i < t.rules.size(); ++i) {
         if (t.gears[i] != gear) continue;
