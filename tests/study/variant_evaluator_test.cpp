@@ -186,9 +186,11 @@ TEST(StudyExecution, ACancelAtOnceHandsOverAPrefix) {
     expectAPrefixOfTheStudy(sink.rows, base, plan);
 }
 
+// Large enough (109,263 variants) that an optimised build on three threads cannot finish it in the
+// few milliseconds between the fortieth row and the cancel.
 TEST(StudyExecution, ACancelWhileRunningHandsOverThePrefixEvaluated) {
     const GearPair base = startPair();
-    const StudyPlan plan = planOf({"z1=18:60:1", "x1=0:0.5:0.05", "Beta=0:20:2"});
+    const StudyPlan plan = planOf({"z1=18:60:1", "x1=0:0.5:0.05", "Beta=0:20:2", "KA=1:2:0.05"});
     StudyThreads threads(3);
     CollectedRows sink;
     StudyExecution execution(base, plan, {0, *variantCount(plan)}, false, threads, sink);
