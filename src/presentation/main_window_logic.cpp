@@ -112,6 +112,8 @@ bool chooseGearing(GearPair& g, UserPort& ui, ResultsView& view, Gearing gearing
     g.KHbetaMethod = KHbetaSource::DirectInput;
     g.KHbetaGiven = true;
     g.KHbeta = kDirectKHbeta;
+    // "Direct input" ticked again: the levels take the given KHbeta, as the box gives it.
+    copyGivenKHbeta(g);
     return true;
 }
 

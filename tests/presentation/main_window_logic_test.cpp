@@ -84,6 +84,10 @@ TEST_F(MainWindowLogic, InternalAndBackToExternalResetsTheInputsAndLeavesKHbetaD
     EXPECT_EQ(g.KHbeta, 1.3);
     EXPECT_TRUE(g.KHbetaGiven);
     EXPECT_EQ(g.KHbetaMethod, KHbetaSource::DirectInput);
+    // Direct input ticked again: a spectrum's levels take the given KHbeta, as the box gives it.
+    EXPECT_EQ(g.KHbetaLevel[1], 1.3);
+    EXPECT_EQ(g.KHbetaLevel[20], 1.3);
+    EXPECT_EQ(g.KHbetaekv, 1.3);
     // The working centre distance of the default pair, (20 + 40) * 4 / 2.
     EXPECT_NEAR(g.aw, 120, 1e-9);
 }
