@@ -135,13 +135,17 @@ template <int gear> Accept acceptStressRatio(GearPair& g, UserPort& ui, std::str
 }
 
 // The life unit of the loading dialog and "O&k" of the spectrum dialog as this dialog has them.
-template <FieldTable (*table)(), const char* symbol>
-Accept acceptWhileOpen(GearPair& g, UserPort& ui, std::string_view text) {
-    if (dialogClosed(g)) return refusedWhileClosed();
-    return ruleOf(table(), symbol)->accept(g, ui, text);
-}
 constexpr char kLifeInCycles[] = "lifeInCycles";
 constexpr char kSpectrumOk[] = "spectrumOk";
+
+// "Cycles" and "Hours" convert only when the unit changes: the one in force changes nothing (the
+// loading dialog's own buttons also take the equivalent speed again).
+Accept acceptLifeUnit(GearPair& g, UserPort& ui, std::string_view text) {
+    if (dialogClosed(g)) return refusedWhileClosed();
+    const auto item = itemNumber(text, 0, 1);
+    if (item && (*item == 1) == g.lifeInCycles) return Accept::ok();
+    return ruleOf(loadingFields(), kLifeInCycles)->accept(g, ui, text);
+}
 
 // The spectrum dialog's "O&k" is there once "Enter spectrum" opened it.
 Accept acceptSpectrumOk(GearPair& g, UserPort& ui, std::string_view text) {
@@ -227,7 +231,7 @@ std::vector<FieldRule> serviceLifeRules() {
     // The life unit is the loading dialog's own rule, "O&k" the spectrum dialog's, which computes
     // the lives while this dialog is open.
     FieldRule lifeUnit = *ruleOf(loadingFields(), kLifeInCycles);
-    lifeUnit.accept = acceptWhileOpen<loadingFields, kLifeInCycles>;
+    lifeUnit.accept = acceptLifeUnit;
     lifeUnit.inCase = never;
     rules.push_back(lifeUnit);
     FieldRule confirm = *ruleOf(spectrumFields(), kSpectrumOk);
