@@ -1,6 +1,7 @@
 // Involute geometry of the pair: working pressure angle, diameters, dedendums and tip thicknesses.
 #include "geometry/involute_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -207,7 +208,9 @@ void limitRootRadius(GearPair& g, UserPort& ui, int gear) {
                        "\r",
                    Caption::Warning);
     }
-    if (g.RofPStar[gear] > largest) g.RofPStar[gear] = largest;
+    // A rack too steep or too deep for any root radius gives a negative largest: no radius, not a
+    // negative one, which no field takes.
+    if (g.RofPStar[gear] > largest) g.RofPStar[gear] = std::max(largest, 0.0);
 }
 
 } // namespace gearcap

@@ -247,6 +247,18 @@ TEST_F(PairGeometry, WheelRootRadiusLimitUsesThePinionRack) {
     EXPECT_EQ(ui.messages[0].text, "Wheel root rounding radius (proportion size) must be from 0 to 0.3679\r");
 }
 
+// With haP2* + caP2* = 2.6 no root radius fits: rho_max = (pi/4 - tan 20 deg 2.6) cos 20 deg /
+// (1 - sin 20 deg) = -0.2298; the radius becomes 0, not the negative largest no field would take.
+TEST_F(PairGeometry, NoRootRadiusFitsARackTooDeep) {
+    start(Gearing::External);
+    g.haPStar[2] = 2.35;
+    EXPECT_NEAR(largestRootRadius(g, ui, 1), -0.229824, 1e-6);
+    g.RofPStar[1] = 0.38;
+    limitRootRadius(g, ui, 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(g.RofPStar[1], 0);
+}
+
 // The combined recomputation shares the trigonometry of the pair's angles between its two steps:
 // it must leave the data set bit for bit and the messages one for one as the two steps computed
 // each on its own, also where the tangent of an angle is refused at each use.
