@@ -127,6 +127,11 @@ Accept acceptApplicationFactor(GearPair& g, UserPort& ui, std::string_view text)
 
 template <int gear, bool bending, bool asForce>
 Accept acceptEquivalentLoad(GearPair& g, UserPort& ui, std::string_view text) {
+    // Their panel is there only for their direct input: typed otherwise, the entered switch let a
+    // spectrum's run go on without the spectrum's own equivalent loads.
+    if (!equivalentLoadInput(g))
+        return Accept::refusedDisabled(
+            "it is disabled: the equivalent loads are entered with loadInputMethod=3");
     const auto value = readNumber(ui, text, positive);
     if (!value) return Accept::refused();
     storeEquivalentLoad(g, gear, bending, asForce, *value);

@@ -101,7 +101,11 @@ const char* const kPositiveFields[] = {"Ftjm",  "Tjm",   "n1",    "NL1",  "NL2",
 class PositiveField : public LoadingData, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PositiveField, RefusesZeroNegativeAndTextKeepingItsValue) {
-    const char* symbol = GetParam();
+    const std::string_view symbol = GetParam();
+    // The equivalent loads ("...e1", "...e2") take values only with their direct input.
+    if (symbol.ends_with("e1") || symbol.ends_with("e2")) {
+        ASSERT_TRUE(enter(g, ui, "loadInputMethod", "3").accepted);
+    }
     ASSERT_TRUE(enter(g, ui, symbol, "1234").accepted);
     const std::string before = shown(g, symbol);
     for (const char* typed : {"0", "-5", "abc", ""}) {
@@ -116,6 +120,22 @@ TEST_P(PositiveField, RefusesZeroNegativeAndTextKeepingItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadingData, PositiveField, ::testing::ValuesIn(kPositiveFields));
+
+// Typed with another loading, an equivalent load set its entered switch, which let a spectrum's run
+// go on without the spectrum's own equivalent loads.
+TEST_F(LoadingData, EquivalentLoadsTakeValuesOnlyWithTheirDirectInput) {
+    for (const char* method : {"1", "2"}) {
+        SCOPED_TRACE(method);
+        ASSERT_TRUE(enter(g, ui, "loadInputMethod", method).accepted);
+        const Accept accepted = enter(g, ui, "TFe2", "2000");
+        EXPECT_FALSE(accepted.accepted);
+        EXPECT_NE(accepted.disabled.find("loadInputMethod=3"), std::string::npos) << accepted.disabled;
+        EXPECT_FALSE(g.FtFeEntered[2]);
+    }
+    ASSERT_TRUE(enter(g, ui, "loadInputMethod", "3").accepted);
+    EXPECT_TRUE(enter(g, ui, "TFe2", "2000").accepted);
+    EXPECT_EQ(g.TFe[2], 2000);
+}
 
 TEST_F(LoadingData, TorqueAndForceAreTwoFormsOfOneLoad) {
     ASSERT_DOUBLE_EQ(g.d[1], 80);
