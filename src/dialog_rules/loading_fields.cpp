@@ -166,9 +166,12 @@ Accept acceptLoadForm(GearPair& g, UserPort&, std::string_view text) {
     return Accept::ok();
 }
 
+// The unit in force chosen again changes nothing: its equivalent speed would come from lives that
+// a spectrum not yet entered has not derived.
 Accept acceptLifeUnit(GearPair& g, UserPort&, std::string_view text) {
     const auto item = itemNumber(text, 0, 1);
     if (!item) return Accept::refused();
+    if ((*item == 1) == g.lifeInCycles) return Accept::ok();
     chooseLifeUnit(g, *item == 1);
     return Accept::ok();
 }

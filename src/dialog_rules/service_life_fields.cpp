@@ -138,12 +138,9 @@ template <int gear> Accept acceptStressRatio(GearPair& g, UserPort& ui, std::str
 constexpr char kLifeInCycles[] = "lifeInCycles";
 constexpr char kSpectrumOk[] = "spectrumOk";
 
-// "Cycles" and "Hours" convert only when the unit changes: the one in force changes nothing (the
-// loading dialog's own buttons also take the equivalent speed again).
+// "Cycles" and "Hours" as the loading dialog has them, while this dialog is open.
 Accept acceptLifeUnit(GearPair& g, UserPort& ui, std::string_view text) {
     if (dialogClosed(g)) return refusedWhileClosed();
-    const auto item = itemNumber(text, 0, 1);
-    if (item && (*item == 1) == g.lifeInCycles) return Accept::ok();
     return ruleOf(loadingFields(), kLifeInCycles)->accept(g, ui, text);
 }
 
