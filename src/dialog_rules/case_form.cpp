@@ -102,8 +102,8 @@ bool leftOutAt(std::vector<bool>& flags, std::size_t& count) {
 // The lines are replayed from the program start as they are written: a field that already holds its
 // value there needs no line (and gets none, as giving it again may have effects of its own, such as
 // a typical material or a face load factor copied to the levels). A line given first comes before
-// the other lines of its dialog. `counts` gets how many commands
-// and lines that may be left out the case has.
+// the lines of the dialog its rule names (givenBefore). `counts` gets how many commands and lines
+// that may be left out the case has.
 PrintedCase printCase(const GearPair& g, LeftOut leftOut, LeftOut& counts) {
     SilentPort port;
     PrintedCase printed;
@@ -166,9 +166,8 @@ void leaveOutCommands(const GearPair& g, const Values& target, LeftOut& leftOut,
 std::vector<CaseEntry> bestCase(const GearPair& g) {
     const Values target = valuesOf(g);
     LeftOut counts;
-    LeftOut leftOut;
     PrintedCase best = printCase(g, {}, counts);
-    leftOut = counts;
+    LeftOut leftOut = counts;
     std::size_t nearest = distance(valuesOf(best.replay), target);
     leaveOutCommands(g, target, leftOut, best, nearest);
     for (std::size_t k = 0; k < counts.lines.size() && nearest > 0; ++k) {
