@@ -76,6 +76,10 @@ template <int level> bool speedInCase(const GearPair& g) {
 template <int level> bool factorInCase(const GearPair& g) {
     return level <= levelCount(g) && factorsTyped(g) && !factorsAllOne(g);
 }
+// Factors typed before a load or level count that left the cells empty are given before the levels.
+template <int level> bool factorBeforeLevels(const GearPair& g) {
+    return g.factorCellsEmpty && factorInCase<level>(g);
+}
 
 // Symbols live as long as the table that points to them.
 std::string_view storedLevelSymbol(std::string_view column, int level) {
@@ -133,7 +137,10 @@ template <int level> void addLevelFactors(std::vector<FieldRule>& rules) {
                          value,
                          text,
                          about,
-                         &factorInCase<level>});
+                         &factorInCase<level>,
+                         false,
+                         &factorBeforeLevels<level>,
+                         "spectrum"});
     };
     factor("KHbeta", &C::template factor<LevelFactor::KHbeta>, &C::template factorValue<LevelFactor::KHbeta>,
            &C::template factorText<LevelFactor::KHbeta>, kAtLeastOne);

@@ -197,6 +197,12 @@ const EditedCase kEditedCases[] = {
     {"the pinion speed changed under a spectrum",
      true,
      {{0, "loadInputMethod", "2"}, {0, "haibach", "0"}, {0, "n1", "654.6629902770535"}}},
+    {"a level factor typed before a load, which leaves the factor cells empty",
+     true,
+     {{0, "loadInputMethod", "2"},
+      {0, "haibach", "0"},
+      {0, "KHalfa(5)", "0.8071558989498803"},
+      {0, "spectrumY(3)", "2823.3064884538826"}}},
 };
 
 TEST(GeneratedCases, EditsOfEveryMendedKindReadBack) {
