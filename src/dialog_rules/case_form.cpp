@@ -112,28 +112,39 @@ PrintedCase printCase(const GearPair& g, LeftOut leftOut, LeftOut& counts) {
     std::size_t lines = 0;
     const auto give = [&](const DialogFields& dialog, const FieldRule& rule) {
         const std::optional<std::string> value = caseValue(rule, g);
-        if (!value) return;
+        if (!value) return true;
         if (rule.kind == FieldKind::Command) {
-            if (leftOutAt(leftOut.commands, commands)) return;
+            if (leftOutAt(leftOut.commands, commands)) return true;
         } else {
-            if (rule.mayBeLeftOut && leftOutAt(leftOut.lines, lines)) return;
-            if (currentValue(rule, printed.replay) == *value && sameText(rule, printed.replay, g)) return;
+            if (rule.mayBeLeftOut && leftOutAt(leftOut.lines, lines)) return true;
+            if (currentValue(rule, printed.replay) == *value && sameText(rule, printed.replay, g))
+                return true;
         }
-        // A line the replay refuses would end the reading of the case there: it has none.
+        // A line the replay refuses would end the reading of the case there: it has none where it
+        // stands, and is tried once more after the dialog's other lines.
         const GearPair before = printed.replay;
         if (!enterField(rule, printed.replay, port, *value).accepted) {
             printed.replay = before;
-            return;
+            return false;
         }
         printed.entries.push_back({dialog.caption, CaseLine{0, lineSymbol(dialog, rule), *value}});
+        return true;
     };
     const auto givenFirst = [&](const FieldRule& rule) { return rule.givenFirst && rule.givenFirst(g); };
     for (const DialogFields& dialog : allFieldTables()) {
         for (const DialogFields& other : allFieldTables())
             for (const FieldRule& rule : other.fields)
                 if (rule.givenBefore == dialog.key && givenFirst(rule)) give(other, rule);
-        for (const FieldRule& rule : dialog.fields)
-            if (!givenFirst(rule)) give(dialog, rule);
+        std::vector<const FieldRule*> refused;
+        for (const FieldRule& rule : dialog.fields) {
+            if (givenFirst(rule)) continue;
+            if (!give(dialog, rule) && rule.kind != FieldKind::Command && !rule.mayBeLeftOut)
+                refused.push_back(&rule);
+        }
+        // A value the lines after it make possible (a cutter's profile shift within the critical
+        // sum of the annulus shift they give).
+        for (const FieldRule* rule : refused)
+            give(dialog, *rule);
     }
     counts.commands.assign(commands, false);
     counts.lines.assign(lines, false);

@@ -203,6 +203,12 @@ const EditedCase kEditedCases[] = {
       {0, "haibach", "0"},
       {0, "KHalfa(5)", "0.8071558989498803"},
       {0, "spectrumY(3)", "2823.3064884538826"}}},
+    {"a cutter's profile shift that only the annulus shift of the centre distance allows",
+     false,
+     {{0, "gearingType", "2"},
+      {0, "aw", "-60.28163623768428"},
+      {0, "x0", "1.8126377715708926"},
+      {0, "x1", "0"}}},
 };
 
 TEST(GeneratedCases, EditsOfEveryMendedKindReadBack) {
