@@ -341,10 +341,10 @@ constexpr Option kOptions[] = {
     {"--tooth-form", "FILE.png|FILE.jpg",
      "after the run draw the generated teeth of both gears in mesh, as the Gearing geometry dialog's "
      "\"Tooth form\" shows them, into a PNG or JPEG file of 640 x 480 pixels through the painting helper: "
-     "the teeth as their rack or pinion-type cutter cuts them (helical gears as their virtual spur gears), tip, "
-     "root and base circles, the critical root sections with their 30 and 60 degree tangents, an undercut "
-     "or a pointed tip marked; drawn from the geometry, also when the run stops; no helper or a failed "
-     "write exits 1",
+     "the teeth as their rack or pinion-type cutter cuts them (helical gears as their virtual spur gears), "
+     "tip, root and base circles, the critical root sections with their 30 and 60 degree tangents, an "
+     "undercut or a pointed tip marked; drawn from the geometry, also when the run stops; no helper or a "
+     "failed write exits 1",
      recordToothForm},
     {"--pdf", "FILE.pdf",
      "after the run write the printed report, as the main window's \"Print report...\" does, into a PDF file "

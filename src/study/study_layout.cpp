@@ -55,7 +55,8 @@ void appendCsvField(std::string& line, std::string_view text) {
 void StudyLayout::add(std::string name, Kind kind, std::size_t at) {
     // Column names are unique, so that --sort and a reader of the table find the one they mean: a
     // result of the symbol of a varied input (b) is "result.b".
-    while (columnIndex(name)) name = kind == Kind::Result ? "result." + name : name + ".2";
+    while (columnIndex(name))
+        name = kind == Kind::Result ? "result." + name : name + ".2";
     names_.push_back(std::move(name));
     columns_.push_back({kind, at});
 }

@@ -368,13 +368,15 @@ TEST(Cli, ServiceLifeStressRatioBeyondItsRangeExitsTwo) {
 TEST(Cli, WhileTheServiceLifeDialogIsOpenOtherDialogsTakeNothing) {
     const CliRun run = runCli({"--set", "serviceLifeOpen=1", "--set", "R2=-0.5"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "gearcap-cli: --set R2=-0.5 is refused: the service life dialog is open (serviceLifeBack=1 "
-                       "closes it); it shows this field as serviceLife.R2\n");
+    EXPECT_EQ(run.err,
+              "gearcap-cli: --set R2=-0.5 is refused: the service life dialog is open (serviceLifeBack=1 "
+              "closes it); it shows this field as serviceLife.R2\n");
     const CliRun closed = runCli({"--set", "SF1req=3"});
     EXPECT_EQ(closed.status, 2);
-    EXPECT_EQ(closed.err,
-              "gearcap-cli: --set SF1req=3 is refused: the service life dialog is not open (serviceLifeOpen=1 "
-              "opens it)\n");
+    EXPECT_EQ(
+        closed.err,
+        "gearcap-cli: --set SF1req=3 is refused: the service life dialog is not open (serviceLifeOpen=1 "
+        "opens it)\n");
 }
 
 } // namespace

@@ -302,4 +302,3 @@ TEST(InputReport, TipReliefQualityTexts) {
 
 } // namespace
 } // namespace gearcap
-

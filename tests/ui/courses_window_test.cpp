@@ -144,8 +144,9 @@ class CoursesWindowTest : public QObject {
         const auto before = gearcap::testing::allValues(g());
         f->ui.clear();
         QTest::mouseClick(window()->hypothesisButton(false), Qt::LeftButton);
-        QCOMPARE(f->ui.messageTexts(),
-                 std::vector<std::string>{"The total contact ratio εγ is below 1. Change the gear geometry."});
+        QCOMPARE(
+            f->ui.messageTexts(),
+            std::vector<std::string>{"The total contact ratio εγ is below 1. Change the gear geometry."});
         QVERIFY(f->ui.dialogs.empty()); // the courses window stays the one in front
         QVERIFY(window()->hypothesisButton(true)->isChecked());
         QVERIFY(gearcap::testing::allValues(g()) == before);
