@@ -74,13 +74,9 @@ void limitMateTip(GearPair& g, UserPort& ui, int gear, bool mateTipInterferes) {
 // negative base diameter gives its roll length the negative sign of internal gearing.
 void transverseContactRatio(GearPair& g, const PairTrigonometry& t) {
     if (g.daEffective[1] < g.db[1] || std::abs(g.daEffective[2]) < std::abs(g.db[2])) return;
-    auto rollDiameter = [&g](int gear) {
-        const double da = g.daEffective[gear];
-        const double db = g.db[gear];
-        return std::copysign(std::sqrt(da * da - db * db), db);
-    };
+    const auto tipRoll = [&g](int gear) { return rollDiameter(g.daEffective[gear], g.db[gear]); };
     const double pbt = kPi * g.mn * t.cosAlfat / t.cosBeta;
-    g.Epsilonalfa = ((rollDiameter(1) + rollDiameter(2)) / 2 - g.aw * std::sin(g.Alfawt)) / pbt;
+    g.Epsilonalfa = ((tipRoll(1) + tipRoll(2)) / 2 - g.aw * std::sin(g.Alfawt)) / pbt;
 }
 
 } // namespace

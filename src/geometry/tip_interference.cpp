@@ -28,12 +28,6 @@ double annulusFormRollDiameter(const GearPair& g) {
     return -2 * (std::fabs(g.a0) * std::sin(g.Alfaw0) + L0);
 }
 
-double tipRollDiameter(const GearPair& g, int gear) {
-    const double da = g.da[gear];
-    const double db = g.db[gear];
-    return std::copysign(std::sqrt(da * da - db * db), db);
-}
-
 } // namespace
 
 double rootFormRollDiameter(const GearPair& g, int gear) {
@@ -53,7 +47,8 @@ bool tipInterference(const GearPair& g, int gear) {
     const int mate = otherGear(gear);
     if (g.undercut[mate]) return false;
     const double lineOfAction = std::tan(g.Alfawt) * (g.db[1] + g.db[2]);
-    return lineOfAction - tipRollDiameter(g, gear) < rootFormRollDiameter(g, mate) - kReachTolerance;
+    return lineOfAction - rollDiameter(g.da[gear], g.db[gear]) <
+           rootFormRollDiameter(g, mate) - kReachTolerance;
 }
 
 } // namespace gearcap

@@ -7,9 +7,16 @@
 // with the signed T1T2 = tan Alfawt (db1 + db2).
 #pragma once
 
+#include <cmath>
+
 #include "base/gear_pair.h"
 
 namespace gearcap {
+
+// The flank point of diameter d of a gear of base diameter db on the doubled roll scale.
+inline double rollDiameter(double d, double db) {
+    return std::copysign(std::sqrt(d * d - db * db), db);
+}
 
 // Where the generated involute of `gear` ends on its root side, on the doubled roll scale: for a
 // rack-cut gear the point that the end of its rack's straight flank cuts, the height hFfP - x mn
